@@ -1,0 +1,28 @@
+#pragma once
+// Calendar helpers: English month names and day serials counted as the stored files count them
+// (day 0 is 30 December 1899).
+#include <string>
+#include <string_view>
+
+namespace base {
+
+struct CivilDate {
+  int year = 1900, month = 1, day = 1;
+  bool operator==(const CivilDate&) const = default;
+};
+
+std::string MonthName(int month);       // "January" .. "December"; "" outside 1..12
+std::string MonthAbbrev(int month);     // "Jan" .. "Dec"
+// 1..12 for a full or three-letter name in any case ("march", "MAR"), else 0.
+int MonthFromName(std::string_view name);
+
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);
+bool IsValidDate(int year, int month, int day);
+// Serial day of a date; month and day outside their ranges carry over as a date serial does.
+long DaySerial(int year, int month, int day);
+CivilDate DateFromSerial(long serial);
+// Day of the year, 1 on 1 January.
+int DayOfYear(const CivilDate& date);
+
+}  // namespace base

@@ -1,0 +1,87 @@
+#pragma once
+// Message boxes, input boxes and file dialogs as requests to one answerer: the windowing layer
+// installs one that shows them; tests install a scripted one. Code that only reads files can show
+// the system's messages without depending on widgets.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace base {
+
+enum class MsgButtons { OK, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgResult { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct MessageRequest {
+  std::string prompt;  // Windows-1252, line breaks as the caller built them (CR, LF or both)
+  std::string title;
+  MsgButtons buttons = MsgButtons::OK;
+  MsgIcon icon = MsgIcon::None;
+  int defaultButton = 1;  // 1, 2 or 3
+};
+
+struct InputRequest {
+  std::string prompt, title, defaultText;
+};
+
+enum class FileDialogMode { Open, Save, Folder };
+struct FileDialogRequest {
+  FileDialogMode mode = FileDialogMode::Open;
+  std::string title;
+  std::string filter;  // "Portfolio (*.fol)|*.fol|All files (*.*)|*.*"
+  int filterIndex = 1;
+  std::string initialFolder;
+  std::string fileName;
+  bool overwritePrompt = true;
+};
+
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+  virtual MsgResult Message(const MessageRequest& request) = 0;
+  // nullopt when the user cancels.
+  virtual std::optional<std::string> Input(const InputRequest& request) = 0;
+  virtual std::optional<std::string> ChooseFile(const FileDialogRequest& request) = 0;
+};
+
+// The answerer in use; without one installed, messages go to standard error and take their first
+// button, inputs and file dialogs are cancelled.
+Prompter& CurrentPrompter();
+// Installs an answerer (not owned); nullptr restores the default. Returns the previous one.
+Prompter* SetPrompter(Prompter* prompter);
+
+MsgResult MsgBox(const std::string& prompt, MsgButtons buttons = MsgButtons::OK,
+                 MsgIcon icon = MsgIcon::None, const std::string& title = "", int defaultButton = 1);
+std::optional<std::string> InputBox(const std::string& prompt, const std::string& title = "",
+                                    const std::string& defaultText = "");
+std::optional<std::string> ChooseFile(const FileDialogRequest& request);
+
+// An answerer for tests: records every request and answers from queues; an empty queue answers
+// the first button of a message and cancels inputs and dialogs. Installs itself for its lifetime.
+class ScriptedPrompter : public Prompter {
+ public:
+  ScriptedPrompter();
+  ~ScriptedPrompter() override;
+  ScriptedPrompter(const ScriptedPrompter&) = delete;
+  ScriptedPrompter& operator=(const ScriptedPrompter&) = delete;
+
+  void AnswerMessage(MsgResult result) { m_messageAnswers.push_back(result); }
+  void AnswerInput(std::optional<std::string> text) { m_inputAnswers.push_back(std::move(text)); }
+  void AnswerFile(std::optional<std::string> path) { m_fileAnswers.push_back(std::move(path)); }
+
+  MsgResult Message(const MessageRequest& request) override;
+  std::optional<std::string> Input(const InputRequest& request) override;
+  std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
+
+  std::vector<MessageRequest> messages;
+  std::vector<InputRequest> inputs;
+  std::vector<FileDialogRequest> fileDialogs;
+
+ private:
+  std::vector<MsgResult> m_messageAnswers;
+  std::vector<std::optional<std::string>> m_inputAnswers;
+  std::vector<std::optional<std::string>> m_fileAnswers;
+  Prompter* m_previous = nullptr;
+};
+
+}  // namespace base

@@ -1,0 +1,38 @@
+#pragma once
+// Line files: read whole with LF or CR LF ends, written with CR LF beside the target and renamed
+// over it so that a failed write leaves the old file whole.
+#include <string>
+#include <vector>
+
+#include "platform/base/Result.h"
+
+namespace base {
+
+enum class FileError { NotFound, CannotOpen, ReadFailed, WriteFailed, TooLarge };
+
+// Lines without their ends; a last line without an end counts; a file ending in a line end has no
+// empty last line.
+Result<std::vector<std::string>, FileError> ReadLines(const std::string& path);
+// The whole file as bytes.
+Result<std::string, FileError> ReadBytes(const std::string& path);
+
+Status<FileError> WriteLines(const std::string& path, const std::vector<std::string>& lines);
+// Writes bytes as they stand, beside the target, then renames over it.
+Status<FileError> WriteBytes(const std::string& path, const std::string& bytes);
+
+// A text file built line by line and put in place by Commit; until then, and if Commit is never
+// called, the target is untouched.
+class LineFileWriter {
+ public:
+  explicit LineFileWriter(std::string path) : m_path(std::move(path)) {}
+  void Line(const std::string& text) { m_bytes += text; m_bytes += "\r\n"; }
+  void Raw(const std::string& text) { m_bytes += text; }
+  Status<FileError> Commit() const { return WriteBytes(m_path, m_bytes); }
+  const std::string& Bytes() const { return m_bytes; }
+
+ private:
+  std::string m_path;
+  std::string m_bytes;
+};
+
+}  // namespace base
