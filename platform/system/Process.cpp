@@ -1,0 +1,91 @@
+#include "platform/system/Process.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+extern char** environ;
+
+namespace sys {
+namespace {
+
+// posix_spawn attributes and file actions, released on every path.
+class SpawnSetup {
+ public:
+  SpawnSetup() {
+    m_actionsOk = posix_spawn_file_actions_init(&m_actions) == 0;
+  }
+  ~SpawnSetup() {
+    if (m_actionsOk) posix_spawn_file_actions_destroy(&m_actions);
+  }
+  SpawnSetup(const SpawnSetup&) = delete;
+  SpawnSetup& operator=(const SpawnSetup&) = delete;
+
+  bool Ok() const { return m_actionsOk; }
+  int ChangeFolder(const std::string& folder) {
+    return posix_spawn_file_actions_addchdir_np(&m_actions, folder.c_str());
+  }
+  posix_spawn_file_actions_t* Actions() { return &m_actions; }
+
+ private:
+  posix_spawn_file_actions_t m_actions{};
+  bool m_actionsOk = false;
+};
+
+StartResult Failure(int error) {
+  StartResult result;
+  result.errorNumber = error;
+  result.errorText = std::strerror(error);
+  return result;
+}
+
+int WaitFor(pid_t pid) {
+  int status = 0;
+  pid_t done;
+  do {
+    done = waitpid(pid, &status, 0);
+  } while (done < 0 && errno == EINTR);
+  if (done < 0 || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+StartResult StartProgram(const std::vector<std::string>& arguments, const StartOptions& options) {
+  if (arguments.empty() || arguments.front().empty()) return Failure(ENOENT);
+
+  SpawnSetup setup;
+  if (!setup.Ok()) return Failure(ENOMEM);
+  if (!options.workingFolder.empty()) {
+    if (int error = setup.ChangeFolder(options.workingFolder); error != 0) return Failure(error);
+  }
+
+  std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  // glibc's posix_spawnp reports a program that cannot be executed (missing, not executable, a
+  // missing working folder) as its return value, so "started" means the program really runs.
+  pid_t pid = 0;
+  if (int error = posix_spawnp(&pid, argv[0], setup.Actions(), nullptr, argv.data(), environ); error != 0) {
+    return Failure(error);
+  }
+
+  StartResult result;
+  result.started = true;
+  if (options.wait == StartWait::Wait) {
+    result.exitCode = WaitFor(pid);
+  } else {
+    // Someone must collect the program's exit or it stays a zombie until we end; a blocked
+    // waiter per program keeps the caller free and owns nothing else.
+    std::thread([pid] { WaitFor(pid); }).detach();
+  }
+  return result;
+}
+
+}  // namespace sys

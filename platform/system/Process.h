@@ -1,0 +1,31 @@
+#pragma once
+// Starting outside programs. A program is started from an argument list, never through a shell, so
+// a path with blanks, quotes or "$(...)" reaches the program as one argument and runs nothing.
+#include <string>
+#include <vector>
+
+namespace sys {
+
+enum class StartWait { NoWait, Wait };
+
+struct StartResult {
+  bool started = false;
+  // When the program could not start: the system's error number (errno) and its text.
+  int errorNumber = 0;
+  std::string errorText;
+  // With StartWait::Wait: the program's exit code, or -1 when it ended by a signal.
+  int exitCode = -1;
+};
+
+struct StartOptions {
+  StartWait wait = StartWait::NoWait;
+  // Folder the program starts in; empty keeps the caller's current folder.
+  std::string workingFolder;
+};
+
+// arguments[0] is the program: a path, or a bare name looked up in PATH. An empty list does not
+// start. Without a wait the program runs on its own; it is reaped when it ends, leaving nothing
+// behind.
+StartResult StartProgram(const std::vector<std::string>& arguments, const StartOptions& options = {});
+
+}  // namespace sys
