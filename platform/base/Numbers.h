@@ -6,7 +6,7 @@
 
 namespace base {
 
-// The fixed reader: blanks, TABs, CR and LF anywhere are skipped ("1 2" reads 12); then an optional
+// The fixed reader: blanks, TABs and LFs anywhere are skipped ("1 2" reads 12); then an optional
 // sign, digits, at most one "." and an optional exponent (E or D) are read as far as they form a
 // number; anything else ends it. A text that does not begin with a number gives 0.
 double ReadNumber(std::string_view text);

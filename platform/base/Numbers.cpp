@@ -1,0 +1,326 @@
+#include "platform/base/Numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace base {
+
+namespace {
+
+bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A value as decimal digits d1 d2 ... with the point after `pointPos` digits (pointPos may be
+// negative or beyond the digits), so rounding at a decimal place is exact on the text.
+struct Decimal {
+  bool negative = false;
+  std::string digits;  // no leading zeros unless the value is zero ("0")
+  int pointPos = 1;
+
+  bool IsZero() const { return digits.find_first_not_of('0') == std::string::npos; }
+};
+
+// The value to `significant` digits, correctly rounded by the C library.
+Decimal ToDecimal(double value, int significant) {
+  Decimal d;
+  d.negative = std::signbit(value) && value != 0;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(value));
+  std::string text = buf;
+  size_t e = text.find('e');
+  int exp10 = std::atoi(text.c_str() + e + 1);
+  for (size_t i = 0; i < e; ++i)
+    if (IsDigit(text[i])) d.digits.push_back(text[i]);
+  d.pointPos = exp10 + 1;
+  return d;
+}
+
+// Rounds half away from zero keeping `places` digits after the point.
+void RoundAt(Decimal& d, int places) {
+  int keep = d.pointPos + places;  // digits kept
+  if (keep >= static_cast<int>(d.digits.size())) return;
+  if (keep < 0) {
+    d.digits = "0";
+    d.pointPos = 1;
+    return;
+  }
+  bool up = d.digits[keep] >= '5';
+  d.digits.resize(keep);
+  if (up) {
+    int i = keep - 1;
+    while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+    if (i >= 0) {
+      ++d.digits[i];
+    } else {
+      d.digits.insert(d.digits.begin(), '1');
+      ++d.pointPos;
+    }
+  }
+  if (d.digits.empty()) {
+    d.digits = "0";
+    d.pointPos = 1;
+  }
+}
+
+// The digit at 0-based position index from the leftmost digit, '0' outside the digits.
+char DigitAt(const Decimal& d, int index) {
+  return index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[index] : '0';
+}
+
+// Exponent form from 10^significant up and below 10^-4, as the stored files have it.
+std::string GeneralText(double value, int significant, bool leadingBlank) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Inf" : (leadingBlank ? " Inf" : "Inf");
+  std::string sign = std::signbit(value) && value != 0 ? "-" : (leadingBlank ? " " : "");
+  if (value == 0) return sign + "0";
+  Decimal d = ToDecimal(value, significant);
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  int exp10 = d.pointPos - 1;
+  bool exponentForm = exp10 >= significant || exp10 < -4;
+  std::string out = sign;
+  if (exponentForm) {
+    out += d.digits[0];
+    if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+    out += buf;
+    return out;
+  }
+  if (d.pointPos <= 0) {
+    out += "." + std::string(-d.pointPos, '0') + d.digits;
+  } else if (d.pointPos >= static_cast<int>(d.digits.size())) {
+    out += d.digits + std::string(d.pointPos - d.digits.size(), '0');
+  } else {
+    out += d.digits.substr(0, d.pointPos) + "." + d.digits.substr(d.pointPos);
+  }
+  return out;
+}
+
+struct PatternParts {
+  std::string prefix, suffix;  // literal text around the number
+  int intZeros = 0;            // digits always written before the point
+  bool grouping = false;
+  bool hasPoint = false;
+  int fracMin = 0, fracMax = 0;
+  bool hasExponent = false;
+  bool exponentPlus = false;
+  int expDigits = 0;
+  int mantissaIntDigits = 0;  // "0" and "#" before the point, for the exponent form
+};
+
+PatternParts ParsePattern(std::string_view pattern) {
+  PatternParts p;
+  size_t first = pattern.find_first_of("0#.");
+  if (first == std::string_view::npos) {
+    p.prefix = std::string(pattern);
+    return p;
+  }
+  p.prefix = std::string(pattern.substr(0, first));
+  size_t i = first;
+  bool inFraction = false;
+  int fracPos = 0;
+  for (; i < pattern.size(); ++i) {
+    char c = pattern[i];
+    if (c == '0' || c == '#') {
+      if (inFraction) {
+        ++fracPos;
+        p.fracMax = fracPos;
+        if (c == '0') p.fracMin = fracPos;
+      } else {
+        ++p.mantissaIntDigits;
+        if (c == '0') ++p.intZeros;
+      }
+    } else if (c == '.' && !inFraction) {
+      inFraction = true;
+      p.hasPoint = true;
+    } else if (c == ',' && !inFraction) {
+      p.grouping = true;
+    } else if ((c == 'E' || c == 'e') && i + 1 < pattern.size() && (pattern[i + 1] == '+' || pattern[i + 1] == '-')) {
+      p.hasExponent = true;
+      p.exponentPlus = pattern[i + 1] == '+';
+      i += 2;
+      while (i < pattern.size() && pattern[i] == '0') {
+        ++p.expDigits;
+        ++i;
+      }
+      break;
+    } else {
+      break;
+    }
+  }
+  p.suffix = std::string(pattern.substr(std::min(i, pattern.size())));
+  return p;
+}
+
+std::string GroupThousands(const std::string& digits) {
+  std::string out;
+  int n = static_cast<int>(digits.size());
+  for (int i = 0; i < n; ++i) {
+    out += digits[i];
+    int left = n - 1 - i;
+    if (left > 0 && left % 3 == 0) out += ',';
+  }
+  return out;
+}
+
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+  std::string clean;
+  clean.reserve(text.size());
+  for (char c : text)
+    if (!IsSkipped(c)) clean.push_back(c);
+  size_t i = 0;
+  bool negative = false;
+  if (i < clean.size() && (clean[i] == '+' || clean[i] == '-')) negative = clean[i++] == '-';
+  size_t start = i;
+  bool digits = false, point = false;
+  while (i < clean.size()) {
+    if (IsDigit(clean[i])) {
+      digits = true;
+    } else if (clean[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+    ++i;
+  }
+  if (!digits) return 0;
+  std::string number = clean.substr(start, i - start);
+  if (i < clean.size() && (clean[i] == 'E' || clean[i] == 'e' || clean[i] == 'D' || clean[i] == 'd')) {
+    size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < clean.size() && (clean[j] == '+' || clean[j] == '-')) exponent += clean[j++];
+    size_t expStart = j;
+    while (j < clean.size() && IsDigit(clean[j])) exponent += clean[j++];
+    if (j > expStart) number += exponent;
+  }
+  double value = 0;
+  auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  (void)ptr;
+  if (ec == std::errc::result_out_of_range) {
+    // Too large gives infinity (a later conversion refuses it); too small gives zero.
+    value = number.find("e-") != std::string::npos ? 0.0 : std::numeric_limits<double>::infinity();
+  }
+  return negative ? -value : value;
+}
+
+bool IsNumberText(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  size_t i = b;
+  if (i < e && (text[i] == '+' || text[i] == '-')) ++i;
+  bool digits = false, point = false;
+  for (; i < e; ++i) {
+    if (IsDigit(text[i])) {
+      digits = true;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return false;
+  if (i < e && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    ++i;
+    if (i < e && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t expStart = i;
+    while (i < e && IsDigit(text[i])) ++i;
+    if (i == expStart) return false;
+  }
+  return i == e;
+}
+
+bool ToInt16(double value, int16_t& out) {
+  int32_t wide;
+  if (!ToInt32(value, wide) || wide < -32768 || wide > 32767) return false;
+  out = static_cast<int16_t>(wide);
+  return true;
+}
+
+bool ToInt32(double value, int32_t& out) {
+  if (std::isnan(value)) return false;
+  double rounded = std::nearbyint(value);  // the default rounding mode sends halves to even
+  if (rounded < -2147483648.0 || rounded > 2147483647.0) return false;
+  out = static_cast<int32_t>(rounded);
+  return true;
+}
+
+int16_t ClampInt16(double value) {
+  if (std::isnan(value)) return 0;
+  double rounded = std::nearbyint(value);
+  if (rounded < -32768) return -32768;
+  if (rounded > 32767) return 32767;
+  return static_cast<int16_t>(rounded);
+}
+
+int32_t ClampInt32(double value) {
+  if (std::isnan(value)) return 0;
+  double rounded = std::nearbyint(value);
+  if (rounded < -2147483648.0) return std::numeric_limits<int32_t>::min();
+  if (rounded > 2147483647.0) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(rounded);
+}
+
+std::string NumberText(double value) { return GeneralText(value, 15, true); }
+std::string NumberTextSingle(float value) { return GeneralText(value, 7, true); }
+std::string NumberTextTrimmed(double value) { return GeneralText(value, 15, false); }
+std::string NumberTextSingleTrimmed(float value) { return GeneralText(value, 7, false); }
+
+std::string FormatPattern(double value, std::string_view pattern) {
+  if (std::isnan(value) || std::isinf(value)) return NumberTextTrimmed(value);
+  PatternParts p = ParsePattern(pattern);
+  // Fifteen significant digits first, so that a value such as 1.005 rounds as its decimal text
+  // reads rather than as its binary neighbour.
+  Decimal d = ToDecimal(value, 15);
+  if (value == 0) {
+    d.digits = "0";
+    d.pointPos = 1;
+    d.negative = false;
+  }
+  int exp10 = 0;
+  if (p.hasExponent && !d.IsZero()) {
+    int intDigits = std::max(1, p.mantissaIntDigits);
+    exp10 = d.pointPos - intDigits;
+    d.pointPos = intDigits;
+    RoundAt(d, p.fracMax);
+    if (d.pointPos > intDigits) {  // 9.99 rounded up to 10.0
+      d.pointPos = intDigits;
+      ++exp10;
+    }
+  } else {
+    RoundAt(d, p.fracMax);
+  }
+  std::string intPart;
+  for (int i = 0; i < d.pointPos; ++i) intPart += DigitAt(d, i);
+  size_t nz = intPart.find_first_not_of('0');
+  intPart = nz == std::string::npos ? "" : intPart.substr(nz);
+  if (static_cast<int>(intPart.size()) < p.intZeros) intPart.insert(0, p.intZeros - intPart.size(), '0');
+  if (p.grouping) intPart = GroupThousands(intPart);
+  std::string frac;
+  for (int i = 0; i < p.fracMax; ++i) frac += DigitAt(d, d.pointPos + i);
+  while (static_cast<int>(frac.size()) > p.fracMin && !frac.empty() && frac.back() == '0') frac.pop_back();
+  bool negative = d.negative && !d.IsZero();
+  std::string out = p.prefix;
+  if (negative) out += '-';
+  out += intPart;
+  if (p.hasPoint) out += "." + frac;
+  if (p.hasExponent) {
+    out += 'E';
+    if (exp10 < 0) {
+      out += '-';
+    } else if (p.exponentPlus) {
+      out += '+';
+    }
+    std::string e = std::to_string(std::abs(exp10));
+    if (static_cast<int>(e.size()) < p.expDigits) e.insert(0, p.expDigits - e.size(), '0');
+    out += e;
+  }
+  out += p.suffix;
+  return out;
+}
+
+}  // namespace base

@@ -1,0 +1,138 @@
+#include "platform/base/Path.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/base/Text.h"
+
+namespace fs = std::filesystem;
+
+namespace base {
+
+namespace {
+
+size_t LastSeparator(std::string_view path) { return path.find_last_of("/\\"); }
+
+bool WildMatch(std::string_view name, std::string_view pattern) {
+  size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
+      ++n;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+}  // namespace
+
+std::string ToNativePath(std::string_view path) {
+  std::string out(path);
+  std::replace(out.begin(), out.end(), '\\', '/');
+  return out;
+}
+
+std::string FolderOf(std::string_view path) {
+  size_t pos = LastSeparator(path);
+  return pos == std::string_view::npos ? "" : std::string(path.substr(0, pos + 1));
+}
+
+std::string FileNameOf(std::string_view path) {
+  size_t pos = LastSeparator(path);
+  return std::string(pos == std::string_view::npos ? path : path.substr(pos + 1));
+}
+
+std::string BaseNameOf(std::string_view path) {
+  std::string name = FileNameOf(path);
+  size_t dot = name.rfind('.');
+  return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+std::string ExtensionOf(std::string_view path) {
+  std::string name = FileNameOf(path);
+  size_t dot = name.rfind('.');
+  return dot == std::string::npos || dot == 0 ? "" : name.substr(dot);
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  std::string f = ToNativePath(folder);
+  while (!f.empty() && f.back() == '/') f.pop_back();
+  size_t skip = 0;
+  while (skip < name.size() && (name[skip] == '/' || name[skip] == '\\')) ++skip;
+  if (folder.empty()) return std::string(name.substr(skip));
+  return f + "/" + std::string(name.substr(skip));
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool FolderExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+std::string ResolvePath(std::string_view path) {
+  std::string native = ToNativePath(path);
+  std::error_code ec;
+  if (native.empty() || fs::exists(native, ec)) return native;
+  fs::path p(native);
+  fs::path resolved = p.root_path();
+  for (const auto& part : p.relative_path()) {
+    fs::path candidate = resolved / part;
+    if (!fs::exists(candidate, ec)) {
+      bool found = false;
+      fs::path folder = resolved.empty() ? fs::path(".") : resolved;
+      for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (EqualsNoCase(it->path().filename().string(), part.string())) {
+          candidate = resolved / it->path().filename();
+          found = true;
+          break;
+        }
+      }
+      if (!found) return native;
+    }
+    resolved = candidate;
+  }
+  return resolved.string();
+}
+
+bool MatchesPattern(std::string_view name, std::string_view pattern) { return WildMatch(name, pattern); }
+
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view pattern) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeEc;
+    if (!it->is_regular_file(typeEc)) continue;
+    std::string name = it->path().filename().string();
+    if (WildMatch(name, pattern)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> ListFolders(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeEc;
+    if (it->is_directory(typeEc)) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace base

@@ -1,0 +1,101 @@
+#include "platform/base/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct ReadCase {
+  const char* text;
+  double expected;
+};
+
+TEST(ReadNumber, FollowsTheFixedReaderRules) {
+  const ReadCase cases[] = {
+      {"12", 12},        {"1 2", 12},      {" \t-3", -3},      {"+4.5", 4.5},     {"7.6abc", 7.6},
+      {".25", 0.25},     {"-.5", -0.5},    {"1.2.3", 1.2},     {"1,5", 1},        {"abc", 0},
+      {"", 0},           {"-", 0},         {".", 0},           {"1e3", 1000},     {"2.5E-2", 0.025},
+      {"1D2", 100},      {"3e", 3},        {"3e+", 3},         {"1 e 2", 100},    {"\n42\n", 42},
+      {"  10.875", 10.875}, {"5x1", 5},    {"-0", 0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(base::ReadNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(ReadNumber, OverflowGivesInfinityThatConversionsRefuse) {
+  double v = base::ReadNumber("1e999");
+  EXPECT_TRUE(std::isinf(v));
+  int16_t out;
+  EXPECT_FALSE(base::ToInt16(v, out));
+  EXPECT_EQ(base::ReadNumber("1e-999"), 0);
+}
+
+TEST(IsNumberText, AcceptsOnlyAWholeNumber) {
+  EXPECT_TRUE(base::IsNumberText(" 12 "));
+  EXPECT_TRUE(base::IsNumberText("-1.5e3"));
+  EXPECT_TRUE(base::IsNumberText(".5"));
+  EXPECT_FALSE(base::IsNumberText(""));
+  EXPECT_FALSE(base::IsNumberText("1 2"));
+  EXPECT_FALSE(base::IsNumberText("7.6abc"));
+  EXPECT_FALSE(base::IsNumberText("1e"));
+  EXPECT_FALSE(base::IsNumberText("."));
+}
+
+TEST(ToInt16, RoundsHalvesToEvenAndRefusesOutOfRange) {
+  const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+                                          {2.4999, 2}, {2.5001, 3}, {32767.4, 32767}, {-32768, -32768}};
+  for (auto [in, out] : cases) {
+    int16_t v = 99;
+    ASSERT_TRUE(base::ToInt16(in, v)) << in;
+    EXPECT_EQ(v, out) << in;
+  }
+  int16_t v;
+  EXPECT_FALSE(base::ToInt16(32767.5, v));  // rounds to 32768
+  EXPECT_FALSE(base::ToInt16(-32769, v));
+  EXPECT_FALSE(base::ToInt16(std::nan(""), v));
+  EXPECT_EQ(base::ClampInt16(1e9), 32767);
+  EXPECT_EQ(base::ClampInt16(-1e9), -32768);
+}
+
+TEST(NumberText, GeneralForm) {
+  const std::pair<double, const char*> cases[] = {
+      {5, " 5"},         {0.25, " .25"},     {-3, "-3"},          {0, " 0"},         {-0.25, "-.25"},
+      {0.5, " .5"},      {-1, "-1"},         {1e20, " 1E+20"},    {0.000015, " 1.5E-05"}, {0.0001, " .0001"},
+      {123.456, " 123.456"}, {1.0 / 3, " .333333333333333"}, {999999999999999.0, " 999999999999999"},
+      {1e15, " 1E+15"},  {-2.5e-7, "-2.5E-07"}, {1e100, " 1E+100"}, {100, " 100"},   {0.1 + 0.2, " .3"},
+  };
+  for (auto [value, text] : cases) EXPECT_EQ(base::NumberText(value), text) << value;
+  EXPECT_EQ(base::NumberTextTrimmed(5), "5");
+  EXPECT_EQ(base::NumberTextTrimmed(-5), "-5");
+}
+
+TEST(NumberText, SinglePrecisionCarriesSevenDigits) {
+  EXPECT_EQ(base::NumberTextSingle(0.1f), " .1");
+  EXPECT_EQ(base::NumberTextSingle(1.0f / 3), " .3333333");
+  EXPECT_EQ(base::NumberTextSingle(1234567.0f), " 1234567");
+  EXPECT_EQ(base::NumberTextSingle(10000000.0f), " 1E+07");
+  EXPECT_EQ(base::NumberTextSingle(-20.5f), "-20.5");
+}
+
+TEST(FormatPattern, Patterns) {
+  struct Case {
+    double value;
+    const char* pattern;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {12, "##0.###", "12."},         {3.14159, "##0.###", "3.142"},   {-3.14159, "##0.###", "-3.142"},
+      {0.5, "##0.###", "0.5"},        {0, "##0.###", "0."},            {1234.5, "##0.###", "1234.5"},
+      {12.34567, "####0.#####", "12.34567"}, {0.000001, "####0.#####", "0."}, {2.5, "0", "3"},
+      {-2.5, "0", "-3"},              {0.125, "0.##", "0.13"},         {1.005, "0.00", "1.01"},
+      {7, "00", "07"},                {0.5, "#.##", ".5"},             {0, "#", ""},
+      {12.3, "###0.000", "12.300"},   {1234567.891, "#,##0.00", "1,234,567.89"},
+      {15, "0.00E+00", "1.50E+01"},   {0.00123, "0.00E+00", "1.23E-03"}, {9.999, "0.00E+00", "1.00E+01"},
+      {12, "0.", "12."},              {-0.0001, "0.00", "0.00"},       {99.96, "0.0", "100.0"},
+      {0.125, "0.###", "0.125"},      {12, "0.###", "12."},            {0, "0.###", "0."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(base::FormatPattern(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+}
+
+}  // namespace
