@@ -1,9 +1,12 @@
 #include "platform/base/TextFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 namespace {
@@ -14,10 +17,7 @@ class TextFileTest : public ::testing::Test {
     m_dir = std::filesystem::temp_directory_path() / ("textfile_" + std::to_string(::getpid()));
     std::filesystem::create_directories(m_dir);
   }
-  void TearDown() override {
-    ::chmod(m_dir.c_str(), 0755);
-    std::filesystem::remove_all(m_dir);
-  }
+  void TearDown() override { std::filesystem::remove_all(m_dir); }
   std::string Path(const char* name) const { return (m_dir / name).string(); }
   std::filesystem::path m_dir;
 };
@@ -42,12 +42,22 @@ TEST_F(TextFileTest, WritesCrLfAndReportsAMissingFile) {
 
 TEST_F(TextFileTest, AFailedWriteLeavesTheOldFileWhole) {
   ASSERT_TRUE(base::WriteLines(Path("keep.txt"), {"old"}));
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  ::chmod(m_dir.c_str(), 0555);
-  auto status = base::WriteLines(Path("keep.txt"), {"new"});
-  ::chmod(m_dir.c_str(), 0755);
-  EXPECT_FALSE(status);
+  // A full disk, shown by a file-size limit in a child process (root ignores folder permissions).
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    auto status = base::WriteBytes(Path("keep.txt"), std::string(100000, 'x'));
+    ::_exit(status.ok() ? 1 : status.error().kind == base::FileError::WriteFailed ? 0 : 2);
+  }
+  int wstatus = 0;
+  ::waitpid(child, &wstatus, 0);
+  ASSERT_TRUE(WIFEXITED(wstatus));
+  EXPECT_EQ(WEXITSTATUS(wstatus), 0);
   EXPECT_EQ(base::ReadBytes(Path("keep.txt")).value(), "old\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir), {}), 1) << "no temporary file left";
 }
 
 TEST_F(TextFileTest, AnUncommittedWriterLeavesNoTrace) {
