@@ -1,0 +1,534 @@
+#include "platform/graphics/Surface.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Text.h"
+#include "platform/graphics/FontNames.h"
+#include "platform/graphics/SurfaceImage.h"
+
+namespace graphics {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+constexpr double kScreenDpi = 96.0;
+constexpr int kPrinterDpi = 600;
+// Far beyond any page, yet safe to hand to integer pixel calls.
+constexpr double kPixelLimit = 1.0e7;
+
+// Fonts need a GUI application object; programs make one at start, tests and tools may not.
+void EnsureGuiApplication() {
+  if (QCoreApplication::instance() != nullptr) return;
+  static int argc = 1;
+  static char name[] = "graphics";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* application = new QGuiApplication(argc, argv);
+  (void)application;
+}
+
+QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+
+Color FromQRgb(QRgb rgb) { return Rgb(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+
+QString ToQString(const std::string& text) {
+  const std::string utf8 = base::Win1252ToUtf8(text);
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A coordinate that can be handed to the integer pixel calls; false for NaN and infinities, which
+// would otherwise turn into undefined integers.
+bool ToDevice(double value, int& out) {
+  if (!std::isfinite(value)) return false;
+  out = static_cast<int>(std::lround(std::clamp(value, -kPixelLimit, kPixelLimit)));
+  return true;
+}
+
+Qt::PenStyle PenStyleOf(int16_t drawStyle, int16_t drawWidth) {
+  // Patterns apply to thin pens only; a wider pen is solid.
+  if (drawWidth > 1 && drawStyle != kDrawInvisible) return Qt::SolidLine;
+  switch (drawStyle) {
+    case kDrawDash: return Qt::DashLine;
+    case kDrawDot: return Qt::DotLine;
+    case kDrawDashDot: return Qt::DashDotLine;
+    case kDrawDashDotDot: return Qt::DashDotDotLine;
+    case kDrawInvisible: return Qt::NoPen;
+    default: return Qt::SolidLine;
+  }
+}
+
+}  // namespace
+
+struct Surface::Impl {
+  bool isPrinter = false;
+  QImage image;
+  PrinterSetup setup;
+  std::unique_ptr<QPrinter> printer;
+  std::unique_ptr<QPainter> printerPainter;
+  bool printerFailed = false;
+  bool documentEnded = false;
+
+  ScaleMode mode = ScaleMode::Twips;
+  double scaleLeft = 0, scaleTop = 0, scaleWidth = 1, scaleHeight = 1;  // user scale
+  double penX = 0, penY = 0;  // device pixels, so a change of scale keeps the place
+
+  Color fore = kBlack, back = kWhite, fill = kBlack;
+  int16_t fillStyle = kFillTransparent, drawWidth = 1, drawStyle = kDrawSolid,
+          drawMode = kModeCopyPen;
+  std::string fontName = "MS Sans Serif";
+  double fontSize = 8.25;
+  bool fontBold = false;
+
+  int PixelWidth() const {
+    return isPrinter ? printer->pageLayout().paintRectPixels(kPrinterDpi).width() : image.width();
+  }
+  int PixelHeight() const {
+    return isPrinter ? printer->pageLayout().paintRectPixels(kPrinterDpi).height()
+                     : image.height();
+  }
+  double TwipsPerPixel() const { return kTwipsPerInch / (isPrinter ? kPrinterDpi : kScreenDpi); }
+
+  // The scale in use as left, top, width, height in its own units.
+  void Scale(double& left, double& top, double& width, double& height) const {
+    switch (mode) {
+      case ScaleMode::User:
+        left = scaleLeft; top = scaleTop; width = scaleWidth; height = scaleHeight;
+        return;
+      case ScaleMode::Twips:
+        left = 0; top = 0;
+        width = PixelWidth() * TwipsPerPixel();
+        height = PixelHeight() * TwipsPerPixel();
+        return;
+      case ScaleMode::Pixels:
+        left = 0; top = 0; width = PixelWidth(); height = PixelHeight();
+        return;
+    }
+  }
+  double UnitsPerPixelX() const {
+    double l, t, w, h;
+    Scale(l, t, w, h);
+    return PixelWidth() > 0 ? w / PixelWidth() : 1.0;
+  }
+  double UnitsPerPixelY() const {
+    double l, t, w, h;
+    Scale(l, t, w, h);
+    return PixelHeight() > 0 ? h / PixelHeight() : 1.0;
+  }
+  double ToPixelX(double x) const {
+    double l, t, w, h;
+    Scale(l, t, w, h);
+    return (x - l) * PixelWidth() / w;
+  }
+  double ToPixelY(double y) const {
+    double l, t, w, h;
+    Scale(l, t, w, h);
+    return (y - t) * PixelHeight() / h;
+  }
+  double FromPixelX(double px) const {
+    double l, t, w, h;
+    Scale(l, t, w, h);
+    return PixelWidth() > 0 ? l + px * w / PixelWidth() : l;
+  }
+  double FromPixelY(double py) const {
+    double l, t, w, h;
+    Scale(l, t, w, h);
+    return PixelHeight() > 0 ? t + py * h / PixelHeight() : t;
+  }
+
+  QFont Font() const {
+    QFont font(QString::fromStdString(InstalledFontName(fontName)));
+    font.setPointSizeF(fontSize > 0 ? fontSize : 8.25);
+    font.setBold(fontBold);
+    // Text pixels must be exactly the fore colour: the printed text counts ink by colour.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+  }
+  QPaintDevice* Device() const {
+    return isPrinter ? static_cast<QPaintDevice*>(printer.get())
+                     : const_cast<QImage*>(&image);
+  }
+  QFontMetrics Metrics() const { return QFontMetrics(Font(), Device()); }
+
+  QPen Pen(Color color) const {
+    QPen pen(ToQColor(color));
+    pen.setWidth(std::max<int>(1, drawWidth));
+    pen.setStyle(PenStyleOf(drawStyle, drawWidth));
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+  }
+  QBrush FillBrush() const {
+    if (fillStyle == kFillTransparent) return Qt::NoBrush;
+    return QBrush(ToQColor(fill));
+  }
+
+  // Runs one painting step on the image or on the printer's page, which is begun on first use.
+  template <class Step>
+  void Paint(Step step) {
+    if (isPrinter) {
+      if (documentEnded || printerFailed) return;
+      if (!printerPainter) {
+        printerPainter = std::make_unique<QPainter>();
+        if (!printerPainter->begin(printer.get())) {
+          printerPainter.reset();
+          printerFailed = true;
+          return;
+        }
+      }
+      printerPainter->setRenderHint(QPainter::Antialiasing, false);
+      step(*printerPainter);
+      return;
+    }
+    if (image.isNull()) return;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (drawMode == kModeXorPen) {
+      painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    } else if (drawMode == kModeInvert) {
+      painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    }
+    step(painter);
+  }
+};
+
+Surface::Surface(int widthPixels, int heightPixels) : m_impl(std::make_unique<Impl>()) {
+  EnsureGuiApplication();
+  Resize(widthPixels, heightPixels);
+}
+
+Surface::Surface(const PrinterSetup& setup) : m_impl(std::make_unique<Impl>()) {
+  EnsureGuiApplication();
+  Impl& d = *m_impl;
+  d.isPrinter = true;
+  d.setup = setup;
+  d.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  d.printer->setResolution(kPrinterDpi);
+  d.printer->setPageOrientation(QPageLayout::Portrait);
+  if (!setup.documentName.empty()) d.printer->setDocName(ToQString(setup.documentName));
+  std::string pdf = setup.pdfPath;
+  if (pdf.empty() && !SystemPrinterExists()) pdf = setup.fallbackPdfPath;
+  if (!pdf.empty()) {
+    d.printer->setOutputFormat(QPrinter::PdfFormat);
+    d.printer->setOutputFileName(QString::fromStdString(pdf));
+  }
+}
+
+Surface::~Surface() {
+  if (m_impl->printerPainter && m_impl->printerPainter->isActive()) m_impl->printerPainter->end();
+}
+
+std::unique_ptr<Surface> Surface::ForScreen(int widthPixels, int heightPixels) {
+  return std::unique_ptr<Surface>(new Surface(widthPixels, heightPixels));
+}
+
+std::unique_ptr<Surface> Surface::ForPrinter(const PrinterSetup& setup) {
+  return std::unique_ptr<Surface>(new Surface(setup));
+}
+
+bool Surface::SystemPrinterExists() {
+  EnsureGuiApplication();
+  return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+bool Surface::IsPrinter() const { return m_impl->isPrinter; }
+int Surface::PixelWidth() const { return m_impl->PixelWidth(); }
+int Surface::PixelHeight() const { return m_impl->PixelHeight(); }
+
+double Surface::Width() const {
+  if (m_impl->isPrinter) return m_impl->printer->pageLayout().fullRectPoints().width() * 20.0;
+  return m_impl->image.width() * m_impl->TwipsPerPixel();
+}
+
+double Surface::Height() const {
+  if (m_impl->isPrinter) return m_impl->printer->pageLayout().fullRectPoints().height() * 20.0;
+  return m_impl->image.height() * m_impl->TwipsPerPixel();
+}
+
+void Surface::Resize(int widthPixels, int heightPixels) {
+  Impl& d = *m_impl;
+  if (d.isPrinter) return;
+  d.image = QImage(std::max(1, widthPixels), std::max(1, heightPixels), QImage::Format_RGB32);
+  const int dotsPerMeter = static_cast<int>(std::lround(kScreenDpi / 0.0254));
+  d.image.setDotsPerMeterX(dotsPerMeter);
+  d.image.setDotsPerMeterY(dotsPerMeter);
+  d.image.fill(ToQColor(d.back));
+}
+
+void Surface::SetScale(double left, double top, double right, double bottom) {
+  Impl& d = *m_impl;
+  const double width = right - left;
+  const double height = bottom - top;
+  if (!std::isfinite(width) || !std::isfinite(height) || width == 0 || height == 0) return;
+  d.mode = ScaleMode::User;
+  d.scaleLeft = left;
+  d.scaleTop = top;
+  d.scaleWidth = width;
+  d.scaleHeight = height;
+}
+
+void Surface::SetScaleMode(ScaleMode mode) {
+  // Returning to the user scale keeps the last corners set.
+  m_impl->mode = mode;
+}
+
+ScaleMode Surface::GetScaleMode() const { return m_impl->mode; }
+
+double Surface::ScaleLeft() const {
+  double l, t, w, h;
+  m_impl->Scale(l, t, w, h);
+  return l;
+}
+double Surface::ScaleTop() const {
+  double l, t, w, h;
+  m_impl->Scale(l, t, w, h);
+  return t;
+}
+double Surface::ScaleWidth() const {
+  double l, t, w, h;
+  m_impl->Scale(l, t, w, h);
+  return w;
+}
+double Surface::ScaleHeight() const {
+  double l, t, w, h;
+  m_impl->Scale(l, t, w, h);
+  return h;
+}
+
+double Surface::ToPixelX(double x) const { return m_impl->ToPixelX(x); }
+double Surface::ToPixelY(double y) const { return m_impl->ToPixelY(y); }
+double Surface::FromPixelX(double px) const { return m_impl->FromPixelX(px); }
+double Surface::FromPixelY(double py) const { return m_impl->FromPixelY(py); }
+
+double Surface::CurrentX() const { return m_impl->FromPixelX(m_impl->penX); }
+double Surface::CurrentY() const { return m_impl->FromPixelY(m_impl->penY); }
+void Surface::SetCurrentX(double x) { m_impl->penX = m_impl->ToPixelX(x); }
+void Surface::SetCurrentY(double y) { m_impl->penY = m_impl->ToPixelY(y); }
+
+Color Surface::ForeColor() const { return m_impl->fore; }
+void Surface::SetForeColor(Color color) { m_impl->fore = color; }
+Color Surface::BackColor() const { return m_impl->back; }
+void Surface::SetBackColor(Color color) { m_impl->back = color; }
+Color Surface::FillColor() const { return m_impl->fill; }
+void Surface::SetFillColor(Color color) { m_impl->fill = color; }
+int16_t Surface::FillStyle() const { return m_impl->fillStyle; }
+void Surface::SetFillStyle(int16_t style) { m_impl->fillStyle = style; }
+int16_t Surface::DrawWidth() const { return m_impl->drawWidth; }
+void Surface::SetDrawWidth(int16_t width) { m_impl->drawWidth = std::max<int16_t>(1, width); }
+int16_t Surface::DrawStyle() const { return m_impl->drawStyle; }
+void Surface::SetDrawStyle(int16_t style) { m_impl->drawStyle = style; }
+int16_t Surface::DrawMode() const { return m_impl->drawMode; }
+void Surface::SetDrawMode(int16_t mode) { m_impl->drawMode = mode; }
+
+std::string Surface::FontName() const { return m_impl->fontName; }
+void Surface::SetFontName(const std::string& name) { m_impl->fontName = name; }
+double Surface::FontSize() const { return m_impl->fontSize; }
+void Surface::SetFontSize(double points) {
+  if (std::isfinite(points) && points > 0) m_impl->fontSize = points;
+}
+bool Surface::FontBold() const { return m_impl->fontBold; }
+void Surface::SetFontBold(bool bold) { m_impl->fontBold = bold; }
+
+double Surface::TextWidth(const std::string& text) const {
+  return m_impl->Metrics().horizontalAdvance(ToQString(text)) * m_impl->UnitsPerPixelX();
+}
+
+double Surface::TextHeight(const std::string& /*text*/) const {
+  // One line's height, whatever the text, as the drawing code measures lines.
+  return m_impl->Metrics().height() * m_impl->UnitsPerPixelY();
+}
+
+void Surface::Print(const std::string& text) {
+  Impl& d = *m_impl;
+  if (text.empty()) return;
+  const QString qtext = ToQString(text);
+  const QFontMetrics metrics = d.Metrics();
+  int x, y;
+  if (!ToDevice(d.penX, x) || !ToDevice(d.penY, y)) return;
+  d.Paint([&](QPainter& painter) {
+    painter.setFont(QFont(d.Font(), painter.device()));
+    painter.setPen(ToQColor(d.fore));
+    painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
+  });
+  d.penX += metrics.horizontalAdvance(qtext);
+}
+
+void Surface::Cls() {
+  Impl& d = *m_impl;
+  d.penX = d.penY = 0;
+  if (!d.isPrinter) {
+    d.image.fill(ToQColor(d.back));
+    return;
+  }
+  d.Paint([&](QPainter& painter) {
+    painter.fillRect(QRect(0, 0, d.PixelWidth(), d.PixelHeight()), ToQColor(d.back));
+  });
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2) {
+  Line(x1, y1, x2, y2, m_impl->fore);
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, Color color) {
+  Impl& d = *m_impl;
+  const double px2 = d.ToPixelX(x2), py2 = d.ToPixelY(y2);
+  int a, b, c, e;
+  if (ToDevice(d.ToPixelX(x1), a) && ToDevice(d.ToPixelY(y1), b) && ToDevice(px2, c) &&
+      ToDevice(py2, e)) {
+    d.Paint([&](QPainter& painter) {
+      painter.setPen(d.Pen(color));
+      painter.drawLine(a, b, c, e);
+    });
+  }
+  d.penX = px2;
+  d.penY = py2;
+}
+
+void Surface::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
+  Impl& d = *m_impl;
+  const double px2 = d.ToPixelX(x2), py2 = d.ToPixelY(y2);
+  int a, b, c, e;
+  if (ToDevice(d.ToPixelX(x1), a) && ToDevice(d.ToPixelY(y1), b) && ToDevice(px2, c) &&
+      ToDevice(py2, e)) {
+    const QRect rect(QPoint(std::min(a, c), std::min(b, e)), QPoint(std::max(a, c), std::max(b, e)));
+    d.Paint([&](QPainter& painter) {
+      if (filled) {
+        painter.fillRect(rect, ToQColor(color));
+        return;
+      }
+      const QBrush inside = d.FillBrush();
+      if (inside.style() != Qt::NoBrush) painter.fillRect(rect, inside);
+      painter.setPen(d.Pen(color));
+      painter.setBrush(Qt::NoBrush);
+      // An outline through the corner pixels themselves.
+      painter.drawRect(QRect(rect.topLeft(), QSize(rect.width() - 1, rect.height() - 1)));
+    });
+  }
+  d.penX = px2;
+  d.penY = py2;
+}
+
+void Surface::Circle(double x, double y, double radius, Color color) {
+  Impl& d = *m_impl;
+  int cx, cy, r;
+  if (!ToDevice(d.ToPixelX(x), cx) || !ToDevice(d.ToPixelY(y), cy) ||
+      !ToDevice(std::fabs(radius / d.UnitsPerPixelX()), r)) {
+    return;
+  }
+  d.Paint([&](QPainter& painter) {
+    painter.setPen(d.Pen(color));
+    painter.setBrush(d.FillBrush());
+    painter.drawEllipse(QPoint(cx, cy), r, r);
+  });
+  d.penX = d.ToPixelX(x);
+  d.penY = d.ToPixelY(y);
+}
+
+void Surface::PSet(double x, double y, Color color) {
+  Impl& d = *m_impl;
+  const double px = d.ToPixelX(x), py = d.ToPixelY(y);
+  d.penX = px;
+  d.penY = py;
+  int a, b;
+  if (!ToDevice(px, a) || !ToDevice(py, b)) return;
+  const int size = std::max<int>(1, d.drawWidth);
+  const QRect dot(a - (size - 1) / 2, b - (size - 1) / 2, size, size);
+  if (!d.isPrinter && d.drawMode == kModeCopyPen) {
+    const QRect inside = dot.intersected(d.image.rect());
+    for (int j = inside.top(); j <= inside.bottom(); ++j) {
+      for (int i = inside.left(); i <= inside.right(); ++i) {
+        d.image.setPixel(i, j, ToQColor(color).rgb());
+      }
+    }
+    return;
+  }
+  d.Paint([&](QPainter& painter) { painter.fillRect(dot, ToQColor(color)); });
+}
+
+Color Surface::Point(double x, double y) const {
+  const Impl& d = *m_impl;
+  int a, b;
+  if (d.isPrinter || !ToDevice(d.ToPixelX(x), a) || !ToDevice(d.ToPixelY(y), b)) return -1;
+  if (!d.image.valid(a, b)) return -1;
+  return FromQRgb(d.image.pixel(a, b));
+}
+
+void Surface::Polygon(const std::vector<PixelPoint>& points) {
+  Impl& d = *m_impl;
+  if (points.size() < 2) return;
+  QPolygon polygon;
+  for (const PixelPoint& p : points) polygon << QPoint(p.x, p.y);
+  d.Paint([&](QPainter& painter) {
+    painter.setPen(d.Pen(d.fore));
+    painter.setBrush(d.FillBrush());
+    painter.drawPolygon(polygon);
+  });
+}
+
+void Surface::PaintPicture(const Surface& source, double x, double y) {
+  Impl& d = *m_impl;
+  if (source.m_impl->isPrinter) return;
+  int a, b;
+  if (!ToDevice(d.ToPixelX(x), a) || !ToDevice(d.ToPixelY(y), b)) return;
+  const QImage& picture = source.m_impl->image;
+  d.Paint([&](QPainter& painter) { painter.drawImage(QPoint(a, b), picture); });
+}
+
+void Surface::AddTextLayer(const std::string& text, int leftPixel, int topPixel, int widthPixels,
+                           int heightPixels) {
+  Impl& d = *m_impl;
+  if (!d.isPrinter || text.empty() || widthPixels <= 0 || heightPixels <= 0) return;
+  d.Paint([&](QPainter& painter) {
+    QFont font(d.Font(), painter.device());
+    font.setPixelSize(std::max(1, heightPixels * 3 / 4));
+    painter.setFont(font);
+    // Fully transparent ink: the text is there for search and copy, the dots are what shows.
+    painter.setPen(QColor(0, 0, 0, 0));
+    painter.drawText(QRect(leftPixel, topPixel, widthPixels, heightPixels),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, ToQString(text));
+  });
+}
+
+int16_t Surface::Orientation() const {
+  if (!m_impl->isPrinter) return kPortrait;
+  return m_impl->printer->pageLayout().orientation() == QPageLayout::Landscape ? kLandscape
+                                                                               : kPortrait;
+}
+
+void Surface::SetOrientation(int16_t orientation) {
+  if (!m_impl->isPrinter) return;
+  m_impl->printer->setPageOrientation(orientation == kLandscape ? QPageLayout::Landscape
+                                                                : QPageLayout::Portrait);
+}
+
+void Surface::NewPage() {
+  Impl& d = *m_impl;
+  if (d.printerPainter) d.printer->newPage();
+}
+
+bool Surface::EndDoc() {
+  Impl& d = *m_impl;
+  if (!d.isPrinter || d.documentEnded) return false;
+  // A document with nothing drawn still gives its (empty) page.
+  if (!d.printerPainter && !d.printerFailed) d.Paint([](QPainter&) {});
+  d.documentEnded = true;
+  if (!d.printerPainter) return false;
+  return d.printerPainter->end();
+}
+
+bool Surface::SavePng(const std::string& path) const {
+  if (m_impl->isPrinter) return false;
+  return m_impl->image.save(QString::fromStdString(path), "PNG");
+}
+
+const QImage& ImageOf(const Surface& surface) { return surface.impl().image; }
+
+}  // namespace graphics

@@ -1,0 +1,229 @@
+#include "platform/graphics/Surface.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStringList>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <regex>
+#include <set>
+
+#include "platform/graphics/FontNames.h"
+
+namespace graphics {
+namespace {
+
+std::string RunTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(20000)) return "";
+  return process.readAllStandardOutput().toStdString();
+}
+
+// A window-sized surface in the scale a plot of 0..100 by 0..10 gets with the default margins.
+std::unique_ptr<Surface> PlotSurface() {
+  auto surface = Surface::ForScreen(271, 156);
+  surface->SetScale(-25, 12, 110, -3.5);
+  return surface;
+}
+
+TEST(SurfaceTest, UserScaleWithYUpMapsCornersToPixels) {
+  auto surface = PlotSurface();
+  // 271 pixels over 135 units: x = 0 lies 25 units (about 50 px) from the left edge.
+  EXPECT_NEAR(surface->ToPixelX(0), 25 * 271 / 135.0, 1e-9);
+  EXPECT_NEAR(surface->ToPixelY(10), 2 * 156 / 15.5, 1e-9);
+  EXPECT_NEAR(surface->FromPixelY(surface->ToPixelY(3.25)), 3.25, 1e-9);
+  EXPECT_DOUBLE_EQ(surface->ScaleHeight(), -15.5);
+  EXPECT_DOUBLE_EQ(surface->ScaleWidth(), 135);
+}
+
+TEST(SurfaceTest, BoxOutlinePassesThroughBothCornerPixels) {
+  auto surface = PlotSurface();
+  surface->Box(0, 0, 100, 10, kBlack, false);
+  const int left = static_cast<int>(std::lround(surface->ToPixelX(0)));
+  const int right = static_cast<int>(std::lround(surface->ToPixelX(100)));
+  const int top = static_cast<int>(std::lround(surface->ToPixelY(10)));
+  const int bottom = static_cast<int>(std::lround(surface->ToPixelY(0)));
+  surface->SetScaleMode(ScaleMode::Pixels);
+  EXPECT_EQ(surface->Point(left, top), kBlack);
+  EXPECT_EQ(surface->Point(right, bottom), kBlack);
+  EXPECT_EQ(surface->Point((left + right) / 2, top), kBlack);
+  EXPECT_EQ(surface->Point((left + right) / 2, (top + bottom) / 2), kWhite);
+  EXPECT_EQ(surface->Point(right + 1, bottom), kWhite);
+  EXPECT_EQ(surface->Point(-1, 0), -1);
+}
+
+TEST(SurfaceTest, FilledBoxAndFillStyleSolid) {
+  auto surface = Surface::ForScreen(40, 40);
+  surface->SetScaleMode(ScaleMode::Pixels);
+  surface->Box(2, 2, 10, 10, PaletteColor(12), true);
+  EXPECT_EQ(surface->Point(6, 6), Rgb(255, 0, 0));
+  surface->SetFillStyle(kFillSolid);
+  surface->SetFillColor(PaletteColor(14));
+  surface->Box(20, 20, 30, 30, kBlack, false);
+  EXPECT_EQ(surface->Point(25, 25), Rgb(255, 255, 0));
+  EXPECT_EQ(surface->Point(20, 25), kBlack);
+}
+
+TEST(SurfaceTest, RefusesADegenerateScaleAndSkipsNonFiniteCoordinates) {
+  auto surface = PlotSurface();
+  surface->SetScale(5, 3, 5, 0);   // equal X limits
+  surface->SetScale(0, 3, 10, 3);  // equal Y limits
+  surface->SetScale(0, std::nan(""), 10, 0);
+  EXPECT_DOUBLE_EQ(surface->ScaleWidth(), 135);
+  EXPECT_DOUBLE_EQ(surface->ScaleHeight(), -15.5);
+  const double inf = std::numeric_limits<double>::infinity();
+  surface->Line(std::nan(""), 0, 50, 5);
+  surface->Line(0, 0, inf, 5);
+  surface->PSet(-inf, 0, kBlack);
+  surface->Box(0, 0, 1e300, 1e300, kBlack, true);  // clamped, not undefined
+  surface->Circle(50, 5, std::nan(""), kBlack);
+  EXPECT_EQ(surface->Point(50, 5), kBlack);  // the huge box, clamped to the surface
+}
+
+TEST(SurfaceTest, TextMetricsAreSignedByTheScaleAndPrintAdvancesThePen) {
+  auto surface = PlotSurface();
+  surface->SetFontName("MS Sans Serif");
+  surface->SetFontSize(10);
+  const double width = surface->TextWidth("Depth");
+  const double height = surface->TextHeight("Depth");
+  EXPECT_GT(width, 0);
+  EXPECT_LT(height, 0);  // Y runs upwards
+  EXPECT_DOUBLE_EQ(surface->TextHeight("X"), height);
+  surface->SetCurrentX(10);
+  surface->SetCurrentY(8);
+  surface->Print("Depth");
+  EXPECT_NEAR(surface->CurrentX(), 10 + width, 1e-9);
+  EXPECT_NEAR(surface->CurrentY(), 8, 1e-9);
+  EXPECT_EQ(surface->TextWidth(""), 0);
+}
+
+TEST(SurfaceTest, PrintedTextHasOnlyForeAndBackColourPixels) {
+  auto surface = Surface::ForScreen(200, 40);
+  surface->SetScaleMode(ScaleMode::Pixels);
+  surface->SetFontSize(12);
+  surface->SetFontBold(true);
+  surface->SetForeColor(PaletteColor(4));
+  surface->Print("Temperature \xB0" "C");
+  std::set<Color> colours;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 200; ++x) colours.insert(surface->Point(x, y));
+  EXPECT_EQ(colours, (std::set<Color>{kWhite, PaletteColor(4)}));
+}
+
+TEST(SurfaceTest, XorDrawingTwiceRestoresThePicture) {
+  auto surface = Surface::ForScreen(30, 30);
+  surface->SetScaleMode(ScaleMode::Pixels);
+  surface->Box(0, 0, 29, 29, PaletteColor(9), true);
+  surface->SetDrawMode(kModeXorPen);
+  surface->Line(0, 15, 29, 15, kWhite);
+  EXPECT_EQ(surface->Point(10, 15), Rgb(255, 255, 0));  // blue XOR white
+  surface->Line(0, 15, 29, 15, kWhite);
+  EXPECT_EQ(surface->Point(10, 15), PaletteColor(9));
+}
+
+TEST(SurfaceTest, CurrentPointKeepsItsPlaceAcrossScaleModes) {
+  auto surface = PlotSurface();
+  surface->SetCurrentX(50);
+  surface->SetCurrentY(5);
+  const double px = surface->ToPixelX(50);
+  surface->SetScaleMode(ScaleMode::Pixels);
+  EXPECT_NEAR(surface->CurrentX(), px, 1e-9);
+  surface->SetScaleMode(ScaleMode::Twips);
+  EXPECT_NEAR(surface->CurrentX(), px * 15, 1e-9);
+  surface->SetScale(-25, 12, 110, -3.5);
+  EXPECT_NEAR(surface->CurrentY(), 5, 1e-9);
+}
+
+TEST(SurfaceTest, DottedLineLeavesGaps) {
+  auto surface = Surface::ForScreen(60, 5);
+  surface->SetScaleMode(ScaleMode::Pixels);
+  surface->SetDrawStyle(kDrawDot);
+  surface->Line(0, 2, 59, 2, kBlack);
+  int ink = 0;
+  for (int x = 0; x < 60; ++x) ink += surface->Point(x, 2) == kBlack;
+  EXPECT_GT(ink, 10);
+  EXPECT_LT(ink, 50);
+}
+
+TEST(SurfaceTest, PolygonAndCircleAndPictureCopy) {
+  auto surface = Surface::ForScreen(50, 50);
+  surface->SetScaleMode(ScaleMode::Pixels);
+  surface->SetFillStyle(kFillSolid);
+  surface->SetFillColor(PaletteColor(10));
+  surface->Polygon({{5, 5}, {20, 5}, {20, 20}, {5, 20}});
+  EXPECT_EQ(surface->Point(12, 12), PaletteColor(10));
+  surface->SetFillStyle(kFillTransparent);
+  surface->Circle(35, 35, 8, PaletteColor(12));
+  EXPECT_EQ(surface->Point(43, 35), PaletteColor(12));
+  EXPECT_EQ(surface->Point(35, 35), kWhite);
+
+  auto target = Surface::ForScreen(100, 100);
+  target->SetScaleMode(ScaleMode::Pixels);
+  target->PaintPicture(*surface, 50, 50);
+  EXPECT_EQ(target->Point(62, 62), PaletteColor(10));
+  EXPECT_EQ(target->Point(12, 12), kWhite);
+}
+
+TEST(SurfaceTest, ClsFillsWithBackColourAndHomesThePen) {
+  auto surface = Surface::ForScreen(10, 10);
+  surface->SetScaleMode(ScaleMode::Pixels);
+  surface->SetCurrentX(5);
+  surface->SetBackColor(PaletteColor(7));
+  surface->Cls();
+  EXPECT_EQ(surface->Point(3, 3), Rgb(192, 192, 192));
+  EXPECT_EQ(surface->CurrentX(), 0);
+}
+
+TEST(FontNamesTest, WindowsNamesMapToInstalledFaces) {
+  EXPECT_EQ(InstalledFontName("MS Sans Serif"), "DejaVu Sans");
+  EXPECT_EQ(InstalledFontName("small fonts"), "DejaVu Sans");
+  EXPECT_EQ(InstalledFontName("Arial"), "Liberation Sans");
+  EXPECT_EQ(InstalledFontName("Arial Narrow"), "Liberation Sans Narrow");
+  EXPECT_EQ(InstalledFontName("Courier New"), "Liberation Mono");
+  EXPECT_EQ(InstalledFontName("courier"), "Liberation Mono");
+  EXPECT_EQ(InstalledFontName("Verdana"), "Verdana");
+}
+
+TEST(PrinterSurfaceTest, LandscapePdfPageWithSearchableText) {
+  const auto pdf = std::filesystem::temp_directory_path() / "graphics_printer_test.pdf";
+  std::filesystem::remove(pdf);
+  auto printer = Surface::ForPrinter({pdf.string(), "", "test page"});
+  ASSERT_TRUE(printer->IsPrinter());
+  EXPECT_EQ(printer->Orientation(), kPortrait);
+  EXPECT_GT(printer->Height(), printer->Width());
+  printer->SetOrientation(kLandscape);
+  EXPECT_EQ(printer->Orientation(), kLandscape);
+  EXPECT_LT(printer->Height(), printer->Width());
+  EXPECT_EQ(printer->Point(0, 0), -1);
+
+  printer->SetScale(-25, 12, 110, -3.5);
+  printer->Box(0, 0, 100, 10, kBlack, false);
+  printer->AddTextLayer("Water Temperature", 100, 100, 800, 60);
+  ASSERT_TRUE(printer->EndDoc());
+
+  const std::string info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
+  std::smatch pages, size;
+  ASSERT_TRUE(std::regex_search(info, pages, std::regex(R"(Pages:\s+(\d+))"))) << info;
+  EXPECT_EQ(pages[1], "1");
+  ASSERT_TRUE(std::regex_search(info, size, std::regex(R"(Page size:\s+([\d.]+) x ([\d.]+))")));
+  EXPECT_GT(std::stod(size[1]), std::stod(size[2])) << info;  // landscape: wider than high
+  const std::string text = RunTool("pdftotext", {QString::fromStdString(pdf.string()), "-"});
+  EXPECT_NE(text.find("Water Temperature"), std::string::npos) << text;
+  std::filesystem::remove(pdf);
+}
+
+TEST(PrinterSurfaceTest, PrinterUnitsFollowItsResolution) {
+  auto printer = Surface::ForPrinter({"/nonexistent-folder/x.pdf", "", ""});
+  printer->SetScaleMode(ScaleMode::Twips);
+  EXPECT_NEAR(printer->ScaleWidth(), printer->PixelWidth() * 1440.0 / 600, 1e-6);
+  // A PDF that cannot be written reports it at the end.
+  printer->Line(0, 0, 100, 100);
+  EXPECT_FALSE(printer->EndDoc());
+}
+
+}  // namespace
+}  // namespace graphics
