@@ -1,0 +1,62 @@
+#pragma once
+// Access to run files at 64-bit byte offsets. Files are opened read-only and never created; a file
+// that cannot be opened is the handle -1, through which every read delivers nothing. Every read
+// names its absolute offset: there is no stream position and no buffering.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+
+namespace vesk {
+
+// An open run file; the handle -1 when the open failed. Closes itself when it goes.
+class BigFile {
+ public:
+  BigFile() = default;
+  // Takes ownership of an open descriptor.
+  explicit BigFile(int handle) : m_handle(handle) {}
+  ~BigFile();
+  BigFile(BigFile&& other) noexcept : m_handle(std::exchange(other.m_handle, -1)) {}
+  BigFile& operator=(BigFile&& other) noexcept;
+  BigFile(const BigFile&) = delete;
+  BigFile& operator=(const BigFile&) = delete;
+
+  int Handle() const { return m_handle; }
+  bool IsOpen() const { return m_handle != -1; }
+
+ private:
+  int m_handle = -1;
+};
+
+struct OpenedBigFile {
+  BigFile file;
+  int64_t size = 0;
+};
+
+// Opens an existing regular file for reading; a missing, unreadable or non-regular path gives the
+// handle -1 and size 0.
+OpenedBigFile OpenBigFile(const std::string& path);
+// The file's length in bytes; 0 when it cannot be obtained (handle -1).
+int64_t GetBigFileSize(const BigFile& file);
+// Reads up to count bytes at offset into buffer from its element 0 and sets count to the number
+// read: 0 at or past the end and for handle -1. Never more than the buffer holds; bytes beyond
+// those read are left as they were.
+void ReadBlockAt(const BigFile& file, int64_t offset, int32_t& count, std::span<unsigned char> buffer);
+void CloseBigFile(BigFile& file);
+
+struct SplitOffsetParts {
+  int32_t low = 0;   // the low 32 bits, read as a signed value
+  int32_t high = 0;
+};
+SplitOffsetParts SplitOffset(int64_t offset);
+// high * 2^32 + low, a negative low part standing for low + 2^32.
+int64_t JoinOffset(int32_t low, int32_t high);
+
+// The little-endian value of the four bytes at offset; bytes not delivered count as zero bytes.
+int32_t ReadLongAt(int64_t offset, const BigFile& file);
+float ReadSingleAt(int64_t offset, const BigFile& file);
+
+// 1 when the file cannot be opened or has length 0, else 0. Creates nothing.
+int IsFileEmpty(const std::string& path);
+
+}  // namespace vesk

@@ -1,0 +1,30 @@
+#pragma once
+// Every piece of program state registers here how to go back to its start values, so that
+// ResetProgramState() can do it for all pieces (tests call it before each case).
+#include <functional>
+#include <vector>
+
+namespace vesk {
+
+class StateReset {
+ public:
+  // Registers piece; a reset assigns it a value-initialised object, that is, its start values.
+  template <class Piece>
+  explicit StateReset(Piece& piece) {
+    Resets().push_back([&piece] { piece = Piece{}; });
+  }
+
+  static void ResetAll() {
+    for (const auto& reset : Resets()) reset();
+  }
+
+ private:
+  static std::vector<std::function<void()>>& Resets() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
+  }
+};
+
+inline void ResetProgramState() { StateReset::ResetAll(); }
+
+}  // namespace vesk
