@@ -1,0 +1,58 @@
+#include "platform/forms/Application.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <clocale>
+#include <memory>
+
+namespace forms {
+
+namespace {
+std::string g_title;
+bool g_running = false;
+}  // namespace
+
+struct Application::Session {
+  std::unique_ptr<QApplication> app;
+};
+
+Application::Application(int& argc, char** argv, const std::string& title) : m_session(new Session) {
+  m_session->app = std::make_unique<QApplication>(argc, argv);
+  // The programs end through their own exit sequence, never because a last window was closed.
+  QApplication::setQuitOnLastWindowClosed(false);
+  // The toolkit takes the user's locale; numbers are never read or written through it.
+  std::setlocale(LC_NUMERIC, "C");
+  g_title = title;
+  g_running = true;
+}
+
+Application::~Application() {
+  g_running = false;
+  delete m_session;
+}
+
+int Application::Run() { return QApplication::exec(); }
+
+void Application::Quit(int code) { QCoreApplication::exit(code); }
+
+void Application::DoEvents() { QCoreApplication::processEvents(); }
+
+const std::string& Application::Title() { return g_title; }
+
+bool Application::Running() { return g_running; }
+
+double Application::RegionalNumber(const std::string& text) {
+  bool ok = false;
+  const double value = QLocale::system().toDouble(QString::fromStdString(text), &ok);
+  return ok ? value : 0.0;
+}
+
+void EnsureApplication(const std::string& title) {
+  if (Application::Running()) return;
+  static int argc = 1;
+  static char name[] = "forms";
+  static char* argv[] = {name, nullptr};
+  static Application app(argc, argv, title);
+}
+
+}  // namespace forms

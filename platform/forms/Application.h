@@ -1,0 +1,35 @@
+#pragma once
+// The program's user-interface session: one per process, on the thread that runs the forms.
+#include <string>
+
+namespace forms {
+
+class Application {
+ public:
+  // Starts the session; title is the default title of message boxes.
+  Application(int& argc, char** argv, const std::string& title);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Runs the event loop until Quit; returns the exit code.
+  int Run();
+  static void Quit(int code = 0);
+  // Lets pending window events run, so handlers may be entered again from inside a handler.
+  static void DoEvents();
+  // The default title of message boxes ("" until a session starts).
+  static const std::string& Title();
+  static bool Running();
+  // A number text read with the user's regional number format (0 when it is not a number there);
+  // programs check their locale with it before everything else reads numbers the fixed way.
+  static double RegionalNumber(const std::string& text);
+
+ private:
+  struct Session;
+  Session* m_session;
+};
+
+// A session for tests and tools that have no main of their own; starts one once and keeps it.
+void EnsureApplication(const std::string& title = "test");
+
+}  // namespace forms

@@ -1,0 +1,23 @@
+#pragma once
+// The answerer of base::MsgBox, base::InputBox and base::ChooseFile that shows real dialogs with
+// the caller's title, text, icon and buttons. A program installs one at start for its lifetime.
+#include "platform/base/Prompt.h"
+
+namespace forms {
+
+class DialogPrompter : public base::Prompter {
+ public:
+  DialogPrompter();
+  ~DialogPrompter() override;
+  DialogPrompter(const DialogPrompter&) = delete;
+  DialogPrompter& operator=(const DialogPrompter&) = delete;
+
+  base::MsgResult Message(const base::MessageRequest& request) override;
+  std::optional<std::string> Input(const base::InputRequest& request) override;
+  std::optional<std::string> ChooseFile(const base::FileDialogRequest& request) override;
+
+ private:
+  base::Prompter* m_previous;
+};
+
+}  // namespace forms

@@ -1,0 +1,269 @@
+#include "platform/forms/Form.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "platform/forms/FormsImpl.h"
+#include "platform/forms/ModalScript.h"
+#include "platform/forms/Screen.h"
+
+namespace forms {
+
+namespace {
+
+int ToPixels(int32_t twips, double twipsPerPixel) { return static_cast<int>(std::lround(twips / twipsPerPixel)); }
+
+int32_t ToTwips(int pixels, double twipsPerPixel) {
+  return static_cast<int32_t>(std::lround(pixels * twipsPerPixel));
+}
+
+// Key codes as the programs know them (the Windows virtual keys; letters and digits as ASCII).
+int VirtualKey(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Delete: return 46;
+    default: return qtKey < 128 ? qtKey : 0;
+  }
+}
+
+// The top-level window; it reports what the user does to its form.
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(Form& form) : m_form(form) {}
+  bool applying = false;  // geometry set by code: no echo to the form
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    if (!applying) m_form.UserResized(width(), height());
+  }
+  void moveEvent(QMoveEvent* event) override {
+    QWidget::moveEvent(event);
+    if (!applying) m_form.UserMoved(x(), y());
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (m_form.UserClose()) event->accept();
+    else event->ignore();
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    int key = VirtualKey(event->key());
+    m_form.UserKey(key, static_cast<int>(event->modifiers() >> 25));
+    if (key == 0) event->accept();
+    else QWidget::keyPressEvent(event);
+  }
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+      WindowState state = WindowState::Normal;
+      if (windowState() & Qt::WindowMinimized) state = WindowState::Minimized;
+      else if (windowState() & Qt::WindowMaximized) state = WindowState::Maximized;
+      m_form.UserStateChanged(state);
+    }
+  }
+
+ private:
+  Form& m_form;
+};
+
+std::unique_ptr<WidgetHandle> MakeClient() {
+  auto handle = std::make_unique<WidgetHandle>();
+  handle->widget = new QWidget;
+  return handle;
+}
+
+FormWindow* WindowOf(const WidgetHandle& handle) { return static_cast<FormWindow*>(handle.widget.data()); }
+
+}  // namespace
+
+Form::Form(const std::string& name) : Container(MakeClient()), m_name(name), m_caption(name) {
+  m_window = std::make_unique<WidgetHandle>();
+  auto* window = new FormWindow(*this);
+  m_window->widget = window;
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  m_window->menuBar = new QMenuBar(window);
+  m_window->menuBar->setFixedHeight(kMenuBarPixels);
+  m_window->menuBar->setVisible(false);
+  layout->setMenuBar(m_window->menuBar);
+  QWidget* client = ClientHandle().widget;
+  client->setParent(window);
+  layout->addWidget(client);
+  window->setWindowTitle(ToQt(m_caption));
+  window->setFont(ToQFont(m_font));
+  // The frame is ours to keep in twips; start with the screen's default window size.
+  m_width = 4800;
+  m_height = 3600;
+  ApplyFrame();
+}
+
+Form::~Form() {
+  if (m_window && m_window->widget) delete m_window->widget.data();
+}
+
+void Form::SetCaption(const std::string& caption) {
+  m_caption = caption;
+  m_window->widget->setWindowTitle(ToQt(caption));
+}
+
+void Form::ApplyFrame() {
+  auto* window = WindowOf(*m_window);
+  const double tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();
+  const int outerW = ToPixels(m_width, tx), outerH = ToPixels(m_height, ty);
+  const int innerW = std::max(0, outerW - 2 * kFrameBorderPixels);
+  const int innerH = std::max(0, outerH - 2 * kFrameBorderPixels - kCaptionPixels);
+  window->applying = true;
+  window->move(ToPixels(m_left, tx), ToPixels(m_top, ty));
+  window->resize(innerW, innerH);
+  window->applying = false;
+}
+
+void Form::SetLeft(int32_t twips) { m_left = twips; ApplyFrame(); }
+void Form::SetTop(int32_t twips) { m_top = twips; ApplyFrame(); }
+
+void Form::ApplySize(int32_t width, int32_t height) {
+  if (width == m_width && height == m_height) return;
+  m_width = width;
+  m_height = height;
+  ApplyFrame();
+  if (Resize) Resize();
+}
+
+void Form::SetWidth(int32_t twips) { ApplySize(twips, m_height); }
+void Form::SetHeight(int32_t twips) { ApplySize(m_width, twips); }
+
+void Form::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
+  m_left = left;
+  m_top = top;
+  ApplySize(width, height);
+  ApplyFrame();
+}
+
+double Form::ScaleWidth() const {
+  const double inner = m_width - 2 * kFrameBorderPixels * Screen::TwipsPerPixelX();
+  return std::max(0.0, inner) / TwipsPerUnit();
+}
+
+double Form::ScaleHeight() const {
+  const int chrome = 2 * kFrameBorderPixels + kCaptionPixels + (m_hasMenu ? kMenuBarPixels : 0);
+  const double inner = m_height - chrome * Screen::TwipsPerPixelY();
+  return std::max(0.0, inner) / TwipsPerUnit();
+}
+
+bool Form::SetFont(const FontSpec& font) {
+  if (font.name.find_first_not_of(' ') == std::string::npos || !(font.size > 0)) return false;
+  m_font = font;
+  m_window->widget->setFont(ToQFont(font));
+  return true;
+}
+
+void Form::SetState(WindowState state) {
+  if (state == m_state) return;
+  auto* window = WindowOf(*m_window);
+  window->applying = true;
+  if (state == WindowState::Minimized) window->setWindowState(Qt::WindowMinimized);
+  else if (state == WindowState::Maximized) window->setWindowState(Qt::WindowMaximized);
+  else window->setWindowState(Qt::WindowNoState);
+  window->applying = false;
+  UserStateChanged(state);
+}
+
+void Form::SetFixedDialog(bool fixed) {
+  QWidget* window = m_window->widget;
+  Qt::WindowFlags flags = fixed ? (Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+                                : Qt::Window;
+  const bool shown = window->isVisible();
+  window->setWindowFlags(flags);
+  if (shown) window->show();
+}
+
+void Form::SetHasMenu(bool hasMenu) {
+  m_hasMenu = hasMenu;
+  m_window->menuBar->setVisible(hasMenu);
+}
+
+void Form::Show() {
+  m_visible = true;
+  m_loaded = true;
+  m_window->widget->show();
+}
+
+void Form::ShowModal() {
+  m_visible = true;
+  m_loaded = true;
+  if (ModalScript::Answer(*this)) {
+    if (m_visible) Hide();
+    return;
+  }
+  QWidget* window = m_window->widget;
+  window->setWindowModality(Qt::ApplicationModal);
+  window->show();
+  QEventLoop loop;
+  m_window->modalLoop = &loop;
+  loop.exec();
+  m_window->modalLoop = nullptr;
+  window->setWindowModality(Qt::NonModal);
+}
+
+void Form::Hide() {
+  m_visible = false;
+  m_window->widget->hide();
+  if (m_window->modalLoop) m_window->modalLoop->quit();
+}
+
+bool Form::Unload() {
+  if (m_unloading || !m_loaded) return true;
+  bool cancel = false;
+  if (QueryUnload) QueryUnload(cancel);
+  if (cancel) return false;
+  m_unloading = true;
+  if (UnloadEvent) UnloadEvent();
+  Hide();
+  m_loaded = false;
+  m_unloading = false;
+  return true;
+}
+
+void Form::UserResized(int width, int height) {
+  const double tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();
+  // A size that rounds to the one in force is the echo of our own change.
+  if (width == std::max(0, ToPixels(m_width, tx) - 2 * kFrameBorderPixels) &&
+      height == std::max(0, ToPixels(m_height, ty) - 2 * kFrameBorderPixels - kCaptionPixels))
+    return;
+  m_width = ToTwips(width + 2 * kFrameBorderPixels, tx);
+  m_height = ToTwips(height + 2 * kFrameBorderPixels + kCaptionPixels, ty);
+  if (Resize) Resize();
+}
+
+void Form::UserMoved(int left, int top) {
+  m_left = ToTwips(left, Screen::TwipsPerPixelX());
+  m_top = ToTwips(top, Screen::TwipsPerPixelY());
+}
+
+bool Form::UserClose() {
+  if (!m_loaded) return true;
+  return Unload();
+}
+
+void Form::UserKey(int& keyCode, int shift) {
+  if (m_keyPreview && KeyDown) KeyDown(keyCode, shift);
+}
+
+void Form::UserStateChanged(WindowState state) {
+  if (state == m_state) return;
+  m_state = state;
+  if (Resize) Resize();
+}
+
+}  // namespace forms

@@ -1,0 +1,97 @@
+#pragma once
+// A top-level window. Its place and size are the outer frame in twips (32-bit values), as stored
+// in settings files; its inner area, below the menu bar, holds the controls.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include "platform/forms/Control.h"
+
+namespace forms {
+
+enum class WindowState { Normal, Minimized, Maximized };
+
+class Form : public Container {
+ public:
+  explicit Form(const std::string& name);
+  ~Form() override;
+
+  const std::string& Name() const { return m_name; }
+  const std::string& Caption() const { return m_caption; }
+  void SetCaption(const std::string& caption);  // Windows-1252
+
+  int32_t Left() const { return m_left; }
+  int32_t Top() const { return m_top; }
+  int32_t Width() const { return m_width; }
+  int32_t Height() const { return m_height; }
+  void SetLeft(int32_t twips);
+  void SetTop(int32_t twips);
+  // A size change from code runs Resize at once.
+  void SetWidth(int32_t twips);
+  void SetHeight(int32_t twips);
+  void Move(int32_t left, int32_t top, int32_t width, int32_t height);
+
+  double ScaleWidth() const override;
+  double ScaleHeight() const override;
+  const FontSpec& ContainerFont() const override { return m_font; }
+  const FontSpec& Font() const { return m_font; }
+  bool SetFont(const FontSpec& font);
+  const std::string& Tag() const { return m_tag; }
+  void SetTag(const std::string& tag) { m_tag = tag; }
+  uint32_t BackColor() const { return m_backColor; }
+
+  WindowState State() const { return m_state; }
+  void SetState(WindowState state);
+  // A fixed dialog frame: no resizing, no minimise or maximise buttons.
+  void SetFixedDialog(bool fixed);
+  // Keys reach the form's KeyDown before the focused control.
+  void SetKeyPreview(bool preview) { m_keyPreview = preview; }
+  bool KeyPreview() const { return m_keyPreview; }
+
+  bool Visible() const { return m_visible; }
+  void Show();
+  // Shows the form and returns when it is hidden or unloaded; see ModalScript for tests.
+  void ShowModal();
+  void Hide();
+  // Closes the form as the program does: QueryUnload may refuse; otherwise Unload runs and the
+  // form is hidden and marked unloaded. Returns false when refused.
+  bool Unload();
+  bool Loaded() const { return m_loaded; }
+  // Menu bar present: its height counts in the frame.
+  void SetHasMenu(bool hasMenu);
+  bool HasMenu() const { return m_hasMenu; }
+
+  // Events.
+  std::function<void()> Resize;
+  std::function<void(bool& cancel)> QueryUnload;  // close box, system close or Unload
+  std::function<void()> UnloadEvent;
+  std::function<void(int& keyCode, int shift)> KeyDown;
+
+  // Called by the toolkit side when the user resizes, moves or closes the window.
+  void UserResized(int32_t width, int32_t height);
+  void UserMoved(int32_t left, int32_t top);
+  bool UserClose();
+  void UserKey(int& keyCode, int shift);
+  void UserStateChanged(WindowState state);
+  WidgetHandle& WindowHandle() const { return *m_window; }
+
+ private:
+  void ApplyFrame();
+  void ApplySize(int32_t width, int32_t height);
+
+  std::string m_name, m_caption, m_tag;
+  int32_t m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+  FontSpec m_font;
+  uint32_t m_backColor = 0xC0C0C0;
+  WindowState m_state = WindowState::Normal;
+  bool m_visible = false, m_loaded = true, m_keyPreview = false, m_hasMenu = false;
+  bool m_unloading = false;
+  std::unique_ptr<WidgetHandle> m_window;  // the top-level window around the inner area
+};
+
+// The frame a form adds around its inner area, in pixels: borders, caption and menu bar.
+inline constexpr int kFrameBorderPixels = 4;
+inline constexpr int kCaptionPixels = 23;
+inline constexpr int kMenuBarPixels = 20;
+
+}  // namespace forms

@@ -1,0 +1,68 @@
+#include "platform/forms/MenuItem.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/forms/Form.h"
+#include "platform/forms/FormsImpl.h"
+
+namespace forms {
+
+MenuItem::MenuItem(Form& form, const std::string& caption) : m_handle(std::make_unique<MenuHandle>()), m_caption(caption) {
+  form.SetHasMenu(true);
+  m_handle->form = &form;
+  m_handle->menu = form.WindowHandle().menuBar->addMenu(ToQt(caption));
+  m_handle->action = m_handle->menu->menuAction();
+}
+
+MenuItem::MenuItem(MenuItem& menu, const std::string& caption) : m_handle(std::make_unique<MenuHandle>()), m_caption(caption) {
+  m_handle->form = menu.m_handle->form;
+  if (!menu.m_handle->menu) {
+    // An entry that gets entries of its own becomes a submenu.
+    auto* sub = new QMenu(ToQt(menu.m_caption), m_handle->form->WindowHandle().widget);
+    menu.m_handle->action->setMenu(sub);
+    menu.m_handle->menu = sub;
+  }
+  auto* action = new QAction(ToQt(caption), menu.m_handle->menu);
+  if (caption == "-") action->setSeparator(true);
+  menu.m_handle->menu->addAction(action);
+  m_handle->action = action;
+  QObject::connect(action, &QAction::triggered, [this] {
+    // The toolkit toggles a checkable entry; the mark is the program's to set.
+    if (m_handle->action->isCheckable()) m_handle->action->setChecked(m_checked);
+    Choose();
+  });
+}
+
+MenuItem::~MenuItem() = default;
+
+void MenuItem::SetCaption(const std::string& caption) {
+  m_caption = caption;
+  if (m_handle->action) m_handle->action->setText(ToQt(caption));
+}
+
+void MenuItem::SetVisible(bool visible) {
+  m_visible = visible;
+  if (m_handle->action) m_handle->action->setVisible(visible);
+}
+
+void MenuItem::SetEnabled(bool enabled) {
+  m_enabled = enabled;
+  if (m_handle->action) m_handle->action->setEnabled(enabled);
+}
+
+void MenuItem::SetChecked(bool checked) {
+  m_checked = checked;
+  if (QAction* action = m_handle->action) {
+    action->setCheckable(true);
+    const QSignalBlocker blocker(action);
+    action->setChecked(checked);
+  }
+}
+
+void MenuItem::Choose() {
+  if (m_enabled && Click) Click();
+}
+
+}  // namespace forms
