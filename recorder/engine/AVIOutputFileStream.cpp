@@ -1,0 +1,48 @@
+#include "recorder/engine/AVIOutputFileStream.h"
+
+#include <algorithm>
+
+#include "platform/base/Bytes.h"
+#include "recorder/engine/AVIOutputFile.h"
+
+namespace reelsp2 {
+
+std::string AVIStreamHeader::Bytes() const {
+  std::string out;
+  out.reserve(kSize);
+  base::AppendU32(out, fccType);
+  base::AppendU32(out, fccHandler);
+  base::AppendU32(out, dwFlags);
+  base::AppendU16(out, wPriority);
+  base::AppendU16(out, wLanguage);
+  base::AppendU32(out, dwInitialFrames);
+  base::AppendU32(out, dwScale);
+  base::AppendU32(out, dwRate);
+  base::AppendU32(out, dwStart);
+  base::AppendU32(out, dwLength);
+  base::AppendU32(out, dwSuggestedBufferSize);
+  base::AppendU32(out, dwQuality);
+  base::AppendU32(out, dwSampleSize);
+  base::AppendU16(out, static_cast<uint16_t>(rcFrameLeft));
+  base::AppendU16(out, static_cast<uint16_t>(rcFrameTop));
+  base::AppendU16(out, static_cast<uint16_t>(rcFrameRight));
+  base::AppendU16(out, static_cast<uint16_t>(rcFrameBottom));
+  return out;
+}
+
+void AVIOutputFileStream::SetFormat(const void* data, int32_t length) {
+  if (data == nullptr || length <= 0) {
+    m_format.clear();
+    return;
+  }
+  m_format.assign(static_cast<const char*>(data), static_cast<size_t>(length));
+}
+
+void AVIOutputFileStream::Write(uint32_t flags, const void* data, uint32_t bytes, uint32_t samples) {
+  m_owner.WriteChunk(m_number, flags, data, bytes);
+  m_header.dwSuggestedBufferSize = std::max(m_header.dwSuggestedBufferSize, bytes);
+  const uint64_t length = uint64_t(m_header.dwLength) + samples;
+  m_header.dwLength = length > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(length);
+}
+
+}  // namespace reelsp2

@@ -1,0 +1,65 @@
+#include "recorder/engine/SampleFileIO.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "AviTestKit.h"
+
+namespace {
+
+class SampleFileIOTest : public ::testing::Test {
+ protected:
+  void SetUp() override { m_dir = avitest::MakeTempFolder(); }
+  void TearDown() override { std::filesystem::remove_all(m_dir); }
+  std::string m_dir;
+};
+
+TEST_F(SampleFileIOTest, WritesAt64BitPositionsAndSetsTheLength) {
+  const std::string path = m_dir + "/big.avi";
+  reelsp2::SampleFileIO file(path);
+  const int64_t beyond4G = (int64_t(1) << 32) + 10;
+  file.WriteAt(beyond4G, "tail", 4);
+  EXPECT_EQ(file.Tell(), beyond4G + 4);
+  EXPECT_EQ(file.GetSize(), beyond4G + 4);
+
+  // Growing allocates the space; shrinking cuts.
+  ASSERT_TRUE(file.TruncateAt(beyond4G + 4 + (1 << 20)));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_GE(int64_t(st.st_blocks) * 512, int64_t(1) << 20) << "the grown part is allocated";
+  EXPECT_EQ(file.Tell(), beyond4G + 4) << "the file pointer stays";
+  file.Seek(6);
+  file.Write("ab", 2);
+  file.Truncate();
+  EXPECT_EQ(file.GetSize(), 8);
+  file.Close();
+  EXPECT_EQ(avitest::ReadFile(path), std::string(6, '\0') + "ab");
+}
+
+TEST_F(SampleFileIOTest, FailuresAreThrownAsTheirTexts) {
+  reelsp2::SampleFileIO file(m_dir + "/x.avi");
+  file.Close();
+  try {
+    file.Write("x", 1);
+    FAIL();
+  } catch (const reelsp2::FileIOFailure& f) {
+    EXPECT_STREQ(f.what(), "File write failure");
+  }
+  try {
+    file.Close();
+    FAIL();
+  } catch (const reelsp2::FileIOFailure& f) {
+    EXPECT_STREQ(f.what(), "File close failure");
+  }
+  EXPECT_FALSE(file.TruncateAt(10));
+  try {
+    reelsp2::SampleFileIO missing(m_dir + "/no/such/folder/x.avi");
+    FAIL();
+  } catch (const reelsp2::FileIOFailure& f) {
+    EXPECT_STREQ(f.what(), "File open failure");
+  }
+}
+
+}  // namespace
