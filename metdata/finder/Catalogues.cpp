@@ -1,0 +1,182 @@
+#include "metdata/finder/Catalogues.h"
+
+#include <set>
+#include <vector>
+
+#include "metdata/finder/FinderText.h"
+#include "metdata/finder/Helpers.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Path.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
+#include "platform/base/TextFile.h"
+
+namespace wendlor {
+
+namespace {
+
+void SetField(std::string& field, std::string_view text) { field = base::PadRight(text, field.size()); }
+
+bool IsBlank(std::string_view text) { return base::Trim(text).empty(); }
+
+// Degrees and minutes in "DDDMMH" columns; the hemisphere letter that makes the value negative.
+double ReadDegreesMinutes(std::string_view field, char negativeHemisphere) {
+  double degrees = base::ReadNumber(base::Mid(field, 1, 3));
+  double minutes = base::ReadNumber(base::Mid(field, 4, 2));
+  double value = degrees + minutes / 60;
+  return base::Mid(field, 6, 1) == std::string(1, negativeHemisphere) ? -value : value;
+}
+
+std::string CataloguePath(const std::string& programFolder, const char* fileName) {
+  return base::ResolvePath(base::JoinPath(programFolder, fileName));
+}
+
+base::Result<std::vector<std::string>, CatalogueError> ReadCatalogue(const std::string& path) {
+  if (!base::FileExists(path))
+    return base::Error<CatalogueError>{CatalogueError::NotFound, "File not found:" + msgBreak + path, path};
+  auto lines = base::ReadLines(path);
+  if (!lines)
+    return base::Error<CatalogueError>{CatalogueError::Unreadable,
+                                       "Error reading file:" + msgBreak + path + msgBreak + lines.error().message,
+                                       path};
+  return std::move(lines.value());
+}
+
+void WarnFull(const std::string& path, int capacity, const char* what) {
+  base::MsgBox("The file " + path + " holds more than " + std::to_string(capacity) + " " + what +
+                   "; only the first " + std::to_string(capacity) + " are used.",
+               base::MsgButtons::OK, base::MsgIcon::Exclamation);
+}
+
+// Fills a table from the accepted lines of a catalogue, up to its capacity.
+template <class Record, class Accept, class Parse>
+base::Array1<Record> FillTable(const std::vector<std::string>& lines, size_t firstLine, int capacity,
+                               const std::string& path, const char* what, Accept accept, Parse parse) {
+  std::vector<Record> records;
+  for (size_t i = firstLine; i < lines.size(); ++i) {
+    if (!accept(lines[i])) continue;
+    if (static_cast<int>(records.size()) == capacity) {
+      WarnFull(path, capacity, what);
+      break;
+    }
+    parse(records.emplace_back(), lines[i]);
+  }
+  base::Array1<Record> table(records.size());
+  for (size_t k = 0; k < records.size(); ++k) table[k + 1] = std::move(records[k]);
+  return table;
+}
+
+}  // namespace
+
+bool IsIswoStationLine(std::string_view line) { return !IsBlank(base::Mid(line, 1, 6)); }
+
+bool IsQclcdStationLine(std::string_view line) { return !IsBlank(base::Mid(line, 1, 6)); }
+
+bool IsIshdStationLine(std::string_view line) {
+  return base::ReadNumber(base::Mid(line, 1, 6)) != 0 && !IsBlank(base::Mid(line, 59, 6)) &&
+         !IsBlank(base::Mid(line, 66, 7));
+}
+
+bool IsCountryLine(std::string_view line) { return base::ReadNumber(base::Trim(base::Mid(line, 1, 6))) != 0; }
+
+void ParseIswoStationLine(StationRecord& record, std::string_view line) {
+  SetField(record.id, base::Mid(line, 1, 6));
+  SetField(record.name, base::Mid(line, 8, 45));
+  SetField(record.state, base::Mid(line, 53, 2));
+  SetField(record.country, base::Mid(line, 56, 2));
+  SetField(record.lat, base::NumberTextTrimmed(ReadDegreesMinutes(base::Mid(line, 59, 6), 'S')));
+  SetField(record.lon, base::NumberTextTrimmed(ReadDegreesMinutes(base::Mid(line, 66, 6), 'W')));
+  SetField(record.elev, base::Mid(line, 72, 6));
+}
+
+void ParseQclcdStationLine(StationRecord& record, std::string_view line) {
+  constexpr size_t kMaxFields = 100;
+  // Field k lies between the (k-1)-th and the k-th "|"; the text after the last "|" is no field.
+  std::vector<std::string> fields = base::Split(base::Trim(line), '|');
+  if (!fields.empty()) fields.pop_back();
+  if (fields.size() > kMaxFields) fields.resize(kMaxFields);
+  auto field = [&fields](size_t k) { return k <= fields.size() ? fields[k - 1] : std::string(); };
+  std::string place = field(7);
+  SetField(record.id, field(1));
+  SetField(record.name, place + " - " + field(8));
+  SetField(record.state, place.size() >= 2 ? place.substr(place.size() - 2) : place);
+  SetField(record.country, "US");
+  SetField(record.lat, field(10));
+  SetField(record.lon, field(11));
+  SetField(record.elev, base::FormatPattern(base::ReadNumber(field(12)) * 0.3048, "0.0"));
+}
+
+void ParseIshdStationLine(StationRecord& record, std::string_view line) {
+  std::string usaf = base::Mid(line, 1, 6);
+  SetField(record.id, usaf.starts_with("99999") ? base::Mid(line, 8, 5) + " " : usaf);
+  SetField(record.name, base::Mid(line, 14, 30));
+  SetField(record.country, base::Mid(line, 44, 2));
+  SetField(record.state, base::Mid(line, 50, 2));
+  SetField(record.lat, base::NumberTextTrimmed(base::ReadNumber(base::Mid(line, 59, 6)) / 1000));
+  SetField(record.lon, base::NumberTextTrimmed(base::ReadNumber(base::Mid(line, 66, 7)) / 1000));
+  std::string elev = base::Mid(line, 74, 6);
+  SetField(record.elev, IsBlank(elev) ? std::string() : base::FormatPattern(base::ReadNumber(elev) / 10, "0.0"));
+  SetField(record.beginDate, base::Mid(line, 84, 8));
+  SetField(record.endDate, base::Mid(line, 93, 8));
+}
+
+void ParseCountryLine(CountryRange& range, std::string_view line) {
+  SetField(range.idLow, base::Mid(line, 1, 6));
+  SetField(range.idHigh, base::Mid(line, 8, 6));
+  SetField(range.group, base::Trim(base::Mid(line, 15, 30)));
+  SetField(range.countryName, base::Trim(base::Mid(line, 46, 60)));
+}
+
+base::Result<StationTable, CatalogueError> LoadIswoStations(const std::string& programFolder) {
+  std::string path = CataloguePath(programFolder, kIswoFile);
+  auto lines = ReadCatalogue(path);
+  if (!lines) return lines.error();
+  return FillTable<StationRecord>(lines.value(), 0, kIswoCapacity, path, "stations", IsIswoStationLine,
+                                  ParseIswoStationLine);
+}
+
+base::Result<StationTable, CatalogueError> LoadQclcdStations(const std::string& programFolder) {
+  std::string path = CataloguePath(programFolder, kQclcdFile);
+  auto lines = ReadCatalogue(path);
+  if (!lines) return lines.error();
+  // The first line is the header.
+  return FillTable<StationRecord>(lines.value(), 1, kQclcdCapacity, path, "stations", IsQclcdStationLine,
+                                  ParseQclcdStationLine);
+}
+
+base::Result<CountryTable, CatalogueError> LoadCountries(const std::string& programFolder) {
+  std::string path = CataloguePath(programFolder, kCountryFile);
+  auto lines = ReadCatalogue(path);
+  if (!lines) return lines.error();
+  return FillTable<CountryRange>(lines.value(), 0, kCountryCapacity, path, "rows", IsCountryLine,
+                                 ParseCountryLine);
+}
+
+base::Result<StationTable, CatalogueError> LoadIshdStations(const std::string& programFolder,
+                                                            std::string_view filter,
+                                                            std::string& ishdFolder) {
+  std::string path = CataloguePath(programFolder, kIshdFile);
+  if (!base::FileExists(path))
+    return base::Error<CatalogueError>{CatalogueError::NotFound, "File not found:" + msgBreak + path, path};
+  bool downloadedOnly = filter == "yes";
+  std::set<std::string> archived;
+  if (downloadedOnly) {
+    int count = 0, size = 1000, errFlag = 0;
+    base::Array1<std::string> zips(1000);
+    FindFilesWithExt(ishdFolder, "*.zip", count, zips, size, "files", errFlag);
+    base::MsgBox(std::to_string(count) + " zip files found in: " + msgBreak + ishdFolder, base::MsgButtons::OK);
+    for (int k = 1; k <= count; ++k) {
+      std::string name = base::FileNameOf(zips[static_cast<size_t>(k)]);
+      archived.insert(name.substr(0, name.find('.')));
+    }
+  }
+  auto lines = ReadCatalogue(path);
+  if (!lines) return lines.error();
+  auto accept = [&](std::string_view line) {
+    if (!IsIshdStationLine(line)) return false;
+    return !downloadedOnly || archived.contains(base::Mid(line, 1, 6)) || archived.contains(base::Mid(line, 8, 5));
+  };
+  return FillTable<StationRecord>(lines.value(), 0, kIshdCapacity, path, "stations", accept, ParseIshdStationLine);
+}
+
+}  // namespace wendlor

@@ -1,0 +1,71 @@
+#pragma once
+// The three station catalogues and the country list: records, line parsers and loaders.
+#include <string>
+#include <string_view>
+
+#include "platform/base/Array1.h"
+#include "platform/base/Result.h"
+
+namespace wendlor {
+
+// One catalogue station; every field is fixed-length text, left-aligned and blank-padded.
+struct StationRecord {
+  std::string id = std::string(6, ' ');
+  std::string name = std::string(45, ' ');
+  std::string state = std::string(2, ' ');
+  std::string country = std::string(2, ' ');
+  std::string lat = std::string(6, ' ');
+  std::string lon = std::string(6, ' ');
+  std::string elev = std::string(6, ' ');
+  std::string beginDate = std::string(8, ' ');
+  std::string endDate = std::string(8, ' ');
+  bool operator==(const StationRecord&) const = default;
+};
+
+struct CountryRange {
+  std::string idLow = std::string(6, ' ');
+  std::string idHigh = std::string(6, ' ');
+  std::string group = std::string(30, ' ');
+  std::string countryName = std::string(60, ' ');
+  bool operator==(const CountryRange&) const = default;
+};
+
+inline constexpr int kIswoCapacity = 6000;
+inline constexpr int kQclcdCapacity = 6000;
+inline constexpr int kIshdCapacity = 32000;
+inline constexpr int kCountryCapacity = 300;
+
+inline constexpr const char* kIswoFile = "stnlist.iswo.txt";
+inline constexpr const char* kQclcdFile = "stnlist.qclcd.txt";
+inline constexpr const char* kIshdFile = "stnlist.ishd.txt";
+inline constexpr const char* kCountryFile = "ctrylist.txt";
+
+void ParseIswoStationLine(StationRecord& record, std::string_view line);
+void ParseQclcdStationLine(StationRecord& record, std::string_view line);
+void ParseIshdStationLine(StationRecord& record, std::string_view line);
+void ParseCountryLine(CountryRange& range, std::string_view line);
+
+// Which lines of each file are records.
+bool IsIswoStationLine(std::string_view line);
+bool IsQclcdStationLine(std::string_view line);
+bool IsIshdStationLine(std::string_view line);
+bool IsCountryLine(std::string_view line);
+
+enum class CatalogueError { NotFound, Unreadable };
+
+// The loaded tables hold exactly their count of elements (1 to Upper()). A file with more records
+// than its table takes loads up to the capacity and shows a warning naming the file. A missing file
+// gives NotFound with "File not found:" and the path, which the caller treats as fatal.
+using StationTable = base::Array1<StationRecord>;
+using CountryTable = base::Array1<CountryRange>;
+
+base::Result<StationTable, CatalogueError> LoadIswoStations(const std::string& programFolder);
+base::Result<StationTable, CatalogueError> LoadQclcdStations(const std::string& programFolder);
+base::Result<CountryTable, CatalogueError> LoadCountries(const std::string& programFolder);
+// filter "yes" keeps only the stations with a downloaded archive "<USAF or WBAN>.*.zip" in
+// ishdFolder (which is tidied as FindFilesWithExt does) and reports how many archives it found.
+base::Result<StationTable, CatalogueError> LoadIshdStations(const std::string& programFolder,
+                                                            std::string_view filter,
+                                                            std::string& ishdFolder);
+
+}  // namespace wendlor

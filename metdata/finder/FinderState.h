@@ -1,0 +1,31 @@
+#pragma once
+// The station finder's shared state: reference location per waterbody, the catalogues, the
+// source-data folders and the flags that the search and the sorts pass on.
+#include <string>
+
+#include "metdata/finder/Catalogues.h"
+#include "metdata/finder/ReferenceLocation.h"
+
+namespace wendlor {
+
+struct Catalogues {
+  StationTable iswoStations;
+  StationTable qclcdStations;
+  StationTable ishdStations;
+  CountryTable countryRanges;
+};
+
+struct FinderState {
+  std::string programMode = "w2";  // "w2" or "rqual"
+  std::string programFolder;
+  ReferenceLocation reference;     // the waterbodies of the reference file
+  std::string refLat = "0", refLon = "0", refBottomElev, refSurfaceElev;
+  std::string waterbodyTitle;
+  Catalogues catalogues;
+  std::string sortAscending = "no";
+  std::string searchMethod;        // "lat-lon" or "radius" after a search
+  std::string iswoFolder, ncdcFolder, ishdFolder;
+  std::string stationDataPath;
+};
+
+}  // namespace wendlor

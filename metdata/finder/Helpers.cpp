@@ -1,0 +1,116 @@
+#include "metdata/finder/Helpers.h"
+
+#include <algorithm>
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Path.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
+
+namespace wendlor {
+
+namespace {
+
+size_t LastSeparator(std::string_view path) { return path.find_last_of("\\/"); }
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+}  // namespace
+
+std::string FileNameOnly(std::string_view path) {
+  std::string trimmed = base::Trim(path);
+  size_t pos = LastSeparator(trimmed);
+  std::string name = pos == std::string::npos ? trimmed : trimmed.substr(pos + 1);
+  return name.find('.') == std::string::npos ? std::string() : name;
+}
+
+std::string DirOnly(std::string_view path) {
+  std::string name = FileNameOnly(path);
+  if (name.empty()) return std::string(path);
+  long long folderLength = static_cast<long long>(path.size()) - static_cast<long long>(name.size()) - 1;
+  if (folderLength < 0) {
+    base::MsgBox("DirOnly: VB Error 5... Probably no directory found in path.   DP,X=/ " +
+                     std::string(path) + " / " + name + " / ",
+                 base::MsgButtons::OK);
+    return std::string();
+  }
+  std::string folder(path.substr(0, static_cast<size_t>(folderLength)));
+  if (!folder.empty() && IsSeparator(folder.back())) folder.pop_back();
+  return folder;
+}
+
+std::string BaseNameUpper(std::string_view path) {
+  std::string name = base::FileNameOf(path);
+  size_t dot = name.rfind('.');
+  if (dot != std::string::npos) name.resize(dot);
+  return base::ToUpper(name);
+}
+
+base::Result<std::string, FieldError> PadField(int width, std::string_view value) {
+  size_t w = width > 0 ? static_cast<size_t>(width) : 0;
+  if (value.size() <= w) return base::PadLeft(value, w);
+  std::string shortForm = base::FormatPattern(base::ReadNumber(value), "0.###");
+  if (shortForm.size() <= w) return base::PadLeft(shortForm, w);
+  return base::Error<FieldError>{FieldError::TooWide,
+                                 "The value " + std::string(value) + " does not fit in a field of " +
+                                     std::to_string(width) + " characters.",
+                                 std::string(value)};
+}
+
+int SplitCommaFields(std::string_view line, int maxFields, base::Array1<std::string>& fields) {
+  int limit = std::min<long long>(maxFields, static_cast<long long>(fields.Upper()));
+  int stored = 0;
+  std::string collected;
+  for (char c : line) {
+    if (c != ',') {
+      collected.push_back(c);
+      continue;
+    }
+    if (stored >= limit) return stored;
+    fields[static_cast<size_t>(++stored)] = base::Trim(collected);
+    collected.clear();
+    if (stored == limit) return stored;
+  }
+  if (stored < limit) fields[static_cast<size_t>(++stored)] = base::Trim(collected);
+  return stored;
+}
+
+void EnsureArraySize(int index, int& size, base::Array1<std::string>& list, int step) {
+  if (index <= size) return;
+  size += step;
+  list.Resize(static_cast<size_t>(size));
+}
+
+void FindFilesWithExt(std::string& folder, std::string_view pattern, int& count,
+                      base::Array1<std::string>& list, int& size, std::string_view findWhat,
+                      int& errFlag) {
+  count = 0;
+  errFlag = 0;
+  folder = base::Trim(folder);
+  if (!folder.empty() && IsSeparator(folder.back())) folder.pop_back();
+  size_t bracket = folder.find('[');
+  if (bracket != std::string::npos) folder = base::Trim(folder.substr(0, bracket));
+
+  bool wantFolders = findWhat == "directories";
+  if (!wantFolders && findWhat != "files") {
+    base::MsgBox("Error... no FindWhat in FindFileWithExt!!!", base::MsgButtons::OK,
+                 base::MsgIcon::Exclamation);
+    return;
+  }
+  std::string native = base::ToNativePath(folder);
+  if (native.empty()) native = "/";
+  // "*." is the old way of asking for names without an extension.
+  bool noExtension = pattern == "*.";
+  std::vector<std::string> names =
+      wantFolders ? base::ListFolders(native) : base::ListFiles(native, noExtension ? "*" : pattern);
+  for (const std::string& name : names) {
+    if (name == "." || name == "..") continue;
+    if (noExtension ? name.find('.') != std::string::npos : !base::MatchesPattern(name, pattern))
+      continue;
+    EnsureArraySize(count + 1, size, list, 10);
+    if (static_cast<size_t>(count + 1) > list.Upper()) list.Resize(static_cast<size_t>(count + 1));
+    list[static_cast<size_t>(++count)] = base::JoinPath(folder, name);
+  }
+}
+
+}  // namespace wendlor

@@ -1,0 +1,205 @@
+#include "metdata/finder/Catalogues.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
+#include "TempFolder.h"
+
+namespace wendlor {
+namespace {
+
+const std::string kCatalogues = TEST_DATA_DIR "/catalogues";
+
+// A line with texts placed at their 1-based columns.
+std::string Columns(std::initializer_list<std::pair<size_t, std::string>> fields) {
+  std::string line(110, ' ');
+  for (const auto& [first, text] : fields) line.replace(first - 1, text.size(), text);
+  return base::RTrim(line);
+}
+
+std::string IswoLine(const std::string& lat, const std::string& lon) {
+  return Columns({{1, "722230"}, {8, "OKLAHOMA TEST"}, {53, "OK"}, {56, "US"}, {59, lat}, {66, lon}, {72, "   390"}});
+}
+
+std::string IshdLine(const std::string& usaf, const std::string& wban, const std::string& lat,
+                     const std::string& lon, const std::string& elev) {
+  return Columns({{1, usaf}, {8, wban}, {14, "TEST STATION"}, {44, "US"}, {50, "TX"}, {59, lat}, {66, lon},
+                  {74, elev}, {84, "19900101"}, {93, "19951231"}});
+}
+
+TEST(CatalogueParsers, IswoAnglesFromDegreesMinutesAndHemisphere) {
+  struct Case { const char* lat; const char* lon; const char* storedLat; const char* storedLon; };
+  const Case cases[] = {
+      {" 3525N", "09745W", "35.416", "-97.75"},
+      {" 3000S", "01324E", "-30   ", "13.4  "},
+      {" 3525X", "09745 ", "35.416", "97.75 "},
+      {"   00N", "   30W", "0     ", "-.5   "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lat);
+    StationRecord record;
+    ParseIswoStationLine(record, IswoLine(c.lat, c.lon));
+    EXPECT_EQ(record.lat, c.storedLat);
+    EXPECT_EQ(record.lon, c.storedLon);
+  }
+  StationRecord record;
+  ParseIswoStationLine(record, IswoLine(" 3525N", "09745W"));
+  EXPECT_EQ(record.id, "722230");
+  EXPECT_EQ(record.name, base::PadRight("OKLAHOMA TEST", 45));
+  EXPECT_EQ(record.state, "OK");
+  EXPECT_EQ(record.country, "US");
+  EXPECT_EQ(record.elev, "   390");
+  EXPECT_EQ(record.beginDate, std::string(8, ' '));
+  EXPECT_FALSE(IsIswoStationLine("      x"));
+}
+
+TEST(CatalogueParsers, IshdIdThousandthsAndTenths) {
+  struct Case { const char* usaf; const char* wban; const char* lat; const char* lon; const char* elev;
+                const char* id; const char* storedLat; const char* storedLon; const char* storedElev; };
+  const Case cases[] = {
+      {"999999", "13958", "+35417", "-097456", "+00123", "13958 ", "35.417", "-97.45", "12.3  "},
+      {"722230", "13958", "+35417", "-097456", "+00123", "722230", "35.417", "-97.45", "12.3  "},
+      {"999990", "00001", "-00500", "+179000", "      ", "00001 ", "-.5   ", "179   ", "      "},
+      {"103840", "99999", "+52467", "+013400", "-00015", "103840", "52.467", "13.4  ", "-1.5  "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.usaf);
+    std::string line = IshdLine(c.usaf, c.wban, c.lat, c.lon, c.elev);
+    ASSERT_TRUE(IsIshdStationLine(line));
+    StationRecord record;
+    ParseIshdStationLine(record, line);
+    EXPECT_EQ(record.id, c.id);
+    EXPECT_EQ(record.lat, c.storedLat);
+    EXPECT_EQ(record.lon, c.storedLon);
+    EXPECT_EQ(record.elev, c.storedElev);
+    EXPECT_EQ(record.beginDate, "19900101");
+    EXPECT_EQ(record.endDate, "19951231");
+    EXPECT_EQ(record.country, "US");
+    EXPECT_EQ(record.state, "TX");
+  }
+  EXPECT_FALSE(IsIshdStationLine(IshdLine("722230", "13958", "      ", "-097456", "+00123")));
+  EXPECT_FALSE(IsIshdStationLine(IshdLine("722230", "13958", "+35417", "       ", "+00123")));
+  EXPECT_FALSE(IsIshdStationLine(IshdLine("000000", "13958", "+35417", "-097456", "+00123")));
+  EXPECT_FALSE(IsIshdStationLine("USAF   WBAN  STATION NAME"));
+}
+
+TEST(CatalogueParsers, QclcdFieldsAndFeetToMetres) {
+  StationRecord record;
+  ParseQclcdStationLine(record, "  A|B|C|D|E|F|ASHEVILLE NC|NC|X|35.432|-82.538|2165|  ");
+  EXPECT_EQ(record.id, "A     ");
+  EXPECT_EQ(base::Trim(record.name), "ASHEVILLE NC - NC");
+  EXPECT_EQ(record.state, "NC");
+  EXPECT_EQ(record.country, "US");
+  EXPECT_EQ(record.lat, "35.432");
+  EXPECT_EQ(record.lon, "-82.53");
+  EXPECT_EQ(record.elev, "659.9 ");
+
+  // The text after the last "|" is no field, so a short line leaves the position blank.
+  StationRecord shortRecord;
+  ParseQclcdStationLine(shortRecord, "13963|1|2|3|4|5|X|Y|Z|34.7|-92.2");
+  EXPECT_EQ(shortRecord.lat, "34.7  ");
+  EXPECT_EQ(shortRecord.lon, std::string(6, ' '));
+  EXPECT_EQ(shortRecord.elev, "0.0   ");
+}
+
+TEST(CatalogueParsers, CountryRowsAreLinesWithANonZeroFirstNumber) {
+  const std::pair<std::string, bool> lines[] = {
+      {"      ", false}, {"FROM   TO", false}, {"------ ------", false}, {"000000 009999", false},
+      {"010000 019999 EUROPE", true}};
+  for (const auto& [line, isRow] : lines) {
+    EXPECT_EQ(IsCountryLine(line), isRow) << line;
+  }
+  CountryRange range;
+  ParseCountryLine(range, Columns({{1, "010000"}, {8, "019999"}, {15, "  EUROPE   "}, {46, "  NORWAY"}}));
+  EXPECT_EQ(range.idLow, "010000");
+  EXPECT_EQ(range.idHigh, "019999");
+  EXPECT_EQ(range.group, base::PadRight("EUROPE", 30));
+  EXPECT_EQ(range.countryName, base::PadRight("NORWAY", 60));
+}
+
+TEST(CatalogueLoaders, LoadTheFixtureFolder) {
+  auto iswo = LoadIswoStations(kCatalogues);
+  ASSERT_TRUE(iswo.ok()) << iswo.error().message;
+  ASSERT_EQ(iswo->Upper(), 4u);
+  EXPECT_EQ(iswo.value()[3].id, "103840");
+
+  auto qclcd = LoadQclcdStations(kCatalogues);
+  ASSERT_TRUE(qclcd.ok());
+  ASSERT_EQ(qclcd->Upper(), 2u);
+  EXPECT_EQ(qclcd.value()[1].id, "13963 ");
+  EXPECT_EQ(qclcd.value()[2].lat, "35.432");
+
+  std::string noFolder;
+  auto ishd = LoadIshdStations(kCatalogues, "no", noFolder);
+  ASSERT_TRUE(ishd.ok());
+  ASSERT_EQ(ishd->Upper(), 3u);
+  EXPECT_EQ(ishd.value()[2].id, "13958 ");
+
+  auto countries = LoadCountries(kCatalogues);
+  ASSERT_TRUE(countries.ok());
+  ASSERT_EQ(countries->Upper(), 3u);
+  EXPECT_EQ(base::Trim(countries.value()[3].countryName), "UNITED STATES");
+}
+
+TEST(CatalogueLoaders, MissingHeaderOnlyAndOverfullFiles) {
+  TempFolder folder;
+  std::string ishdFolder;
+  struct Missing { base::Error<CatalogueError> error; const char* file; };
+  const Missing missing[] = {
+      {LoadIswoStations(folder.Path()).error(), "stnlist.iswo.txt"},
+      {LoadQclcdStations(folder.Path()).error(), "stnlist.qclcd.txt"},
+      {LoadIshdStations(folder.Path(), "no", ishdFolder).error(), "stnlist.ishd.txt"},
+      {LoadCountries(folder.Path()).error(), "ctrylist.txt"},
+  };
+  for (const Missing& m : missing) {
+    EXPECT_EQ(m.error.kind, CatalogueError::NotFound);
+    EXPECT_EQ(m.error.message, "File not found:\r\r" + folder.File(m.file));
+  }
+
+  folder.Write("stnlist.qclcd.txt", {"WBAN|WMO|Name|"});
+  auto headerOnly = LoadQclcdStations(folder.Path());
+  ASSERT_TRUE(headerOnly.ok());
+  EXPECT_EQ(headerOnly->Upper(), 0u);
+  folder.Write("stnlist.qclcd.txt", {});
+  ASSERT_TRUE(LoadQclcdStations(folder.Path()).ok());
+
+  std::vector<std::string> lines(kIswoCapacity + 1, IswoLine(" 3525N", "09745W"));
+  lines.back() = Columns({{1, "999999"}, {59, " 1000N"}, {66, " 1000E"}});
+  folder.Write("stnlist.iswo.txt", lines);
+  base::ScriptedPrompter prompter;
+  auto full = LoadIswoStations(folder.Path());
+  ASSERT_TRUE(full.ok());
+  EXPECT_EQ(full->Upper(), static_cast<size_t>(kIswoCapacity));
+  EXPECT_EQ(full.value()[kIswoCapacity].id, "722230");
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "The file " + folder.File("stnlist.iswo.txt") +
+                                             " holds more than 6000 stations; only the first 6000 are used.");
+}
+
+TEST(CatalogueLoaders, IshdFilterKeepsStationsWithADownloadedArchive) {
+  TempFolder archives;
+  archives.Write("13958.1990-1995.zip", {});
+  archives.Write("103840.1973-2012.zip", {});
+  archives.Write("723403.txt", {});
+  base::ScriptedPrompter prompter;
+  std::string folder = " " + archives.Path() + "/";
+  auto ishd = LoadIshdStations(kCatalogues, "yes", folder);
+  ASSERT_TRUE(ishd.ok());
+  ASSERT_EQ(ishd->Upper(), 2u);
+  EXPECT_EQ(ishd.value()[1].id, "13958 ");
+  EXPECT_EQ(ishd.value()[2].id, "103840");
+  EXPECT_EQ(folder, archives.Path());
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "2 zip files found in: \r\r" + archives.Path());
+
+  TempFolder empty;
+  std::string emptyFolder = empty.Path();
+  auto none = LoadIshdStations(kCatalogues, "yes", emptyFolder);
+  ASSERT_TRUE(none.ok());
+  EXPECT_EQ(none->Upper(), 0u);
+  EXPECT_EQ(prompter.messages[1].prompt, "0 zip files found in: \r\r" + empty.Path());
+}
+
+}  // namespace
+}  // namespace wendlor

@@ -1,0 +1,153 @@
+#include "metdata/finder/StationSearch.h"
+
+#include <gtest/gtest.h>
+
+#include "metdata/finder/Distance.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
+
+namespace wendlor {
+namespace {
+
+StationRecord Station(const std::string& id, const std::string& name, const std::string& state,
+                      const std::string& country, const std::string& lat, const std::string& lon,
+                      const std::string& elev = "") {
+  StationRecord s;
+  s.id = base::PadRight(id, 6);
+  s.name = base::PadRight(name, 45);
+  s.state = base::PadRight(state, 2);
+  s.country = base::PadRight(country, 2);
+  s.lat = base::PadRight(lat, 6);
+  s.lon = base::PadRight(lon, 6);
+  s.elev = base::PadRight(elev, 6);
+  return s;
+}
+
+StationTable Table(std::vector<StationRecord> stations) {
+  StationTable table(stations.size());
+  for (size_t k = 0; k < stations.size(); ++k) table[k + 1] = stations[k];
+  return table;
+}
+
+std::string Field(const std::string& row, size_t field) { return base::Split(row, '\t').at(field); }
+
+class StationSearchTest : public ::testing::Test {
+ protected:
+  StationSearchTest() {
+    state.catalogues.iswoStations = Table({
+        Station("723403", "LITTLE ROCK", "AR", "US", "34.733", "-92.23", "78"),
+        Station("103840", "BERLIN", "", "GM", "52.466", "13.4", "49"),
+        Station("722230", "NEAR", "AR", "US", "35.5", "-92.3", "12.3"),
+    });
+    state.catalogues.qclcdStations = Table({Station("13963", "LITTLE ROCK - AR", "AR", "US", "34.727", "-92.23", "")});
+    state.catalogues.ishdStations = Table({Station("723403", "FAR ISHD", "AR", "US", "36.9", "-92.3", "-5")});
+    boxes = {"35.4", "-92.3", "1", "2", "100"};
+  }
+  FinderState state;
+  SearchBoxes boxes;
+  ResultLists lists;
+};
+
+TEST_F(StationSearchTest, RadiusDoublesUntilAnIshdStationIsInAndListsAscend) {
+  base::ScriptedPrompter prompter;
+  ASSERT_TRUE(FindStations(1, boxes, lists, state));
+  // The ISHD station lies 1.5 degrees north, about 167 km: 100 is doubled once.
+  EXPECT_EQ(boxes.radius, "200");
+  EXPECT_EQ(state.searchMethod, "radius");
+  EXPECT_EQ(state.refLat, "35.4");
+  EXPECT_EQ(state.sortAscending, "yes");
+  ASSERT_EQ(lists.iswo.size(), 2u);
+  EXPECT_EQ(lists.iswo[0], "722230\tNEAR, AR\tUS\t11\t12.3\t35.500\t-92.300");
+  EXPECT_EQ(Field(lists.iswo[1], 0), "723403");
+  ASSERT_EQ(lists.ncdc.size(), 1u);
+  EXPECT_EQ(Field(lists.ncdc[0], 0), "13963 ");  // a 5-character ID keeps its blank
+  ASSERT_EQ(lists.ishd.size(), 1u);
+  EXPECT_EQ(lists.ishd[0], "723403\tFAR ISHD, AR\tUS\t167\t-5\t36.900\t-92.300\t        \t        ");
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(StationSearchTest, BoxBoundsAreInclusiveAndLongitudesDoNotWrap) {
+  state.catalogues.iswoStations = Table({
+      Station("1", "CORNER", "", "GM", "36.4", "-90.3"),
+      Station("2", "OUTSIDE", "", "GM", "36.41", "-90.3"),
+      Station("3", "WRAP", "", "GM", "35.4", "-179.5"),
+  });
+  state.catalogues.ishdStations = Table({Station("9", "IN", "", "GM", "35.4", "-92.3")});
+  ASSERT_TRUE(FindStations(0, boxes, lists, state));
+  EXPECT_EQ(state.searchMethod, "lat-lon");
+  ASSERT_EQ(lists.iswo.size(), 1u);
+  EXPECT_EQ(Field(lists.iswo[0], 1), "CORNER");  // not a US station: no state after the name
+
+  boxes.rLon = "179.5";
+  state.catalogues.ishdStations = Table({Station("9", "EAST", "", "GM", "35.4", "179")});
+  ASSERT_TRUE(FindStations(0, boxes, lists, state));
+  EXPECT_TRUE(lists.iswo.empty());
+  EXPECT_EQ(boxes.degLon, "2");
+}
+
+TEST_F(StationSearchTest, DoublingEndsWhenItCanFindNothingMore) {
+  struct Case { const char* name; int method; StationTable ishd; SearchBoxes boxes; SearchBoxes after; };
+  const Case cases[] = {
+      // No ISHD station at all: the first pass stands.
+      {"empty table", 1, StationTable(), {"35.4", "-92.3", "1", "2", "100"}, {"35.4", "-92.3", "1", "2", "100"}},
+      // A radius of zero never grows.
+      {"zero radius", 1, Table({Station("9", "X", "", "GM", "0", "0")}), {"35.4", "-92.3", "1", "2", "0"},
+       {"35.4", "-92.3", "1", "2", "0"}},
+      {"negative box", 0, Table({Station("9", "X", "", "GM", "0", "0")}), {"35.4", "-92.3", "-1", "2", "100"},
+       {"35.4", "-92.3", "-1", "2", "100"}},
+      // A position no box on the globe holds: doubling stops once the box covers the globe.
+      {"box covers globe", 0, Table({Station("9", "X", "", "GM", "500", "0")}), {"0", "0", "1", "2", "100"},
+       {"0", "0", "256", "512", "100"}},
+      // The antipode is found once the radius passes half the circumference.
+      {"antipode", 1, Table({Station("9", "X", "", "GM", "-35.4", "87.7")}), {"35.4", "-92.3", "1", "2", "100"},
+       {"35.4", "-92.3", "1", "2", "25600"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.catalogues.ishdStations = c.ishd;
+    SearchBoxes b = c.boxes;
+    EXPECT_TRUE(FindStations(c.method, b, lists, state));
+    EXPECT_EQ(b.degLat, c.after.degLat);
+    EXPECT_EQ(b.degLon, c.after.degLon);
+    EXPECT_EQ(b.radius, c.after.radius);
+  }
+  EXPECT_EQ(Field(lists.ishd.at(0), 3), "20003");
+}
+
+TEST_F(StationSearchTest, BadBoxesShowTheirMessageAndKeepTheLists) {
+  ASSERT_TRUE(FindStations(1, boxes, lists, state));
+  const ResultLists before = lists;
+  struct Case { SearchBoxes boxes; int method; const char* message; };
+  const Case cases[] = {
+      {{"abc", "-92.3", "1", "2", "100"}, 1, "LAT must be numeric!"},
+      {{"35.4", "", "1", "2", "100"}, 1, "LON must be numeric!"},
+      {{"35.4", "-92.3", "x", "2", "100"}, 0, "Lat offset is not numeric!"},
+      {{"35.4", "-92.3", "1", "2..", "100"}, 0, "Lon offset is not numeric!"},
+      {{"35.4", "-92.3", "1", "2", "1,000"}, 1, "Radius is not numeric!"},
+  };
+  for (const Case& c : cases) {
+    base::ScriptedPrompter prompter;
+    SearchBoxes b = c.boxes;
+    EXPECT_FALSE(FindStations(c.method, b, lists, state));
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].prompt, c.message);
+    EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
+    EXPECT_EQ(lists.iswo, before.iswo);
+  }
+  base::ScriptedPrompter quiet;
+  SearchBoxes blank = {"  ", "-92.3", "1", "2", "100"};
+  EXPECT_FALSE(FindStations(1, blank, lists, state));
+  EXPECT_TRUE(quiet.messages.empty());
+}
+
+TEST_F(StationSearchTest, AStationPositionThatIsNoNumberEndsTheSearchWithItsMessage) {
+  state.catalogues.qclcdStations = Table({Station("13963", "BROKEN", "AR", "US", "", "-92.23")});
+  base::ScriptedPrompter prompter;
+  EXPECT_FALSE(FindStations(1, boxes, lists, state));
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "Error 13\r\rType mismatch\r\r finding stations.");
+  EXPECT_EQ(lists.iswo.size(), 2u);  // what was added before stays
+}
+
+}  // namespace
+}  // namespace wendlor
