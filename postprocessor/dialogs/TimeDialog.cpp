@@ -1,0 +1,123 @@
+#include "postprocessor/dialogs/TimeDialog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+
+namespace vesk {
+namespace {
+
+constexpr double kWholeDaySnap = 1e-8;
+constexpr double kDateBestStart = 9999999;
+constexpr double kNumberBestStart = 999999;
+
+// "m/d/yy" or "m/d/yyyy" with a valid month and day; two-digit years 30..99 are 19xx, 00..29 20xx.
+std::optional<base::CivilDate> ParseTypedDate(const std::string& text) {
+  const auto parts = base::Split(base::Trim(text), '/');
+  if (parts.size() != 3) return std::nullopt;
+  int values[3];
+  for (int i = 0; i < 3; ++i) {
+    const std::string part = base::Trim(parts[i]);
+    if (part.empty() || part.size() > 4) return std::nullopt;
+    for (char c : part) {
+      if (c < '0' || c > '9') return std::nullopt;
+    }
+    values[i] = std::stoi(part);
+  }
+  int year = values[2];
+  if (parts[2].size() <= 2) year += year < 30 ? 2000 : 1900;
+  if (!base::IsValidDate(year, values[0], values[1])) return std::nullopt;
+  return base::CivilDate{year, values[0], values[1]};
+}
+
+}  // namespace
+
+void BuildOutputTimes(TimeDialogState& state, double first, double last, double step, double slack) {
+  const bool stepUsable = std::isfinite(step) && step > 0 && std::isfinite(last);
+  double estimate = stepUsable ? (last - first) / step + 100 : 1;
+  if (!(estimate >= 1)) estimate = 1;
+  state.outputTimes = base::Array1<double>(
+      static_cast<size_t>(std::min<double>(estimate, kMaxOutputTimes)));
+  state.outputTimes[1] = first;
+  int32_t count = 1;
+  if (stepUsable && std::isfinite(first)) {
+    double t = first;
+    while (count < kMaxOutputTimes && t + step - slack <= last) {
+      double next = t + step;
+      const double whole = std::round(next);
+      if (std::fabs(next - whole) < kWholeDaySnap) next = whole;
+      if (!(next > t)) break;  // a step too small to move the day on
+      ++count;
+      if (static_cast<size_t>(count) > state.outputTimes.Upper()) {
+        state.outputTimes.Resize(std::min<size_t>(state.outputTimes.Upper() * 2, kMaxOutputTimes));
+      }
+      state.outputTimes[count] = next;
+      t = next;
+    }
+  }
+  state.outputTimeCount = count;
+}
+
+int32_t PreselectTimeIndex(const TimeDialogState& state, double value, double tolerance) {
+  int32_t found = 1;
+  for (int32_t i = 1; i <= state.outputTimeCount; ++i) {
+    if (std::fabs(state.outputTimes[i] - value) < tolerance) found = i;
+  }
+  return found;
+}
+
+std::optional<int32_t> FindTypedTime(const TimeDialogState& state, const std::string& text) {
+  double target = 0;
+  double best = kNumberBestStart;
+  std::optional<base::CivilDate> date;
+  if (state.timeDialogValue > 0 && text.find('/') != std::string::npos) date = ParseTypedDate(text);
+  if (date) {
+    const auto& start = state.timeDialogStartDate;
+    const long days = base::DaySerial(date->year, date->month, date->day) -
+                      base::DaySerial(start.year, start.month, start.day);
+    if (days < 0) return std::nullopt;
+    target = state.timeDialogValue + static_cast<double>(days);
+    best = kDateBestStart;
+  } else {
+    target = base::ReadNumber(text);
+  }
+  std::optional<int32_t> found;
+  for (int32_t i = 1; i <= state.outputTimeCount; ++i) {
+    const double distance = std::fabs(state.outputTimes[i] - target);
+    if (distance < best) {
+      best = distance;
+      found = i;
+    }
+  }
+  return found;
+}
+
+bool IsTimeKey(int keyAscii) {
+  return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '.' || keyAscii == '/' || keyAscii == 8;
+}
+
+std::string DayToDateText(double baseDay, const base::CivilDate& startDate, double day) {
+  if (!std::isfinite(baseDay) || !std::isfinite(day)) day = baseDay = 0;
+  const double elapsed = day - baseDay;
+  const double wholeDays = std::trunc(elapsed);
+  // Hours of the reference day's fraction, then of the rest of the elapsed time.
+  const double hours = std::round((baseDay - std::floor(baseDay)) * 24) +
+                       std::round((elapsed - wholeDays) * 24);
+  const double serial = static_cast<double>(base::DaySerial(startDate.year, startDate.month,
+                                                            startDate.day)) +
+                        wholeDays + std::floor(hours / 24);
+  const int hourOfDay = static_cast<int>(hours - 24 * std::floor(hours / 24));
+  const double bounded = std::clamp(serial, -600000.0, 3000000.0);  // years 257 .. 10113
+  const base::CivilDate date = base::DateFromSerial(static_cast<long>(bounded));
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:00", date.month, date.day,
+                ((date.year % 100) + 100) % 100, hourOfDay);
+  return text;
+}
+
+std::string TimeText(double day) { return base::FormatPattern(day, "####0.#####"); }
+
+}  // namespace vesk
