@@ -150,6 +150,10 @@ struct Surface::Impl {
     font.setBold(fontBold);
     // Text pixels must be exactly the fore colour: the printed text counts ink by colour.
     font.setStyleStrategy(QFont::NoAntialias);
+    // Whole-pixel advances without pair kerning, as screen text has: a string is then exactly its
+    // characters side by side, which printed text relies on when it copies them one by one.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setKerning(false);
     return font;
   }
   QPaintDevice* Device() const {

@@ -1,0 +1,17 @@
+#pragma once
+// The axis step table that every automatic axis takes its step from, and the label texts of axes
+// whose step is below 1.
+#include <string>
+
+namespace vesk {
+
+// Turns the data range min..max into an axis on whole multiples of a step from the fixed table,
+// with at most about `wanted` steps. min and max come back as the axis range; a range of more
+// than 5000 x wanted steps keeps min and max and gets the step 5000.
+void NiceAxisScale(float& min, float& max, int wanted, float& step);
+
+// The label of a tick value: one, two or three decimals chosen from the step, no zero before the
+// point, "-" in front of a negative value.
+std::string FormatAxisLabel(double value, double step);
+
+}  // namespace vesk

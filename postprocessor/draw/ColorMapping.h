@@ -1,0 +1,20 @@
+#pragma once
+// Turns a value into a colour: a level of the blended colour scale, or the colour number of the
+// band of a window's band table that holds it. Lookups on shared state; they draw nothing and do
+// not allocate, since the painters call them for every cell part.
+#include <cstdint>
+
+#include "postprocessor/state/settings.h"
+
+namespace vesk {
+
+// Level 1..scaleColorCount of the value on the scale from start to end (end may lie below start).
+// Equal limits divide nothing: values at or below give the top level, values above level 1. A
+// value that is not a number gets level 1.
+int ColorIndexForValue(double value, double start, double end, const ColorScale& scale);
+
+// Loads the palette chosen by a window's colour option into the scale in use: 0 the colour map,
+// 1 the grey ramp; any other option leaves the scale as it is.
+void SelectColorPalette(int16_t colorOption, ColorScale& scale);
+
+}  // namespace vesk
