@@ -52,7 +52,9 @@ void EnsureApplication(const std::string& title) {
   static int argc = 1;
   static char name[] = "forms";
   static char* argv[] = {name, nullptr};
-  static Application app(argc, argv, title);
+  // Kept to the end of the process: the toolkit cannot be torn down safely during static exit.
+  static Application* app = new Application(argc, argv, title);
+  (void)app;
 }
 
 }  // namespace forms

@@ -1,0 +1,245 @@
+// The event rules the programs rely on: code that changes a control runs its event at once and
+// nested; option buttons run Click only when switched on; lists run Click on every selection made
+// by code; a muted flag makes guarded handlers return.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QListWidget>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/forms/Application.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/DirListBox.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormsImpl.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/MenuItem.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/Panel.h"
+#include "platform/forms/ScopedFlag.h"
+#include "platform/forms/TextBox.h"
+
+namespace {
+
+class EventRules : public ::testing::Test {
+ protected:
+  void SetUp() override { forms::EnsureApplication(); }
+  std::vector<std::string> log;
+};
+
+TEST_F(EventRules, CodeChangeRunsTheEventAtOnceAndNested) {
+  forms::Form form("f");
+  forms::ListBox list(form);
+  forms::TextBox text(form);
+  list.AddItem("a");
+  list.AddItem("b");
+  list.Click = [&] {
+    log.push_back("click begins");
+    text.SetText(list.List(list.ListIndex()));
+    log.push_back("click ends");
+  };
+  text.Change = [&] { log.push_back("change " + text.Text()); };
+
+  list.SetListIndex(1);
+  log.push_back("after");
+  EXPECT_EQ(log, (std::vector<std::string>{"click begins", "change b", "click ends", "after"}));
+}
+
+TEST_F(EventRules, ListClickRunsOnEveryCodeSelectionIncludingTheSameEntry) {
+  forms::Form form("f");
+  forms::ListBox list(form);
+  int clicks = 0;
+  list.Click = [&] { ++clicks; };
+  list.AddItem("one");
+  list.AddItem("two");
+  EXPECT_EQ(clicks, 0) << "filling runs nothing";
+  list.SetListIndex(0);
+  list.SetListIndex(0);
+  list.SetListIndex(-1);
+  EXPECT_EQ(clicks, 3);
+  list.Clear();
+  EXPECT_EQ(clicks, 3) << "clearing runs nothing";
+  EXPECT_EQ(list.ListIndex(), -1);
+}
+
+TEST_F(EventRules, UserSelectionRunsClickOnceAndCodeSelectionIsNotEchoed) {
+  forms::Form form("f");
+  forms::ListBox list(form);
+  list.AddItem("one");
+  list.AddItem("two");
+  int clicks = 0;
+  list.Click = [&] { ++clicks; };
+  list.SetListIndex(1);
+  EXPECT_EQ(clicks, 1) << "the toolkit's own signal must not run Click a second time";
+  auto* widget = static_cast<QListWidget*>(list.Handle().widget.data());
+  widget->setCurrentRow(0);  // as the user's click arrives from the toolkit
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(list.ListIndex(), 0);
+}
+
+TEST_F(EventRules, OptionButtonRunsClickOnlyWhenSwitchedOn) {
+  forms::Form form("f");
+  forms::Panel frame(form);
+  forms::OptionButton first(frame, "1"), second(frame, "2");
+  forms::OptionButton elsewhere(form, "other group");
+  elsewhere.SetValue(true);
+  int firstClicks = 0, secondClicks = 0;
+  first.Click = [&] { ++firstClicks; };
+  second.Click = [&] { ++secondClicks; };
+
+  first.SetValue(true);
+  first.SetValue(true);  // already on
+  EXPECT_EQ(firstClicks, 1);
+  second.SetValue(true);  // switches the first off without its Click
+  EXPECT_EQ(secondClicks, 1);
+  EXPECT_EQ(firstClicks, 1);
+  EXPECT_FALSE(first.Value());
+  second.SetValue(false);
+  EXPECT_EQ(secondClicks, 1);
+  EXPECT_TRUE(elsewhere.Value()) << "another container is another group";
+}
+
+TEST_F(EventRules, CheckBoxComboAndTextRunTheirEventsOnChange) {
+  forms::Form form("f");
+  forms::CheckBox check(form, "c");
+  forms::ComboBox combo(form);
+  forms::TextBox text(form, "start");
+  int checks = 0, combos = 0, changes = 0;
+  check.Click = [&] { ++checks; };
+  combo.Click = [&] { ++combos; };
+  text.Change = [&] { ++changes; };
+
+  check.SetValue(1);
+  check.SetValue(1);
+  check.SetValue(0);
+  EXPECT_EQ(checks, 2) << "Click runs when the value changes";
+
+  combo.AddItem("x");
+  combo.SetListIndex(0);
+  combo.SetListIndex(-1);  // clearing the selection from code runs Click too
+  EXPECT_EQ(combos, 2);
+  EXPECT_EQ(combo.Text(), "");
+
+  text.SetText("start");
+  text.SetText("next");
+  EXPECT_EQ(changes, 1) << "Change runs when the text differs";
+}
+
+TEST_F(EventRules, KeyPressCanSwallowAKey) {
+  forms::Form form("f");
+  forms::TextBox text(form);
+  std::vector<int> keys;
+  text.KeyPress = [&](int& key) {
+    keys.push_back(key);
+    if (key == 13 || key == 'x') key = 0;
+  };
+  text.Type("axb");
+  text.PressKey(13);
+  EXPECT_EQ(text.Text(), "ab");
+  EXPECT_EQ(keys, (std::vector<int>{'a', 'x', 'b', 13}));
+}
+
+TEST_F(EventRules, MutedFlagMakesGuardedHandlersReturnAndIsClearedOnEveryWayOut) {
+  forms::Form form("f");
+  forms::ListBox list(form);
+  list.AddItem("a");
+  int ignoreEvents = 0;
+  int handled = 0;
+  list.Click = [&] {
+    if (ignoreEvents == 1) return;
+    ++handled;
+  };
+  {
+    forms::ScopedFlag<int> guard(ignoreEvents);
+    list.SetListIndex(0);
+  }
+  EXPECT_EQ(handled, 0);
+  EXPECT_EQ(ignoreEvents, 0);
+  try {
+    forms::ScopedFlag<int> guard(ignoreEvents);
+    throw std::runtime_error("fill failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(ignoreEvents, 0);
+  list.SetListIndex(0);
+  EXPECT_EQ(handled, 1);
+}
+
+TEST_F(EventRules, SortedListKeepsOrderIgnoringCaseAndHoldsTheStoredBytes) {
+  forms::Form form("f");
+  forms::ListBox list(form, true);
+  list.AddItem("beta");
+  list.AddItem("Alpha");
+  list.AddItem("gamma\tm\xB3");  // Windows-1252 superscript three
+  EXPECT_EQ(list.List(0), "Alpha");
+  EXPECT_EQ(list.List(1), "beta");
+  EXPECT_EQ(list.List(2), "gamma\tm\xB3");
+  auto* widget = static_cast<QListWidget*>(list.Handle().widget.data());
+  EXPECT_EQ(widget->item(2)->text(), QString::fromUtf8("gamma\tm\u00B3"));
+}
+
+TEST_F(EventRules, MultiSelectListReportsEachSelectedEntry) {
+  forms::Form form("f");
+  forms::ListBox list(form, false, forms::ListStyle::MultiExtended);
+  for (const char* name : {"a", "b", "c"}) list.AddItem(name);
+  list.SetSelected(0, true);
+  list.SetSelected(2, true);
+  EXPECT_TRUE(list.Selected(0));
+  EXPECT_FALSE(list.Selected(1));
+  EXPECT_TRUE(list.Selected(2));
+}
+
+TEST_F(EventRules, MenuCheckMarksAreSetOnlyByCode) {
+  forms::Form form("f");
+  forms::MenuItem file(form, "&File");
+  forms::MenuItem entry(file, "&Grid");
+  int clicks = 0;
+  entry.Click = [&] { ++clicks; };
+  entry.SetChecked(true);
+  entry.Handle().action->trigger();  // the user's choice
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(entry.Checked());
+  EXPECT_TRUE(entry.Handle().action->isChecked());
+  entry.SetEnabled(false);
+  entry.Choose();
+  EXPECT_EQ(clicks, 1) << "a disabled entry runs nothing";
+}
+
+TEST_F(EventRules, DisabledButtonIgnoresPresses) {
+  forms::Form form("f");
+  forms::CommandButton button(form, "OK");
+  int clicks = 0;
+  button.Click = [&] { ++clicks; };
+  button.Press();
+  button.SetEnabled(false);
+  button.Press();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventRules, FolderListOpensByCodeAndSelectsByClick) {
+  forms::Form form("f");
+  forms::DirListBox dir(form);
+  const std::string root = ::testing::TempDir() + "dirlist_case";
+  std::filesystem::create_directories(root + "/sub");
+  int changes = 0, clicks = 0;
+  dir.Change = [&] { ++changes; };
+  dir.Click = [&] { ++clicks; };
+  dir.SetPath(root + "/");
+  dir.SetPath(root);  // the same folder
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(dir.Path(), root);
+  ASSERT_GE(dir.ListCount(), 2);
+  EXPECT_EQ(dir.List(dir.ListIndex()), root);
+  EXPECT_EQ(dir.List(dir.ListCount() - 1), root + "/sub");
+  dir.SetListIndex(dir.ListCount() - 1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(dir.Path(), root) << "a single click does not open the folder";
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+// Forms in twips, their resize and close requests, modal forms answered by a script, timers on
+// the user-interface thread and the real message box behind base::MsgBox.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <QThread>
+#include <QWidget>
+
+#include "platform/base/Prompt.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/DialogPrompter.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormsImpl.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/MenuItem.h"
+#include "platform/forms/ModalScript.h"
+#include "platform/forms/Panel.h"
+#include "platform/forms/Screen.h"
+#include "platform/forms/Timer.h"
+
+namespace {
+
+class Forms : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    forms::EnsureApplication();
+    ASSERT_DOUBLE_EQ(forms::Screen::TwipsPerPixelX(), 15.0) << "the tests assume 96 dpi";
+  }
+};
+
+TEST_F(Forms, PlacesInTwipsAndInTheContainersScale) {
+  forms::Form form("f");
+  form.Move(1500, 750, 12000, 9000);
+  QWidget* window = form.WindowHandle().widget;
+  EXPECT_EQ(window->x(), 100);
+  EXPECT_EQ(window->width(), 800 - 2 * forms::kFrameBorderPixels);
+  EXPECT_EQ(window->height(), 600 - 2 * forms::kFrameBorderPixels - forms::kCaptionPixels);
+  EXPECT_DOUBLE_EQ(form.ScaleWidth(), 12000 - 2 * forms::kFrameBorderPixels * 15);
+
+  form.SetTwipsPerUnit(15);  // a pixel scale
+  EXPECT_DOUBLE_EQ(form.ScaleWidth(), 800 - 2 * forms::kFrameBorderPixels);
+  forms::Label label(form, "x");
+  label.Move(120, 10, 60, 17);
+  EXPECT_EQ(label.Handle().widget->geometry(), QRect(120, 10, 60, 17));
+
+  forms::Panel panel(form);  // panels place their children in twips
+  forms::Label inner(panel, "y");
+  inner.Move(1500, 300, 750, 150);
+  EXPECT_EQ(inner.Handle().widget->geometry(), QRect(100, 20, 50, 10));
+}
+
+TEST_F(Forms, MenuBarCountsInTheInnerHeight) {
+  forms::Form form("f");
+  form.Move(0, 0, 9000, 6000);
+  const double without = form.ScaleHeight();
+  forms::MenuItem file(form, "&File");
+  EXPECT_DOUBLE_EQ(without - form.ScaleHeight(), forms::kMenuBarPixels * 15.0);
+}
+
+TEST_F(Forms, SizeChangesRunResizeOnceAndTheirEchoIsIgnored) {
+  forms::Form form("f");
+  form.Move(0, 0, 9000, 6000);
+  int resizes = 0;
+  form.Resize = [&] { ++resizes; };
+  form.SetWidth(9001);
+  form.SetWidth(9001);
+  EXPECT_EQ(resizes, 1);
+  form.Show();
+  QApplication::processEvents();
+  EXPECT_EQ(resizes, 1) << "the window's own resize event repeats our change";
+
+  QWidget* window = form.WindowHandle().widget;
+  window->resize(700, 500);  // as the user drags the frame
+  QApplication::processEvents();
+  EXPECT_EQ(resizes, 2);
+  EXPECT_EQ(form.Width(), (700 + 2 * forms::kFrameBorderPixels) * 15);
+  EXPECT_EQ(form.Height(), (500 + 2 * forms::kFrameBorderPixels + forms::kCaptionPixels) * 15);
+  form.SetState(forms::WindowState::Minimized);
+  EXPECT_EQ(resizes, 3) << "minimising raises a resize for the handler to ignore";
+  form.Hide();
+}
+
+TEST_F(Forms, CloseRequestCanBeRefused) {
+  forms::Form form("f");
+  bool refuse = true;
+  int unloads = 0;
+  form.QueryUnload = [&](bool& cancel) { cancel = refuse; };
+  form.UnloadEvent = [&] { ++unloads; };
+  form.Show();
+  EXPECT_FALSE(form.WindowHandle().widget->close());
+  EXPECT_TRUE(form.Visible());
+  EXPECT_TRUE(form.Loaded());
+  refuse = false;
+  EXPECT_TRUE(form.Unload());
+  EXPECT_FALSE(form.Visible());
+  EXPECT_FALSE(form.Loaded());
+  EXPECT_EQ(unloads, 1);
+}
+
+TEST_F(Forms, ModalFormsAreAnsweredByTheScriptWithoutBlocking) {
+  forms::Form dialog("getfile");
+  dialog.SetCaption("Open Portfolio File");
+  forms::CommandButton ok(dialog, "OK");
+  std::string answer;
+  ok.Click = [&] {
+    answer = "chosen";
+    dialog.Hide();
+  };
+  forms::ModalScript script;
+  script.Then([&](forms::Form& shown) {
+    EXPECT_EQ(&shown, &dialog);
+    EXPECT_TRUE(shown.Visible());
+    ok.Press();
+  });
+  dialog.ShowModal();
+  EXPECT_EQ(answer, "chosen");
+  dialog.ShowModal();  // no step left: closed as by its close box
+  EXPECT_FALSE(dialog.Visible());
+  EXPECT_EQ(script.shownCaptions, (std::vector<std::string>{"Open Portfolio File", "Open Portfolio File"}));
+}
+
+TEST_F(Forms, TimerTicksOnTheInterfaceThreadWhileEnabled) {
+  forms::Timer timer(5, false);
+  int ticks = 0;
+  const auto thread = QThread::currentThread();
+  timer.Tick = [&] {
+    EXPECT_EQ(QThread::currentThread(), thread);
+    if (++ticks == 2) timer.SetEnabled(false);
+  };
+  timer.SetEnabled(true);
+  QElapsedTimer clock;
+  clock.start();
+  while (ticks < 2 && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_FALSE(timer.Enabled());
+}
+
+TEST_F(Forms, MessageBoxShowsTheCallersTitleTextIconAndButtons) {
+  forms::DialogPrompter prompter;
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    buttons = static_cast<int>(box->buttons().size());
+    box->button(QMessageBox::No)->click();
+  });
+  const base::MsgResult result =
+      base::MsgBox("Changes have been made to the portfolio.\rSave the changes?", base::MsgButtons::YesNoCancel,
+                   base::MsgIcon::Question, "Vesk");
+  EXPECT_EQ(result, base::MsgResult::No);
+  EXPECT_EQ(title, "Vesk");
+  EXPECT_EQ(text, "Changes have been made to the portfolio.\nSave the changes?");
+  EXPECT_EQ(icon, QMessageBox::Question);
+  EXPECT_EQ(buttons, 3);
+}
+
+}  // namespace
