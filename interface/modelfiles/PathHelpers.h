@@ -1,0 +1,34 @@
+#pragma once
+// Taking paths apart and listing a folder. Paths may use "\" or "/" (stored model files hold
+// "\"); the real case of names is kept, since the file system here tells case apart.
+#include <string>
+
+#include "platform/base/Array1.h"
+
+namespace tez {
+
+// The folder of a path without a trailing separator ("C:\Runs\R1\w2_con.npt" gives "C:\Runs\R1",
+// "c:\w2_con.npt" gives "c:"). A path without any separator shows the DirOnly message and gives "".
+std::string DirOnly(const std::string& path);
+// The name after the last separator, surrounding blanks removed; "" when the path ends with one.
+std::string FileOnly(const std::string& path);
+// The name without folders and without its last extension ("archive.tar.gz" gives "archive.tar",
+// ".profile" gives "").
+std::string BaseNameOnly(const std::string& path);
+
+// Grows a caller's array so that index count exists: capacity becomes count + increment.
+template <class T>
+void EnsureArraySize(int count, int& capacity, base::Array1<T>& array, int increment) {
+  if (count > capacity) {
+    capacity = count + increment;
+    array.Resize(static_cast<size_t>(capacity));
+  }
+}
+
+// Lists the files ("files") or sub-folders ("directories") of folder whose names match pattern,
+// case ignored, hidden entries left out, as full paths in names(1..count). A folder text such as
+// "c: [system]" (a drive list's entry) is cut before its "[" first, in the caller's text too.
+void FindFilesWithExt(std::string& folder, const std::string& pattern, int& count, base::Array1<std::string>& names,
+                      int& capacity, const std::string& kind, int& failed);
+
+}  // namespace tez

@@ -1,0 +1,41 @@
+#pragma once
+// Numbered failures of tez and how its messages are put together. The numbers are the ones the
+// messages have always shown, so users and their notes keep matching them.
+#include <string>
+
+#include "platform/base/Prompt.h"
+
+namespace tez {
+
+// Joins the parts of every message of tez.
+inline const std::string msgBreak = "\r\r";
+inline const std::string kProgramTitle = "tez";
+
+struct RunError {
+  int number = 0;
+  std::string description;
+  bool operator==(const RunError&) const = default;
+};
+
+inline RunError ErrInvalidArgument() { return {5, "Invalid procedure call or argument"}; }
+inline RunError ErrOverflow() { return {6, "Overflow"}; }
+inline RunError ErrSubscript(const std::string& reason = "") {
+  return {9, reason.empty() ? "Subscript out of range" : "Subscript out of range: " + reason};
+}
+inline RunError ErrFileNotFound() { return {53, "File not found"}; }
+inline RunError ErrInputPastEnd() { return {62, "Input past end of file"}; }
+inline RunError ErrPermissionDenied() { return {70, "Permission denied"}; }
+inline RunError ErrPathAccess() { return {75, "Path/File access error"}; }
+inline RunError ErrObjectNotSet() { return {91, "Object variable not set"}; }
+
+// "Error 53 File not found": how a numbered failure opens its message.
+inline std::string ErrorText(const RunError& error) {
+  return "Error " + std::to_string(error.number) + " " + error.description;
+}
+
+// The usual warning of tez: exclamation icon, OK button, the program's title.
+inline void ShowWarning(const std::string& message) {
+  base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation, kProgramTitle);
+}
+
+}  // namespace tez
