@@ -13,4 +13,5 @@
 #include "postprocessor/state/portfolio_model.h"
 #include "postprocessor/state/program_flags.h"
 #include "postprocessor/state/run_header.h"
+#include "postprocessor/state/run_slots.h"
 #include "postprocessor/state/state_reset.h"

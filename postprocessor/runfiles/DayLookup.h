@@ -1,0 +1,38 @@
+#pragma once
+// Turning a model day into an output number or into the nearest output day of a run. Output day
+// n is D + (n - 1) * T for the run's first day D and output interval T, up to its end day E.
+#include <cstdint>
+#include <string>
+
+#include "postprocessor/runfiles/RunHeader.h"
+
+namespace vesk {
+
+struct OutputTimes {
+  double first = 0;     // D
+  double end = 0;       // E
+  double interval = 0;  // T, in days
+};
+
+// The output times of a slot's run: columns 1 and 2 of runTimes and the interval of column 3 plus
+// column 4 / 24, or of column 7 for command-file runs (modelType 1). A run whose interval is 0 or
+// less has one output time, its first day.
+OutputTimes OutputTimesOf(const RunHeader& header, int16_t modelType);
+
+// The output number whose day lies within a quarter of the interval of day (strictly), or 0 when
+// none does up to the end day.
+int64_t RecordForDay(double day, const OutputTimes& times);
+
+struct NearestDay {
+  int64_t n = 0;       // output number, 0 for a day before the first
+  double outDay = 0;
+};
+// The output day nearest to day, the later of two equally near; a day before the first gives
+// n = 0 and the first day, a day beyond the end the last output day that does not pass it.
+NearestDay NearestOutputDay(double day, const OutputTimes& times);
+
+// As NearestOutputDay for the number read from dayText, except that a number beyond the end day
+// also gives the first day. dayText is replaced by that number's text.
+double NearestOutputDayFromText(std::string& dayText, const OutputTimes& times);
+
+}  // namespace vesk

@@ -1,0 +1,76 @@
+#include "postprocessor/runfiles/OutputRecord.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+#include <vector>
+
+#include "platform/base/Bytes.h"
+
+namespace vesk {
+
+namespace {
+
+using RecordBytes = std::array<unsigned char, kTimeRecordBytes>;
+
+constexpr size_t kMonthOffset = 8;
+constexpr size_t kMonthLength = 9;
+constexpr size_t kDayOfMonthOffset = 17;
+constexpr size_t kSurfaceOffset = 29;
+
+void StoreU32(unsigned char* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+void StoreF32(unsigned char* p, float v) { StoreU32(p, std::bit_cast<uint32_t>(v)); }
+
+// The record as it lies on disk, so that a short read can replace exactly the bytes it delivered.
+void Encode(const OutputRecord& record, RecordBytes& bytes) {
+  StoreF32(&bytes[0], record.day);
+  StoreF32(&bytes[4], record.julianDay);
+  for (size_t i = 0; i < kMonthLength; ++i)
+    bytes[kMonthOffset + i] = i < record.monthName.size() ? static_cast<unsigned char>(record.monthName[i]) : ' ';
+  StoreU32(&bytes[kDayOfMonthOffset], static_cast<uint32_t>(record.dayOfMonth));
+  StoreU32(&bytes[21], static_cast<uint32_t>(record.year));
+  StoreU32(&bytes[25], static_cast<uint32_t>(record.topLayer));
+  for (int32_t j = 0; j <= kRecordValues; ++j) StoreF32(&bytes[kSurfaceOffset + 4 * size_t(j)], record.Value(j));
+}
+
+void Decode(const RecordBytes& bytes, OutputRecord& record) {
+  record.day = base::LoadF32(&bytes[0]);
+  record.julianDay = base::LoadF32(&bytes[4]);
+  record.monthName.assign(reinterpret_cast<const char*>(&bytes[kMonthOffset]), kMonthLength);
+  record.dayOfMonth = base::LoadI32(&bytes[kDayOfMonthOffset]);
+  record.year = base::LoadI32(&bytes[21]);
+  record.topLayer = base::LoadI32(&bytes[25]);
+  record.surfaceElevation = base::LoadF32(&bytes[kSurfaceOffset]);
+  for (int32_t j = 1; j <= kRecordValues; ++j)
+    record.values[size_t(j)] = base::LoadF32(&bytes[kSurfaceOffset + 4 * size_t(j)]);
+}
+
+}  // namespace
+
+void ReadOutputRecord(int64_t offset, const BigFile& file, OutputRecord& record) {
+  RecordBytes bytes;
+  Encode(record, bytes);
+  int32_t count = kTimeRecordBytes;
+  ReadBlockAt(file, offset, count, bytes);
+  if (count > 0) Decode(bytes, record);
+}
+
+void ReadArrayRecord(int64_t offset, const BigFile& file, CellArray& cells) {
+  std::span<float> target = cells.Cells();
+  std::vector<unsigned char> bytes(target.size() * 4);
+  int32_t count = static_cast<int32_t>(bytes.size());
+  ReadBlockAt(file, offset, count, bytes);
+  const size_t whole = static_cast<size_t>(count) / 4;
+  for (size_t c = 0; c < whole; ++c) target[c] = base::LoadF32(&bytes[4 * c]);
+  // A cell cut off by the end of the file takes the bytes that arrived over its own.
+  if (const size_t rest = static_cast<size_t>(count) % 4; rest != 0) {
+    unsigned char cell[4];
+    StoreF32(cell, target[whole]);
+    std::memcpy(cell, &bytes[4 * whole], rest);
+    target[whole] = base::LoadF32(cell);
+  }
+}
+
+}  // namespace vesk

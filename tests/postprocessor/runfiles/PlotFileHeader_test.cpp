@@ -1,0 +1,426 @@
+#include "postprocessor/runfiles/PlotFileHeader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/base/Prompt.h"
+#include "tests/support/PlotFileWriter.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace vesk {
+namespace {
+
+using testsupport::PlotFileSpec;
+
+// Expected values of lengths converted from metres to feet and miles.
+constexpr double kFeet = 1 / 0.3048;
+constexpr double kMiles = 1 / 0.3048 / 5280;
+
+class PlotFileHeaderTest : public ::testing::Test {
+ protected:
+  PlotFileHeaderTest() { item.itemRunName = "run"; }
+
+  base::Status<PlotFileError> Read(const PlotFileSpec& spec, bool autoConvert = false) {
+    testsupport::WritePlotFile(path, spec);
+    return ReadPlotFileHeader(path, item, header, autoConvert, recordHeaderLength);
+  }
+
+  // Ten segments by ten layers, one branch over segments 2..9 of 1000 m, output days 1 and 2.
+  static PlotFileSpec Run() { return testsupport::SimpleRun(10, 10, 2); }
+
+  testsupport::ScratchFolder folder;
+  std::string path = folder.File("run.w2p");
+  base::ScriptedPrompter prompter;
+  PortfolioItem item;
+  RunHeader header;
+  int16_t recordHeaderLength = -5;
+};
+
+TEST_F(PlotFileHeaderTest, ReadsAPlainRun) {
+  PlotFileSpec spec = Run();
+  spec.outputs[0].time.monthName = "March";
+  spec.outputs[0].time.dayOfMonth = 5;
+  spec.outputs[0].time.year = 1990;
+  spec.outputs[0].time.day = 64.5f;
+  spec.outputs[1].time.day = 65.5f;
+  spec.endDay = 65.5f;
+  spec.layerValues = {0.5f, 1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f, 7.5f, 8.5f, 9.5f};
+  ASSERT_TRUE(Read(spec).ok());
+
+  EXPECT_EQ(recordHeaderLength, 0);
+  EXPECT_EQ(header.runDisplayName, "run");
+  EXPECT_EQ(item.itemModelType, kPlotFileRun);
+  EXPECT_EQ(item.itemFileVariant, kVariantPlain);
+  EXPECT_EQ(item.itemRecordLength, 400);
+  EXPECT_EQ(item.itemStartDate, (base::CivilDate{1990, 3, 5}));
+  EXPECT_EQ(header.segmentCount, 10);
+  EXPECT_EQ(header.layerCount, 10);
+  EXPECT_EQ(header.branchCount, 1);
+  EXPECT_EQ(header.branchUpstreamSegment[1], 2);
+  EXPECT_EQ(header.branchDownstreamSegment[1], 9);
+  EXPECT_EQ(header.layerDepth[1], 0.5f);
+  EXPECT_EQ(header.layerDepth[10], 9.5f);
+  EXPECT_EQ(header.runTimes[kFirstDayColumn], 64.5);
+  EXPECT_EQ(header.runTimes[kEndDayColumn], 65.5);
+  EXPECT_EQ(header.runTimes[kIntervalDaysColumn], 1);
+  EXPECT_EQ(header.runTimes[kIntervalHoursColumn], 0);
+  EXPECT_EQ(header.runTimes[kConstituentCountColumn], 1);
+  EXPECT_EQ(header.constituentCode[1], 1);
+  EXPECT_EQ(header.recordLeadingValues, 21);
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(PlotFileHeaderTest, TagDecidesVariantNameAndBlock) {
+  struct Case {
+    std::string tag;
+    int16_t variant;
+    std::string displayName;
+    float distanceOfSegment3, endOfBranch;
+    int16_t outlets, barriers;
+  } cases[] = {
+      {"W2V1", 1, "run", 1, 8, 0, 0},
+      {"W2V2", 1, "run", 1, 8, 2, 0},
+      {"D2A4", 1, "run", 1, 8, 0, 1},
+      {"DRV1", 2, "CE-QUAL-W2 - run", 1000.5f, 8000.5f, 0, 0},
+      {"RVV1", 3, "run", 1, 8, 0, 0},
+      {"W2V3", 4, "run", 1007, 8007, 0, 0},
+      {"w2v3", 1, "run", 1, 8, 0, 0},
+      {"ABCD", 1, "run", 1, 8, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    PlotFileSpec spec = Run();
+    spec.tag = c.tag;
+    spec.drvShift = 0.5f;
+    spec.branchShifts = {7};
+    spec.outletElevations = {101.5f, 99};
+    spec.tributaryCounts = {3};
+    spec.tributaryLocations.assign(20, 0);
+    spec.tributaryLocations[2] = 2500;
+    spec.barriers = {{{4, 2, 8}}};
+    for (int i = 1; i <= 10; ++i) {
+      spec.riverFirst.push_back(0.001f * i);
+      spec.riverLengths.push_back(200);
+      spec.riverThird.push_back(50.f + i);
+      spec.riverLayers.push_back(0.25f * i);
+    }
+    header = RunHeader{};
+    header.outletCount = 9;
+    header.barrierCount = 9;
+    header.riverSegmentKm[1] = -1;
+    ASSERT_TRUE(Read(spec).ok());
+
+    EXPECT_EQ(item.itemFileVariant, c.variant);
+    EXPECT_EQ(header.runDisplayName, c.displayName);
+    EXPECT_EQ(header.segmentBoundaryDistance[2], c.variant == 2 ? 0.5f : c.variant == 4 ? 7.f : 0.f);
+    EXPECT_FLOAT_EQ(header.segmentBoundaryDistance[3], c.distanceOfSegment3);
+    EXPECT_FLOAT_EQ(header.segmentBoundaryDistance[10], c.endOfBranch);
+    EXPECT_EQ(header.outletCount, c.outlets);
+    EXPECT_EQ(header.barrierCount, c.barriers);
+    EXPECT_EQ(header.tributaryCount[1], c.tag == "W2V2" ? 3 : 0);
+    if (c.tag == "W2V2") {
+      EXPECT_EQ(header.outletElevation[1], 101.5f);
+      EXPECT_EQ(header.outletElevation[2], 99.f);
+      EXPECT_EQ(header.tributaryLocation[1][3], 2500.f);
+    }
+    if (c.tag == "D2A4") {
+      EXPECT_EQ(header.barrierSegment[1], 4);
+      EXPECT_EQ(header.barrierTopLayer[1], 2);
+      EXPECT_EQ(header.barrierBottomLayer[1], 8);
+    }
+    if (c.tag == "RVV1") {
+      EXPECT_FLOAT_EQ(header.riverSegmentValue[3], 3);     // first values times 1000
+      EXPECT_FLOAT_EQ(header.riverSegmentKm[1], 0.1f);     // centre of a 200 m segment
+      EXPECT_FLOAT_EQ(header.riverSegmentKm[3], 0.5f);
+      EXPECT_EQ(header.riverSegmentElevation[3], 53.f);   // the third values replace the lengths
+      EXPECT_EQ(header.riverLayerThickness[4], 1.f);
+    } else {
+      EXPECT_EQ(header.riverSegmentKm[1], -1.f);
+    }
+  }
+}
+
+TEST_F(PlotFileHeaderTest, AutoConvertTurnsMetresIntoFeetAndMilesAndSkipsVariantBlocks) {
+  struct Case {
+    std::string tag;
+    std::string displayName;
+    float branchShift;
+  } cases[] = {
+      {"DRV1", "CE-QUAL-W2 - run", 0},  // its distance shift is not read
+      {"W2V2", "run", 0},
+      {"RVV1", "run", 0},  // its riverine block is not read
+      {"W2V3", "run", 7},  // the per-branch shifts follow the tag and are still read
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    PlotFileSpec spec = Run();
+    spec.tag = c.tag;
+    spec.drvShift = 0.5f;
+    spec.branchShifts = {7};
+    spec.outletElevations = {30.48f};
+    spec.tributaryCounts = {1};
+    spec.tributaryLocations.assign(20, 1609.344f);
+    spec.riverFirst.assign(10, 1);
+    header = RunHeader{};
+    ASSERT_TRUE(Read(spec, true).ok());
+
+    EXPECT_EQ(item.itemFileVariant, kVariantBranchShift);
+    EXPECT_EQ(header.runDisplayName, c.displayName);
+    EXPECT_FLOAT_EQ(header.layerDepth[3], static_cast<float>(3 * kFeet));
+    // Lengths in miles, summed without the division by 1000.
+    EXPECT_FLOAT_EQ(header.segmentBoundaryDistance[2], c.branchShift);
+    EXPECT_FLOAT_EQ(header.segmentBoundaryDistance[4], static_cast<float>(2 * 1000 * kMiles + c.branchShift));
+    EXPECT_EQ(header.riverSegmentValue[1], 0.f);
+    if (c.tag == "W2V2") {
+      EXPECT_FLOAT_EQ(header.outletElevation[1], 100.f);
+      EXPECT_FLOAT_EQ(header.tributaryLocation[1][20], 1.f);
+    }
+  }
+}
+
+TEST_F(PlotFileHeaderTest, RecordHeaderBlockMovesTagAndRecords) {
+  PlotFileSpec spec = Run();
+  spec.recordHeaderLength = 16;
+  spec.tag = "W2V3";
+  spec.branchShifts = {7};
+  spec.outputs[0].time.day = 3.25f;
+  spec.outputs[0].time.monthName = "jul";
+  spec.outputs[1].time.day = 4.25f;
+  spec.endDay = 10;
+  ASSERT_TRUE(Read(spec).ok());
+  EXPECT_EQ(recordHeaderLength, 16);
+  EXPECT_EQ(item.itemFileVariant, kVariantBranchShift);
+  EXPECT_EQ(header.segmentCount, 10);
+  EXPECT_EQ(header.runTimes[kFirstDayColumn], 3.25);
+  EXPECT_EQ(header.runTimes[kEndDayColumn], 4.25);  // lowered to the last day in the file
+  EXPECT_EQ(item.itemStartDate.month, 7);
+}
+
+TEST_F(PlotFileHeaderTest, OutputIntervalAndRecordLength) {
+  struct Case {
+    std::string name;
+    std::function<void(PlotFileSpec&)> change;
+    double days, hours;
+    int32_t recordLength;
+  } cases[] = {
+      {"plain 2 days 12 hours", [](PlotFileSpec& s) { s.intervalDays = 2; s.intervalHours = 12; }, 2, 12, 400},
+      {"hours as the bits of a real",
+       [](PlotFileSpec& s) { s.intervalDays = 0; s.intervalHoursReal = 0.5f; }, 0, 0.5, 400},
+      {"a count of a million hours", [](PlotFileSpec& s) { s.intervalHours = 1000000; }, 1, 1000000, 400},
+      {"extended header with its own record length",
+       [](PlotFileSpec& s) { s.extendedHeader = true; s.recordLength = 480; s.intervalDays = 3; s.intervalHours = 6; },
+       3, 6, 480},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlotFileSpec spec = Run();
+    c.change(spec);
+    spec.outputs[0].time.day = 11;
+    spec.outputs[1].time.day = 12;
+    spec.endDay = 12;
+    ASSERT_TRUE(Read(spec).ok());
+    EXPECT_EQ(header.runTimes[kIntervalDaysColumn], c.days);
+    EXPECT_EQ(header.runTimes[kIntervalHoursColumn], c.hours);
+    EXPECT_EQ(item.itemRecordLength, c.recordLength);
+    EXPECT_EQ(header.runTimes[kFirstDayColumn], 11);  // record 2 found at the record length
+    EXPECT_EQ(header.segmentCount, 10);
+  }
+}
+
+TEST_F(PlotFileHeaderTest, LeadingValuesCountOutsideItsRangeBecomes21) {
+  const std::pair<int32_t, int32_t> cases[] = {{0, 21}, {1, 1}, {250, 250}, {251, 21}, {-3, 21}};
+  for (auto [stored, expected] : cases) {
+    PlotFileSpec spec = Run();
+    spec.leadingValues = stored;
+    ASSERT_TRUE(Read(spec).ok());
+    EXPECT_EQ(header.recordLeadingValues, expected) << stored;
+  }
+}
+
+TEST_F(PlotFileHeaderTest, EmptyFirstFourConstituentPositionsGetDefaultCodes) {
+  PlotFileSpec spec = Run();
+  spec.constituentCodes = {5, 0};
+  header.constituentCode[3] = 0;
+  header.constituentCode[4] = 99;  // left from an earlier run: kept
+  header.constituentCode[5] = 0;
+  ASSERT_TRUE(Read(spec).ok());
+  EXPECT_EQ(header.runTimes[kConstituentCountColumn], 2);
+  EXPECT_EQ(header.constituentCode[1], 5);
+  EXPECT_EQ(header.constituentCode[2], 72);
+  EXPECT_EQ(header.constituentCode[3], 73);
+  EXPECT_EQ(header.constituentCode[4], 99);
+  EXPECT_EQ(header.constituentCode[5], 0);
+}
+
+TEST_F(PlotFileHeaderTest, SegmentBoundaryDistancesInKilometresPerBranch) {
+  PlotFileSpec spec = testsupport::SimpleRun(9, 20, 2);
+  spec.downstreamSegments = {4, 7};
+  spec.upstreamSegments = {2, 6};
+  spec.segmentLengths = {1, 1000, 2000, 500, 3, 4000, 250, 5, 6};
+  ASSERT_TRUE(Read(spec).ok());
+  const std::pair<int, float> expected[] = {{2, 0}, {3, 1}, {4, 3}, {5, 3.5f}, {6, 0}, {7, 4}, {8, 4.25f}};
+  for (auto [segment, km] : expected) EXPECT_FLOAT_EQ(header.segmentBoundaryDistance[segment], km) << segment;
+  EXPECT_EQ(header.segmentBoundaryDistance[1], 1.f);  // outside every branch: the length as read
+}
+
+TEST_F(PlotFileHeaderTest, EndDayIsLoweredToTheLastTimeInTheFile) {
+  struct Case {
+    std::string name;
+    float endDay;
+    std::vector<std::pair<int64_t, float>> outputs;  // output number and its day
+    int64_t cutInsideOutput;  // > 0: the file ends 10 bytes into this output's time record
+    double expected;
+  } cases[] = {
+      {"run stopped early", 365, {{1, 1}, {100, 100}}, 0, 100},
+      {"last day within a quarter interval", 365, {{1, 1}, {365, 364.8f}}, 0, 365},
+      {"last day beyond the end day", 10, {{1, 1}, {12, 12}}, 0, 10},
+      {"partial time record counts", 365, {{1, 1}, {2, 2}, {3, 3}}, 3, 3},
+      {"file ends where a time record would begin", 365, {{1, 1}, {2, 2}, {3, 3}}, -3, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlotFileSpec spec = Run();
+    spec.endDay = c.endDay;
+    spec.outputs.clear();
+    for (auto [n, day] : c.outputs) {
+      testsupport::OutputTimeSpec out;
+      out.number = n;
+      out.time.day = day;
+      spec.outputs.push_back(out);
+    }
+    if (c.cutInsideOutput > 0) spec.fileLength = testsupport::TimeRecordOffset(spec, c.cutInsideOutput) + 10;
+    if (c.cutInsideOutput < 0) spec.fileLength = testsupport::TimeRecordOffset(spec, -c.cutInsideOutput);
+    ASSERT_TRUE(Read(spec).ok());
+    EXPECT_FLOAT_EQ(header.runTimes[kEndDayColumn], c.expected);
+  }
+}
+
+TEST_F(PlotFileHeaderTest, BranchVolumesSumThePositiveCellsOfTheVolumeRecord) {
+  PlotFileSpec spec = testsupport::SimpleRun(6, 3, 2);
+  spec.extendedHeader = true;  // records longer than a cell record, so the header fits into one
+  spec.recordLength = 400;
+  spec.layerValues = {1, 2, 3};
+  spec.segmentLengths.assign(6, 100);
+  spec.downstreamSegments = {2, 5};
+  spec.upstreamSegments = {1, 4};
+  spec.constituentCodes = {20, 135};
+  std::vector<float> volumes(18, 0);
+  auto cell = [&](int i, int k) -> float& { return volumes[size_t((k - 1) * 6 + (i - 1))]; };
+  cell(1, 1) = 10;
+  cell(2, 3) = 5.5f;
+  cell(2, 2) = -4;   // skipped
+  cell(3, 1) = 1000; // outside both branches
+  cell(4, 2) = 2;
+  cell(5, 3) = 0.25f;
+  cell(6, 3) = 77;
+  spec.outputs[0].cells = {std::vector<float>(18, 9), volumes};
+  spec.outputs[1].cells = {std::vector<float>(18, 9), std::vector<float>(18, 100)};  // later: not read
+  item.itemBranchVolume[3] = 42;
+  ASSERT_TRUE(Read(spec).ok());
+  EXPECT_FLOAT_EQ(item.itemBranchVolume[1], 15.5f);
+  EXPECT_FLOAT_EQ(item.itemBranchVolume[2], 2.25f);
+  EXPECT_EQ(item.itemBranchVolume[3], 42.f);
+
+  // Without 135 last, no volumes are written.
+  spec.constituentCodes = {135, 20};
+  item.itemBranchVolume[1] = -1;
+  ASSERT_TRUE(Read(spec).ok());
+  EXPECT_EQ(item.itemBranchVolume[1], -1.f);
+}
+
+TEST_F(PlotFileHeaderTest, LastTimeOfARunBeyondFourGigabytesIsFoundWithoutReadingTheRecords) {
+  PlotFileSpec spec = Run();  // blocks of 5 records of 400 bytes
+  const int64_t last = 3'000'000;
+  spec.endDay = 1e7f;
+  spec.outputs[1].number = last;
+  spec.outputs[1].time.day = static_cast<float>(last);
+  ASSERT_GT(testsupport::TimeRecordOffset(spec, last), 5'000'000'000LL);
+  ASSERT_TRUE(Read(spec).ok());
+  EXPECT_EQ(header.runTimes[kEndDayColumn], static_cast<double>(last));
+}
+
+TEST_F(PlotFileHeaderTest, RefusedFilesShowTheReasonAndLeaveTheSlotAsItWas) {
+  struct Case {
+    std::string name;
+    std::function<void(PlotFileSpec&)> change;
+    PlotFileError kind;
+    std::string reason;
+  } cases[] = {
+      {"empty file", [](PlotFileSpec& s) { s.fileLength = 0; }, PlotFileError::EmptyFile, "File is empty"},
+      {"ends before the first time record", [](PlotFileSpec& s) { s.fileLength = 200; },
+       PlotFileError::NoStartDate, "Date of the first output time cannot be read"},
+      {"ends inside the first date", [](PlotFileSpec& s) { s.fileLength = 400 + 20; },
+       PlotFileError::NoStartDate, "Date of the first output time cannot be read"},
+      {"unknown month", [](PlotFileSpec& s) { s.outputs[0].time.monthName = "Smarch"; },
+       PlotFileError::NoStartDate, "Date of the first output time cannot be read"},
+      {"no such day", [](PlotFileSpec& s) { s.outputs[0].time.monthName = "February"; s.outputs[0].time.dayOfMonth = 30; },
+       PlotFileError::NoStartDate, "Date of the first output time cannot be read"},
+      {"segments", [](PlotFileSpec& s) { s.segments = 501; }, PlotFileError::OutOfRange,
+       "Number of segments out of range (0 to 500): 501"},
+      {"negative segments", [](PlotFileSpec& s) { s.segments = -1; }, PlotFileError::OutOfRange,
+       "Number of segments out of range (0 to 500): -1"},
+      {"layers", [](PlotFileSpec& s) { s.layers = 501; }, PlotFileError::OutOfRange,
+       "Number of layers out of range (0 to 500): 501"},
+      {"branches", [](PlotFileSpec& s) { s.downstreamSegments.assign(21, 3); s.upstreamSegments.assign(21, 2); },
+       PlotFileError::OutOfRange, "Number of branches out of range (0 to 20): 21"},
+      {"branch past the grid", [](PlotFileSpec& s) { s.downstreamSegments = {11}; }, PlotFileError::OutOfRange,
+       "Segments of branch 1 out of range (1 to 10): 2 to 11"},
+      {"branch before the grid", [](PlotFileSpec& s) { s.upstreamSegments = {0}; }, PlotFileError::OutOfRange,
+       "Segments of branch 1 out of range (1 to 10): 0 to 9"},
+      {"constituents", [](PlotFileSpec& s) { s.extendedHeader = true; s.recordLength = 4000; s.constituentCodes.assign(501, 1); },
+       PlotFileError::OutOfRange, "Number of constituents out of range (0 to 500): 501"},
+      {"outlets", [](PlotFileSpec& s) { s.tag = "W2V2"; s.outletElevations.assign(21, 1); },
+       PlotFileError::OutOfRange, "Number of outlets out of range (0 to 20): 21"},
+      {"tributaries", [](PlotFileSpec& s) { s.tag = "W2V2"; s.tributaryCounts = {21}; s.tributaryLocations.assign(20, 0); },
+       PlotFileError::OutOfRange, "Number of tributaries of branch 1 out of range (0 to 20): 21"},
+      {"barriers", [](PlotFileSpec& s) { s.tag = "D2A4"; s.barriers.assign(21, {{1, 1, 1}}); },
+       PlotFileError::OutOfRange, "Number of barriers out of range (0 to 20): 21"},
+      {"no segments in a plain header", [](PlotFileSpec& s) { s.segments = 0; s.downstreamSegments.clear(); s.upstreamSegments.clear(); },
+       PlotFileError::BadRecordLength, "Record length out of range: 0"},
+      {"negative extended record length", [](PlotFileSpec& s) { s.extendedHeader = true; s.recordLength = -8; },
+       PlotFileError::BadRecordLength, "Record length out of range: -8"},
+      {"record header longer than 16 bits hold", [](PlotFileSpec& s) { s.recordHeaderLength = 40000; },
+       PlotFileError::OutOfRange, "Record header length out of range (0 to 32767): 40000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlotFileSpec spec = Run();
+    c.change(spec);
+    if (c.kind != PlotFileError::NoStartDate && c.kind != PlotFileError::EmptyFile) spec.outputs.clear();
+    item.itemRecordLength = 1234;
+    header = RunHeader{};
+    header.segmentCount = 77;
+    const PortfolioItem itemBefore = item;
+    const RunHeader headerBefore = header;
+    prompter.messages.clear();
+
+    base::Status<PlotFileError> status = Read(spec);
+    ASSERT_FALSE(status.ok());
+    const std::string message = "Fatal Error reading geometry in file: " + path + "\r" + c.reason;
+    EXPECT_EQ(status.error().kind, c.kind);
+    EXPECT_EQ(status.error().message, message);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].prompt, message);
+    EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
+    EXPECT_EQ(item, itemBefore);
+    EXPECT_EQ(header, headerBefore);
+  }
+}
+
+TEST_F(PlotFileHeaderTest, FileThatCannotBeOpenedIsReportedAndNotCreated) {
+  const std::string missing = folder.File("gone.w2p");
+  base::Status<PlotFileError> status = ReadPlotFileHeader(missing, item, header, false, recordHeaderLength);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.error().kind, PlotFileError::CannotOpen);
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "Fatal Error reading geometry in file: " + missing + "\rCould not open file");
+  EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_EQ(recordHeaderLength, -5);
+}
+
+}  // namespace
+}  // namespace vesk
