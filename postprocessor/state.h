@@ -15,3 +15,8 @@
 #include "postprocessor/state/run_header.h"
 #include "postprocessor/state/run_slots.h"
 #include "postprocessor/state/state_reset.h"
+#include "postprocessor/state/fielddata.h"
+#include "postprocessor/state/runlist.h"
+#include "postprocessor/state/settings.h"
+#include "postprocessor/state/tables.h"
+#include "postprocessor/state/window_forms.h"
