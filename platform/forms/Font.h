@@ -1,5 +1,5 @@
 #pragma once
-// Fonts as the forms name them; Windows names are mapped to installed families when applied.
+// Fonts as the forms name them; Windows names are mapped to installed faces when applied.
 #include <string>
 
 namespace forms {
@@ -9,8 +9,5 @@ struct FontSpec {
   double size = 8.25;  // points
   bool bold = false;
 };
-
-// The installed family that stands for a Windows font name ("MS Sans Serif" -> "DejaVu Sans").
-std::string InstalledFamily(const std::string& windowsName);
 
 }  // namespace forms

@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "platform/base/Text.h"
+#include "platform/graphics/FontNames.h"
 
 namespace forms {
 
@@ -12,7 +13,7 @@ QString ToQt(const std::string& win1252) { return QString::fromStdString(base::W
 std::string FromQt(const QString& text) { return base::Utf8ToWin1252(text.toStdString()); }
 
 QFont ToQFont(const FontSpec& font) {
-  QFont q(QString::fromStdString(InstalledFamily(font.name)));
+  QFont q(QString::fromStdString(graphics::InstalledFontName(font.name)));
   q.setPointSizeF(font.size > 0 ? font.size : 8.25);
   q.setBold(font.bold);
   return q;
