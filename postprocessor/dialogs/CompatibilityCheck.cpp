@@ -1,0 +1,30 @@
+#include "postprocessor/dialogs/CompatibilityCheck.h"
+
+#include "postprocessor/runfiles/RunCompatibility.h"
+#include "postprocessor/state.h"
+#include "postprocessor/state/run_slots.h"
+
+namespace vesk {
+
+void CheckRunCompatibility(CompatibilityView& view, int mainItem) {
+  PlotWindowSettings& window = portfolio.window[programFlags.currentWindow];
+  if (!ReadPlotFileHeader(window.differenceFile, kEditSlot)) {
+    compatibility.runMismatch = 1;
+    window.differenceFlag = 0;
+    return;
+  }
+  runs.runHeader[kEditSlot].runDisplayName = DifferenceRunDisplayName(window.differenceFile);
+
+  const CompatibilityReport report =
+      CompareRuns(portfolio.item[mainItem], runs.runHeader[mainItem], portfolio.item[kEditSlot],
+                  runs.runHeader[kEditSlot]);
+  compatibility.runMismatch = report.Mismatch() ? 1 : 0;
+  view.SetErrors(report.errors);
+  view.SetWarnings(report.warnings);
+  if (report.Mismatch() || (compatibility.showCompatibilityReport == 1 && !report.warnings.empty())) {
+    view.ShowModal();
+  }
+  if (report.Mismatch()) window.differenceFlag = 0;
+}
+
+}  // namespace vesk

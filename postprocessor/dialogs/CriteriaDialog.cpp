@@ -1,0 +1,206 @@
+#include "postprocessor/dialogs/CriteriaDialog.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "postprocessor/state.h"
+#include "postprocessor/state/tables.h"
+
+namespace vesk {
+namespace {
+
+constexpr int16_t kTemperature = 22;
+constexpr int16_t kHorizontalVelocity = 23;
+constexpr int16_t kVerticalVelocity = 24;
+constexpr int16_t kVariantWithoutVelocities = 2;
+
+struct Criterion {
+  int16_t& code;
+  float& lower;
+  float& upper;
+};
+
+Criterion CriterionOf(PlotWindowSettings& s, int n) {
+  switch (n) {
+    case 1: return {s.criteriaConstituent1, s.criteriaLowerBound1, s.criteriaUpperBound1};
+    case 2: return {s.criteriaConstituent2, s.criteriaLowerBound2, s.criteriaUpperBound2};
+    default: return {s.criteriaConstituent3, s.criteriaLowerBound3, s.criteriaUpperBound3};
+  }
+}
+
+PlotWindowSettings& CurrentWindow() { return portfolio.window[programFlags.currentWindow]; }
+
+bool DefaultLegendOn() { return CurrentWindow().criteriaDefaultLegend == 1; }
+
+std::string BoundText(float bound) {
+  const double value = bound;
+  return base::FormatPattern(value, std::trunc(value) == value ? "###0" : "###0.####");
+}
+
+std::string CriterionText(const Criterion& c) {
+  const auto& names = builtInTables.constituents.w2ConstName;
+  const std::string name = names.InRange(c.code) ? names[c.code] : std::string();
+  return BoundText(c.lower) + "<" + name + "<" + BoundText(c.upper) + ",";
+}
+
+void AddCriteriaEntry(CriteriaView& view, int16_t code) {
+  auto& state = criteriaDialog;
+  if (state.criteriaEntryCount >= kCriteriaListCapacity) return;
+  const auto& texts = builtInTables.constituents.w2ConstListText;
+  view.AddConstituentEntry(texts.InRange(code) ? texts[code] : std::string());
+  state.criteriaConstituentCodes[++state.criteriaEntryCount] = code;
+}
+
+// Steps shared by OK and the legend rebuild: the chosen constituents and the typed bounds.
+void StoreCriteria(CriteriaView& view) {
+  PlotWindowSettings& s = CurrentWindow();
+  bool anyOn = false;
+  for (int n = 1; n <= kCriteria; ++n) {
+    Criterion c = CriterionOf(s, n);
+    const int p = view.ListIndex(n);
+    c.code = (p >= 0 && p + 1 <= criteriaDialog.criteriaEntryCount)
+                 ? criteriaDialog.criteriaConstituentCodes[p + 1]
+                 : int16_t{0};
+    anyOn = anyOn || c.code != 0;
+  }
+  if (!anyOn) s.cellMarkingFlag = 0;
+  for (int n = 1; n <= kCriteria; ++n) {
+    Criterion c = CriterionOf(s, n);
+    c.lower = static_cast<float>(base::ReadNumber(view.MinimumText(n)));
+    c.upper = static_cast<float>(base::ReadNumber(view.MaximumText(n)));
+  }
+}
+
+}  // namespace
+
+void FillCriteriaLists(CriteriaView& view, int slot) {
+  view.ClearConstituentLists();
+  criteriaDialog.criteriaEntryCount = 0;
+  const RunHeader& run = runs.runHeader[slot];
+  const double count = run.runTimes[kConstituentCountColumn];
+  const int nc = count > 0 ? static_cast<int>(std::min<double>(count, run.constituentCode.Upper())) : 0;
+  for (int i = 1; i <= nc; ++i) AddCriteriaEntry(view, static_cast<int16_t>(run.constituentCode[i]));
+  AddCriteriaEntry(view, kTemperature);
+  if (portfolio.item[slot].itemFileVariant != kVariantWithoutVelocities) {
+    AddCriteriaEntry(view, kHorizontalVelocity);
+    AddCriteriaEntry(view, kVerticalVelocity);
+  }
+}
+
+void FillCriteriaControls(CriteriaView& view, int w, bool rebuildLegend) {
+  PlotWindowSettings& s = portfolio.window[w];
+  programFlags.ignoreEvents = 1;
+  for (int n = 1; n <= kCriteria; ++n) {
+    const Criterion c = CriterionOf(s, n);
+    view.SetMinimumText(n, base::FormatPattern(c.lower, "####0.####"));
+    view.SetMaximumText(n, base::FormatPattern(c.upper, "####0.####"));
+  }
+  for (int n = 1; n <= kCriteria; ++n) {
+    Criterion c = CriterionOf(s, n);
+    view.SetCriterionChecked(n, false);
+    if (c.code == 0) continue;
+    int found = 0;
+    for (int i = 1; i <= criteriaDialog.criteriaEntryCount && found == 0; ++i) {
+      if (criteriaDialog.criteriaConstituentCodes[i] == c.code) found = i;
+    }
+    if (found == 0) {
+      c.code = 0;  // the run does not offer it any more
+      continue;
+    }
+    view.SetCriterionChecked(n, true);
+    view.SetListIndex(n, found - 1);
+  }
+  view.SetDefaultLegendChecked(false);
+  view.SetLegendText(s.criteriaLegend);
+  view.SetLegendLocked(false);
+  if (s.criteriaDefaultLegend == 1) {
+    if (rebuildLegend) programFlags.ignoreEvents = 0;
+    view.SetDefaultLegendChecked(true);
+    view.SetLegendLocked(true);
+  }
+}
+
+std::string FormatCriteriaText(int w) {
+  PlotWindowSettings& s = portfolio.window[w];
+  std::string text;
+  for (int n = 1; n <= kCriteria; ++n) {
+    const Criterion c = CriterionOf(s, n);
+    if (c.code != 0) text += CriterionText(c);
+  }
+  if (!text.empty()) text.pop_back();
+  return text;
+}
+
+void BuildCriteriaLegend(CriteriaView& view) {
+  StoreCriteria(view);
+  PlotWindowSettings& s = CurrentWindow();
+  if (s.criteriaDefaultLegend == 1) {
+    std::string legend = "Zone:";
+    for (int n = 1; n <= kCriteria; ++n) {
+      const Criterion c = CriterionOf(s, n);
+      if (c.code != 0) legend += CriterionText(c);
+    }
+    legend.pop_back();
+    s.criteriaLegend = legend;
+  }
+  view.SetLegendText(s.criteriaLegend);
+}
+
+void CriteriaCheckClick(CriteriaView& view, int criterion) {
+  if (programFlags.ignoreEvents == 1) return;
+  if (view.CriterionChecked(criterion)) {
+    if (view.ListIndex(criterion) < 0) view.SetListIndex(criterion, 0);
+  } else {
+    view.SetListIndex(criterion, -1);
+  }
+  if (DefaultLegendOn()) BuildCriteriaLegend(view);
+}
+
+void CriteriaListClick(CriteriaView& view, int criterion) {
+  if (programFlags.ignoreEvents == 1) return;
+  if (view.ListIndex(criterion) >= 0) view.SetCriterionChecked(criterion, true);
+  if (DefaultLegendOn()) BuildCriteriaLegend(view);
+}
+
+void CriteriaBoundChange(CriteriaView& view) {
+  if (programFlags.ignoreEvents == 1) return;
+  if (DefaultLegendOn()) BuildCriteriaLegend(view);
+}
+
+void CriteriaLegendCheckClick(CriteriaView& view) {
+  if (programFlags.ignoreEvents == 1) return;
+  if (view.DefaultLegendChecked()) {
+    view.SetLegendLocked(true);
+    CurrentWindow().criteriaDefaultLegend = 1;
+    BuildCriteriaLegend(view);
+  } else {
+    view.SetLegendLocked(false);
+    CurrentWindow().criteriaDefaultLegend = 0;
+  }
+}
+
+void CriteriaLegendChange(CriteriaView& view) {
+  // Also while events are muted: the opener's text must reach the window's legend.
+  if (base::Trim(view.LegendText()).empty()) {
+    view.SetLegendText("...");
+    return;  // the nested change stored it
+  }
+  CurrentWindow().criteriaLegend = view.LegendText();
+}
+
+void CriteriaOkClick(CriteriaView& view) {
+  StoreCriteria(view);
+  view.Hide();
+}
+
+void CriteriaCancelClick(CriteriaView& view) {
+  if (criteriaDialog.criteriaFromPlotWindow == 1) {
+    view.UncheckMarkZones();
+    CurrentWindow().cellMarkingFlag = 0;
+  }
+  view.Hide();
+}
+
+}  // namespace vesk

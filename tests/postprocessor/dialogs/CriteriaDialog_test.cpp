@@ -1,0 +1,160 @@
+#include "postprocessor/dialogs/CriteriaDialog.h"
+
+#include <gtest/gtest.h>
+
+#include "postprocessor/portfolio/BuiltInTables.h"
+#include "postprocessor/state.h"
+#include "tests/postprocessor/dialogs/FakeDialogViews.h"
+
+namespace vesk {
+namespace {
+
+constexpr int16_t kTracer = 1, kSuspendedSolids = 2, kOxygen = 12;
+
+class CriteriaDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetProgramState();
+    BuildBuiltInTables(builtInTables, "");
+    programFlags.currentWindow = 2;
+    // The run in slot 61 offers Tracer, Susp. solids and dissolved oxygen.
+    RunHeader& run = runs.runHeader[kEditSlot];
+    run.runTimes[kConstituentCountColumn] = 3;
+    run.constituentCode[1] = kTracer;
+    run.constituentCode[2] = kSuspendedSolids;
+    run.constituentCode[3] = kOxygen;
+    portfolio.item[kEditSlot].itemFileVariant = 1;
+  }
+  PlotWindowSettings& Window() { return portfolio.window[2]; }
+  FakeCriteriaView view;
+};
+
+TEST_F(CriteriaDialogTest, ListsHoldTheRunsConstituentsThenDerivedCodes) {
+  FillCriteriaLists(view, kEditSlot);
+  ASSERT_EQ(view.entries.size(), 6u);
+  EXPECT_EQ(view.entries[0], builtInTables.constituents.w2ConstListText[kTracer]);
+  EXPECT_EQ(view.entries[5], builtInTables.constituents.w2ConstListText[24]);
+  const int16_t codes[] = {kTracer, kSuspendedSolids, kOxygen, 22, 23, 24};
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(criteriaDialog.criteriaConstituentCodes[k], codes[k - 1]);
+
+  portfolio.item[kEditSlot].itemFileVariant = 2;  // "DRV1": temperature alone
+  FillCriteriaLists(view, kEditSlot);
+  EXPECT_EQ(view.entries.size(), 4u);
+  EXPECT_EQ(criteriaDialog.criteriaEntryCount, 4);
+}
+
+TEST_F(CriteriaDialogTest, CriteriaTextsOfTheItemListAndTheDefaultLegend) {
+  PlotWindowSettings& s = Window();
+  s.criteriaConstituent1 = kTracer;
+  s.criteriaLowerBound1 = 10;
+  s.criteriaUpperBound1 = 20;
+  s.criteriaConstituent3 = kSuspendedSolids;
+  s.criteriaLowerBound3 = 0.5f;
+  s.criteriaUpperBound3 = 6;
+  EXPECT_EQ(FormatCriteriaText(2), "10<Tracer<20,0.5<Susp. solids<6");
+  s.criteriaUpperBound1 = 12.34567f;
+  s.criteriaLowerBound1 = 3;
+  EXPECT_EQ(FormatCriteriaText(2), "3<Tracer<12.3457,0.5<Susp. solids<6");
+  s.criteriaConstituent1 = s.criteriaConstituent3 = 0;
+  EXPECT_EQ(FormatCriteriaText(2), "");
+
+  // Opened with criteria 1 and 3 on and the default legend on, the legend is rebuilt at once.
+  s.criteriaConstituent1 = kTracer;
+  s.criteriaLowerBound1 = 10;
+  s.criteriaUpperBound1 = 20;
+  s.criteriaConstituent3 = kSuspendedSolids;
+  s.criteriaDefaultLegend = 1;
+  FillCriteriaLists(view, kEditSlot);
+  FillCriteriaControls(view, 2, true);
+  EXPECT_TRUE(view.checked[1]);
+  EXPECT_FALSE(view.checked[2]);
+  EXPECT_EQ(view.listIndex[3], 1);
+  EXPECT_EQ(view.minimum[3], "0.5");
+  EXPECT_EQ(view.maximum[1], "20.");
+  EXPECT_EQ(s.criteriaLegend, "Zone:10<Tracer<20,0.5<Susp. solids<6");
+  EXPECT_EQ(view.legend, s.criteriaLegend);
+  EXPECT_TRUE(view.legendLocked);
+}
+
+TEST_F(CriteriaDialogTest, NoCriterionLeavesZoneAndEndsCellMarking) {
+  PlotWindowSettings& s = Window();
+  s.cellMarkingFlag = 1;
+  s.criteriaDefaultLegend = 1;
+  FillCriteriaLists(view, kEditSlot);
+  FillCriteriaControls(view, 2, true);
+  EXPECT_EQ(s.criteriaLegend, "Zone");
+  EXPECT_EQ(s.cellMarkingFlag, 0);
+}
+
+TEST_F(CriteriaDialogTest, CriterionTheRunLacksIsDroppedEvenOnCancel) {
+  PlotWindowSettings& s = Window();
+  s.criteriaConstituent1 = 7;  // not in the run
+  s.criteriaDefaultLegend = 0;
+  FillCriteriaLists(view, kEditSlot);
+  FillCriteriaControls(view, 2, true);
+  programFlags.ignoreEvents = 0;
+  CriteriaCancelClick(view);
+  EXPECT_FALSE(view.checked[1] || view.checked[2] || view.checked[3]);
+  EXPECT_EQ(s.criteriaConstituent1, 0);
+}
+
+TEST_F(CriteriaDialogTest, CheckingACriterionSelectsTheFirstEntry) {
+  FillCriteriaLists(view, kEditSlot);
+  FillCriteriaControls(view, 2, false);
+  programFlags.ignoreEvents = 0;
+  view.SetCriterionChecked(2, true);
+  EXPECT_EQ(view.listIndex[2], 0);
+  view.SetCriterionChecked(2, false);
+  EXPECT_EQ(view.listIndex[2], -1);
+  view.SetListIndex(3, 2);  // choosing from a list checks its box
+  EXPECT_TRUE(view.checked[3]);
+}
+
+TEST_F(CriteriaDialogTest, CancelKeepsCriteriaOnlyWhileTheDefaultLegendIsOff) {
+  PlotWindowSettings& s = Window();
+  s.criteriaDefaultLegend = 0;
+  FillCriteriaLists(view, kEditSlot);
+  FillCriteriaControls(view, 2, true);
+  programFlags.ignoreEvents = 0;
+  view.SetListIndex(1, 2);
+  view.SetMinimumText(1, "4");
+  CriteriaCancelClick(view);
+  EXPECT_EQ(s.criteriaConstituent1, 0);
+  EXPECT_EQ(s.criteriaLowerBound1, 0);
+
+  view.SetDefaultLegendChecked(true);  // stores at once from now on
+  view.SetMinimumText(1, "4.5");
+  CriteriaCancelClick(view);
+  EXPECT_EQ(s.criteriaConstituent1, kOxygen);
+  EXPECT_EQ(s.criteriaLowerBound1, 4.5f);
+  EXPECT_EQ(s.criteriaDefaultLegend, 1);
+
+  CriteriaOkClick(view);
+  view.SetDefaultLegendChecked(false);
+  view.SetListIndex(1, -1);
+  view.SetMaximumText(2, "abc");
+  CriteriaOkClick(view);
+  EXPECT_EQ(s.criteriaConstituent1, 0);
+  EXPECT_EQ(s.criteriaUpperBound2, 0);  // not a number reads as 0
+}
+
+TEST_F(CriteriaDialogTest, BlankLegendBecomesDots) {
+  FillCriteriaLists(view, kEditSlot);
+  FillCriteriaControls(view, 2, true);
+  programFlags.ignoreEvents = 0;
+  view.SetLegendText("   ");
+  EXPECT_EQ(view.legend, "...");
+  EXPECT_EQ(Window().criteriaLegend, "...");
+}
+
+TEST_F(CriteriaDialogTest, CancelFromAPlotWindowEndsCellMarking) {
+  Window().cellMarkingFlag = 1;
+  criteriaDialog.criteriaFromPlotWindow = 1;
+  CriteriaCancelClick(view);
+  EXPECT_TRUE(view.markZonesUnchecked);
+  EXPECT_EQ(Window().cellMarkingFlag, 0);
+  EXPECT_EQ(view.hidden, 1);
+}
+
+}  // namespace
+}  // namespace vesk
