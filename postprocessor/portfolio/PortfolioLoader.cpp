@@ -198,7 +198,10 @@ void Loader::ReadWindowBlocks(LineCursor& cursor) {
         continue;
       if (line.fromVersion > m_version) {
         StoreAbsent(line.field(s, line.k), line.absent, line.absentValue);
-        AfterWindowLine(line.after, s);
+        // The unit check and the saved axes happen at their place in any version; the file
+        // checks only concern names the file gave.
+        if (line.after == AfterLine::UnitCheck || line.after == AfterLine::SaveAxes)
+          AfterWindowLine(line.after, s);
         continue;
       }
       const std::string value = ValueOf(first ? held : cursor.Next());
