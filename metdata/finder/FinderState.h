@@ -5,6 +5,7 @@
 
 #include "metdata/finder/Catalogues.h"
 #include "metdata/finder/ReferenceLocation.h"
+#include "metdata/finder/TimeZones.h"
 
 namespace wendlor {
 
@@ -26,6 +27,9 @@ struct FinderState {
   std::string searchMethod;        // "lat-lon" or "radius" after a search
   std::string iswoFolder, ncdcFolder, ishdFolder;
   std::string stationDataPath;
+  // Research edition: the time-zone choice of the ISHD data.
+  base::Array1<std::string> timeZoneList;
+  CountryTimeZones countryTimeZones;
 };
 
 }  // namespace wendlor

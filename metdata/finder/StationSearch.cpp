@@ -107,35 +107,35 @@ std::string StationRow(const StationRecord& station, double distanceKm, bool wit
   return row;
 }
 
-bool FindStations(int method, SearchBoxes& boxes, ResultLists& lists, FinderState& state) {
+SearchResult FindStations(int method, SearchBoxes& boxes, ResultLists& lists, FinderState& state) {
   std::string rLat = base::Trim(boxes.rLat);
-  if (rLat.empty()) return false;
+  if (rLat.empty()) return SearchResult::NotRun;
   if (!base::IsNumberText(rLat)) {
     Warn("LAT must be numeric!");
-    return false;
+    return SearchResult::NotRun;
   }
   state.refLat = rLat;
   std::string rLon = base::Trim(boxes.rLon);
   if (!base::IsNumberText(rLon)) {
     Warn("LON must be numeric!");
-    return false;
+    return SearchResult::NotRun;
   }
   state.refLon = rLon;
   state.sortAscending = "no";
   if (method != 0 && method != 1) {
     Warn("No bracketing method (radius or lat-lon) selected!.");
-    return false;
+    return SearchResult::Stopped;
   }
   double refLat = base::ReadNumber(rLat), refLon = base::ReadNumber(rLon);
   const Catalogues& catalogues = state.catalogues;
   for (;;) {
     Bracket bracket;
-    if (!ReadBracket(method, boxes, bracket, state)) return false;
+    if (!ReadBracket(method, boxes, bracket, state)) return SearchResult::Stopped;
     lists = ResultLists{};
     if (!AddStations(method, bracket, refLat, refLon, catalogues.iswoStations, false, lists.iswo) ||
         !AddStations(method, bracket, refLat, refLon, catalogues.qclcdStations, false, lists.ncdc) ||
         !AddStations(method, bracket, refLat, refLon, catalogues.ishdStations, true, lists.ishd))
-      return false;
+      return SearchResult::Stopped;
     if (!lists.ishd.empty() || catalogues.ishdStations.Upper() == 0 || WideningEnds(method, bracket)) break;
     if (method == 0) {
       boxes.degLat = base::NumberTextTrimmed(2 * bracket.latHalfWidth);
@@ -145,7 +145,7 @@ bool FindStations(int method, SearchBoxes& boxes, ResultLists& lists, FinderStat
     }
   }
   SortByDistance(lists, state);
-  return true;
+  return SearchResult::Done;
 }
 
 }  // namespace wendlor

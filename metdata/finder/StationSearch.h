@@ -26,8 +26,9 @@ std::string StationRow(const StationRecord& station, double distanceKm, bool wit
 // Fills the lists with the stations in the bracket, sorted by distance, widening the bracket by
 // doubling until an ISHD station is in, the bracket covers the globe or cannot grow, or no ISHD
 // station exists.
-// Returns false when the search did not run or stopped on a message; the lists are then as the
-// message says.
-bool FindStations(int method, SearchBoxes& boxes, ResultLists& lists, FinderState& state);
+// NotRun: the location boxes were empty or not numbers, nothing changed. Stopped: a message ended
+// the search, the lists keep what they held or what was added so far.
+enum class SearchResult { NotRun, Stopped, Done };
+SearchResult FindStations(int method, SearchBoxes& boxes, ResultLists& lists, FinderState& state);
 
 }  // namespace wendlor

@@ -50,7 +50,7 @@ class StationSearchTest : public ::testing::Test {
 
 TEST_F(StationSearchTest, RadiusDoublesUntilAnIshdStationIsInAndListsAscend) {
   base::ScriptedPrompter prompter;
-  ASSERT_TRUE(FindStations(1, boxes, lists, state));
+  ASSERT_EQ(FindStations(1, boxes, lists, state), SearchResult::Done);
   // The ISHD station lies 1.5 degrees north, about 167 km: 100 is doubled once.
   EXPECT_EQ(boxes.radius, "200");
   EXPECT_EQ(state.searchMethod, "radius");
@@ -73,14 +73,14 @@ TEST_F(StationSearchTest, BoxBoundsAreInclusiveAndLongitudesDoNotWrap) {
       Station("3", "WRAP", "", "GM", "35.4", "-179.5"),
   });
   state.catalogues.ishdStations = Table({Station("9", "IN", "", "GM", "35.4", "-92.3")});
-  ASSERT_TRUE(FindStations(0, boxes, lists, state));
+  ASSERT_EQ(FindStations(0, boxes, lists, state), SearchResult::Done);
   EXPECT_EQ(state.searchMethod, "lat-lon");
   ASSERT_EQ(lists.iswo.size(), 1u);
   EXPECT_EQ(Field(lists.iswo[0], 1), "CORNER");  // not a US station: no state after the name
 
   boxes.rLon = "179.5";
   state.catalogues.ishdStations = Table({Station("9", "EAST", "", "GM", "35.4", "179")});
-  ASSERT_TRUE(FindStations(0, boxes, lists, state));
+  ASSERT_EQ(FindStations(0, boxes, lists, state), SearchResult::Done);
   EXPECT_TRUE(lists.iswo.empty());
   EXPECT_EQ(boxes.degLon, "2");
 }
@@ -106,7 +106,7 @@ TEST_F(StationSearchTest, DoublingEndsWhenItCanFindNothingMore) {
     SCOPED_TRACE(c.name);
     state.catalogues.ishdStations = c.ishd;
     SearchBoxes b = c.boxes;
-    EXPECT_TRUE(FindStations(c.method, b, lists, state));
+    EXPECT_EQ(FindStations(c.method, b, lists, state), SearchResult::Done);
     EXPECT_EQ(b.degLat, c.after.degLat);
     EXPECT_EQ(b.degLon, c.after.degLon);
     EXPECT_EQ(b.radius, c.after.radius);
@@ -115,7 +115,7 @@ TEST_F(StationSearchTest, DoublingEndsWhenItCanFindNothingMore) {
 }
 
 TEST_F(StationSearchTest, BadBoxesShowTheirMessageAndKeepTheLists) {
-  ASSERT_TRUE(FindStations(1, boxes, lists, state));
+  ASSERT_EQ(FindStations(1, boxes, lists, state), SearchResult::Done);
   const ResultLists before = lists;
   struct Case { SearchBoxes boxes; int method; const char* message; };
   const Case cases[] = {
@@ -128,7 +128,7 @@ TEST_F(StationSearchTest, BadBoxesShowTheirMessageAndKeepTheLists) {
   for (const Case& c : cases) {
     base::ScriptedPrompter prompter;
     SearchBoxes b = c.boxes;
-    EXPECT_FALSE(FindStations(c.method, b, lists, state));
+    EXPECT_NE(FindStations(c.method, b, lists, state), SearchResult::Done);
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0].prompt, c.message);
     EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
@@ -136,14 +136,14 @@ TEST_F(StationSearchTest, BadBoxesShowTheirMessageAndKeepTheLists) {
   }
   base::ScriptedPrompter quiet;
   SearchBoxes blank = {"  ", "-92.3", "1", "2", "100"};
-  EXPECT_FALSE(FindStations(1, blank, lists, state));
+  EXPECT_EQ(FindStations(1, blank, lists, state), SearchResult::NotRun);
   EXPECT_TRUE(quiet.messages.empty());
 }
 
 TEST_F(StationSearchTest, AStationPositionThatIsNoNumberEndsTheSearchWithItsMessage) {
   state.catalogues.qclcdStations = Table({Station("13963", "BROKEN", "AR", "US", "", "-92.23")});
   base::ScriptedPrompter prompter;
-  EXPECT_FALSE(FindStations(1, boxes, lists, state));
+  EXPECT_EQ(FindStations(1, boxes, lists, state), SearchResult::Stopped);
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].prompt, "Error 13\r\rType mismatch\r\r finding stations.");
   EXPECT_EQ(lists.iswo.size(), 2u);  // what was added before stays

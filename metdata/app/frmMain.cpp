@@ -1,0 +1,498 @@
+#include "metdata/app/frmMain.h"
+
+#include "metdata/app/Launcher.h"
+#include "metdata/finder/CountryDetails.h"
+#include "metdata/finder/FinderText.h"
+#include "metdata/finder/ListSort.h"
+#include "metdata/finder/SearchReport.h"
+#include "metdata/finder/SourceFolders.h"
+#include "metdata/finder/TimeZones.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Path.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Screen.h"
+
+namespace wendlor {
+
+namespace {
+
+constexpr int32_t kDesignWidth = 19095;
+constexpr int32_t kResearchHeight = 10750;
+constexpr int32_t kReleaseWidth = 14400;
+constexpr int32_t kReleaseHeight = 10500;
+
+constexpr double kRowHeight = 315;
+constexpr double kButtonHeight = 375;
+constexpr double kListWidth = 13760;
+constexpr int kListFields = 7;
+constexpr int kIshdListFields = 9;
+
+// The lists' tab stops in dialog units; one unit is a quarter of the font's mean character width.
+constexpr double kTabStops[] = {32, 315, 355, 395, 432, 467, 502, 512};
+constexpr double kPixelsPerDialogUnit = 1.5;
+
+const char* const kIswoTitle = "ISWO - International Surface Weather Observations (1982-1997)";
+const char* const kNcdcTitle = "U.S. Local Climate Data:  ULCD Unedited (1996-2003); QCLCD (2005-pres)";
+const char* const kIshdTitle = "ISHD - Global Integrated Surface Hourly Data";
+
+std::vector<double> TabStopPixels(size_t count) {
+  std::vector<double> pixels;
+  for (size_t k = 0; k < count; ++k) pixels.push_back(kTabStops[k] * kPixelsPerDialogUnit);
+  return pixels;
+}
+
+// One decimal, as the location boxes show it; an empty value stays empty.
+std::string OneDecimal(const std::string& value) {
+  return base::Trim(value).empty() ? std::string() : base::FormatPattern(base::ReadNumber(value), "0.0");
+}
+
+std::string HelpText() {
+  const std::string cr = "\r";
+  return "WENDLOR identifies the nearest meteorological stations (ISWO, US QCLCD, ISHD)" + cr +
+         "for any location on earth." + msgBreak + "Step 1:" + cr +
+         "Use the Browse... button to select a W2 control file for your reservoir," + cr +
+         "or manually enter a latitude and longitude for any location.  In WENDLOR," + cr +
+         "S hemispere latitudes and W hemisphere longitudes are negative." + msgBreak + "Step 2:" + cr +
+         "Press a Find button." + msgBreak +
+         "Stations in the Find area will be listed, sorted by distance from your reservoir." + msgBreak +
+         "The Find area will enlarge automatically to find at least one station." + msgBreak +
+         "To resort the list (ascending/descending), click a list header." + msgBreak +
+         "To see an ISWO or ISHD station's group and full country name (below list)," + cr +
+         "click a station in the ISWO or ISHD list.";
+}
+
+std::string FirstField(const std::string& row, size_t field) {
+  std::vector<std::string> fields = base::Split(row, '\t');
+  return field < fields.size() ? fields[field] : std::string();
+}
+
+}  // namespace
+
+const std::vector<frmMain::WebLink>& frmMain::WebLinks() {
+  static const std::vector<WebLink> links = {
+      {"NOAA", "https://www.noaa.gov/"},
+      {"NCDC search", "https://www.ncdc.noaa.gov/oa/about/about.html"},
+      {"NCDC popular", "https://www.ncdc.noaa.gov/oa/mpp/"},
+      {"CD/DVD", "https://www.ncdc.noaa.gov/oa/mpp/cdroms.html"},
+      {"QCLCD", "https://www.ncdc.noaa.gov/qclcd/QCLCD?prior=N"},
+      {"ISHD", "https://www.ncdc.noaa.gov/pls/plclimprod/poemain.accessrouter?datasetabbv=DS3505"},
+      {"WebMET", "https://www.webmet.com/"},
+      {"NVDS", "https://www.nnvl.noaa.gov/"},
+      {"Time Zones", "https://www.travel.com.hk/region/timezone.htm"},
+  };
+  return links;
+}
+
+frmMain::frmMain(Edition edition, std::string programFolder) : m_edition(edition) {
+  state.programFolder = std::move(programFolder);
+  EndProgram = [] { forms::Application::Quit(1); };
+  BuildControls();
+}
+
+frmMain::~frmMain() = default;
+
+std::unique_ptr<forms::Label> frmMain::Caption(forms::Container& parent, const std::string& text, double left,
+                                               double top, double width) {
+  auto label = std::make_unique<forms::Label>(parent, text);
+  label->Move(left, top, width, 255);
+  return label;
+}
+
+std::unique_ptr<forms::Panel> frmMain::Frame(forms::Container& parent, const std::string& caption, double left,
+                                             double top, double width, double height) {
+  auto panel = std::make_unique<forms::Panel>(parent);
+  panel->Move(left, top, width, height);
+  m_captions.push_back(Caption(*panel, caption, 100, 40, width - 200));
+  return panel;
+}
+
+void frmMain::BuildResultList(forms::Container& parent, double top, const std::string& title, size_t columns,
+                              std::unique_ptr<forms::CommandButton>* headers,
+                              std::unique_ptr<forms::ListBox>& list) {
+  const char* captions[] = {"ID", title.c_str(), "Country", "DIST (km)", "ELEV (m)", "LAT", "LON", "BEGIN", "END"};
+  std::vector<double> stops = TabStopPixels(columns - 1);
+  double twipsPerPixel = forms::Screen::TwipsPerPixelX();
+  for (size_t k = 0; k < columns; ++k) {
+    double left = k == 0 ? 0 : stops[k - 1] * twipsPerPixel;
+    // The date columns lie past the last stops; give their headers room for the dates.
+    if (k >= 7) left = stops[5] * twipsPerPixel + (k - 6) * 900;
+    double right = k + 1 < columns && k + 1 < 7 ? stops[k] * twipsPerPixel : left + 900;
+    headers[k] = std::make_unique<forms::CommandButton>(parent, captions[k]);
+    headers[k]->Move(120 + left, top, right - left, 300);
+  }
+  list = std::make_unique<forms::ListBox>(parent);
+  list->Move(120, top + 300, kListWidth, 1400);
+  list->SetTabStops(stops);
+}
+
+void frmMain::BuildControls() {
+  form.SetCaption("Find Nearby Meteorological Stations");
+  if (m_edition == Edition::Research) {
+    form.SetHasMenu(true);
+    mnuOptions = std::make_unique<forms::MenuItem>(form, "&Options");
+    mnuAboutActiveZip = std::make_unique<forms::MenuItem>(form, "&About ActiveZip...");
+  }
+
+  fraResLocation = Frame(form, "Specify your waterbody's location", 120, 60, 11000, 2200);
+  forms::Panel& location = *fraResLocation;
+  lblResName = Caption(location, "", 120, 330, 10700);
+  m_captions.push_back(Caption(location, "LAT", 120, 720, 450));
+  txtRLat = std::make_unique<forms::TextBox>(location);
+  txtRLat->Move(600, 680, 1100, kRowHeight);
+  m_captions.push_back(Caption(location, "LON*", 1850, 720, 550));
+  txtRLon = std::make_unique<forms::TextBox>(location);
+  txtRLon->Move(2400, 680, 1100, kRowHeight);
+  m_captions.push_back(Caption(location, "BOT ELEV (m)", 3700, 720, 1150));
+  lblREBot = Caption(location, "", 4900, 720, 900);
+  m_captions.push_back(Caption(location, "WS ELEV (m)", 5900, 720, 1100));
+  lblREWSur = Caption(location, "", 7050, 720, 900);
+  lblWB = Caption(location, "waterbody:", 8150, 720, 950);
+  cboWB = std::make_unique<forms::ComboBox>(location);
+  cboWB->Move(9150, 680, 1500, kRowHeight);
+  auto note = Caption(location,
+                      "Enter LON as negative W of prime meridian and positive to E (i.e., LON is negative in US).  "
+                      "Enter LAT as positive N of equator and negative to S.",
+                      120, 1130, 10700);
+  note->SetHeight(450);
+  m_captions.push_back(std::move(note));
+  cmdBrowse = std::make_unique<forms::CommandButton>(location, "&Browse Control File...");
+  cmdBrowse->Move(120, 1680, 3000, kButtonHeight);
+  cmdHelp = std::make_unique<forms::CommandButton>(form, "&Help");
+  cmdHelp->Move(11400, 200, 1200, kButtonHeight);
+  cmdClose = std::make_unique<forms::CommandButton>(form, "&Close");
+  cmdClose->Move(11400, 700, 1200, kButtonHeight);
+
+  fraLocate = Frame(form, "Find meteorological stations near your waterbody", 120, 2340, 14000, 7500);
+  forms::Panel& locate = *fraLocate;
+  auto radiusFrame = Frame(locate, "Find stations within radius", 120, 300, 2900, 1000);
+  m_captions.push_back(Caption(*radiusFrame, "radius:", 120, 450, 600));
+  txtRadius = std::make_unique<forms::TextBox>(*radiusFrame);
+  txtRadius->Move(750, 420, 800, kRowHeight);
+  m_captions.push_back(Caption(*radiusFrame, "km", 1600, 450, 350));
+  cmdFind[1] = std::make_unique<forms::CommandButton>(*radiusFrame, "&Find");
+  cmdFind[1]->Move(2000, 400, 750, kButtonHeight);
+
+  auto boxFrame = Frame(locate, "Find stations within lat and lon offsets", 3120, 300, 4000, 1000);
+  m_captions.push_back(Caption(*boxFrame, "lat (\xB1)", 120, 450, 620));
+  txtDegLat = std::make_unique<forms::TextBox>(*boxFrame);
+  txtDegLat->Move(750, 420, 600, kRowHeight);
+  m_captions.push_back(Caption(*boxFrame, "lon (\xB1)", 1450, 450, 620));
+  txtDegLon = std::make_unique<forms::TextBox>(*boxFrame);
+  txtDegLon->Move(2080, 420, 600, kRowHeight);
+  m_captions.push_back(Caption(*boxFrame, "degrees", 2750, 450, 650));
+  cmdFind[0] = std::make_unique<forms::CommandButton>(*boxFrame, "&Find");
+  cmdFind[0]->Move(3350, 400, 550, kButtonHeight);
+
+  auto reportFrame = Frame(locate, "View search results in NotePad", 7220, 300, 3200, 1000);
+  chkISWO = std::make_unique<forms::CheckBox>(*reportFrame, "ISWO");
+  chkISWO->Move(120, 450, 800, kRowHeight);
+  chkNCDC = std::make_unique<forms::CheckBox>(*reportFrame, "LCD");
+  chkNCDC->Move(950, 450, 700, kRowHeight);
+  chkISHD = std::make_unique<forms::CheckBox>(*reportFrame, "ISHD");
+  chkISHD->Move(1700, 450, 750, kRowHeight);
+  for (forms::CheckBox* box : {chkISWO.get(), chkNCDC.get(), chkISHD.get()}) box->SetValue(1);
+  cmdView = std::make_unique<forms::CommandButton>(*reportFrame, "&View");
+  cmdView->Move(2500, 400, 600, kButtonHeight);
+
+  auto linkFrame = Frame(locate, "Web links", 10520, 300, 3380, 1000);
+  for (size_t k = 0; k < WebLinks().size(); ++k) {
+    auto link = std::make_unique<forms::CommandButton>(*linkFrame, WebLinks()[k].caption);
+    link->Move(100 + static_cast<double>(k % 3) * 1080, 280 + static_cast<double>(k / 3) * 230, 1050, 225);
+    std::string url = WebLinks()[k].url;
+    link->Click = [url] { OpenInBrowser(url, "nowait"); };
+    webLinks.push_back(std::move(link));
+  }
+  m_frames.push_back(std::move(radiusFrame));
+  m_frames.push_back(std::move(boxFrame));
+  m_frames.push_back(std::move(reportFrame));
+  m_frames.push_back(std::move(linkFrame));
+
+  BuildResultList(locate, 1400, kIswoTitle, 7, cmdHeader.data(), lstFind);
+  m_captions.push_back(Caption(locate, "Country Codes:", 120, 3120, 1250));
+  lblCtryISWODetails = Caption(locate, "n/a", 1400, 3120, 8000);
+  BuildResultList(locate, 3450, kNcdcTitle, 7, cmdHdr.data(), lstNCDCFind);
+  BuildResultList(locate, 5250, kIshdTitle, 9, cmdHeadr.data(), lstISHDFind);
+  m_captions.push_back(Caption(locate, "Country Codes:", 120, 6970, 1250));
+  lblCtryISHDDetails = Caption(locate, "n/a", 1400, 6970, 7000);
+  lblISHDSource = Caption(locate, "List ISHD stations in:", 8600, 6970, 1800);
+  optIndex = std::make_unique<forms::OptionButton>(locate, "index");
+  optIndex->Move(10450, 6940, 1000, kRowHeight);
+  optDLoad = std::make_unique<forms::OptionButton>(locate, "d/l folder");
+  optDLoad->Move(11500, 6940, 1400, kRowHeight);
+  optIndex->SetValue(true);
+
+  fraISWO = Frame(form, "Select Year and Create Model Input File", 14300, 60, 4550, 6000);
+  lblTZListHdr = Caption(*fraISWO, "If data is in GMT, select time zone:", 120, 3000, 4300);
+  lstTimeZones = std::make_unique<forms::ListBox>(*fraISWO);
+  lstTimeZones->Move(120, 3300, 4300, 2000);
+  m_captions.push_back(Caption(*fraISWO, "ISHD Time Adj.:", 120, 5450, 1300));
+  lblZoneAdjustment = Caption(*fraISWO, "None", 1450, 5450, 1000);
+  lblCheckIt = Caption(*fraISWO, "", 2500, 5450, 1500);
+  fraOnline = Frame(form, "Create Model Input Manually (one sta per .LCD)", 14300, 6200, 4550, 3600);
+
+  for (int k = 0; k < 2; ++k) cmdFind[static_cast<size_t>(k)]->Click = [this, k] { cmdFind_Click(k); };
+  for (int k = 0; k < 7; ++k) {
+    cmdHeader[static_cast<size_t>(k)]->Click = [this, k] { cmdHeader_Click(k); };
+    cmdHdr[static_cast<size_t>(k)]->Click = [this, k] { cmdHdr_Click(k); };
+  }
+  for (int k = 0; k < 9; ++k) cmdHeadr[static_cast<size_t>(k)]->Click = [this, k] { cmdHeadr_Click(k); };
+  cboWB->Click = [this] { cboWB_Click(); };
+  cmdBrowse->Click = [this] { cmdBrowse_Click(); };
+  cmdHelp->Click = [this] { cmdHelp_Click(); };
+  cmdView->Click = [this] { cmdView_Click(); };
+  cmdClose->Click = [this] { cmdClose_Click(); };
+  lstFind->Click = [this] { lstFind_Click(); };
+  lstNCDCFind->Click = [this] { lstNCDCFind_Click(); };
+  lstISHDFind->Click = [this] { lstISHDFind_Click(); };
+  optIndex->Click = [this] { optIndex_Click(); };
+  optDLoad->Click = [this] { optDLoad_Click(); };
+}
+
+bool frmMain::Form_Load(const std::string& commandTail) {
+  state.reference = ReferenceLocation{};
+  state.programMode = base::FileExists(base::ResolvePath(base::JoinPath(state.programFolder, "rqual.exe")))
+                          ? "rqual"
+                          : "w2";
+  cmdBrowse->SetCaption(state.programMode == "w2" ? "&Browse Control File..." : "&Browse *.RIC File...");
+
+  bool research = m_edition == Edition::Research;
+  if (research) {
+    form.SetHeight(kResearchHeight);
+    form.SetWidth(kDesignWidth);
+  } else {
+    form.SetHeight(kReleaseHeight);
+    form.SetWidth(kReleaseWidth);
+  }
+  for (forms::Control* control : std::initializer_list<forms::Control*>{
+           fraISWO.get(), fraOnline.get(), optIndex.get(), optDLoad.get(), lblISHDSource.get()})
+    control->SetVisible(research);
+  form.SetLeft((forms::Screen::Width() - form.Width()) / 2);
+  form.SetTop((forms::Screen::Height() - form.Height()) / 2);
+  state.sortAscending = "no";
+  for (forms::ListBox* list : {lstFind.get(), lstNCDCFind.get()}) list->SetTabStops(TabStopPixels(6));
+  lstISHDFind->SetTabStops(TabStopPixels(8));
+
+  std::string path = commandTail.empty()
+                         ? base::JoinPath(state.programFolder, state.programMode == "w2" ? "w2_con.npt" : "test.ric")
+                         : base::ToNativePath(commandTail);
+  state.refLat = "0";
+  state.refLon = "0";
+  ReadReferenceFile(base::ResolvePath(path));
+
+  if (!LoadCatalogues()) return false;
+  if (research) {
+    state.timeZoneList = FillTimeZoneList();
+    for (size_t k = 1; k <= state.timeZoneList.Upper(); ++k) lstTimeZones->AddItem(state.timeZoneList[k]);
+    auto countryZones = LoadCountryTimeZones(state.programFolder);
+    if (!countryZones) {
+      base::MsgBox(countryZones.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+      return false;
+    }
+    state.countryTimeZones = std::move(countryZones.value());
+    lblZoneAdjustment->SetCaption("None");
+  }
+  ResetSearchParameters();
+  state.iswoFolder = ReadFolderFile(state.programFolder, kIswoFolderFile);
+  state.ncdcFolder = ReadFolderFile(state.programFolder, kNcdcFolderFile);
+  state.ishdFolder = ReadFolderFile(state.programFolder, kIshdFolderFile);
+  ShowWaterbodyChoice();
+  if (state.reference.waterbodyCount == 1) cmdFind_Click(1);
+  return true;
+}
+
+bool frmMain::LoadCatalogues() {
+  auto fatal = [](const std::string& message) {
+    base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    return false;
+  };
+  Catalogues& c = state.catalogues;
+  auto iswo = LoadIswoStations(state.programFolder);
+  if (!iswo) return fatal(iswo.error().message);
+  c.iswoStations = std::move(iswo.value());
+  auto countries = LoadCountries(state.programFolder);
+  if (!countries) return fatal(countries.error().message);
+  c.countryRanges = std::move(countries.value());
+  auto qclcd = LoadQclcdStations(state.programFolder);
+  if (!qclcd) return fatal(qclcd.error().message);
+  c.qclcdStations = std::move(qclcd.value());
+  auto ishd = LoadIshdStations(state.programFolder, "no", state.ishdFolder);
+  if (!ishd) return fatal(ishd.error().message);
+  c.ishdStations = std::move(ishd.value());
+  return true;
+}
+
+void frmMain::ReadReferenceFile(const std::string& path) {
+  if (state.programMode == "w2")
+    ReadW2Location(path, state.reference);
+  else
+    ReadRicLocation(path, state.reference);
+  state.waterbodyTitle = base::Trim(state.reference.title);
+  ShowReference(1);
+  lblResName->SetCaption(state.waterbodyTitle);
+}
+
+void frmMain::ShowReference(size_t waterbody) {
+  const ReferenceLocation& r = state.reference;
+  state.refLat = r.lat[waterbody];
+  state.refLon = r.lon[waterbody];
+  state.refBottomElev = r.bottom[waterbody];
+  state.refSurfaceElev = r.surface[waterbody];
+  txtRLat->SetText(OneDecimal(state.refLat));
+  txtRLon->SetText(OneDecimal(state.refLon));
+  lblREBot->SetCaption(OneDecimal(state.refBottomElev));
+  lblREWSur->SetCaption(OneDecimal(state.refSurfaceElev));
+}
+
+void frmMain::ResetSearchParameters() {
+  txtDegLat->SetText("1");
+  txtDegLon->SetText("2");
+  txtRadius->SetText("100");
+}
+
+void frmMain::ShowWaterbodyChoice() {
+  int count = state.reference.waterbodyCount;
+  bool several = count > 1;
+  lblWB->SetVisible(several);
+  cboWB->SetVisible(several);
+  cboWB->Clear();
+  if (!several) return;
+  for (int i = 1; i <= count; ++i) cboWB->AddItem("WB " + std::to_string(i));
+  cboWB->SetListIndex(0);
+}
+
+void frmMain::cmdFind_Click(int index) {
+  SearchBoxes boxes{txtRLat->Text(), txtRLon->Text(), txtDegLat->Text(), txtDegLon->Text(), txtRadius->Text()};
+  ResultLists lists{ListText(*lstFind), ListText(*lstNCDCFind), ListText(*lstISHDFind)};
+  SearchResult result = FindStations(index, boxes, lists, state);
+  if (result == SearchResult::NotRun) return;
+  lblCtryISWODetails->SetCaption("");
+  lblCtryISHDDetails->SetCaption("");
+  txtDegLat->SetText(boxes.degLat);
+  txtDegLon->SetText(boxes.degLon);
+  txtRadius->SetText(boxes.radius);
+  ShowList(*lstFind, lists.iswo);
+  ShowList(*lstNCDCFind, lists.ncdc);
+  ShowList(*lstISHDFind, lists.ishd);
+}
+
+void frmMain::cboWB_Click() {
+  if (cboWB->ListIndex() < 0) return;
+  ShowReference(static_cast<size_t>(cboWB->ListIndex() + 1));
+  ResetSearchParameters();
+  cmdFind_Click(1);
+}
+
+std::string frmMain::BrowseReferenceFile() {
+  base::FileDialogRequest request;
+  request.mode = base::FileDialogMode::Open;
+  if (state.programMode == "w2") {
+    request.title = "Select W2 Control File";
+    request.filter = "W2 Control files (w2_con*.npt)|w2_con*.npt";
+  } else {
+    request.title = "Select RQUAL coefficients file (*.ric)";
+    request.filter = "RQUAL coeff files (*.ric)|*.ric";
+  }
+  request.initialFolder = m_currentFolder;
+  std::optional<std::string> chosen = base::ChooseFile(request);
+  if (!chosen || base::Trim(*chosen).empty()) return std::string();
+  m_currentFolder = base::FolderOf(*chosen);
+  return *chosen;
+}
+
+void frmMain::cmdBrowse_Click() {
+  // Ask first, so a cancelled choice keeps the waterbodies of the file in use.
+  std::string path = BrowseReferenceFile();
+  if (path.empty()) return;
+  state.reference = ReferenceLocation{};
+  lblCtryISWODetails->SetCaption("");
+  lblCtryISHDDetails->SetCaption("");
+  ReadReferenceFile(path);
+  ResetSearchParameters();
+  ShowWaterbodyChoice();
+  if (state.reference.waterbodyCount == 1) cmdFind_Click(1);
+}
+
+std::vector<std::string> frmMain::ListText(const forms::ListBox& list) const {
+  std::vector<std::string> rows;
+  for (int k = 0; k < list.ListCount(); ++k) rows.push_back(list.List(k));
+  return rows;
+}
+
+void frmMain::ShowList(forms::ListBox& list, const std::vector<std::string>& rows) {
+  list.Clear();
+  for (const std::string& row : rows) list.AddItem(row);
+}
+
+void frmMain::SortListBox(forms::ListBox& list, int column, int fieldCount) {
+  std::vector<std::string> rows = ListText(list);
+  SortList(column, rows, fieldCount, state.sortAscending);
+  ShowList(list, rows);
+}
+
+void frmMain::cmdHeader_Click(int index) { SortListBox(*lstFind, index, kListFields); }
+void frmMain::cmdHdr_Click(int index) { SortListBox(*lstNCDCFind, index, kListFields); }
+void frmMain::cmdHeadr_Click(int index) { SortListBox(*lstISHDFind, index, kIshdListFields); }
+
+void frmMain::cmdHelp_Click() { base::MsgBox(HelpText(), base::MsgButtons::OK, base::MsgIcon::Information); }
+
+void frmMain::cmdView_Click() {
+  SearchBoxes boxes{txtRLat->Text(), txtRLon->Text(), txtDegLat->Text(), txtDegLon->Text(), txtRadius->Text()};
+  ResultLists lists{ListText(*lstFind), ListText(*lstNCDCFind), ListText(*lstISHDFind)};
+  ReportLists include{chkISWO->Value() == 1, chkNCDC->Value() == 1, chkISHD->Value() == 1};
+  std::string path = base::JoinPath(state.programFolder, kSearchReportFile);
+  auto written = WriteSearchReport(path, SearchReportLines(boxes, state.searchMethod, lists, include));
+  if (!written) {
+    base::MsgBox(written.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    return;
+  }
+  RunProgram({textViewerPath, path}, "nowait");
+}
+
+void frmMain::cmdClose_Click() { form.Unload(); }
+
+void frmMain::SelectOnly(forms::ListBox& list) {
+  for (forms::ListBox* other : {lstFind.get(), lstNCDCFind.get(), lstISHDFind.get()})
+    if (other != &list && other->ListIndex() >= 0) other->SetListIndex(-1);
+}
+
+void frmMain::lstFind_Click() {
+  lblCtryISHDDetails->SetCaption("");
+  if (lstFind->ListIndex() < 0) return;
+  SelectOnly(*lstFind);
+  std::string row = lstFind->List(lstFind->ListIndex());
+  lblCtryISWODetails->SetCaption(IswoCountryDetails(FirstField(row, 0), state.catalogues.countryRanges));
+}
+
+void frmMain::lstNCDCFind_Click() {
+  lblCtryISWODetails->SetCaption("");
+  lblCtryISHDDetails->SetCaption("");
+  if (lstNCDCFind->ListIndex() < 0) return;
+  SelectOnly(*lstNCDCFind);
+}
+
+void frmMain::lstISHDFind_Click() {
+  lblCtryISWODetails->SetCaption("");
+  if (lstISHDFind->ListIndex() < 0) return;
+  SelectOnly(*lstISHDFind);
+  std::string row = lstISHDFind->List(lstISHDFind->ListIndex());
+  lblCtryISHDDetails->SetCaption(
+      IshdCountryDetails(FirstField(row, 0), FirstField(row, 2), state.catalogues.countryRanges));
+}
+
+void frmMain::ReloadIshd(const char* filter) {
+  auto ishd = LoadIshdStations(state.programFolder, filter, state.ishdFolder);
+  if (!ishd) {
+    base::MsgBox(ishd.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    EndProgram();
+    return;
+  }
+  state.catalogues.ishdStations = std::move(ishd.value());
+  cmdFind_Click(1);
+}
+
+void frmMain::optIndex_Click() { ReloadIshd("no"); }
+void frmMain::optDLoad_Click() { ReloadIshd("yes"); }
+
+}  // namespace wendlor

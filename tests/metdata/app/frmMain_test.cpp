@@ -1,0 +1,224 @@
+#include "metdata/app/frmMain.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
+#include "platform/base/TextFile.h"
+#include "platform/forms/Application.h"
+#include "StarterRecorder.h"
+#include "tests/metdata/finder/TempFolder.h"
+
+namespace wendlor {
+namespace {
+
+const std::filesystem::path kFinderData = SOURCE_ROOT "/tests/metdata/finder/data";
+
+// A program folder with the fixture catalogues (and, for the research edition, the country
+// time-zone file) and a model folder with the three-waterbody control file.
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(bool withCatalogues = true) {
+    namespace fs = std::filesystem;
+    if (withCatalogues)
+      for (const auto& entry : fs::directory_iterator(kFinderData / "catalogues"))
+        fs::copy_file(entry.path(), fs::path(program.Path()) / entry.path().filename());
+    std::vector<std::string> zones(246, std::string("Norway") + std::string(39, ' ') + "GMT+01:00   same");
+    program.Write("countries.timezones.txt", zones);
+    fs::create_directory(model.File("my lake"));
+    for (const auto& entry : fs::directory_iterator(kFinderData / "model"))
+      fs::copy_file(entry.path(), fs::path(model.File("my lake")) / entry.path().filename());
+  }
+  std::string ControlFile() const { return model.File("my lake/w2_con.npt"); }
+  TempFolder program, model;
+};
+
+class frmMainTest : public ::testing::Test {
+ protected:
+  void SetUp() override { forms::EnsureApplication(); }
+  StarterRecorder starter;
+  base::ScriptedPrompter prompter;
+};
+
+TEST_F(frmMainTest, StartsAtEachEditionsSizeAndRunsTheFirstRadiusSearch) {
+  struct Case { Edition edition; int32_t width, height; bool builder; };
+  const Case cases[] = {{Edition::Release, 14400, 10500, false}, {Edition::Research, 19095, 10750, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.builder ? "research" : "release");
+    ProgramFolder folders;
+    frmMain window(c.edition, folders.program.Path());
+    ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(window.form.Caption(), "Find Nearby Meteorological Stations");
+    EXPECT_EQ(window.form.Width(), c.width);
+    EXPECT_EQ(window.form.Height(), c.height);
+    EXPECT_EQ(window.fraISWO->Visible(), c.builder);
+    EXPECT_EQ(window.optDLoad->Visible(), c.builder);
+    EXPECT_EQ(window.lstTimeZones->ListCount(), c.builder ? 30 : 0);
+    EXPECT_EQ(window.lblZoneAdjustment->Caption(), "None");
+    EXPECT_EQ(window.cmdBrowse->Caption(), "&Browse Control File...");
+
+    ASSERT_TRUE(window.cboWB->Visible());
+    ASSERT_EQ(window.cboWB->ListCount(), 3);
+    EXPECT_EQ(window.cboWB->List(2), "WB 3");
+    EXPECT_EQ(window.cboWB->ListIndex(), 0);
+    EXPECT_EQ(window.lblResName->Caption(), "Test Lake three-branch model, invented for the finder's tests");
+    EXPECT_EQ(window.txtRLat->Text(), "35.4");
+    EXPECT_EQ(window.txtRLon->Text(), "-92.3");
+    EXPECT_EQ(window.lblREBot->Caption(), "100.0");
+    EXPECT_EQ(window.lblREWSur->Caption(), "165.5");
+    EXPECT_EQ(window.state.searchMethod, "radius");
+    EXPECT_EQ(window.txtRadius->Text(), "100");
+    ASSERT_EQ(window.lstFind->ListCount(), 1);
+    EXPECT_EQ(window.lstFind->List(0), "723403\tLITTLE ROCK/ADAMS FIELD, AR\tUS\t74\t78\t34.733\t-92.230");
+    EXPECT_EQ(window.lstNCDCFind->ListCount(), 1);
+    ASSERT_EQ(window.lstISHDFind->ListCount(), 1);
+    EXPECT_EQ(base::Split(window.lstISHDFind->List(0), '\t').at(7), "19730101");
+  }
+}
+
+TEST_F(frmMainTest, AMissingCatalogueEndsStartUpWithItsPath) {
+  ProgramFolder folders(false);
+  frmMain window(Edition::Release, folders.program.Path());
+  EXPECT_FALSE(window.Form_Load(folders.ControlFile()));
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "File not found:\r\r" + folders.program.File("stnlist.iswo.txt"));
+  EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
+}
+
+TEST_F(frmMainTest, WithoutACommandTailTheProgramFoldersFileIsRead) {
+  ProgramFolder folders;
+  folders.program.Write("w2_con.npt", {"GRID", "               1", "LOCATION     LAT    LONG", "WB 1       34.73   92.24",
+                                       "BTH FILE", "WB 1    bth.npt"});
+  folders.program.Write("bth.npt", {"ELWS", "   77.00"});
+  frmMain window(Edition::Release, folders.program.Path());
+  ASSERT_TRUE(window.Form_Load(""));
+  EXPECT_FALSE(window.cboWB->Visible());
+  EXPECT_EQ(window.txtRLat->Text(), "34.7");
+  EXPECT_EQ(window.lstFind->ListCount(), 1);  // one waterbody: searched at once
+
+  folders.program.Write("rqual.exe", {});
+  frmMain rqual(Edition::Release, folders.program.Path());
+  ASSERT_TRUE(rqual.Form_Load(""));
+  EXPECT_EQ(rqual.cmdBrowse->Caption(), "&Browse *.RIC File...");
+  EXPECT_EQ(rqual.state.programMode, "rqual");
+  EXPECT_EQ(rqual.txtRLat->Text(), "");  // test.ric is missing: one empty waterbody
+  EXPECT_EQ(rqual.lstFind->ListCount(), 0);
+}
+
+TEST_F(frmMainTest, ChoosingAWaterbodyResetsTheBracketAndSearchesAroundIt) {
+  ProgramFolder folders;
+  frmMain window(Edition::Release, folders.program.Path());
+  ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+  window.txtRadius->SetText("5");
+  window.txtDegLat->SetText("9");
+  window.cboWB->SetListIndex(1);
+  EXPECT_EQ(window.txtRLat->Text(), "35.4");
+  EXPECT_EQ(window.lblREBot->Caption(), "101.5");
+  EXPECT_EQ(window.lblREWSur->Caption(), "170.3");
+  EXPECT_EQ(window.txtDegLat->Text(), "1");
+  EXPECT_EQ(window.txtDegLon->Text(), "2");
+  // Little Rock lies 100-200 km from waterbody 2: the radius doubles once.
+  EXPECT_EQ(window.txtRadius->Text(), "200");
+  EXPECT_EQ(window.lstISHDFind->ListCount(), 1);
+}
+
+TEST_F(frmMainTest, ACancelledBrowseKeepsTheWaterbodiesAndAChosenFileIsRead) {
+  ProgramFolder folders;
+  frmMain window(Edition::Release, folders.program.Path());
+  ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+  prompter.AnswerFile(std::nullopt);
+  window.cmdBrowse_Click();
+  ASSERT_EQ(prompter.fileDialogs.size(), 1u);
+  EXPECT_EQ(prompter.fileDialogs[0].title, "Select W2 Control File");
+  EXPECT_EQ(prompter.fileDialogs[0].filter, "W2 Control files (w2_con*.npt)|w2_con*.npt");
+  EXPECT_EQ(window.state.reference.waterbodyCount, 3);
+  EXPECT_EQ(window.state.reference.lat[3], "36.00");
+  window.cboWB->SetListIndex(2);
+  EXPECT_EQ(window.txtRLat->Text(), "36.0");
+
+  std::string single = folders.model.Write(
+      "w2_con_one.npt", {"TITLE", " One ", "LOCATION     LAT    LONG", "WB 1       52.47  -13.40", "BTH FILE", "WB 1    b.npt"});
+  folders.model.Write("b.npt", {"ELWS", "   33.00"});
+  prompter.AnswerFile(single);
+  window.cmdBrowse_Click();
+  EXPECT_FALSE(window.cboWB->Visible());
+  EXPECT_EQ(window.lblResName->Caption(), "One");
+  EXPECT_EQ(window.txtRLon->Text(), "13.4");
+  ASSERT_GE(window.lstFind->ListCount(), 1);
+  EXPECT_EQ(base::Split(window.lstFind->List(0), '\t').at(1), "BERLIN/TEMPELHOF");
+  // The next browse starts in the folder of the file chosen last.
+  window.cmdBrowse_Click();
+  ASSERT_EQ(prompter.fileDialogs.size(), 3u);
+  EXPECT_EQ(prompter.fileDialogs[2].initialFolder, folders.model.Path() + "/");
+  EXPECT_EQ(window.lblResName->Caption(), "One");
+}
+
+TEST_F(frmMainTest, HeadersResortAndTheReportOpensInTheViewer) {
+  ProgramFolder folders;
+  frmMain window(Edition::Release, folders.program.Path());
+  ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+  window.txtDegLat->SetText("30");
+  window.txtDegLon->SetText("120");
+  window.cmdFind[0]->Press();
+  ASSERT_EQ(window.lstFind->ListCount(), 3);
+  EXPECT_EQ(window.lstFind->List(0).substr(0, 6), "723403");
+  window.cmdHeader[3]->Press();  // descending distance
+  EXPECT_EQ(window.lstFind->List(0).substr(0, 6), "103840");
+  window.cmdHeader[3]->Press();
+  EXPECT_EQ(window.lstFind->List(0).substr(0, 6), "723403");
+
+  window.chkNCDC->SetValue(0);
+  window.cmdView->Press();
+  std::string report = folders.program.File("wendlor.search.txt");
+  ASSERT_EQ(starter.started.size(), 1u);
+  EXPECT_EQ(starter.started[0], (std::vector<std::string>{textViewerPath, report}));
+  auto lines = base::ReadLines(report);
+  ASSERT_TRUE(lines.ok());
+  EXPECT_EQ(lines.value()[0], "REFERENCE LOCATION FOR DISTANCES:             LAT=35.4  LON=-92.3");
+  EXPECT_EQ(lines.value()[1], "  STATIONS WITHIN:  \xB1 30\xB0 LAT     \xB1 120\xB0 LON");
+  EXPECT_EQ(lines.value()[3], "==================== 3 ISWO stations in search ====================");
+  EXPECT_EQ(lines.value()[8], "==================== 3 ISHD stations in search ====================");
+
+  window.webLinks.at(4)->Press();
+  ASSERT_EQ(starter.started.size(), 2u);
+  EXPECT_EQ(starter.started[1], (std::vector<std::string>{browserPath, "https://www.ncdc.noaa.gov/qclcd/QCLCD?prior=N"}));
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(frmMainTest, SelectingARowShowsItsCountryAndClearsTheOtherLists) {
+  ProgramFolder folders;
+  frmMain window(Edition::Release, folders.program.Path());
+  ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+  window.lstISHDFind->SetListIndex(0);
+  EXPECT_EQ(window.lblCtryISHDDetails->Caption(), "700000-799999     NORTH AMERICA US     UNITED STATES");
+  window.lstFind->SetListIndex(0);
+  EXPECT_EQ(window.lstISHDFind->ListIndex(), -1);
+  EXPECT_EQ(window.lblCtryISHDDetails->Caption(), "");
+  EXPECT_EQ(window.lblCtryISWODetails->Caption(), "700000-799999     NORTH AMERICA US     UNITED STATES");
+  window.lstNCDCFind->SetListIndex(0);
+  EXPECT_EQ(window.lstFind->ListIndex(), -1);
+  EXPECT_EQ(window.lblCtryISWODetails->Caption(), "");
+}
+
+TEST_F(frmMainTest, TheDownloadedOnlyIshdListSearchesAgain) {
+  ProgramFolder folders;
+  TempFolder archives;
+  archives.Write("13958.1990-1995.zip", {});
+  folders.program.Write("folder.ISHD.txt", {archives.Path()});
+  frmMain window(Edition::Research, folders.program.Path());
+  ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+  EXPECT_EQ(window.state.ishdFolder, archives.Path());
+  window.optDLoad->SetValue(true);
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "1 zip files found in: \r\r" + archives.Path());
+  // The only archived station lies some 500 km away: the radius doubles until it is in.
+  EXPECT_EQ(window.txtRadius->Text(), "800");
+  ASSERT_EQ(window.lstISHDFind->ListCount(), 1);
+  EXPECT_EQ(window.lstISHDFind->List(0).substr(0, 6), "13958 ");
+}
+
+}  // namespace
+}  // namespace wendlor
