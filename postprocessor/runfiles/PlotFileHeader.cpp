@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/base/Calendar.h"
@@ -83,16 +84,268 @@ int32_t DetectRecordHeader(const BigFile& file) {
   return bytes[1] + 256 * bytes[2];
 }
 
+namespace {
+
+struct Refusal {
+  PlotFileError kind;
+  std::string reason;
+};
+using Step = std::optional<Refusal>;
+
+Step OutOfRange(const std::string& what, int64_t value, int64_t low, int64_t high) {
+  return Refusal{PlotFileError::OutOfRange, RangeReason(what, value, low, high)};
+}
+
+// One read of a header, step by step in the order of the fields; each step reads on where the
+// previous one stopped and fills the copies of the slot's item and run header. The header is
+// record 1, which lies at H like every record, so its fields follow the tag from H on.
+class HeaderReader {
+ public:
+  HeaderReader(const BigFile& file, int64_t size, int32_t h, bool autoConvert, PortfolioItem& item,
+               RunHeader& header)
+      : m_file(file), m_size(size), m_h(h), m_autoConvert(autoConvert), m_in(file, h + 4), m_item(item),
+        m_header(header) {}
+
+  Step TagAndInterval();
+  Step Grid();
+  Step Constituents();
+  Step KindBlocks();
+  Step FirstOutputTime();
+  void LowerEndDay();
+  void BranchVolumes();
+
+ private:
+  void LengthsToDistances();
+
+  const BigFile& m_file;
+  const int64_t m_size;
+  const int32_t m_h;
+  const bool m_autoConvert;
+  FieldReader m_in;
+  PortfolioItem& m_item;
+  RunHeader& m_header;
+  std::string m_tag;
+  bool m_extended = false;
+  int64_t m_recordLength = 0;
+  int32_t m_imx = 0, m_kmx = 0, m_nb = 0, m_nc = 0;
+};
+
+Step HeaderReader::TagAndInterval() {
+  m_header.runDisplayName = m_item.itemRunName;
+  m_item.itemModelType = kPlotFileRun;
+  m_item.itemFileVariant = kVariantPlain;
+  m_tag = ReadText(m_file, m_h, 4);
+  if (m_tag == "DRV1") {
+    m_item.itemFileVariant = kVariantDrv1;
+    m_header.runDisplayName = std::string(kDrv1ModelName) + " - " + m_header.runDisplayName;
+  } else if (m_tag == "W2V3") {
+    m_item.itemFileVariant = kVariantBranchShift;
+  } else if (m_tag == "RVV1") {
+    m_item.itemFileVariant = kVariantRiverine;
+  }
+
+  const int32_t a = m_in.Long();
+  m_extended = a == kExtendedHeaderMark;
+  int32_t intervalDays = a;
+  if (m_extended) {
+    m_recordLength = m_in.Long();
+    intervalDays = m_in.Long();
+  }
+  const int32_t hours = m_in.Long();
+  m_header.runTimes[kIntervalDaysColumn] = intervalDays;
+  m_header.runTimes[kIntervalHoursColumn] =
+      hours > kLargestHoursCount ? std::bit_cast<float>(hours) : static_cast<double>(hours);
+  return {};
+}
+
+Step HeaderReader::Grid() {
+  m_imx = m_in.Long();
+  if (!InRange(m_imx, 0, kMaxSegments)) return OutOfRange("Number of segments", m_imx, 0, kMaxSegments);
+  m_kmx = m_in.Long();
+  if (!InRange(m_kmx, 0, kMaxLayers)) return OutOfRange("Number of layers", m_kmx, 0, kMaxLayers);
+  if (!m_extended) m_recordLength = 4LL * m_imx * m_kmx;
+  if (m_recordLength <= 0)
+    return Refusal{PlotFileError::BadRecordLength, "Record length out of range: " + std::to_string(m_recordLength)};
+  m_nb = m_in.Long();
+  if (!InRange(m_nb, 0, kMaxBranches)) return OutOfRange("Number of branches", m_nb, 0, kMaxBranches);
+  m_header.segmentCount = m_imx;
+  m_header.layerCount = m_kmx;
+  m_header.branchCount = m_nb;
+  m_item.itemRecordLength = static_cast<int32_t>(m_recordLength);
+
+  for (int b = 1; b <= m_nb; ++b) m_header.branchDownstreamSegment[b] = m_in.Long();
+  for (int b = 1; b <= m_nb; ++b) m_header.branchUpstreamSegment[b] = m_in.Long();
+  for (int b = 1; b <= m_nb; ++b) {
+    const int32_t up = m_header.branchUpstreamSegment[b], down = m_header.branchDownstreamSegment[b];
+    if (!InRange(up, 1, m_imx) || !InRange(down, 1, m_imx))
+      return Refusal{PlotFileError::OutOfRange, "Segments of branch " + std::to_string(b) + " out of range (1 to " +
+                                                    std::to_string(m_imx) + "): " + std::to_string(up) +
+                                                    " to " + std::to_string(down)};
+  }
+
+  for (int k = 1; k <= m_kmx; ++k) {
+    const float value = m_in.Single();
+    m_header.layerDepth[k] = m_autoConvert ? FromMetres(value) : value;
+  }
+  for (int i = 1; i <= m_imx; ++i) {
+    const float length = m_in.Single();
+    m_header.segmentBoundaryDistance[i] = m_autoConvert ? FromMetresToMiles(length) : length;
+  }
+  if (m_autoConvert) m_item.itemFileVariant = kVariantBranchShift;
+  LengthsToDistances();
+  return {};
+}
+
+// Segment lengths become distances along each branch; the entry past a branch's last segment
+// takes the branch's total length.
+void HeaderReader::LengthsToDistances() {
+  const bool inKilometres =
+      m_item.itemFileVariant == kVariantPlain || m_item.itemFileVariant == kVariantRiverine;
+  base::Array1<float>& distance = m_header.segmentBoundaryDistance;
+  for (int b = 1; b <= m_nb; ++b) {
+    double sum = 0;
+    const int32_t up = m_header.branchUpstreamSegment[b], down = m_header.branchDownstreamSegment[b];
+    for (int32_t i = up; i <= down; ++i) {
+      const double start = sum;
+      sum += inKilometres ? distance[i] / 1000.0 : distance[i];
+      distance[i] = static_cast<float>(start);
+    }
+    distance[down + 1] = static_cast<float>(sum);
+  }
+}
+
+Step HeaderReader::Constituents() {
+  m_header.runTimes[kEndDayColumn] = m_in.Single();
+  m_nc = m_in.Long();
+  if (!InRange(m_nc, 0, kMaxConstituents)) return OutOfRange("Number of constituents", m_nc, 0, kMaxConstituents);
+  m_header.runTimes[kConstituentCountColumn] = m_nc;
+  for (int p = 1; p <= m_nc; ++p) m_header.constituentCode[p] = m_in.Long();
+  for (int p = 1; p <= 4; ++p)
+    if (m_header.constituentCode[p] == 0) m_header.constituentCode[p] = 70 + p;
+  const int32_t leading = m_in.Long();
+  m_header.recordLeadingValues = leading <= 0 || leading > kMaxLeadingValues ? kDefaultLeadingValues : leading;
+  return {};
+}
+
+// The block of the file's kind: the variant decides on the riverine and "DRV1" blocks (so the
+// conversion switch skips them), the tag on the others.
+Step HeaderReader::KindBlocks() {
+  RunHeader& h = m_header;
+  if (m_item.itemFileVariant == kVariantRiverine) {
+    for (int i = 1; i <= m_imx; ++i) h.riverSegmentValue[i] = m_in.Single() * 1000;
+    // The lengths stand in the elevation table until the third values replace them.
+    for (int i = 1; i <= m_imx; ++i) h.riverSegmentElevation[i] = m_in.Single();
+    for (int i = 1; i <= m_imx; ++i) {
+      const double centre =
+          i == 1 ? h.riverSegmentElevation[1] / 2000.0
+                 : h.riverSegmentKm[i - 1] +
+                       (double(h.riverSegmentElevation[i - 1]) + h.riverSegmentElevation[i]) / 2000.0;
+      h.riverSegmentKm[i] = static_cast<float>(centre);
+    }
+    for (int i = 1; i <= m_imx; ++i) h.riverSegmentElevation[i] = m_in.Single();
+    for (int k = 1; k <= m_kmx; ++k) h.riverLayerThickness[k] = m_in.Single();
+  }
+  if (m_item.itemFileVariant == kVariantDrv1) {
+    const float shift = m_in.Single();
+    for (int i = 1; i <= m_imx + 1; ++i) h.segmentBoundaryDistance[i] += shift;
+  }
+  if (m_tag == "W2V3") {
+    for (int b = 1; b <= m_nb; ++b) {
+      const float shift = m_in.Single();
+      for (int32_t i = h.branchUpstreamSegment[b]; i <= h.branchDownstreamSegment[b] + 1; ++i)
+        h.segmentBoundaryDistance[i] += shift;
+    }
+  }
+
+  h.outletCount = 0;
+  for (int b = 1; b <= kMaxBranches; ++b) h.tributaryCount[b] = 0;
+  if (m_tag == "W2V2") {
+    const int32_t no = m_in.Long();
+    if (!InRange(no, 0, kMaxOutlets)) return OutOfRange("Number of outlets", no, 0, kMaxOutlets);
+    h.outletCount = static_cast<int16_t>(no);
+    for (int k = 1; k <= no; ++k) {
+      const float elevation = m_in.Single();
+      h.outletElevation[k] = m_autoConvert ? FromMetres(elevation) : elevation;
+    }
+    for (int b = 1; b <= m_nb; ++b) {
+      const int32_t count = m_in.Long();
+      if (!InRange(count, 0, kMaxTributariesPerBranch))
+        return OutOfRange("Number of tributaries of branch " + std::to_string(b), count, 0,
+                          kMaxTributariesPerBranch);
+      h.tributaryCount[b] = static_cast<int16_t>(count);
+    }
+    for (int b = 1; b <= m_nb; ++b)
+      for (int k = 1; k <= kMaxTributariesPerBranch; ++k) {
+        const float location = m_in.Single();
+        h.tributaryLocation[b][k] = m_autoConvert ? FromMetresToMiles(location) : location;
+      }
+  }
+
+  h.barrierCount = 0;
+  if (m_tag == "D2A4") {
+    const int32_t count = m_in.Long();
+    if (!InRange(count, 0, kMaxBarriers)) return OutOfRange("Number of barriers", count, 0, kMaxBarriers);
+    h.barrierCount = static_cast<int16_t>(count);
+    for (int k = 1; k <= count; ++k) {
+      // 16-bit fields take the low half of the stored integers.
+      h.barrierSegment[k] = static_cast<int16_t>(m_in.Long());
+      h.barrierTopLayer[k] = static_cast<int16_t>(m_in.Long());
+      h.barrierBottomLayer[k] = static_cast<int16_t>(m_in.Long());
+    }
+  }
+  return {};
+}
+
+// The first output time gives the run's first day and its calendar date.
+Step HeaderReader::FirstOutputTime() {
+  const int64_t first = RecordOffset(m_h, m_recordLength, 2);
+  m_header.runTimes[kFirstDayColumn] = ReadSingleAt(first, m_file);
+  const std::string monthName = base::Trim(ReadText(m_file, first + 8, 9));
+  const int32_t dayOfMonth = ReadLongAt(first + 17, m_file);
+  const int32_t year = ReadLongAt(first + 21, m_file);
+  const int month = base::MonthFromName(monthName);
+  if (month == 0 || !InRange(year, 1, 9999) || !base::IsValidDate(year, month, dayOfMonth))
+    return Refusal{PlotFileError::NoStartDate, "Date of the first output time cannot be read"};
+  m_item.itemStartDate = {year, month, dayOfMonth};
+  return {};
+}
+
+// The last time record that begins inside the file, found by arithmetic so that a run of any
+// length costs one read; an end day beyond it by more than a quarter interval comes down to it.
+void HeaderReader::LowerEndDay() {
+  const int64_t first = RecordOffset(m_h, m_recordLength, 2);
+  if (first >= m_size) return;
+  const int64_t block = (int64_t(m_nc) + 1 + kExtraCellRecords) * m_recordLength;
+  const int64_t lastOutput = (m_size - 1 - first) / block + 1;
+  const float lastDay = ReadSingleAt(first + (lastOutput - 1) * block, m_file);
+  const double interval = m_header.runTimes[kIntervalDaysColumn] + m_header.runTimes[kIntervalHoursColumn] / 24;
+  if (lastDay < m_header.runTimes[kEndDayColumn] - interval / 4) m_header.runTimes[kEndDayColumn] = lastDay;
+}
+
+// A run whose last constituent is the cell volume gets the water volume of each branch from the
+// first output time: the sum of its positive cells.
+void HeaderReader::BranchVolumes() {
+  if (m_nc < 1 || m_header.constituentCode[m_nc] != kCellVolumeCode) return;
+  CellArray cells(m_imx, m_kmx);
+  ReadArrayRecord(RecordOffset(m_h, m_recordLength, m_nc + 2), m_file, cells);
+  for (int b = 1; b <= m_nb; ++b) {
+    double volume = 0;
+    for (int32_t i = m_header.branchUpstreamSegment[b]; i <= m_header.branchDownstreamSegment[b]; ++i)
+      for (int32_t k = 1; k <= m_kmx; ++k)
+        if (cells(i, k) > 0) volume += cells(i, k);
+    m_item.itemBranchVolume[b] = static_cast<float>(volume);
+  }
+}
+
+}  // namespace
+
 base::Status<PlotFileError> ReadPlotFileHeader(const std::string& path, PortfolioItem& slotItem,
                                                RunHeader& slotHeader, bool autoConvert,
                                                int16_t& recordHeaderLength) {
   OpenedBigFile opened = OpenBigFile(path);
   if (!opened.file.IsOpen()) return Refuse(PlotFileError::CannotOpen, path, "Could not open file");
-  const BigFile& file = opened.file;
-  const int64_t size = opened.size;
-  if (size == 0) return Refuse(PlotFileError::EmptyFile, path, "File is empty");
-
-  const int32_t h = DetectRecordHeader(file);
+  if (opened.size == 0) return Refuse(PlotFileError::EmptyFile, path, "File is empty");
+  const int32_t h = DetectRecordHeader(opened.file);
   if (h > std::numeric_limits<int16_t>::max())
     return Refuse(PlotFileError::OutOfRange, path,
                   RangeReason("Record header length", h, 0, std::numeric_limits<int16_t>::max()));
@@ -101,194 +354,13 @@ base::Status<PlotFileError> ReadPlotFileHeader(const std::string& path, Portfoli
   // Filled in copies, so that a refused file leaves the slot as it was.
   PortfolioItem item = slotItem;
   RunHeader header = slotHeader;
-  header.runDisplayName = item.itemRunName;
-  item.itemModelType = kPlotFileRun;
-  item.itemFileVariant = kVariantPlain;
-
-  const std::string tag = ReadText(file, h, 4);
-  const int version = tag == "W2V2" ? 2 : 1;
-  if (tag == "DRV1") {
-    item.itemFileVariant = kVariantDrv1;
-    header.runDisplayName = std::string(kDrv1ModelName) + " - " + header.runDisplayName;
-  } else if (tag == "W2V3") {
-    item.itemFileVariant = kVariantBranchShift;
-  } else if (tag == "RVV1") {
-    item.itemFileVariant = kVariantRiverine;
-  }
-
-  FieldReader in(file, h + 4);
-  const int32_t a = in.Long();
-  const bool extended = a == kExtendedHeaderMark;
-  int64_t recordLength = 0;
-  int32_t intervalDays = a;
-  if (extended) {
-    recordLength = in.Long();
-    intervalDays = in.Long();
-  }
-  const int32_t hours = in.Long();
-  header.runTimes[kIntervalDaysColumn] = intervalDays;
-  header.runTimes[kIntervalHoursColumn] =
-      hours > kLargestHoursCount ? std::bit_cast<float>(hours) : static_cast<double>(hours);
-
-  const int32_t imx = in.Long();
-  if (!InRange(imx, 0, kMaxSegments))
-    return Refuse(PlotFileError::OutOfRange, path, RangeReason("Number of segments", imx, 0, kMaxSegments));
-  const int32_t kmx = in.Long();
-  if (!InRange(kmx, 0, kMaxLayers))
-    return Refuse(PlotFileError::OutOfRange, path, RangeReason("Number of layers", kmx, 0, kMaxLayers));
-  if (!extended) recordLength = 4LL * imx * kmx;
-  if (recordLength <= 0)
-    return Refuse(PlotFileError::BadRecordLength, path, "Record length out of range: " + std::to_string(recordLength));
-  const int32_t nb = in.Long();
-  if (!InRange(nb, 0, kMaxBranches))
-    return Refuse(PlotFileError::OutOfRange, path, RangeReason("Number of branches", nb, 0, kMaxBranches));
-  header.segmentCount = imx;
-  header.layerCount = kmx;
-  header.branchCount = nb;
-  item.itemRecordLength = static_cast<int32_t>(recordLength);
-  for (int b = 1; b <= nb; ++b) header.branchDownstreamSegment[b] = in.Long();
-  for (int b = 1; b <= nb; ++b) header.branchUpstreamSegment[b] = in.Long();
-  for (int b = 1; b <= nb; ++b) {
-    const int32_t up = header.branchUpstreamSegment[b], down = header.branchDownstreamSegment[b];
-    if (!InRange(up, 1, imx) || !InRange(down, 1, imx))
-      return Refuse(PlotFileError::OutOfRange, path,
-                    "Segments of branch " + std::to_string(b) + " out of range (1 to " +
-                        std::to_string(imx) + "): " + std::to_string(up) + " to " + std::to_string(down));
-  }
-
-  for (int k = 1; k <= kmx; ++k) {
-    const float value = in.Single();
-    header.layerDepth[k] = autoConvert ? FromMetres(value) : value;
-  }
-  for (int i = 1; i <= imx; ++i) {
-    const float length = in.Single();
-    header.segmentBoundaryDistance[i] = autoConvert ? FromMetresToMiles(length) : length;
-  }
-  if (autoConvert) item.itemFileVariant = kVariantBranchShift;
-
-  // Lengths become distances along each branch; the entry past a branch's last segment takes
-  // the branch's total length.
-  const bool inKilometres = item.itemFileVariant == kVariantPlain || item.itemFileVariant == kVariantRiverine;
-  for (int b = 1; b <= nb; ++b) {
-    double sum = 0;
-    const int32_t up = header.branchUpstreamSegment[b], down = header.branchDownstreamSegment[b];
-    for (int32_t i = up; i <= down; ++i) {
-      const double start = sum;
-      sum += inKilometres ? header.segmentBoundaryDistance[i] / 1000.0 : header.segmentBoundaryDistance[i];
-      header.segmentBoundaryDistance[i] = static_cast<float>(start);
-    }
-    header.segmentBoundaryDistance[down + 1] = static_cast<float>(sum);
-  }
-
-  header.runTimes[kEndDayColumn] = in.Single();
-  const int32_t nc = in.Long();
-  if (!InRange(nc, 0, kMaxConstituents))
-    return Refuse(PlotFileError::OutOfRange, path,
-                  RangeReason("Number of constituents", nc, 0, kMaxConstituents));
-  header.runTimes[kConstituentCountColumn] = nc;
-  for (int p = 1; p <= nc; ++p) header.constituentCode[p] = in.Long();
-  for (int p = 1; p <= 4; ++p)
-    if (header.constituentCode[p] == 0) header.constituentCode[p] = 70 + p;
-  const int32_t leading = in.Long();
-  header.recordLeadingValues = leading <= 0 || leading > kMaxLeadingValues ? kDefaultLeadingValues : leading;
-
-  if (item.itemFileVariant == kVariantRiverine) {
-    for (int i = 1; i <= imx; ++i) header.riverSegmentValue[i] = in.Single() * 1000;
-    for (int i = 1; i <= imx; ++i) header.riverSegmentElevation[i] = in.Single();
-    for (int i = 1; i <= imx; ++i) {
-      const double centre = i == 1 ? header.riverSegmentElevation[1] / 2000.0
-                                   : header.riverSegmentKm[i - 1] +
-                                         (double(header.riverSegmentElevation[i - 1]) +
-                                          header.riverSegmentElevation[i]) / 2000.0;
-      header.riverSegmentKm[i] = static_cast<float>(centre);
-    }
-    for (int i = 1; i <= imx; ++i) header.riverSegmentElevation[i] = in.Single();
-    for (int k = 1; k <= kmx; ++k) header.riverLayerThickness[k] = in.Single();
-  }
-  if (item.itemFileVariant == kVariantDrv1) {
-    const float shift = in.Single();
-    for (int i = 1; i <= imx + 1; ++i) header.segmentBoundaryDistance[i] += shift;
-  }
-  if (tag == "W2V3") {
-    for (int b = 1; b <= nb; ++b) {
-      const float shift = in.Single();
-      for (int32_t i = header.branchUpstreamSegment[b]; i <= header.branchDownstreamSegment[b] + 1; ++i)
-        header.segmentBoundaryDistance[i] += shift;
-    }
-  }
-
-  header.outletCount = 0;
-  for (int b = 1; b <= kMaxBranches; ++b) header.tributaryCount[b] = 0;
-  if (version == 2) {
-    const int32_t no = in.Long();
-    if (!InRange(no, 0, kMaxOutlets))
-      return Refuse(PlotFileError::OutOfRange, path, RangeReason("Number of outlets", no, 0, kMaxOutlets));
-    header.outletCount = static_cast<int16_t>(no);
-    for (int k = 1; k <= no; ++k) {
-      const float elevation = in.Single();
-      header.outletElevation[k] = autoConvert ? FromMetres(elevation) : elevation;
-    }
-    for (int b = 1; b <= nb; ++b) {
-      const int32_t count = in.Long();
-      if (!InRange(count, 0, kMaxTributariesPerBranch))
-        return Refuse(PlotFileError::OutOfRange, path,
-                      RangeReason("Number of tributaries of branch " + std::to_string(b), count, 0,
-                                  kMaxTributariesPerBranch));
-      header.tributaryCount[b] = static_cast<int16_t>(count);
-    }
-    for (int b = 1; b <= nb; ++b)
-      for (int k = 1; k <= kMaxTributariesPerBranch; ++k) {
-        const float location = in.Single();
-        header.tributaryLocation[b][k] = autoConvert ? FromMetresToMiles(location) : location;
-      }
-  }
-
-  header.barrierCount = 0;
-  if (tag == "D2A4") {
-    const int32_t count = in.Long();
-    if (!InRange(count, 0, kMaxBarriers))
-      return Refuse(PlotFileError::OutOfRange, path, RangeReason("Number of barriers", count, 0, kMaxBarriers));
-    header.barrierCount = static_cast<int16_t>(count);
-    for (int k = 1; k <= count; ++k) {
-      // 16-bit fields take the low half of the stored integers.
-      header.barrierSegment[k] = static_cast<int16_t>(in.Long());
-      header.barrierTopLayer[k] = static_cast<int16_t>(in.Long());
-      header.barrierBottomLayer[k] = static_cast<int16_t>(in.Long());
-    }
-  }
-
-  // The first output time gives the run's first day and its calendar date.
-  const int64_t first = RecordOffset(h, recordLength, 2);
-  header.runTimes[kFirstDayColumn] = ReadSingleAt(first, file);
-  const std::string monthName = base::Trim(ReadText(file, first + 8, 9));
-  const int32_t dayOfMonth = ReadLongAt(first + 17, file);
-  const int32_t year = ReadLongAt(first + 21, file);
-  const int month = base::MonthFromName(monthName);
-  if (month == 0 || !InRange(year, 1, 9999) || !base::IsValidDate(year, month, dayOfMonth))
-    return Refuse(PlotFileError::NoStartDate, path, "Date of the first output time cannot be read");
-  item.itemStartDate = {year, month, dayOfMonth};
-
-  // The last output time present: the last time record that begins inside the file, found by
-  // arithmetic so that a run of any length costs one read.
-  const int64_t blockLength = (int64_t(nc) + 1 + kExtraCellRecords) * recordLength;
-  if (first < size) {
-    const int64_t lastOutput = (size - 1 - first) / blockLength + 1;
-    const float lastDay = ReadSingleAt(first + (lastOutput - 1) * blockLength, file);
-    const double interval = header.runTimes[kIntervalDaysColumn] + header.runTimes[kIntervalHoursColumn] / 24;
-    if (lastDay < header.runTimes[kEndDayColumn] - interval / 4) header.runTimes[kEndDayColumn] = lastDay;
-  }
-
-  if (nc >= 1 && header.constituentCode[nc] == kCellVolumeCode) {
-    CellArray cells(imx, kmx);
-    ReadArrayRecord(RecordOffset(h, recordLength, nc + 2), file, cells);
-    for (int b = 1; b <= nb; ++b) {
-      double volume = 0;
-      for (int32_t i = header.branchUpstreamSegment[b]; i <= header.branchDownstreamSegment[b]; ++i)
-        for (int32_t k = 1; k <= kmx; ++k)
-          if (cells(i, k) > 0) volume += cells(i, k);
-      item.itemBranchVolume[b] = static_cast<float>(volume);
-    }
-  }
+  HeaderReader reader(opened.file, opened.size, h, autoConvert, item, header);
+  for (Step (HeaderReader::*step)() : {&HeaderReader::TagAndInterval, &HeaderReader::Grid,
+                                       &HeaderReader::Constituents, &HeaderReader::KindBlocks,
+                                       &HeaderReader::FirstOutputTime})
+    if (Step refusal = (reader.*step)()) return Refuse(refusal->kind, path, refusal->reason);
+  reader.LowerEndDay();
+  reader.BranchVolumes();
 
   slotItem = std::move(item);
   slotHeader = std::move(header);
