@@ -238,7 +238,6 @@ class TreeFile {
       ok = n > 0;
       if (ok) done += size_t(n);
     }
-    ok = ok && ::fsync(fd) == 0;
     if (fd >= 0) ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temp.c_str(), m_path.c_str()) == 0;
     if (!ok) {

@@ -127,14 +127,14 @@ int RecordUntilFull(const std::string& folder, const std::string& framesFile) {
 }
 
 TEST(AVIOutputFileLimits, AFullDiskEndsWithError2AndLeavesAReadableFile) {
-  const std::string dir = avitest::MakeTempFolder();
+  const std::string dir = testkit::MakeTempFolder();
   const std::string disk = dir + "/disk";
   std::filesystem::create_directory(disk);
   const std::string result = dir + "/full.avi";
   const std::string framesFile = dir + "/frames.txt";
   // A small tmpfs in a private mount namespace where the machine allows it, else a file-size
   // limit; both end in the same full disk.
-  const int code = avitest::InChild([&] {
+  const int code = testkit::InChild([&] {
     if (::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
         ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") == 0) {
       const int rc = RecordUntilFull(disk, framesFile);
@@ -152,10 +152,10 @@ TEST(AVIOutputFileLimits, AFullDiskEndsWithError2AndLeavesAReadableFile) {
   int frames = 0;
   std::ifstream(framesFile) >> frames;
   ASSERT_GT(frames, 50) << "about 1 MiB of frames of 9 KiB";
-  const std::string bytes = avitest::ReadFile(result);
+  const std::string bytes = testkit::ReadFile(result);
   EXPECT_LE(bytes.size(), size_t(1) << 20);
   ExpectWholeFile(bytes, size_t(frames));
-  if (avitest::HaveProgram("ffprobe")) {
+  if (testkit::HaveProgram("ffprobe")) {
     EXPECT_EQ(avitest::ProbeVideo(result),
               "codec_name=rawvideo\nwidth=64\nheight=48\nnb_read_frames=" + std::to_string(frames) + "\n");
   }
@@ -163,10 +163,10 @@ TEST(AVIOutputFileLimits, AFullDiskEndsWithError2AndLeavesAReadableFile) {
 }
 
 TEST(AVIOutputFileLimits, AFolderWithoutWriteAccessGivesFileOpenFailure) {
-  const std::string dir = avitest::MakeTempFolder();
+  const std::string dir = testkit::MakeTempFolder();
   std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
                                         std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
-  const int code = avitest::InChild([&] {
+  const int code = testkit::InChild([&] {
     // Root ignores folder permissions: test as an ordinary user.
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 20;
     try {

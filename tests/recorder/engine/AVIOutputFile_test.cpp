@@ -28,7 +28,7 @@ int Count(const std::vector<Chunk>& chunks, const std::string& id) {
 
 class AVIOutputFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { m_dir = avitest::MakeTempFolder(); }
+  void SetUp() override { m_dir = testkit::MakeTempFolder(); }
   void TearDown() override { std::filesystem::remove_all(m_dir); }
   std::string Path(const std::string& name) const { return m_dir + "/" + name; }
 
@@ -216,14 +216,14 @@ TEST_F(AVIOutputFileTest, HeadersAreAlignedFor8192OrTheNext2048Boundary) {
 }
 
 TEST_F(AVIOutputFileTest, PlayersReadAndDecodeTheWritersFiles) {
-  if (!avitest::HaveProgram("ffprobe") || !avitest::HaveProgram("ffmpeg")) {
+  if (!testkit::HaveProgram("ffprobe") || !testkit::HaveProgram("ffmpeg")) {
     GTEST_SKIP() << "ffmpeg is not installed";
   }
   reelsp2::AVIOutputFile writer;
   const std::string path = Path("clip.avi");
   WriteVideoWithSound(writer, path, 25);
   EXPECT_EQ(avitest::ProbeVideo(path), "codec_name=rawvideo\nwidth=64\nheight=48\nnb_read_frames=25\n");
-  const auto decode = avitest::Run({"ffmpeg", "-v", "error", "-i", path, "-f", "null", "-"});
+  const auto decode = testkit::Run({"ffmpeg", "-v", "error", "-i", path, "-f", "null", "-"});
   EXPECT_EQ(decode.exitCode, 0);
   EXPECT_EQ(decode.err, "");
 }
@@ -233,7 +233,7 @@ TEST_F(AVIOutputFileTest, DataBeyondTheRiffLimitGoesIntoAvixPartsWithOpenDmlInde
   const std::string path = Path("long.avi");
   const int frames = 30;
   WriteVideoWithSound(writer, path, frames);
-  const std::string b = avitest::ReadFile(path);
+  const std::string b = testkit::ReadFile(path);
   const auto chunks = avitest::WalkRiff(b);
 
   std::vector<const Chunk*> top;
@@ -286,7 +286,7 @@ TEST_F(AVIOutputFileTest, DataBeyondTheRiffLimitGoesIntoAvixPartsWithOpenDmlInde
     EXPECT_EQ(b[size_t(data)], char(f * 7)) << f;
   }
 
-  if (avitest::HaveProgram("ffprobe")) {
+  if (testkit::HaveProgram("ffprobe")) {
     EXPECT_EQ(avitest::ProbeVideo(path), "codec_name=rawvideo\nwidth=64\nheight=48\nnb_read_frames=30\n");
   }
 }

@@ -1,12 +1,12 @@
 #pragma once
 // Helpers for the AVI writer's tests: stream formats as the recorder builds them, an in-memory
-// file that can be told to fail, a RIFF walker over the bytes, and ffprobe/ffmpeg runs.
+// file that can be told to fail, a RIFF walker over the bytes, and ffprobe runs.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "recorder/engine/AVIOutputFile.h"
+#include "tests/recorder/kit/TestKit.h"
 
 namespace avitest {
 
@@ -53,23 +53,7 @@ std::vector<Chunk> WalkRiff(const std::string& bytes);
 uint32_t U32At(const std::string& bytes, int64_t pos);
 std::string FccAt(const std::string& bytes, int64_t pos);
 
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& bytes);
-
-struct ProgramRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-// Runs a program from an argument list and gathers its output.
-ProgramRun Run(const std::vector<std::string>& arguments);
-bool HaveProgram(const std::string& name);
 // ffprobe's key=value lines for the first video stream, frames counted.
 std::string ProbeVideo(const std::string& path);
-
-// Runs body in a child process and returns its exit code (-1 when it died by a signal).
-int InChild(const std::function<int()>& body);
-
-std::string MakeTempFolder();
 
 }  // namespace avitest

@@ -11,7 +11,7 @@ namespace {
 
 class SampleFileIOTest : public ::testing::Test {
  protected:
-  void SetUp() override { m_dir = avitest::MakeTempFolder(); }
+  void SetUp() override { m_dir = testkit::MakeTempFolder(); }
   void TearDown() override { std::filesystem::remove_all(m_dir); }
   std::string m_dir;
 };
@@ -35,7 +35,7 @@ TEST_F(SampleFileIOTest, WritesAt64BitPositionsAndSetsTheLength) {
   file.Truncate();
   EXPECT_EQ(file.GetSize(), 8);
   file.Close();
-  EXPECT_EQ(avitest::ReadFile(path), std::string(6, '\0') + "ab");
+  EXPECT_EQ(testkit::ReadFile(path), std::string(6, '\0') + "ab");
 }
 
 TEST_F(SampleFileIOTest, FailuresAreThrownAsTheirTexts) {

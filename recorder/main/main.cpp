@@ -1,0 +1,38 @@
+// Reelsp2: the screen recorder. This build handles the switches that work on its settings alone.
+#include <clocale>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/base/Path.h"
+#include "recorder/app/CommandLine.h"
+#include "recorder/app/RecorderSettings.h"
+#include "recorder/app/ResourceStrings.h"
+#include "recorder/app/state.h"
+
+namespace {
+
+void SetProgramFile(const std::string& argument0) {
+  std::error_code ec;
+  std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) program = std::filesystem::absolute(argument0, ec);
+  reelsp2::programFolder = base::FolderOf(program.string());
+  const std::string name = base::FileNameOf(program.string());
+  reelsp2::programBaseName = name.substr(0, name.find('.'));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_NUMERIC, "C");
+  const std::vector<std::string> arguments(argv, argv + argc);
+  SetProgramFile(arguments.empty() ? "Reelsp2" : arguments[0]);
+  if (std::string name = reelsp2::LoadResString(148); !name.empty()) reelsp2::applicationName = name;
+  reelsp2::RestoreDefaultSettings();
+  reelsp2::settings.LockPanDesc = reelsp2::LoadResString(112) + "F3";
+
+  if (auto exitCode = reelsp2::HandleOptionsFileSwitches(arguments)) return *exitCode;
+  std::fprintf(stderr, "Reelsp2: recording is not available in this build; use -dumpopts or -readopts.\n");
+  return 1;
+}

@@ -1,0 +1,104 @@
+// The program's options-file switches, run as their own process from a folder of their own.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "AppFixture.h"
+#include "platform/base/TextFile.h"
+#include "recorder/app/CommandLine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CommandLineTest : public AppStateTest {
+ protected:
+  void SetUp() override {
+    AppStateTest::SetUp();
+    fs::permissions(m_dir, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    m_program = m_dir + "/prog/Reelsp2";
+    fs::copy_file(REELSP2_PROGRAM, m_program);
+    fs::create_directories(m_dir + "/home");
+    // The program's store is the one this test reads.
+    registry::SetStoreFiles(m_dir + "/config/w2suite/registry", m_dir + "/system/registry");
+    m_env = {"HOME=" + m_dir + "/home", "XDG_CONFIG_HOME=" + m_dir + "/config",
+             "XDG_CONFIG_DIRS=" + m_dir + "/system-config"};
+  }
+
+  int RunProgram(const std::string& option) {
+    return testkit::InChild([&] {
+      for (const std::string& e : m_env) ::putenv(const_cast<char*>(e.c_str()));
+      ::execl(m_program.c_str(), m_program.c_str(), option.c_str(), static_cast<char*>(nullptr));
+      return 99;
+    });
+  }
+
+  std::string m_program;
+  std::vector<std::string> m_env;
+};
+
+TEST_F(CommandLineTest, DumpoptsWritesTheOptionsFileBesideTheProgramKeepingItsLines) {
+  const uint32_t width = 640;
+  registry::Key state = registry::Key::Create(registry::Root::CurrentUser, "SOFTWARE\\Fenmarch\\Reelspan 2\\State");
+  ASSERT_EQ(state.SetValue("Width", registry::kRegDword, &width, 4), 0);
+  ASSERT_TRUE(base::WriteLines(Ini(), {"\"Custom\"  \"mine\"", "; a note", "\"width\"  1", "\"Later\"  2"}).ok());
+
+  ASSERT_EQ(RunProgram("-dumpopts"), 0);
+  const std::string text = testkit::ReadFile(Ini());
+  EXPECT_EQ(text.rfind("\"Custom\"  \"mine\"\r\n\"width\"  640\r\n\"Later\"  2\r\n\"Compressor\"  0\r\n", 0), 0u)
+      << text;
+  EXPECT_NE(text.find("\r\n\"FPS\"  10000\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\n\"AVIFileName\"  \"" + m_dir + "/home/clip.avi\"\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\n\"LockPan Desc\"  \"Shift+F3\"\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("; a note"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, DumpoptsIntoAReadOnlyFolderExits1) {
+  fs::permissions(m_dir + "/prog", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
+  const int code = testkit::InChild([&] {
+    // Root writes anywhere: run as an ordinary user.
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 98;
+    for (const std::string& e : m_env) ::putenv(const_cast<char*>(e.c_str()));
+    ::execl(m_program.c_str(), m_program.c_str(), "-dumpopts", static_cast<char*>(nullptr));
+    return 99;
+  });
+  EXPECT_EQ(code, 1);
+  EXPECT_FALSE(fs::exists(Ini()));
+  fs::permissions(m_dir + "/prog", fs::perms::owner_all);
+}
+
+TEST_F(CommandLineTest, ReadoptsImportsTheFileOrExits1WithoutOne) {
+  EXPECT_EQ(RunProgram("-readopts"), 1);
+  EXPECT_FALSE(StateKey().IsOpen());
+
+  ASSERT_TRUE(base::WriteLines(Ini(), {"\"fps\"  15000", "\"Start Key\"  120"}).ok());
+  EXPECT_EQ(RunProgram("-readopts"), 0);
+  const registry::Key state = StateKey();
+  int32_t fps = 0;
+  uint32_t size = 4;
+  ASSERT_EQ(state.QueryValue("FPS", nullptr, &fps, &size), 0);
+  EXPECT_EQ(fps, 15000);
+  const registry::Key keys =
+      registry::Key::Open(registry::Root::CurrentUser, "SOFTWARE\\Fenmarch\\Reelspan 2\\Keys");
+  int32_t key = 0;
+  ASSERT_EQ(keys.QueryValue("Start Key", nullptr, &key, &size), 0);
+  EXPECT_EQ(key, 120);
+  EXPECT_TRUE(fs::exists(Ini())) << "the file stays";
+}
+
+TEST_F(CommandLineTest, InitfromMakesTheFileTheStoreOfTheRunWhenItCanBeRead) {
+  const std::string file = m_dir + "/run.ini";
+  ASSERT_TRUE(base::WriteLines(file, {"\"Width\"  800"}).ok());
+  EXPECT_EQ(reelsp2::HandleOptionsFileSwitches({"Reelsp2", "-initfrom", file}), std::nullopt);
+  EXPECT_EQ(reelsp2::optionsFilePath, file);
+  ASSERT_NE(reelsp2::FindOption("Width"), nullptr);
+  EXPECT_EQ(reelsp2::HandleOptionsFileSwitches({"Reelsp2", "-initfrom", m_dir + "/none.ini"}), std::nullopt);
+  EXPECT_EQ(reelsp2::optionsFilePath, "") << "falls back to the registry";
+  EXPECT_EQ(reelsp2::HandleOptionsFileSwitches({"Reelsp2", "-initfrom"}), std::nullopt);
+  EXPECT_EQ(reelsp2::HandleOptionsFileSwitches({"Reelsp2", "x", "-dumpopts"}), std::nullopt)
+      << "only the first argument is a switch";
+}
+
+}  // namespace
