@@ -72,9 +72,12 @@ void ReadBlock(LineCursor& file, int count, int perLine, int width, int skip, bo
       throw ReadFailure{{}, "The bathymetry file is in the comma-separated form, which cannot be read here: "
                             "save it in the fixed-width form of ten fields of 8 characters a line."};
     }
+    const std::string_view view(text);
     for (int f = 0; f < perLine; ++f) {
       if (++n > count) break;
-      store(n, base::Mid(text, static_cast<size_t>(skip + f * width + 1), static_cast<size_t>(width)));
+      // Columns past the line's end give a shorter or empty field.
+      const size_t start = static_cast<size_t>(skip + f * width);
+      store(n, start < view.size() ? view.substr(start, static_cast<size_t>(width)) : std::string_view());
     }
   }
 }
@@ -85,7 +88,7 @@ ReadStatus ReadFieldBlockInto(LineCursor& file, int count, int perLine, int widt
   try {
     if (count > 0 && static_cast<size_t>(count) > values.Upper()) throw ReadFailure{ErrSubscript(), ""};
     ReadBlock(file, count, perLine, width, skip, false,
-              [&](int n, const std::string& text) { values[static_cast<size_t>(n)] = convert(text); });
+              [&](int n, std::string_view text) { values[static_cast<size_t>(n)] = convert(text); });
   } catch (const ReadFailure& failure) {
     return base::Error<RunError>{failure.error, ErrorText(failure.error), ""};
   }
@@ -132,8 +135,11 @@ class W2ConReader {
   }
 
  private:
-  ReadStatus Failed(const std::string& message) {
-    return base::Error<RunError>{{}, message, m_model.control.bathFilePath};
+  ReadStatus Failed(const std::string& message) const {
+    base::Error<RunError> error;
+    error.message = message;
+    error.where = m_model.control.bathFilePath;
+    return error;
   }
 
   std::string Where() const {
@@ -296,16 +302,16 @@ class W2ConReader {
       base::Array1<double>* friction = nullptr;
       for (base::Array1<double>* target : {&g.DLX, &g.ELWS, &g.PHI0, friction}) {
         SkipLines(file, 2);
-        ReadBlock(file, n, 10, 8, 0, true, [&](int i, const std::string& text) {
+        ReadBlock(file, n, 10, 8, 0, true, [&](int i, std::string_view text) {
           if (target) (*target)[segment(i)] = base::ReadNumber(text);
         });
       }
       SkipLines(file, 2);
       ReadBlock(file, g.NLay, 10, 8, 0, true,
-                [&](int k, const std::string& text) { g.HLay[static_cast<size_t>(k)] = base::ReadNumber(text); });
+                [&](int k, std::string_view text) { g.HLay[static_cast<size_t>(k)] = base::ReadNumber(text); });
       for (int i = 1; i <= n; ++i) {
         SkipLines(file, 2);
-        ReadBlock(file, g.NLay, 10, 8, 0, true, [&](int k, const std::string& text) {
+        ReadBlock(file, g.NLay, 10, 8, 0, true, [&](int k, std::string_view text) {
           g.CWidth(segment(i), static_cast<size_t>(k)) = base::ReadNumber(text);
         });
       }
@@ -328,12 +334,13 @@ class W2ConReader {
 
 ReadStatus ReadFieldBlock(LineCursor& file, int count, int perLine, int width, base::Array1<double>& values, int skip) {
   return ReadFieldBlockInto(file, count, perLine, width, values, skip,
-                            [](const std::string& text) { return base::ReadNumber(text); });
+                            [](std::string_view text) { return base::ReadNumber(text); });
 }
 
 ReadStatus ReadFieldBlock(LineCursor& file, int count, int perLine, int width, base::Array1<std::string>& values,
                           int skip) {
-  return ReadFieldBlockInto(file, count, perLine, width, values, skip, [](const std::string& text) { return text; });
+  return ReadFieldBlockInto(file, count, perLine, width, values, skip,
+                            [](std::string_view text) { return std::string(text); });
 }
 
 ReadStatus ReadW2Con(ModelDescription& model, const std::string& key) { return W2ConReader(model, key).Run(); }

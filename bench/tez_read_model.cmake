@@ -1,0 +1,2 @@
+add_executable(bench_tez_read_model ${CMAKE_CURRENT_SOURCE_DIR}/tez_read_model.cpp)
+target_link_libraries(bench_tez_read_model PRIVATE tez_modelfiles benchmark::benchmark)
