@@ -1,6 +1,8 @@
 #include "interface/helpers/OpenW2Con.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "interface/helpers/ExecCmd.h"
 #include "interface/modelfiles/ControlFileReader.h"

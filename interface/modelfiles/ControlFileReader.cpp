@@ -1,5 +1,6 @@
 #include "interface/modelfiles/ControlFileReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "interface/modelfiles/FieldWriters.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>

@@ -140,6 +140,26 @@ TEST(ReadW2Con, FindmetReadsTheControlFileOnly) {
   EXPECT_EQ(model.grid.DLX.Upper(), 0u);
 }
 
+TEST(ReadW2Con, ABranchLineOfTwoValuesSetsUSAndDHSOnly) {
+  testing::TestFolder folder;
+  std::string control = testing::TestFolder::ReadPath(kData + "/one_wb/w2_con.npt");
+  const std::string full = "BR2            7       8       0      -3       0       0       1     0.0";
+  control.replace(control.find(full), full.size(), "BR2            7      -8");
+  folder.Write("w2_con.npt", control);
+  base::ScriptedPrompter prompter;
+  ModelDescription model = Opened(folder.File("w2_con.npt"));
+  model.grid.DS = base::Array1<double>(2, 99);
+  model.grid.UHS = base::Array1<double>(2, 98);
+  ASSERT_TRUE(ReadW2Con(model, "findmet").ok());
+  EXPECT_EQ(model.grid.US[2], 7);
+  // Not taken from the line: the tables end at branch 1 while branch 1 is read, so an earlier
+  // model's values are gone and branch 2 starts from 0.
+  EXPECT_EQ(model.grid.DS[2], 0);
+  EXPECT_EQ(model.grid.UHS[2], 0);
+  EXPECT_EQ(model.grid.DHS[2], 8);
+  EXPECT_EQ(model.grid.DS[1], 4);
+}
+
 const std::string kLongReportTail =
     "\r\rFirst make sure that your bathymetry file(s) are in DOS text format. If your w2_con.npt, bth.npt, or w2.inc "
     "files are of Unix origin, you must edit them in the DOS editor (open DOS window, type 'edit filename') and save "
