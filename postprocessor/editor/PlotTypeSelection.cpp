@@ -1,0 +1,244 @@
+#include "postprocessor/editor/PlotTypeSelection.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Prompt.h"
+#include "postprocessor/editor/EditorState.h"
+#include "postprocessor/editor/EditorView.h"
+#include "postprocessor/editor/ItemSelection.h"
+#include "postprocessor/editor/WindowTypes.h"
+#include "postprocessor/state.h"
+#include "postprocessor/state/settings.h"
+
+namespace vesk {
+namespace {
+
+PortfolioItem& Edited() { return portfolio.item[kEditSlot]; }
+
+void ShowRunControls(EditorView& view, int16_t type) {
+  const bool runChosen = !view.CurrentRunName().empty();
+  const bool location = type == kProfile || type == kTimeSeries || type == kTimeDepth;
+  view.ShowGroup(EditorGroup::Constituent, type != kZoneVolume);
+  view.ShowGroup(EditorGroup::ZoneCriteria, type == kZoneVolume || type == kAvgConst);
+  if (!location) {
+    view.ShowGroup(EditorGroup::Day, false);
+    view.ShowGroup(EditorGroup::Location, false);
+    view.ShowGroup(EditorGroup::Depth, false);
+    view.ShowGroup(EditorGroup::Elevation, false);
+    if (type == kDamReleases) view.ShowGroup(EditorGroup::Branch, false);
+    return;
+  }
+  if (!runChosen) return;  // the day, location and depth controls keep their state
+  view.ShowGroup(EditorGroup::Day, type == kProfile);
+  view.ShowGroup(EditorGroup::Location, true);
+  view.ShowGroup(EditorGroup::Depth, type == kTimeSeries);
+  view.ShowGroup(EditorGroup::Elevation, type == kTimeSeries);
+  view.ShowGroup(EditorGroup::Branch, runs.runHeader[kEditSlot].branchCount != 1);
+  view.ClearLocations();
+  FillLocationList(view, kEditSlot, Edited().itemBranch);
+  if (view.LocationCount() > 0) view.SetLocationIndex(0);
+  if (type == kTimeSeries) {
+    view.SetDepthText("0");
+    view.SetElevationText("");
+  }
+}
+
+void SetEditedItemOptions(EditorView& view, int16_t type) {
+  PortfolioItem& item = Edited();
+  switch (type) {
+    case kAnimation:
+    case kZoneVolume:
+    case kAvgConst:
+      item.itemPlotOptions[1] = 0;
+      item.itemPlotOptions[2] = 0;
+      break;
+    case kProfile:
+      if (!view.CurrentRunName().empty()) {
+        const double first = runs.runHeader[kEditSlot].runTimes[kFirstDayColumn];
+        item.itemPlotOptions[2] = first;
+        view.SetDayText(base::NumberText(first));
+      }
+      break;
+    case kTimeSeries:
+      if (!view.CurrentRunName().empty()) item.itemPlotOptions[2] = 0;
+      break;
+    case kDamReleases:
+      item.itemBranch = 1;
+      break;
+    default:
+      break;
+  }
+}
+
+bool Conflicts(int16_t windowType, int16_t type) {
+  return type == kAnimation ? windowType > 1 : windowType != type;
+}
+
+// One item per window: the chosen window is kept when it can take the type, else the first
+// window that can is chosen, which moves the edited item there through its Click.
+int ExclusiveTarget(EditorView& view, int16_t type) {
+  bool conflict = false;
+  for (int w = 1; w <= kPlotWindows; ++w) {
+    PlotWindowSettings& s = portfolio.window[w];
+    const bool on = view.WindowOption(w);
+    if (s.windowShared == 0 && on) s.windowType = type;
+    view.SetWindowOptionEnabled(w, s.windowType == 0 || (s.windowType == type && on));
+    if (on && Conflicts(s.windowType, type)) {
+      view.SetWindowOption(w, false);
+      conflict = true;
+    }
+  }
+  if (conflict) {
+    for (int w = 1; w <= kPlotWindows; ++w) {
+      if (view.WindowOptionEnabled(w)) {
+        view.SetWindowOption(w, true);
+        break;
+      }
+    }
+  }
+  int target = 0;
+  for (int w = 1; w <= kPlotWindows; ++w) {
+    if (view.WindowOption(w)) {
+      portfolio.window[w].windowType = type;
+      target = w;
+    }
+  }
+  return target;
+}
+
+// Several items per window: any window but another's Animation window.
+int SharedTarget(EditorView& view) {
+  int target = 0;
+  for (int w = 1; w <= kPlotWindows; ++w) {
+    const bool on = view.WindowOption(w);
+    view.SetWindowOptionEnabled(w, true);
+    if (!on && portfolio.window[w].windowType == kAnimation) view.SetWindowOptionEnabled(w, false);
+    if (on) target = w;
+  }
+  if (target != 0) portfolio.window[target].windowType = 1;
+  return target;
+}
+
+void ResetWindowForType(PlotWindowSettings& s, int16_t type) {
+  s.xScaleDefault = s.yScaleDefault = s.savedXScaleDefault = s.savedYScaleDefault = 1;
+  s.xTitleDefault = s.yTitleDefault = s.plotTitleDefault = s.colorLegendDefault = 1;
+  s.useDefaultBands = 1;
+  s.showLegend = 1;
+  s.defaultProfileTitle.Fill(1);
+  s.statisticsFlag = s.withdrawalZone = s.pumpNumber = s.colorOption = 0;
+  s.multiplotFlag = s.multidayFlag = 0;
+  s.withdrawalDataFile.clear();
+  if (type != kProfile) s.legendDateFlag = 0;
+  if (type >= kProfile && type <= kTimeDepth) {
+    s.cellMarkingFlag = 0;
+    s.differenceFlag = 0;
+  }
+  if (type == kProfile) {
+    s.vAxisMin = 0;
+    s.vAxisMax = 0.1f;
+    s.vAxisStep = 0.02f;
+  }
+  if (IsExclusiveType(type)) {
+    s.arrowOption = s.gridFlag = 0;
+    s.hydrographFlag = s.outletOption = s.tribOption = s.colorType = 0;
+    s.dateOption = 1;
+    s.hydrographType = s.hgXScaleDefault = s.hgYScaleDefault = 1;
+    s.hgXTitleDefault = s.hgYTitleDefault = s.hgTitleDefault = 1;
+    s.xScalingFactor = 0.05f;
+    s.yScalingFactor = 0.001f;
+    s.hydrographFile.clear();
+  }
+  if (type == kAnimation) s.orientation = 0;
+}
+
+int BuiltInListMode(int16_t type) { return type == kDamReleases ? 2 : 1; }
+
+int RunListMode(int16_t type) {
+  if (type == kDamReleases) return 2;
+  if (type == kTimeSeries) return 3;
+  return 1;
+}
+
+// Refills lstconst for the edited run, keeping the selection where it still fits.
+void RefillConstituentList(EditorView& view, int16_t type) {
+  PortfolioItem& item = Edited();
+  int s = view.ConstituentIndex();
+  if (item.itemModelType == kCommandFileRun) {
+    view.FillBuiltInConstituentList(BuiltInListMode(type));
+    if ((type == kAnimation || type == kTimeDepth) && view.SelectedRunIsCommandRun()) {
+      view.AddConstituentEntry("Algae limiting factor");
+    }
+  } else if (item.itemModelType == kPlotFileRun) {
+    view.FillRunConstituentList(kEditSlot, RunListMode(type));
+  }
+  if (s < 0 || s >= view.ConstituentCount()) s = 0;
+  if (view.ConstituentCount() > 0) view.SetConstituentIndex(s);
+  if (item.itemModelType == kCommandFileRun) {
+    item.itemConstituent = static_cast<int16_t>(s + 1);
+  } else if (item.itemModelType == kPlotFileRun) {
+    item.itemConstituent = view.ConstituentListCode(s + 1);
+    item.itemConstituentPosition = static_cast<int16_t>(s + 1);
+  }
+}
+
+}  // namespace
+
+void ColorDepthWarning() {
+  if (colorScale.exactGreyLevels < 30 && colorScale.colorDepthWarned == 0) {
+    base::MsgBox(kColorDepthWarning, base::MsgButtons::OK, base::MsgIcon::Exclamation, kProgramTitle);
+    colorScale.colorDepthWarned = 1;
+  }
+}
+
+void PlotTypeClick(EditorView& view, int16_t type) {
+  view.RestoreRunChoiceControls();
+  if (programFlags.ignoreEvents == 1) return;
+  if (type == kDamReleases) {
+    view.SetAutoprofileEnabled(false);
+  } else if (portfolio.itemCount == 0) {
+    view.SetAutoprofileEnabled(true);
+  }
+  view.SetPlotEnabled(false);
+  editorState.editorPlotType = type;
+  ShowRunControls(view, type);
+  SetEditedItemOptions(view, type);
+  const int target = IsExclusiveType(type) ? ExclusiveTarget(view, type) : SharedTarget(view);
+  if (target != 0) ResetWindowForType(portfolio.window[target], type);
+  const bool refill = type != kZoneVolume && type != kAvgConst;
+  if (refill) {
+    programFlags.ignoreEvents = 1;
+    RefillConstituentList(view, type);
+  }
+  if (type == kAnimation || type == kTimeDepth) ColorDepthWarning();
+  if (refill) programFlags.ignoreEvents = 0;
+  view.FocusAddButton();
+}
+
+void WindowOptionClick(EditorView& view, int n) {
+  if (programFlags.ignoreEvents == 1) return;
+  PortfolioItem& item = Edited();
+  const PlotWindowSettings& from = portfolio.window[item.itemWindow >= 1 && item.itemWindow <= kPlotWindows
+                                                        ? item.itemWindow
+                                                        : 0];
+  PlotWindowSettings& to = portfolio.window[n];
+  to.criteriaConstituent1 = from.criteriaConstituent1;
+  to.criteriaConstituent2 = from.criteriaConstituent2;
+  to.criteriaConstituent3 = from.criteriaConstituent3;
+  to.criteriaLowerBound1 = from.criteriaLowerBound1;
+  to.criteriaLowerBound2 = from.criteriaLowerBound2;
+  to.criteriaLowerBound3 = from.criteriaLowerBound3;
+  to.criteriaUpperBound1 = from.criteriaUpperBound1;
+  to.criteriaUpperBound2 = from.criteriaUpperBound2;
+  to.criteriaUpperBound3 = from.criteriaUpperBound3;
+  to.criteriaDefaultLegend = from.criteriaDefaultLegend;
+  to.criteriaLegend = from.criteriaLegend;
+
+  view.SetPlotEnabled(false);
+  item.itemPlotType = editorState.editorPlotType;
+  item.itemWindow = static_cast<int16_t>(n);
+  RebuildWindowTypes(n, editorState.editorPlotType);
+  portfolio.window[n].windowType = 1;
+  if (ItemsInWindow(n) == 0) ResetWindowScaleDefaults(portfolio.window[n]);
+  view.FocusAddButton();
+}
+
+}  // namespace vesk

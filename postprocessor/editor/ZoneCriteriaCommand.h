@@ -1,0 +1,10 @@
+#pragma once
+namespace vesk {
+
+class EditorView;
+
+// Click of cmdcrit ("Zone Criteria"): opens "Set Criteria" for the window chosen in the editor,
+// with the zone limits of the chosen branch, and stores the limits when it closes.
+void ZoneCriteriaClick(EditorView& view);
+
+}  // namespace vesk
