@@ -5,6 +5,7 @@
 #include "platform/base/Text.h"
 #include "platform/base/TextFile.h"
 #include "postprocessor/portfolio/LineSplitters.h"
+#include "postprocessor/state.h"
 
 namespace vesk {
 namespace {
@@ -88,6 +89,12 @@ bool ReadFieldObservations(const std::string& path, FieldObservations& obs) {
     ReadFreeFormat(lines.value(), obs);
   }
   return true;
+}
+
+void ReadFieldDataFile(int item) {
+  PortfolioItem& slot = portfolio.item[static_cast<size_t>(item)];
+  if (slot.itemPlotFieldData == 0) return;
+  if (!ReadFieldObservations(slot.itemFieldDataFile, fieldObservations)) slot.itemPlotFieldData = 0;
 }
 
 }  // namespace vesk

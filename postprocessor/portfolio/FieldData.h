@@ -12,6 +12,10 @@ namespace vesk {
 // the observations read before the failure stay.
 bool ReadFieldObservations(const std::string& path, FieldObservations& obs);
 
+// Reads the field-data file of item slot 0..61 into fieldObservations when the item shows field
+// data; a file that cannot be read clears the item's field-data flag, so it is not drawn.
+void ReadFieldDataFile(int item);
+
 // The value of a fixed-column data line: the first number that begins at or after column 9.
 double FixedColumnValue(const std::string& line);
 

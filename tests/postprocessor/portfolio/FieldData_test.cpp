@@ -4,6 +4,7 @@
 
 #include "TempFolder.h"
 #include "postprocessor/portfolio/LineSplitters.h"
+#include "postprocessor/state.h"
 
 namespace vesk {
 namespace {
@@ -101,6 +102,24 @@ TEST(FieldData, AMissingFileFailsAndKeepsTheCount) {
   obs.fieldCount = 7;
   EXPECT_FALSE(ReadFieldObservations("/nonexistent/obs.txt", obs));
   EXPECT_EQ(obs.fieldCount, 7);
+}
+
+TEST(FieldData, AnItemsUnreadableFileClearsItsFlag) {
+  ResetProgramState();
+  TempFolder dir;
+  PortfolioItem& item = portfolio.item[4];
+  item.itemFieldDataFile = dir.Write("obs.txt", "1 2 3 4\n5 6 7 8\n");
+  item.itemPlotFieldData = 0;
+  ReadFieldDataFile(4);
+  EXPECT_EQ(fieldObservations.fieldCount, 0) << "an item without field data reads nothing";
+  item.itemPlotFieldData = 1;
+  ReadFieldDataFile(4);
+  EXPECT_EQ(fieldObservations.fieldCount, 2);
+  EXPECT_EQ(item.itemPlotFieldData, 1);
+  item.itemFieldDataFile = dir.Path("gone.txt");
+  ReadFieldDataFile(4);
+  EXPECT_EQ(item.itemPlotFieldData, 0);
+  EXPECT_EQ(fieldObservations.fieldCount, 2) << "the previous file's count stays";
 }
 
 TEST(FieldData, ReadsTheModelInputFiles) {
