@@ -1,11 +1,11 @@
 #pragma once
 // The shared state of vesk32, which every form and module reads and changes.
 //
-// Each piece of state is one namespace-level object of its own header under postprocessor/state/
-// (portfolio, runs, programFlags, ...), declared inline so that the whole program shares it, and
+// The state is held in namespace-level objects (portfolio, runs, programFlags, ...), each declared
+// inline in its own header under postprocessor/state/ so that the whole program shares it, and
 // registered with StateReset beside its declaration. ResetProgramState() puts every registered
-// piece back to its start values, the defaults of its type; tests call it before each case. To add
-// a piece: a new header in postprocessor/state/ declaring its object and its StateReset, and one
+// object back to its start values, the defaults of its type; tests call it before each case. To
+// add state: a new header in postprocessor/state/ declaring its object and its StateReset, and one
 // include line below.
 //
 // The record and table types live with their readers in postprocessor/runfiles/, so that the file

@@ -1,6 +1,6 @@
 #pragma once
-// Every piece of program state registers here how to go back to its start values, so that
-// ResetProgramState() can do it for all pieces (tests call it before each case).
+// Every object of program state registers here how to go back to its start values, so that
+// ResetProgramState() can do it for all of them (tests call it before each case).
 #include <functional>
 #include <vector>
 
@@ -8,10 +8,10 @@ namespace vesk {
 
 class StateReset {
  public:
-  // Registers piece; a reset assigns it a value-initialised object, that is, its start values.
-  template <class Piece>
-  explicit StateReset(Piece& piece) {
-    Resets().push_back([&piece] { piece = Piece{}; });
+  // Registers state; a reset assigns it a value-initialised object, that is, its start values.
+  template <class State>
+  explicit StateReset(State& state) {
+    Resets().push_back([&state] { state = State{}; });
   }
 
   static void ResetAll() {

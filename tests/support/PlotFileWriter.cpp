@@ -120,23 +120,23 @@ PlotFileImage BuildPlotFile(const PlotFileSpec& s) {
       block[1] = static_cast<char>(s.recordHeaderLength & 0xFF);
       block[2] = static_cast<char>(s.recordHeaderLength >> 8);
     }
-    image.pieces.emplace_back(0, block);
+    image.chunks.emplace_back(0, block);
   }
   std::string header = HeaderRecord(s);
   if (length > 0 && static_cast<int64_t>(header.size()) > length && !s.outputs.empty())
     throw std::logic_error("the header record does not fit into one record; use a larger grid");
-  image.pieces.emplace_back(s.recordHeaderLength, header);
+  image.chunks.emplace_back(s.recordHeaderLength, header);
   image.length = s.recordHeaderLength + static_cast<int64_t>(header.size());
 
   int64_t n = 0;
   for (const OutputTimeSpec& out : s.outputs) {
     n = out.number > 0 ? out.number : n + 1;
     const int64_t at = TimeRecordOffset(s, n);
-    image.pieces.emplace_back(at, TimeRecord(out.time));
+    image.chunks.emplace_back(at, TimeRecord(out.time));
     for (size_t c = 0; c < out.cells.size(); ++c) {
       std::string cells;
       Reals(cells, out.cells[c]);
-      image.pieces.emplace_back(at + static_cast<int64_t>(c + 1) * length, cells);
+      image.chunks.emplace_back(at + static_cast<int64_t>(c + 1) * length, cells);
     }
     image.length = at + (nc + 1 + kExtraCellRecords) * length;
   }
@@ -146,9 +146,9 @@ PlotFileImage BuildPlotFile(const PlotFileSpec& s) {
 
 std::string PlotFileImage::Bytes() const {
   std::string bytes(static_cast<size_t>(length), '\0');
-  for (const auto& [offset, piece] : pieces)
-    for (size_t i = 0; i < piece.size() && offset + static_cast<int64_t>(i) < length; ++i)
-      bytes[static_cast<size_t>(offset) + i] = piece[i];
+  for (const auto& [offset, chunk] : chunks)
+    for (size_t i = 0; i < chunk.size() && offset + static_cast<int64_t>(i) < length; ++i)
+      bytes[static_cast<size_t>(offset) + i] = chunk[i];
   return bytes;
 }
 
@@ -157,10 +157,10 @@ void WritePlotFile(const std::string& path, const PlotFileSpec& spec) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd == -1) throw std::runtime_error("cannot write " + path);
   bool ok = true;
-  for (const auto& [offset, piece] : image.pieces) {
+  for (const auto& [offset, chunk] : image.chunks) {
     if (offset >= image.length) continue;
-    const size_t size = std::min(piece.size(), static_cast<size_t>(image.length - offset));
-    ok = ok && ::pwrite(fd, piece.data(), size, offset) == static_cast<ssize_t>(size);
+    const size_t size = std::min(chunk.size(), static_cast<size_t>(image.length - offset));
+    ok = ok && ::pwrite(fd, chunk.data(), size, offset) == static_cast<ssize_t>(size);
   }
   ok = ok && ::ftruncate(fd, image.length) == 0;
   ok = ::close(fd) == 0 && ok;

@@ -72,14 +72,14 @@ int64_t RecordLengthOf(const PlotFileSpec& spec);
 // Byte offset of the time record of output time n.
 int64_t TimeRecordOffset(const PlotFileSpec& spec, int64_t n);
 
-// The file as pieces at their offsets and the file's length; far-apart pieces make a sparse file.
+// The file as chunks at their offsets and the file's length; far-apart chunks make a sparse file.
 struct PlotFileImage {
-  std::vector<std::pair<int64_t, std::string>> pieces;
+  std::vector<std::pair<int64_t, std::string>> chunks;
   int64_t length = 0;
   std::string Bytes() const;  // the whole file, for small files
 };
 PlotFileImage BuildPlotFile(const PlotFileSpec& spec);
-// Writes the file, leaving the gaps between pieces unwritten (sparse).
+// Writes the file, leaving the gaps between chunks unwritten (sparse).
 void WritePlotFile(const std::string& path, const PlotFileSpec& spec);
 
 // The bits of a real as a 32-bit integer.
