@@ -276,6 +276,7 @@ TEST_F(PlotFileHeaderTest, EndDayIsLoweredToTheLastTimeInTheFile) {
   } cases[] = {
       {"run stopped early", 365, {{1, 1}, {100, 100}}, 0, 100},
       {"last day within a quarter interval", 365, {{1, 1}, {365, 364.8f}}, 0, 365},
+      {"last day exactly a quarter interval short", 365, {{1, 1}, {365, 364.75f}}, 0, 365},
       {"last day beyond the end day", 10, {{1, 1}, {12, 12}}, 0, 10},
       {"partial time record counts", 365, {{1, 1}, {2, 2}, {3, 3}}, 3, 3},
       {"file ends where a time record would begin", 365, {{1, 1}, {2, 2}, {3, 3}}, -3, 2},
