@@ -434,7 +434,10 @@ void AVIOutputFile::Finalize() {
         }
       }
     }
-    if (!m_file->TruncateAt(m_filePos)) throw FileIOFailure(kFileTruncateFailure);
+    // A reserved tail that cannot be cut only wastes space: the headers are still finished.
+    if (!m_file->TruncateAt(m_filePos) && !failure) {
+      failure = std::make_exception_ptr(FileIOFailure(kFileTruncateFailure));
+    }
 
     HeaderPutAt(m_avihPos + 8, MainHeaderBytes());
     for (const StreamNode& node : m_streams) {

@@ -6,8 +6,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "AviTestKit.h"
 #include "recorder/engine/AVIOutputFile.h"
@@ -160,6 +162,119 @@ TEST(AVIOutputFileLimits, AFullDiskEndsWithError2AndLeavesAReadableFile) {
               "codec_name=rawvideo\nwidth=64\nheight=48\nnb_read_frames=" + std::to_string(frames) + "\n");
   }
   std::filesystem::remove_all(dir);
+}
+
+// A file of several gigabytes that keeps only its small writes (headers and indexes); the data of
+// large chunks is never read, so a tiny buffer can stand for it.
+class SparseFile : public reelsp2::IMediaOutputFileIO {
+ public:
+  void Close() override { closed = true; }
+  void WriteAt(int64_t position, const void* data, uint32_t length) override {
+    if (length <= 65536) m_pieces[position] = std::string(static_cast<const char*>(data), length);
+    length_ = std::max(length_, position + int64_t(length));
+  }
+  void Write(const void*, uint32_t) override {}
+  void Truncate() override {}
+  int64_t GetSize() override { return length_; }
+  bool TruncateAt(int64_t position) override {
+    length_ = position;
+    return true;
+  }
+  // The bytes at pos; later pieces at the same place replace earlier ones.
+  std::string At(int64_t pos, size_t n) const {
+    std::string out(n, '\0');
+    for (const auto& [start, bytes] : m_pieces) {
+      const int64_t from = std::max(pos, start), to = std::min(pos + int64_t(n), start + int64_t(bytes.size()));
+      if (from < to) out.replace(size_t(from - pos), size_t(to - from), bytes, size_t(from - start), size_t(to - from));
+    }
+    return out;
+  }
+  uint32_t U32(int64_t pos) const { return avitest::U32At(At(pos, 4), 0); }
+  uint64_t U64(int64_t pos) const { return U32(pos) | uint64_t(U32(pos + 4)) << 32; }
+  int64_t Find(const std::string& fcc, int64_t from, int64_t to) const {
+    const std::string bytes = At(from, size_t(to - from));
+    const size_t at = bytes.find(fcc);
+    return at == std::string::npos ? -1 : from + int64_t(at);
+  }
+
+  bool closed = false;
+  int64_t length_ = 0;
+
+ private:
+  std::map<int64_t, std::string> m_pieces;
+};
+
+class IndexLimitWriter : public reelsp2::AVIOutputFile {
+ public:
+  IndexLimitWriter(int superEntries, int entriesPerIndex) { SetIndexReserve(superEntries, entriesPerIndex); }
+};
+
+TEST(AVIOutputFileLimits, StandardIndexesSpanLessThan4GiBAndTheSuperIndexBoundsThem) {
+  constexpr uint32_t kChunk = 0x60000000;  // 1.5 GiB: every chunk opens a new RIFF
+  const char stand = 'x';
+  for (int superEntries : {256, 1}) {
+    IndexLimitWriter writer(superEntries, 4);
+    Recording r = AddVideo(writer);
+    SparseFile file;
+    ASSERT_TRUE(writer.Init(&file));
+    for (int i = 0; i < 5; ++i) r.video->Write(1, &stand, kChunk, 1);
+    int code = 0;
+    try {
+      writer.Finalize();
+    } catch (const reelsp2::MediaOutputAVIFileError& error) {
+      code = error.Code();
+    }
+    EXPECT_TRUE(file.closed);
+    const int64_t indx = file.Find("indx", 0, 8192);
+    if (superEntries == 1) {
+      EXPECT_EQ(code, 3) << "two standard indexes do not fit one super entry";
+      EXPECT_EQ(indx, -1) << "the reserve stays";
+      // The first RIFF ends after its chunk and its idx1 of one entry.
+      EXPECT_EQ(file.U32(4), 8204u + 8 + kChunk + 24 - 8) << "the file is still finished";
+      EXPECT_EQ(file.At(8204 + 8 + kChunk, 4), "idx1");
+      continue;
+    }
+    ASSERT_EQ(code, 0);
+    ASSERT_GT(indx, 0);
+    // Four chunks would span 4.5 GiB: groups of three and two.
+    ASSERT_EQ(file.U32(indx + 12), 2u);
+    const uint32_t expectedCounts[] = {3, 2};
+    for (int g = 0; g < 2; ++g) {
+      const int64_t ix = int64_t(file.U64(indx + 32 + 16 * g));
+      EXPECT_EQ(file.At(ix, 4), "ix00") << g;
+      EXPECT_EQ(file.U32(ix + 12), expectedCounts[g]) << g;
+      EXPECT_EQ(file.U32(indx + 32 + 16 * g + 12), expectedCounts[g]) << "dwDuration";
+      const uint64_t base = file.U64(ix + 20);
+      for (uint32_t e = 0; e < expectedCounts[g]; ++e) {
+        const int64_t data = int64_t(base + file.U32(ix + 32 + 8 * e));
+        EXPECT_EQ(file.At(data - 8, 4), "00db") << g << " " << e;
+        EXPECT_EQ(file.U32(data - 4), kChunk) << g << " " << e;
+        EXPECT_LT(data - int64_t(base), int64_t(1) << 32);
+      }
+    }
+  }
+}
+
+TEST(AVIOutputFileLimits, The4GBGuardStopsTheChunkThatWouldReachIt) {
+  constexpr uint32_t kChunk = 0x40000000;  // 1 GiB
+  const char stand = 'x';
+  reelsp2::AVIOutputFile writer;
+  writer.Enable4GBLimit();
+  Recording r = AddVideo(writer);
+  SparseFile file;
+  ASSERT_TRUE(writer.Init(&file));
+  int written = 0;
+  try {
+    for (; written < 5; ++written) r.video->Write(1, &stand, kChunk, 1);
+  } catch (const reelsp2::MediaOutputAVIFileError& error) {
+    EXPECT_EQ(error.Code(), 1);
+  }
+  EXPECT_EQ(written, 3);
+  writer.Finalize();
+  EXPECT_LT(file.length_, int64_t(1) << 32);
+  const int64_t dmlh = file.Find("dmlh", 0, 8192);
+  ASSERT_GT(dmlh, 0);
+  EXPECT_EQ(file.U32(dmlh + 8), 3u);
 }
 
 TEST(AVIOutputFileLimits, AFolderWithoutWriteAccessGivesFileOpenFailure) {

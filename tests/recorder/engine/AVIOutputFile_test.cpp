@@ -34,8 +34,9 @@ class AVIOutputFileTest : public ::testing::Test {
 
   // A 24-bit uncompressed video of w x h with one mono 16-bit sound chunk per frame, written to a
   // real file through the writer given.
+  // With dropFrame, that frame is written as an empty chunk, as the recorder writes a dropped one.
   void WriteVideoWithSound(reelsp2::AVIOutputFile& writer, const std::string& path, int frames,
-                           int w = 64, int h = 48) {
+                           int dropFrame = -1, int w = 64, int h = 48) {
     auto* video = writer.CreateVideoStream();
     auto* audio = writer.CreateAudioStream();
     const std::string format = avitest::BitmapInfo(w, h, 24, 0);
@@ -48,7 +49,11 @@ class AVIOutputFileTest : public ::testing::Test {
     ASSERT_TRUE(writer.Init(&file));
     for (int i = 0; i < frames; ++i) {
       const std::string frame(size_t(w * h * 3), char(i * 7));
-      video->Write(1, frame.data(), uint32_t(frame.size()), 1);
+      if (i == dropFrame) {
+        video->Write(0, nullptr, 0, 1);
+      } else {
+        video->Write(1, frame.data(), uint32_t(frame.size()), 1);
+      }
       const std::string sound(2205 * 2, char(i));
       audio->Write(1, sound.data(), uint32_t(sound.size()), 2205);
     }
@@ -219,13 +224,18 @@ TEST_F(AVIOutputFileTest, PlayersReadAndDecodeTheWritersFiles) {
   if (!testkit::HaveProgram("ffprobe") || !testkit::HaveProgram("ffmpeg")) {
     GTEST_SKIP() << "ffmpeg is not installed";
   }
-  reelsp2::AVIOutputFile writer;
-  const std::string path = Path("clip.avi");
+  const std::string path = Path("clip.avi"), dropped = Path("dropped.avi");
+  reelsp2::AVIOutputFile writer, droppingWriter;
   WriteVideoWithSound(writer, path, 25);
+  WriteVideoWithSound(droppingWriter, dropped, 25, 12);
   EXPECT_EQ(avitest::ProbeVideo(path), "codec_name=rawvideo\nwidth=64\nheight=48\nnb_read_frames=25\n");
-  const auto decode = testkit::Run({"ffmpeg", "-v", "error", "-i", path, "-f", "null", "-"});
-  EXPECT_EQ(decode.exitCode, 0);
-  EXPECT_EQ(decode.err, "");
+  // A player shows the frame before an empty chunk on, so it decodes one picture less.
+  EXPECT_EQ(avitest::ProbeVideo(dropped), "codec_name=rawvideo\nwidth=64\nheight=48\nnb_read_frames=24\n");
+  for (const std::string& file : {path, dropped}) {
+    const auto decode = testkit::Run({"ffmpeg", "-v", "error", "-i", file, "-f", "null", "-"});
+    EXPECT_EQ(decode.exitCode, 0) << file;
+    EXPECT_EQ(decode.err, "") << file;
+  }
 }
 
 TEST_F(AVIOutputFileTest, DataBeyondTheRiffLimitGoesIntoAvixPartsWithOpenDmlIndexes) {
