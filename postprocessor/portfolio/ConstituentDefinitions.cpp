@@ -14,7 +14,7 @@ void TakeCommaField(std::string& line, std::string& field) {
     if (comma + 1 < line.size()) line = line.substr(comma + 1);
   }
   const size_t caret = field.find("^3");
-  if (caret != std::string::npos) field.replace(caret, 2, "\xB3");
+  if (caret != std::string::npos) field = field.substr(0, caret) + '\xB3' + field.substr(caret + 2);
 }
 
 void ReadConstituentDefinitions(const std::string& path, ConstituentTable& table) {
