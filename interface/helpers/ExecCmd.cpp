@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "platform/forms/Application.h"
+
 namespace tez {
 
 RunError StartErrorOf(const sys::StartResult& result) {
@@ -20,7 +22,10 @@ RunError StartErrorOf(const sys::StartResult& result) {
 bool ExecCmd(const std::vector<std::string>& commandLine, const std::string& mode) {
   sys::StartOptions options;
   options.wait = mode == "wait" ? sys::StartWait::Wait : sys::StartWait::NoWait;
+  // Windows repaint once before a wait and once after it; during the wait they stay as they are.
+  if (options.wait == sys::StartWait::Wait) forms::Application::DoEvents();
   sys::StartResult result = sys::StartProgram(commandLine, options);
+  forms::Application::DoEvents();
   if (!result.started) {
     ShowWarning(ErrorText(StartErrorOf(result)) + msgBreak + "using ExecCmd routine.");
     return false;

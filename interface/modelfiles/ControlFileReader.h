@@ -2,6 +2,7 @@
 // Reading a model's control file and its bathymetry files into the model description, and the
 // tributary and initial-condition cards of the control file for the input editor.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "interface/modelfiles/ModelDescription.h"
