@@ -1,6 +1,8 @@
 #include "recorder/engine/SampleFileIO.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -60,6 +62,26 @@ TEST_F(SampleFileIOTest, FailuresAreThrownAsTheirTexts) {
   } catch (const reelsp2::FileIOFailure& f) {
     EXPECT_STREQ(f.what(), "File open failure");
   }
+}
+
+TEST_F(SampleFileIOTest, AFailedWriteLeavesThePointerBehindTheBytesWritten) {
+  const std::string path = m_dir + "/limited.avi";
+  // A file-size limit lets the first 1000 bytes through and refuses the rest.
+  const int code = testkit::InChild([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{1000, 1000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    reelsp2::SampleFileIO file(path);
+    const std::string bytes(1500, 'b');
+    try {
+      file.Write(bytes.data(), 1500);
+      return 1;
+    } catch (const reelsp2::FileIOFailure& f) {
+      return std::string(f.what()) == "File write failure" && file.Tell() == 1000 ? 0 : 2;
+    }
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(testkit::ReadFile(path), std::string(1000, 'b'));
 }
 
 }  // namespace
