@@ -48,21 +48,22 @@ void WarnFull(const std::string& path, int capacity, const char* what) {
                base::MsgButtons::OK, base::MsgIcon::Exclamation);
 }
 
-// Fills a table from the accepted lines of a catalogue, up to its capacity.
+// Fills a table from the accepted lines of a catalogue, up to its capacity. The table is sized once
+// and filled in place: the ISHD one is large enough for copies to cost more than the parsing.
 template <class Record, class Accept, class Parse>
 base::Array1<Record> FillTable(const std::vector<std::string>& lines, size_t firstLine, int capacity,
                                const std::string& path, const char* what, Accept accept, Parse parse) {
-  std::vector<Record> records;
+  std::vector<size_t> accepted;
   for (size_t i = firstLine; i < lines.size(); ++i) {
     if (!accept(lines[i])) continue;
-    if (static_cast<int>(records.size()) == capacity) {
+    if (static_cast<int>(accepted.size()) == capacity) {
       WarnFull(path, capacity, what);
       break;
     }
-    parse(records.emplace_back(), lines[i]);
+    accepted.push_back(i);
   }
-  base::Array1<Record> table(records.size());
-  for (size_t k = 0; k < records.size(); ++k) table[k + 1] = std::move(records[k]);
+  base::Array1<Record> table(accepted.size());
+  for (size_t k = 0; k < accepted.size(); ++k) parse(table[k + 1], lines[accepted[k]]);
   return table;
 }
 

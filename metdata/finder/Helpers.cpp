@@ -97,8 +97,8 @@ void FindFilesWithExt(std::string& folder, std::string_view pattern, int& count,
                  base::MsgIcon::Exclamation);
     return;
   }
-  std::string native = base::ToNativePath(folder);
-  if (native.empty()) native = "/";
+  // An empty folder is the root, as "\" + pattern names it.
+  std::string native = folder.empty() ? std::string(1, '/') : base::ToNativePath(folder);
   // "*." is the old way of asking for names without an extension.
   bool noExtension = pattern == "*.";
   std::vector<std::string> names =
