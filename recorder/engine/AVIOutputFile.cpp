@@ -286,7 +286,6 @@ void AVIOutputFile::WriteChunk(int number, uint32_t flags, const void* data, uin
     const int64_t chunkPos = m_filePos + (newRiff ? 24 : 0);
 
     StreamStats& stats = node.stats;
-    if (stats.firstChunkPos == 0) stats.firstChunkPos = chunkPos;
     stats.largestDistance = std::max(stats.largestDistance, chunkPos - stats.lastChunkPos);
     ++stats.chunks;
     m_indexEstimate = IndexEstimate(number);

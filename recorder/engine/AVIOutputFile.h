@@ -83,7 +83,6 @@ class AVIOutputFile : public IMediaOutputAVIFile {
 
   struct StreamStats {
     uint32_t chunks = 0;
-    int64_t firstChunkPos = 0;
     int64_t lastChunkPos = 0;
     int64_t largestDistance = 0;
   };
