@@ -26,7 +26,9 @@ void ShowTimeDialog(TimeView& view, double lastDay, double currentDay, int32_t p
   view.SetTypePrompt(slider ? "...or type a number into the box:" : "Type a number into the box:");
   view.SetRangeTexts(base::NumberText(t.outputTimes[1]), base::NumberText(lastDay));
   view.SetTimeLabel(TimeText(currentDay));
+  timeSelection.openerWriting = 1;
   view.SetTypedText(TimeText(currentDay));
+  timeSelection.openerWriting = 0;
   view.SetDateLabel(DateTextOf(currentDay));
   view.SetRangeDates(DateTextOf(t.outputTimes[1]), DateTextOf(lastDay));
   view.ShowModal();
@@ -42,6 +44,7 @@ void TimeSliderChange(TimeView& view) {
 }
 
 void TimeTextChange(TimeView& view) {
+  if (timeSelection.openerWriting == 1) return;
   TimeDialogState& t = timeSelection.times;
   const auto found = FindTypedTime(t, view.TypedText());
   if (!found) return;
