@@ -130,14 +130,16 @@ class W2ConReader {
       m_errorFlag = true;
       std::string message = failure.message.empty() ? Report(failure.error) : failure.message + Where();
       ShowWarning(message);
-      return Failed(message);
+      return Failed(message, failure.error);
     }
     return m_errorFlag ? Failed("") : ReadStatus();
   }
 
  private:
-  ReadStatus Failed(const std::string& message) const {
+  // message is what was shown, "" when the failure was shown by its own message box.
+  ReadStatus Failed(const std::string& message, const RunError& kind = {}) const {
     base::Error<RunError> error;
+    error.kind = kind;
     error.message = message;
     error.where = m_model.control.bathFilePath;
     return error;
