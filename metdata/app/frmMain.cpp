@@ -72,15 +72,15 @@ std::string FirstField(const std::string& row, size_t field) {
 
 const std::vector<frmMain::WebLink>& frmMain::WebLinks() {
   static const std::vector<WebLink> links = {
-      {"NOAA", "https://www.noaa.gov/"},
-      {"NCDC search", "https://www.ncdc.noaa.gov/oa/about/about.html"},
-      {"NCDC popular", "https://www.ncdc.noaa.gov/oa/mpp/"},
-      {"CD/DVD", "https://www.ncdc.noaa.gov/oa/mpp/cdroms.html"},
-      {"QCLCD", "https://www.ncdc.noaa.gov/qclcd/QCLCD?prior=N"},
-      {"ISHD", "https://www.ncdc.noaa.gov/pls/plclimprod/poemain.accessrouter?datasetabbv=DS3505"},
-      {"WebMET", "https://www.webmet.com/"},
-      {"NVDS", "https://www.nnvl.noaa.gov/"},
-      {"Time Zones", "https://www.travel.com.hk/region/timezone.htm"},
+      {&frmMain::lblAllProducts, "NOAA", "https://www.noaa.gov/"},
+      {&frmMain::lblSrchNCDC, "NCDC search", "https://www.ncdc.noaa.gov/oa/about/about.html"},
+      {&frmMain::Label35, "NCDC popular", "https://www.ncdc.noaa.gov/oa/mpp/"},
+      {&frmMain::lblISWO, "CD/DVD", "https://www.ncdc.noaa.gov/oa/mpp/cdroms.html"},
+      {&frmMain::lblNCDC, "QCLCD", "https://www.ncdc.noaa.gov/qclcd/QCLCD?prior=N"},
+      {&frmMain::lblISHD, "ISHD", "https://www.ncdc.noaa.gov/pls/plclimprod/poemain.accessrouter?datasetabbv=DS3505"},
+      {&frmMain::Label15, "WebMET", "https://www.webmet.com/"},
+      {&frmMain::Label30, "NVDS", "https://www.nnvl.noaa.gov/"},
+      {&frmMain::Label34, "Time Zones", "https://www.travel.com.hk/region/timezone.htm"},
   };
   return links;
 }
@@ -198,11 +198,12 @@ void frmMain::BuildControls() {
 
   auto linkFrame = Frame(locate, "Web links", 10520, 300, 3380, 1000);
   for (size_t k = 0; k < WebLinks().size(); ++k) {
-    auto link = std::make_unique<forms::CommandButton>(*linkFrame, WebLinks()[k].caption);
+    const WebLink& web = WebLinks()[k];
+    auto& link = this->*web.label;
+    link = std::make_unique<forms::CommandButton>(*linkFrame, web.caption);
     link->Move(100 + static_cast<double>(k % 3) * 1080, 280 + static_cast<double>(k / 3) * 230, 1050, 225);
-    std::string url = WebLinks()[k].url;
+    std::string url = web.url;
     link->Click = [url] { OpenInBrowser(url, "nowait"); };
-    webLinks.push_back(std::move(link));
   }
   m_frames.push_back(std::move(radiusFrame));
   m_frames.push_back(std::move(boxFrame));

@@ -68,8 +68,9 @@ class frmMain {
   std::array<std::unique_ptr<forms::CommandButton>, 2> cmdFind;
   std::unique_ptr<forms::CheckBox> chkISWO, chkNCDC, chkISHD;
   std::unique_ptr<forms::CommandButton> cmdView;
-  // The web links, each opening its page.
-  std::vector<std::unique_ptr<forms::CommandButton>> webLinks;
+  // The web links, each opening its page (clickable link captions).
+  std::unique_ptr<forms::CommandButton> lblAllProducts, lblSrchNCDC, Label35, lblISWO, lblNCDC, lblISHD, Label15,
+      Label30, Label34;
 
   std::array<std::unique_ptr<forms::CommandButton>, 7> cmdHeader, cmdHdr;
   std::array<std::unique_ptr<forms::CommandButton>, 9> cmdHeadr;
@@ -84,6 +85,7 @@ class frmMain {
 
  private:
   struct WebLink {
+    std::unique_ptr<forms::CommandButton> frmMain::*label;
     const char* caption;
     const char* url;
   };

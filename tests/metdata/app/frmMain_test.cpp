@@ -86,6 +86,14 @@ TEST_F(frmMainTest, AMissingCatalogueEndsStartUpWithItsPath) {
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].prompt, "File not found:\r\r" + folders.program.File("stnlist.iswo.txt"));
   EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
+
+  // The research edition needs the country time-zone file as much as the catalogues.
+  ProgramFolder research;
+  std::filesystem::remove(research.program.File("countries.timezones.txt"));
+  frmMain window2(Edition::Research, research.program.Path());
+  EXPECT_FALSE(window2.Form_Load(research.ControlFile()));
+  ASSERT_EQ(prompter.messages.size(), 2u);
+  EXPECT_EQ(prompter.messages[1].prompt, "File not found:\r\r" + research.program.File("countries.timezones.txt"));
 }
 
 TEST_F(frmMainTest, WithoutACommandTailTheProgramFoldersFileIsRead) {
@@ -182,7 +190,7 @@ TEST_F(frmMainTest, HeadersResortAndTheReportOpensInTheViewer) {
   EXPECT_EQ(lines.value()[3], "==================== 3 ISWO stations in search ====================");
   EXPECT_EQ(lines.value()[8], "==================== 3 ISHD stations in search ====================");
 
-  window.webLinks.at(4)->Press();
+  window.lblNCDC->Press();
   ASSERT_EQ(starter.started.size(), 2u);
   EXPECT_EQ(starter.started[1], (std::vector<std::string>{browserPath, "https://www.ncdc.noaa.gov/qclcd/QCLCD?prior=N"}));
   EXPECT_TRUE(prompter.messages.empty());
