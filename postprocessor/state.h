@@ -20,3 +20,5 @@
 #include "postprocessor/state/settings.h"
 #include "postprocessor/state/tables.h"
 #include "postprocessor/state/window_forms.h"
+#include "postprocessor/state/draw.h"
+#include "postprocessor/state/driver.h"

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/base/Text.h"
 #include "platform/graphics/FontNames.h"
@@ -71,6 +72,9 @@ Qt::PenStyle PenStyleOf(int16_t drawStyle, int16_t drawWidth) {
 struct Surface::Impl {
   bool isPrinter = false;
   QImage image;
+  // Kept open between drawing calls, which makes thousands of cells per frame cheap; closed
+  // before the image's pixels are read or set directly.
+  mutable std::unique_ptr<QPainter> screenPainter;
   PrinterSetup setup;
   std::unique_ptr<QPrinter> printer;
   std::unique_ptr<QPainter> printerPainter;
@@ -97,54 +101,29 @@ struct Surface::Impl {
   }
   double TwipsPerPixel() const { return kTwipsPerInch / (isPrinter ? kPrinterDpi : kScreenDpi); }
 
+  struct Extent {
+    double left = 0, top = 0, width = 1, height = 1;
+  };
   // The scale in use as left, top, width, height in its own units.
-  void Scale(double& left, double& top, double& width, double& height) const {
-    switch (mode) {
-      case ScaleMode::User:
-        left = scaleLeft; top = scaleTop; width = scaleWidth; height = scaleHeight;
-        return;
-      case ScaleMode::Twips:
-        left = 0; top = 0;
-        width = PixelWidth() * TwipsPerPixel();
-        height = PixelHeight() * TwipsPerPixel();
-        return;
-      case ScaleMode::Pixels:
-        left = 0; top = 0; width = PixelWidth(); height = PixelHeight();
-        return;
-    }
+  Extent Scale() const {
+    if (mode == ScaleMode::User) return {scaleLeft, scaleTop, scaleWidth, scaleHeight};
+    const double unit = mode == ScaleMode::Twips ? TwipsPerPixel() : 1.0;
+    return {0, 0, PixelWidth() * unit, PixelHeight() * unit};
   }
-  double UnitsPerPixelX() const {
-    double l, t, w, h;
-    Scale(l, t, w, h);
-    return PixelWidth() > 0 ? w / PixelWidth() : 1.0;
-  }
-  double UnitsPerPixelY() const {
-    double l, t, w, h;
-    Scale(l, t, w, h);
-    return PixelHeight() > 0 ? h / PixelHeight() : 1.0;
-  }
+  double UnitsPerPixelX() const { return PixelWidth() > 0 ? Scale().width / PixelWidth() : 1.0; }
+  double UnitsPerPixelY() const { return PixelHeight() > 0 ? Scale().height / PixelHeight() : 1.0; }
   double ToPixelX(double x) const {
-    double l, t, w, h;
-    Scale(l, t, w, h);
-    return (x - l) * PixelWidth() / w;
+    const Extent e = Scale();
+    return (x - e.left) * PixelWidth() / e.width;
   }
   double ToPixelY(double y) const {
-    double l, t, w, h;
-    Scale(l, t, w, h);
-    return (y - t) * PixelHeight() / h;
+    const Extent e = Scale();
+    return (y - e.top) * PixelHeight() / e.height;
   }
-  double FromPixelX(double px) const {
-    double l, t, w, h;
-    Scale(l, t, w, h);
-    return PixelWidth() > 0 ? l + px * w / PixelWidth() : l;
-  }
-  double FromPixelY(double py) const {
-    double l, t, w, h;
-    Scale(l, t, w, h);
-    return PixelHeight() > 0 ? t + py * h / PixelHeight() : t;
-  }
+  double FromPixelX(double px) const { return Scale().left + px * UnitsPerPixelX(); }
+  double FromPixelY(double py) const { return Scale().top + py * UnitsPerPixelY(); }
 
-  QFont Font() const {
+  QFont MakeFont() const {
     QFont font(QString::fromStdString(InstalledFontName(fontName)));
     font.setPointSizeF(fontSize > 0 ? fontSize : 8.25);
     font.setBold(fontBold);
@@ -160,7 +139,22 @@ struct Surface::Impl {
     return isPrinter ? static_cast<QPaintDevice*>(printer.get())
                      : const_cast<QImage*>(&image);
   }
-  QFontMetrics Metrics() const { return QFontMetrics(Font(), Device()); }
+  // The font and its measures are made once per change of name, size or boldness: labels are
+  // printed and measured hundreds of times per frame.
+  mutable std::optional<QFont> font;
+  mutable std::optional<QFontMetrics> metrics;
+  const QFont& Font() const {
+    if (!font) font = MakeFont();
+    return *font;
+  }
+  const QFontMetrics& Metrics() const {
+    if (!metrics) metrics.emplace(Font(), Device());
+    return *metrics;
+  }
+  void FontChanged() {
+    font.reset();
+    metrics.reset();
+  }
 
   QPen Pen(Color color) const {
     QPen pen(ToQColor(color));
@@ -193,14 +187,25 @@ struct Surface::Impl {
       return;
     }
     if (image.isNull()) return;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (!screenPainter) {
+      screenPainter = std::make_unique<QPainter>(&image);
+      screenPainter->setRenderHint(QPainter::Antialiasing, false);
+    }
+    QPainter& painter = *screenPainter;
     if (drawMode == kModeXorPen) {
       painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     } else if (drawMode == kModeInvert) {
       painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    } else {
+      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     step(painter);
+  }
+  void EndScreenPainting() const {
+    if (screenPainter) {
+      screenPainter->end();
+      screenPainter.reset();
+    }
   }
 };
 
@@ -227,6 +232,7 @@ Surface::Surface(const PrinterSetup& setup) : m_impl(std::make_unique<Impl>()) {
 }
 
 Surface::~Surface() {
+  m_impl->EndScreenPainting();
   if (m_impl->printerPainter && m_impl->printerPainter->isActive()) m_impl->printerPainter->end();
 }
 
@@ -260,6 +266,7 @@ double Surface::Height() const {
 void Surface::Resize(int widthPixels, int heightPixels) {
   Impl& d = *m_impl;
   if (d.isPrinter) return;
+  d.EndScreenPainting();
   d.image = QImage(std::max(1, widthPixels), std::max(1, heightPixels), QImage::Format_RGB32);
   const int dotsPerMeter = static_cast<int>(std::lround(kScreenDpi / 0.0254));
   d.image.setDotsPerMeterX(dotsPerMeter);
@@ -286,26 +293,10 @@ void Surface::SetScaleMode(ScaleMode mode) {
 
 ScaleMode Surface::GetScaleMode() const { return m_impl->mode; }
 
-double Surface::ScaleLeft() const {
-  double l, t, w, h;
-  m_impl->Scale(l, t, w, h);
-  return l;
-}
-double Surface::ScaleTop() const {
-  double l, t, w, h;
-  m_impl->Scale(l, t, w, h);
-  return t;
-}
-double Surface::ScaleWidth() const {
-  double l, t, w, h;
-  m_impl->Scale(l, t, w, h);
-  return w;
-}
-double Surface::ScaleHeight() const {
-  double l, t, w, h;
-  m_impl->Scale(l, t, w, h);
-  return h;
-}
+double Surface::ScaleLeft() const { return m_impl->Scale().left; }
+double Surface::ScaleTop() const { return m_impl->Scale().top; }
+double Surface::ScaleWidth() const { return m_impl->Scale().width; }
+double Surface::ScaleHeight() const { return m_impl->Scale().height; }
 
 double Surface::ToPixelX(double x) const { return m_impl->ToPixelX(x); }
 double Surface::ToPixelY(double y) const { return m_impl->ToPixelY(y); }
@@ -333,13 +324,20 @@ int16_t Surface::DrawMode() const { return m_impl->drawMode; }
 void Surface::SetDrawMode(int16_t mode) { m_impl->drawMode = mode; }
 
 std::string Surface::FontName() const { return m_impl->fontName; }
-void Surface::SetFontName(const std::string& name) { m_impl->fontName = name; }
+void Surface::SetFontName(const std::string& name) {
+  m_impl->fontName = name;
+  m_impl->FontChanged();
+}
 double Surface::FontSize() const { return m_impl->fontSize; }
 void Surface::SetFontSize(double points) {
   if (std::isfinite(points) && points > 0) m_impl->fontSize = points;
+  m_impl->FontChanged();
 }
 bool Surface::FontBold() const { return m_impl->fontBold; }
-void Surface::SetFontBold(bool bold) { m_impl->fontBold = bold; }
+void Surface::SetFontBold(bool bold) {
+  m_impl->fontBold = bold;
+  m_impl->FontChanged();
+}
 
 double Surface::TextWidth(const std::string& text) const {
   return m_impl->Metrics().horizontalAdvance(ToQString(text)) * m_impl->UnitsPerPixelX();
@@ -354,11 +352,11 @@ void Surface::Print(const std::string& text) {
   Impl& d = *m_impl;
   if (text.empty()) return;
   const QString qtext = ToQString(text);
-  const QFontMetrics metrics = d.Metrics();
+  const QFontMetrics& metrics = d.Metrics();
   int x, y;
   if (!ToDevice(d.penX, x) || !ToDevice(d.penY, y)) return;
   d.Paint([&](QPainter& painter) {
-    painter.setFont(QFont(d.Font(), painter.device()));
+    painter.setFont(d.Font());
     painter.setPen(ToQColor(d.fore));
     painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
   });
@@ -369,6 +367,7 @@ void Surface::Cls() {
   Impl& d = *m_impl;
   d.penX = d.penY = 0;
   if (!d.isPrinter) {
+    d.EndScreenPainting();
     d.image.fill(ToQColor(d.back));
     return;
   }
@@ -446,6 +445,7 @@ void Surface::PSet(double x, double y, Color color) {
   const int size = std::max<int>(1, d.drawWidth);
   const QRect dot(a - (size - 1) / 2, b - (size - 1) / 2, size, size);
   if (!d.isPrinter && d.drawMode == kModeCopyPen) {
+    d.EndScreenPainting();
     const QRect inside = dot.intersected(d.image.rect());
     for (int j = inside.top(); j <= inside.bottom(); ++j) {
       for (int i = inside.left(); i <= inside.right(); ++i) {
@@ -462,6 +462,7 @@ Color Surface::Point(double x, double y) const {
   int a, b;
   if (d.isPrinter || !ToDevice(d.ToPixelX(x), a) || !ToDevice(d.ToPixelY(y), b)) return -1;
   if (!d.image.valid(a, b)) return -1;
+  d.EndScreenPainting();
   return FromQRgb(d.image.pixel(a, b));
 }
 
@@ -482,6 +483,7 @@ void Surface::PaintPicture(const Surface& source, double x, double y) {
   if (source.m_impl->isPrinter) return;
   int a, b;
   if (!ToDevice(d.ToPixelX(x), a) || !ToDevice(d.ToPixelY(y), b)) return;
+  source.m_impl->EndScreenPainting();
   const QImage& picture = source.m_impl->image;
   d.Paint([&](QPainter& painter) { painter.drawImage(QPoint(a, b), picture); });
 }
@@ -530,9 +532,13 @@ bool Surface::EndDoc() {
 
 bool Surface::SavePng(const std::string& path) const {
   if (m_impl->isPrinter) return false;
+  m_impl->EndScreenPainting();
   return m_impl->image.save(QString::fromStdString(path), "PNG");
 }
 
-const QImage& ImageOf(const Surface& surface) { return surface.impl().image; }
+const QImage& ImageOf(const Surface& surface) {
+  surface.impl().EndScreenPainting();
+  return surface.impl().image;
+}
 
 }  // namespace graphics

@@ -54,8 +54,9 @@ class Surface {
   // Size of the drawing area in pixels, and of the device (window client or page) in twips.
   int PixelWidth() const;
   int PixelHeight() const;
-  double Width() const;   // twips
-  double Height() const;  // twips
+  // As the device reports it (a printer driver may report any page).
+  virtual double Width() const;   // twips
+  virtual double Height() const;  // twips
   // Screen only: a new image of the given size, cleared to the back colour.
   void Resize(int widthPixels, int heightPixels);
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "postprocessor/state/portfolio_model.h"
+#include "postprocessor/state/program_flags.h"
+
 namespace vesk {
 
 int ColorIndexForValue(double value, double start, double end, const ColorScale& scale) {
@@ -19,6 +22,51 @@ int ColorIndexForValue(double value, double start, double end, const ColorScale&
   if (!(index >= 1)) return 1;
   if (index > n) return n;
   return static_cast<int>(index);
+}
+
+namespace {
+
+// The next active break after `after`, or 0 when there is none.
+int NextActiveBreak(const PlotWindowSettings& window, int after) {
+  for (int k = after + 1; k <= kBandBreaks; ++k) {
+    if (window.bandActive[k] == 1) return k;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void BandColorForValue(double value, const PlotWindowSettings& window, int16_t& colour) {
+  const int k1 = NextActiveBreak(window, 0);
+  if (k1 == 0) return;
+  const int k2 = NextActiveBreak(window, k1);
+  const double b1 = window.bandValue[k1];
+  const double last = window.bandValue[kBandBreaks];
+  // Without a second active break the table's direction comes from break 8, which closes it.
+  const double b2 = k2 != 0 ? window.bandValue[k2] : last;
+  if (b2 - b1 > 0) {
+    if (value < b1) { colour = window.bandColor[k1]; return; }
+    if (value >= last) { colour = window.bandColor[kBandColors]; return; }
+    if (k2 == 0) return;
+    if (b1 <= value && value < b2) { colour = window.bandColor[k2]; return; }
+    for (int p = k2, k = NextActiveBreak(window, k2); k != 0; p = k, k = NextActiveBreak(window, k)) {
+      if (window.bandValue[p] <= value && value < window.bandValue[k]) {
+        colour = window.bandColor[k];
+        return;
+      }
+    }
+    return;
+  }
+  if (value > b1) { colour = window.bandColor[k1]; return; }
+  if (value <= last) { colour = window.bandColor[kBandColors]; return; }
+  if (k2 == 0) return;
+  if (b1 >= value && value > b2) { colour = window.bandColor[k2]; return; }
+  for (int p = k2, k = NextActiveBreak(window, k2); k != 0; p = k, k = NextActiveBreak(window, k)) {
+    if (window.bandValue[p] >= value && value > window.bandValue[k]) {
+      colour = window.bandColor[k];
+      return;
+    }
+  }
 }
 
 namespace {
@@ -48,6 +96,27 @@ void SelectColorPalette(int16_t colorOption, ColorScale& scale) {
     const int count = std::min<int>(scale.greyPaletteCount, static_cast<int>(scale.greyPaletteColor.Upper()));
     LoadPalette(std::max(count, 0), scale.greyPaletteColor, scale.greyPaletteRed,
                 scale.greyPaletteGreen, scale.greyPaletteBlue, scale.greyPaletteShownColor, scale);
+  }
+}
+
+namespace {
+
+bool IsPlotWindow(int window) { return window >= 1 && window <= kPlotWindows; }
+
+}  // namespace
+
+int ColorIndexForValue(double value, double start, double end) {
+  return ColorIndexForValue(value, start, end, colorScale);
+}
+
+void BandColorForValue(double value, int16_t& colour) {
+  const int w = programFlags.currentWindow;
+  if (IsPlotWindow(w)) BandColorForValue(value, portfolio.window[static_cast<size_t>(w)], colour);
+}
+
+void SelectColorPalette(int window) {
+  if (IsPlotWindow(window)) {
+    SelectColorPalette(portfolio.window[static_cast<size_t>(window)].colorOption, colorScale);
   }
 }
 

@@ -4,6 +4,7 @@
 // not allocate, since the painters call them for every cell part.
 #include <cstdint>
 
+#include "postprocessor/runfiles/PlotWindowSettings.h"
 #include "postprocessor/state/settings.h"
 
 namespace vesk {
@@ -13,8 +14,19 @@ namespace vesk {
 // value that is not a number gets level 1.
 int ColorIndexForValue(double value, double start, double end, const ColorScale& scale);
 
+// The colour number (of the program palette) of the band of the window's band table that holds the
+// value; a value on a break takes the band beyond it. When no band holds it, colour is left as it
+// was. A table with no active break holds no value.
+void BandColorForValue(double value, const PlotWindowSettings& window, int16_t& colour);
+
 // Loads the palette chosen by a window's colour option into the scale in use: 0 the colour map,
 // 1 the grey ramp; any other option leaves the scale as it is.
 void SelectColorPalette(int16_t colorOption, ColorScale& scale);
+
+// The same on the program state: the scale in use, and the band table and colour option of the
+// current window or of the given window 1..6 (any other number does nothing).
+int ColorIndexForValue(double value, double start, double end);
+void BandColorForValue(double value, int16_t& colour);
+void SelectColorPalette(int window);
 
 }  // namespace vesk

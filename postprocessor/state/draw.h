@@ -5,10 +5,11 @@
 #include <string>
 
 #include "platform/base/Array1.h"
+#include "postprocessor/runfiles/RunLimits.h"
+#include "postprocessor/state/state_reset.h"
 
 namespace vesk {
 
-inline constexpr int kPlotWindows = 6;
 inline constexpr int kOverlayCapacity = 1500;
 
 // One recorded axis decoration. "LINE" uses x1, y1, x2, y2 and "TEXT" x1, y1 and text, both in the
@@ -38,5 +39,8 @@ struct DrawState {
   base::Array1<OverlayList> windowOverlays{kPlotWindows};
   PrinterTextState printing;
 };
+
+inline DrawState drawState;
+inline const StateReset drawStateReset{drawState};
 
 }  // namespace vesk

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+
+#include "postprocessor/state/portfolio_model.h"
+#include "postprocessor/state/program_flags.h"
+#include "postprocessor/state/settings.h"
 
 namespace vesk {
 namespace {
@@ -75,6 +80,84 @@ TEST(SelectColorPaletteTest, ACountBeyondTheTableIsBounded) {
   scale.greyPaletteCount = 30000;
   SelectColorPalette(1, scale);
   EXPECT_EQ(scale.scaleColorCount, static_cast<int16_t>(scale.greyPaletteColor.Upper()));
+}
+
+}  // namespace
+}  // namespace vesk
+
+namespace vesk {
+namespace {
+
+// Band colours 101..109 so that each band shows by its number.
+PlotWindowSettings BandTable(std::initializer_list<std::pair<int, float>> activeBreaks,
+                             float break8, bool break8Active) {
+  PlotWindowSettings window;
+  for (int k = 1; k <= kBandColors; ++k) window.bandColor[k] = static_cast<int16_t>(100 + k);
+  for (const auto& [k, value] : activeBreaks) {
+    window.bandValue[k] = value;
+    window.bandActive[k] = 1;
+  }
+  window.bandValue[kBandBreaks] = break8;
+  window.bandActive[kBandBreaks] = break8Active ? 1 : 0;
+  return window;
+}
+
+int16_t BandOf(double value, const PlotWindowSettings& window) {
+  int16_t colour = -1;
+  BandColorForValue(value, window, colour);
+  return colour;
+}
+
+TEST(BandColorForValueTest, RisingTableTakesTheBandBeyondABreak) {
+  const auto window = BandTable({{1, 10}, {2, 20}, {3, 30}}, 40, true);
+  const std::pair<double, int16_t> cases[] = {
+      {9.99, 101}, {10, 102}, {19.9, 102}, {20, 103}, {29.9, 103}, {30, 108}, {39.9, 108},
+      {40, 109},   {1e6, 109}, {-1e6, 101}};
+  for (const auto& [value, band] : cases) EXPECT_EQ(BandOf(value, window), band) << value;
+}
+
+TEST(BandColorForValueTest, FallingTableIsTheMirrorImage) {
+  const auto window = BandTable({{1, 40}, {2, 30}, {3, 20}}, 10, true);
+  const std::pair<double, int16_t> cases[] = {
+      {41, 101}, {40, 102}, {30.1, 102}, {30, 103}, {20, 108}, {10.1, 108}, {10, 109}, {-5, 109}};
+  for (const auto& [value, band] : cases) EXPECT_EQ(BandOf(value, window), band) << value;
+}
+
+TEST(BandColorForValueTest, GapBeforeAnInactiveBreakEightMatchesNothing) {
+  const auto window = BandTable({{1, 10}, {2, 20}, {3, 30}}, 50, false);
+  EXPECT_EQ(BandOf(40, window), -1);  // left as it was
+  EXPECT_EQ(BandOf(25, window), 103);
+  EXPECT_EQ(BandOf(50, window), 109);  // break 8 closes the table even when inactive
+}
+
+TEST(BandColorForValueTest, TablesWithoutTwoActiveBreaks) {
+  EXPECT_EQ(BandOf(5, BandTable({}, 40, false)), -1);
+  const auto single = BandTable({{1, 10}}, 40, false);
+  EXPECT_EQ(BandOf(5, single), 101);
+  EXPECT_EQ(BandOf(45, single), 109);
+  EXPECT_EQ(BandOf(20, single), -1);
+}
+
+TEST(ColorMappingStateTest, WrappersUseTheCurrentWindowAndTheScaleInUse) {
+  ResetProgramState();
+  portfolio.window[2] = BandTable({{1, 10}, {2, 20}}, 40, true);
+  portfolio.window[2].colorOption = 1;
+  colorScale.greyPaletteCount = 2;
+  colorScale.greyPaletteColor[2] = 77;
+  programFlags.currentWindow = 2;
+  int16_t colour = 0;
+  BandColorForValue(15, colour);
+  EXPECT_EQ(colour, 102);
+  SelectColorPalette(2);
+  EXPECT_EQ(colorScale.scaleColorCount, 2);
+  EXPECT_EQ(ColorIndexForValue(99, 0, 10), 2);
+  programFlags.currentWindow = 0;  // no window: nothing to look up
+  colour = 0;
+  BandColorForValue(15, colour);
+  EXPECT_EQ(colour, 0);
+  SelectColorPalette(7);
+  EXPECT_EQ(colorScale.scaleColorCount, 2);
+  ResetProgramState();
 }
 
 }  // namespace

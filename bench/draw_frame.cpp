@@ -1,0 +1,91 @@
+// One frame of a plot window on the screen surface: the driver's frame (placement, plot area,
+// Scale, frame), a dotted grid over the axes and the replay of a full overlay list.
+#include <benchmark/benchmark.h>
+
+#include "postprocessor/draw/OverlayList.h"
+#include "postprocessor/driver/PLOTS1.h"
+#include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/state/draw.h"
+#include "postprocessor/state/driver.h"
+#include "postprocessor/state/portfolio_model.h"
+#include "postprocessor/state/program_flags.h"
+
+namespace {
+
+using namespace vesk;
+
+class BenchWindow : public PlotWindowTarget {
+ public:
+  graphics::Surface& Canvas() override { return *m_canvas; }
+  void SetTop(double) override {}
+  void SetLeft(double) override {}
+  void SetWidth(double) override {}
+  void SetHeight(double) override {}
+  void HideSubPlotBoxes() override {}
+  void HideMapHolder() override {}
+  void SetMenuVisible(const std::string&, bool) override {}
+  void Show() override {}
+  void Hide() override {}
+
+ private:
+  std::unique_ptr<graphics::Surface> m_canvas = graphics::Surface::ForScreen(1280, 800);
+};
+
+// Dotted grid lines at every step of both axes, as the grid phase draws them.
+class GridPhases : public PlotPhases {
+ public:
+  void DrawGridLines(int) override {
+    graphics::Surface& s = plotDevices.currentPlotForm->Canvas();
+    s.SetDrawStyle(graphics::kDrawDot);
+    for (float x = 0; x <= 100.5f; x += 10) s.Line(x, 0, x, 10, graphics::PaletteColor(8));
+    for (float y = 0; y <= 10.05f; y += 1) s.Line(0, y, 100, y, graphics::PaletteColor(8));
+    s.SetDrawStyle(graphics::kDrawSolid);
+  }
+};
+
+void FillOverlayList(OverlayList& list) {
+  EmptyOverlayList(list);
+  for (int i = 0; i < 1000; ++i) AppendOverlayLine(list, i * 0.1, 0, i * 0.1, -0.3);
+  for (int i = 0; i < 400; ++i) AppendOverlayText(list, (i % 100) * 1.0, -0.5 - (i / 100) * 0.5, "12.5");
+  for (int i = 0; i < 100; ++i) AppendOverlayPixel(list, 40 + i % 10, 300 + i / 10);
+}
+
+void BM_WindowFrame(benchmark::State& state) {
+  ResetProgramState();
+  BenchWindow window;
+  GridPhases phases;
+  plotDevices.currentPlotForm = &window;
+  plotDevices.phases = &phases;
+  programFlags.currentWindow = 1;
+  PlotWindowSettings& w = portfolio.window[1];
+  w.windowType = kAnimation;
+  w.xMax = 100;
+  w.yMax = 10;
+  portfolio.itemCount = 1;
+  portfolio.item[1].itemWindow = 1;
+  portfolio.item[1].itemPlotType = kAnimation;
+  portfolio.item[1].itemModelType = kPlotFileRun;
+  const auto& scale = driverState.scales.windowScale[1];
+  int device = 0;
+  for (auto _ : state) {
+    DrawPlotWindow(device);
+    FillOverlayList(drawState.windowOverlays[1]);
+    ReplayOverlayList(drawState.windowOverlays[1], window.Canvas(), scale[1], scale[2], scale[3], scale[4]);
+    benchmark::DoNotOptimize(window.Canvas().Point(50, 5));
+  }
+  ResetProgramState();
+}
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
+
+// The replay alone, as every animation frame runs it.
+void BM_OverlayReplay(benchmark::State& state) {
+  auto canvas = graphics::Surface::ForScreen(1280, 800);
+  auto list = std::make_unique<OverlayList>();
+  FillOverlayList(*list);
+  for (auto _ : state) ReplayOverlayList(*list, *canvas, -25, 110, -3.5, 12);
+}
+BENCHMARK(BM_OverlayReplay)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

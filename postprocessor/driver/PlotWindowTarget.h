@@ -1,0 +1,35 @@
+#pragma once
+// What the plot driver needs of a plot window (`window1`): its drawing surface, its placement in
+// twips, the few controls the driver itself shows or hides, and showing the window.
+#include <string>
+
+#include "platform/graphics/Surface.h"
+
+namespace vesk {
+
+class PlotWindowTarget {
+ public:
+  virtual ~PlotWindowTarget() = default;
+
+  // The client area in the window's own scale, font and pen.
+  virtual graphics::Surface& Canvas() = 0;
+
+  // Placement in twips, one property at a time, as a form's Top, Left, Width and Height.
+  virtual void SetTop(double twips) = 0;
+  virtual void SetLeft(double twips) = 0;
+  virtual void SetWidth(double twips) = 0;
+  virtual void SetHeight(double twips) = 0;
+
+  // The sixteen sub-plot boxes Picture1(0..15) of separated profiles.
+  virtual void HideSubPlotBoxes() = 0;
+  // The placeholder of a Time-Depth window's map picture.
+  virtual void HideMapHolder() = 0;
+  // A menu command by its name ("cmddata", "cmdsuper", "doubling", "Smoothing", "cmdvel").
+  virtual void SetMenuVisible(const std::string& name, bool visible) = 0;
+
+  // Shows the window modeless, without owner; Hide hides it.
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+};
+
+}  // namespace vesk

@@ -1,0 +1,79 @@
+#pragma once
+// State of the plot driver: the scales and clickable boxes of each window's last draw, the driver
+// values that survive between calls and that the renderers read, and the per-window flags the
+// driver keeps.
+#include <cstdint>
+#include <string>
+
+#include "platform/base/Array1.h"
+#include "platform/base/Calendar.h"
+#include "postprocessor/runfiles/RunLimits.h"
+#include "postprocessor/state/state_reset.h"
+
+namespace vesk {
+
+inline constexpr int kScaleElements = 4;
+inline constexpr int kLegendRowBoxes = 10;
+
+// The Scale rectangles of the windows' last draws, indexed (window 0..6, element 1..4).
+struct PlotScales {
+  // left x (plotLeft), right x (plotRight), bottom y (plotBottom), top y (plotTop)
+  base::Array1<base::Array1<double>> windowScale{kPlotWindows, base::Array1<double>(kScaleElements)};
+  // mirrorLeft, mirrorRight, plotBottom, plotTop
+  base::Array1<base::Array1<double>> windowAltScale{kPlotWindows,
+                                                    base::Array1<double>(kScaleElements)};
+  base::Array1<base::Array1<double>> hydrographScale{kPlotWindows,
+                                                     base::Array1<double>(kScaleElements)};
+};
+
+// A clickable element of a plot, in the window's user units.
+struct HitBox {
+  double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
+};
+
+struct WindowHitBoxes {
+  HitBox xAxisBox, vAxisBox, yAxisBox, xTitleBox, criteriaBox, yTitleBox, plotTitleBox;
+  HitBox hgPlotBox, hgXAxisBox, hgYAxisBox, hgXTitleBox, hgYTitleBox, hgTitleBox;
+  HitBox colorLegendBox, velKeyBox, dayLabelBox;
+  base::Array1<HitBox> legendItemBox{kLegendRowBoxes};
+};
+
+// The driver's working values; a value a call does not set keeps the previous call's.
+struct DriverValues {
+  int32_t mainItem = 0;
+  int32_t itemsInWindow = 0;
+  int16_t americanUnitsRun = 0;
+  double dataBottom = 0, dataTop = 0;
+  double dataFirstDay = 0, dataLastDay = 0;
+  double dataNear = 0, dataFar = 0;
+  double marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
+  double plotLeft = 0, plotRight = 0, plotBottom = 0, plotTop = 0;
+  double mirrorLeft = 0, mirrorRight = 0;
+  int32_t legendRows = 0;
+  int16_t redrawRequested = 0;
+  std::string hgFileYTitle;
+  int16_t dateAxisTwoRows = 0;
+  std::string dateAxisTitle = "Date";
+};
+
+struct DriverState {
+  PlotScales scales;
+  base::Array1<WindowHitBoxes> hitBoxes{kPlotWindows};
+  DriverValues values;
+  base::Array1<int16_t> windowPlotted{kPlotWindows};
+  base::Array1<double> windowAnimationDrawn{kPlotWindows};
+  base::Array1<int32_t> windowMainItem{kPlotWindows};
+  base::Array1<double> hgTimeMarkerX{kPlotWindows, -999};
+  // While a window is busy every plot-window command returns at once; Esc then sets
+  // cancelDrawing and the drawing routine that runs stops.
+  base::Array1<int16_t> windowBusy{kPlotWindows};
+  int16_t cancelDrawing = 0;
+  // Turns the model days of the date axes into dates: day dateAxisStartDay is dateAxisStartDate.
+  base::CivilDate dateAxisStartDate;
+  double dateAxisStartDay = 0;
+};
+
+inline DriverState driverState;
+inline const StateReset driverStateReset{driverState};
+
+}  // namespace vesk
