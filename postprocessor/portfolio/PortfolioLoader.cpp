@@ -120,6 +120,13 @@ class Loader {
   std::string m_progress;
 };
 
+// Window numbers and plot types index the program's tables; a file with others is refused.
+void CheckRange(const char* what, int16_t value, int16_t low, int16_t high) {
+  if (value < low || value > high)
+    throw ReadFailure{std::string(what) + " out of range (" + std::to_string(low) + " to " +
+                      std::to_string(high) + "): " + std::to_string(value)};
+}
+
 bool UnitsDiffer(const std::string& fileUnits) { return fileUnits != portfolio.portfolioUnits; }
 
 void Loader::ApplyFont(int w, const std::string& name, float size) {
@@ -219,6 +226,7 @@ void Loader::ReadWindowBlocks(LineCursor& cursor) {
         case WindowRole::Field:
         case WindowRole::Smoothing: StoreValue(line.field(s, line.k), value, line.trimmed); break;
       }
+      if (&line == &WindowBlockLines().front()) CheckRange("WINDOW TYPE", s.windowType, 0, kTraces);
       AfterWindowLine(line.after, s);
     }
   }
@@ -252,6 +260,8 @@ void Loader::ReadItems(LineCursor& cursor) {
       }
       StoreValue(line.field(item, line.k), ValueOf(cursor.Next()), line.trimmed);
     }
+    CheckRange("PLOT WINDOW", item.itemWindow, 1, kPlotWindows);
+    CheckRange("PLOT TYPE", item.itemPlotType, kAnimation, kTraces);
     if (item.itemFolder.empty()) item.itemFolder = programSettings.dataFolder + "/";
     if (UnitsDiffer(m_fileUnits)) AdaptItemUnits(item);
   }

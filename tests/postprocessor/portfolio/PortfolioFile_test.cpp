@@ -313,6 +313,26 @@ TEST_F(PortfolioTest, AnUnknownTagOrAMissingTagFailsTheLoad) {
     EXPECT_EQ(runList.currentRunDirectory, programSettings.dataFolder);
     EXPECT_EQ(programFlags.ignoreEvents, 0);
   }
+  // Values that would index past the program's tables are refused with the reason.
+  struct Refused {
+    std::string from, to, reason;
+  };
+  const Refused refused[] = {
+      {"NUMBER OF ITEMS    : 1", "NUMBER OF ITEMS    : 75", "NUMBER OF ITEMS out of range (0 to 60): 75"},
+      {"PLOT WINDOW        : 1", "PLOT WINDOW        : 9", "PLOT WINDOW out of range (1 to 6): 9"},
+      {"PLOT TYPE          : 6", "PLOT TYPE          : 40", "PLOT TYPE out of range (1 to 8): 40"},
+      {"WINDOW TYPE        : 1", "WINDOW TYPE        :-1", "WINDOW TYPE out of range (0 to 8): -1"},
+      {"MODEL TYPE         : 2", "MODEL TYPE         : two", ""},
+  };
+  for (const Refused& r : refused) {
+    std::string text = fixture.File(29);
+    text.replace(text.find(r.from), r.from.size(), r.to);
+    portfolio.portfolioPath = work.Write("bad.fol", text);
+    prompter.messages.clear();
+    LoadPortfolio();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error reading portfolio file\r" + r.reason});
+    EXPECT_EQ(portfolio.itemCount, 0);
+  }
   // Further characters after the tag do not matter.
   std::string longTag = fixture.File(29);
   longTag.insert(4, " written later");
