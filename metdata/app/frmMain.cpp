@@ -63,7 +63,7 @@ std::string HelpText() {
          "click a station in the ISWO or ISHD list.";
 }
 
-std::string FirstField(const std::string& row, size_t field) {
+std::string RowField(const std::string& row, size_t field) {
   std::vector<std::string> fields = base::Split(row, '\t');
   return field < fields.size() ? fields[field] : std::string();
 }
@@ -463,7 +463,7 @@ void frmMain::lstFind_Click() {
   if (lstFind->ListIndex() < 0) return;
   SelectOnly(*lstFind);
   std::string row = lstFind->List(lstFind->ListIndex());
-  lblCtryISWODetails->SetCaption(IswoCountryDetails(FirstField(row, 0), state.catalogues.countryRanges));
+  lblCtryISWODetails->SetCaption(IswoCountryDetails(RowField(row, 0), state.catalogues.countryRanges));
 }
 
 void frmMain::lstNCDCFind_Click() {
@@ -479,7 +479,7 @@ void frmMain::lstISHDFind_Click() {
   SelectOnly(*lstISHDFind);
   std::string row = lstISHDFind->List(lstISHDFind->ListIndex());
   lblCtryISHDDetails->SetCaption(
-      IshdCountryDetails(FirstField(row, 0), FirstField(row, 2), state.catalogues.countryRanges));
+      IshdCountryDetails(RowField(row, 0), RowField(row, 2), state.catalogues.countryRanges));
 }
 
 void frmMain::ReloadIshd(const char* filter) {
