@@ -23,14 +23,15 @@ void SetScaleLevel(ColorScale& scale, int level, double red, double green, doubl
 }
 
 // Reads "N, then N groups red, green, blue" and hands each complete group to take; at most
-// capacity groups are taken. Returns the number of groups taken; a short file ends the groups.
+// capacity groups are taken. Returns the number of groups taken (0 without a readable file); a
+// short file ends the groups.
 template <class Take>
 int ReadColorGroups(const std::string& path, int capacity, Take take) {
   auto bytes = base::ReadBytes(base::ResolvePath(path));
-  if (!bytes) return -1;
+  if (!bytes) return 0;
   SettingsItemReader reader(std::move(bytes.value()));
   double count = 0;
-  if (!reader.NumberItem(count)) return -1;
+  if (!reader.NumberItem(count)) return 0;
   const int announced = std::clamp(base::ClampInt32(count), 0, capacity);
   int taken = 0;
   for (int i = 1; i <= announced; ++i) {

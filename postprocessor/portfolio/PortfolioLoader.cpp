@@ -84,8 +84,6 @@ void StoreAbsent(const FieldRef& field, Absent absent, double value) {
 // written back as that text.
 double SingleValue(float value) { return base::ReadNumber(base::NumberTextSingle(value)); }
 
-bool ExistsAsFile(const std::string& path) { return NamesExistingFile(path); }
-
 void Warn(const std::string& message) {
   base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
 }
@@ -104,7 +102,7 @@ class Loader {
   void ReadItems(LineCursor& cursor);
   void AdaptItemUnits(PortfolioItem& item);
   Outcome FindRun(int i);
-  Outcome CheckCommandFile(int i, const std::string& path);
+  Outcome CheckCommandFile(const std::string& path);
   Outcome CheckPlotFile(int i, const std::string& path);
   Outcome AskForFolder(const std::string& prompt, bool commandFile, const std::string& path);
   Outcome Repair(int i);
@@ -174,10 +172,10 @@ void Loader::AfterWindowLine(AfterLine after, PlotWindowSettings& s) {
       s.savedYStep = s.yStep;
       break;
     case AfterLine::WithdrawalFile:
-      if (!ExistsAsFile(s.withdrawalDataFile)) s.withdrawalDataFile.clear();
+      if (!NamesExistingFile(s.withdrawalDataFile)) s.withdrawalDataFile.clear();
       break;
     case AfterLine::DifferenceFile:
-      if (!ExistsAsFile(s.differenceFile)) s.differenceFlag = 0;
+      if (!NamesExistingFile(s.differenceFile)) s.differenceFlag = 0;
       break;
   }
 }
@@ -287,21 +285,20 @@ Loader::Outcome Loader::AskForFolder(const std::string& prompt, bool commandFile
   return Outcome::Ok;
 }
 
-Loader::Outcome Loader::CheckCommandFile(int i, const std::string& path) {
+Loader::Outcome Loader::CheckCommandFile(const std::string& path) {
   auto read = base::ReadLines(base::ResolvePath(base::ToNativePath(path)));
   if (!read || read->size() < 4) throw ReadFailure{};
   const std::vector<std::string>& lines = read.value();
   const std::string& programFolder = programSettings.programFolder;
   const std::string plotFile = ExpandProgramFolder(lines[2], programFolder);
   m_progress = "Checking Plot file:" + plotFile;
-  if (ExistsAsFile(plotFile)) {
+  if (NamesExistingFile(plotFile)) {
     const std::string releaseFile = ExpandProgramFolder(lines[3], programFolder);
     m_progress = "Checking dam release file:" + releaseFile;
-    if (ExistsAsFile(releaseFile)) {
+    if (NamesExistingFile(releaseFile)) {
       // No reader of command-file runs' data exists: such runs are listed and kept, but their
       // header stays empty and they cannot be plotted.
       m_progress.clear();
-      (void)i;
       return Outcome::Ok;
     }
   }
@@ -349,8 +346,8 @@ Loader::Outcome Loader::FindRun(int i) {
     if (!commandFile && item.itemModelType != kPlotFileRun) throw ReadFailure{};
     const std::string path = folder + item.itemRunName + (commandFile ? ".cmd" : ".w2p");
     m_progress = (commandFile ? "Command file: " : "Checking W2 file:") + path;
-    if (ExistsAsFile(path)) {
-      return commandFile ? CheckCommandFile(i, path) : CheckPlotFile(i, path);
+    if (NamesExistingFile(path)) {
+      return commandFile ? CheckCommandFile(path) : CheckPlotFile(i, path);
     }
     const std::string prompt = commandFile
                                    ? "Command file: \r\n" + path + " not found.\n\rEnter new path:"
@@ -397,17 +394,14 @@ void Loader::RepairDay(int i, int option, const char* rangeMessage, const char* 
     item.itemPlotOptions[option] = day;
     Warn(rangeMessage);
   }
-  if (item.itemModelType == kPlotFileRun) {
-    std::string dayText = base::NumberText(day);
-    const double nearest = NearestOutputDayFromText(dayText, i);
-    const double interval =
-        header.runTimes[kIntervalDaysColumn] + header.runTimes[kIntervalHoursColumn] / 24;
-    if (std::fabs(day - nearest) > interval / 4) {
-      Warn(std::string(timeLabel) + base::NumberText(day) + " is not available. Changed to: " +
-           base::NumberText(nearest));
-      day = nearest;
-    }
-    item.itemPlotOptions[option] = day;
+  std::string dayText = base::NumberText(day);
+  const double nearest = NearestOutputDayFromText(dayText, i);
+  const double interval =
+      header.runTimes[kIntervalDaysColumn] + header.runTimes[kIntervalHoursColumn] / 24;
+  if (std::fabs(day - nearest) > interval / 4) {
+    Warn(std::string(timeLabel) + base::NumberText(day) + " is not available. Changed to: " +
+         base::NumberText(nearest));
+    item.itemPlotOptions[option] = nearest;
   }
 }
 
