@@ -126,6 +126,51 @@ TEST_F(PortfolioTest, TheDefaultPortfolioWritesTheGoldenFileTwiceTheSame) {
   EXPECT_EQ(lines.back(), "NUMBER OF ITEMS    : 0");
 }
 
+TEST_F(PortfolioTest, AWrittenPortfolioLoadsBackFieldForField) {
+  FillWindows();
+  PlotWindowSettings& s = portfolio.window[1];
+  s.windowShared = -1;
+  s.xMin = -0.25f;
+  s.yMax = 1e20f;
+  s.colorLegendStep = 0.000015f;
+  s.hgXMin = 123456.789;
+  s.plotTitle = "  Title with blanks  ";
+  s.criteriaLegend = "Zone:";
+  portfolio.portfolioPath = work.Path("trip.fol");
+  WritePortfolioFile();
+  const std::string text = base::ReadBytes(work.Path("trip.fol")).value();
+  for (const char* line : {"SHARED?            :-1\r\n", "X-AXIS MINIMUM     :-.25\r\n",
+                           "Y-AXIS MAXIMUM     : 1E+20\r\n", "PROFILE LEGEND STEP: 1.5E-05\r\n",
+                           "PLOT TITLE         :  Title with blanks  \r\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+
+  const base::Array1<PlotWindowSettings> written = portfolio.window;
+  ResetProgramState();
+  SetUp();
+  portfolio.portfolioPath = work.Path("trip.fol");
+  LoadPortfolio();
+  ASSERT_TRUE(prompter.messages.empty());
+  for (int w = 1; w <= kPlotWindows; ++w) {
+    PlotWindowSettings loaded = portfolio.window[w];
+    PlotWindowSettings expected = written[w];
+    // Files that do not exist are forgotten; the smoothing lines only belong to some types.
+    expected.withdrawalDataFile.clear();
+    expected.differenceFlag = 0;
+    if (expected.windowType != kAnimation && expected.windowType != kTimeDepth) {
+      expected.verticalSmoothing = loaded.verticalSmoothing;
+      expected.horizontalSmoothing = loaded.horizontalSmoothing;
+    }
+    if (expected.windowType == 0) {
+      expected.savedXMin = loaded.savedXMin, expected.savedXMax = loaded.savedXMax;
+      expected.savedXStep = loaded.savedXStep, expected.savedYMin = loaded.savedYMin;
+      expected.savedYMax = loaded.savedYMax, expected.savedYStep = loaded.savedYStep;
+      expected.savedXScaleDefault = expected.savedYScaleDefault = 1;
+    }
+    EXPECT_TRUE(loaded == expected) << "window " << w;
+  }
+  EXPECT_EQ(portfolio.window[1].plotTitle, "  Title with blanks  ") << "a text keeps its blanks";
+}
+
 TEST_F(PortfolioTest, AFailedWriteLeavesTheOldPortfolioWhole) {
   const std::string path = work.Write("study.fol", "old portfolio\r\n");
   portfolio.portfolioPath = path;
