@@ -9,7 +9,8 @@
 namespace vesk {
 
 int ColorIndexForValue(double value, double start, double end, const ColorScale& scale) {
-  const int n = scale.scaleColorCount;
+  // The level is an index of the scale's tables, so a count read from a file cannot reach past them.
+  const int n = std::min<int>(scale.scaleColorCount, static_cast<int>(scale.scaleColor.Upper()));
   if (start < end) {
     if (value <= start) return 1;
     if (value >= end) return n;

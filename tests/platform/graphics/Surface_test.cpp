@@ -7,6 +7,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <limits>
 #include <regex>
 #include <set>
@@ -189,7 +192,7 @@ TEST(FontNamesTest, WindowsNamesMapToInstalledFaces) {
 }
 
 TEST(PrinterSurfaceTest, LandscapePdfPageWithSearchableText) {
-  const auto pdf = std::filesystem::temp_directory_path() / "graphics_printer_test.pdf";
+  const auto pdf = std::filesystem::temp_directory_path() / ("graphics_printer_test_" + std::to_string(::getpid()) + ".pdf");
   std::filesystem::remove(pdf);
   auto printer = Surface::ForPrinter({pdf.string(), "", "test page"});
   ASSERT_TRUE(printer->IsPrinter());

@@ -42,6 +42,8 @@ TEST(ColorIndexForValueTest, NotANumberAndOneLevelScales) {
   EXPECT_EQ(ColorIndexForValue(std::nan(""), 0, 10, ScaleOf(5)), 1);
   EXPECT_EQ(ColorIndexForValue(std::nan(""), 3, 3, ScaleOf(5)), 1);
   for (double v : {-1.0, 4.0, 11.0}) EXPECT_EQ(ColorIndexForValue(v, 0, 10, ScaleOf(1)), 1);
+  // A count beyond the scale's tables maps to their last level.
+  EXPECT_EQ(ColorIndexForValue(11, 0, 10, ScaleOf(30000)), kScaleLevels);
 }
 
 TEST(SelectColorPaletteTest, LoadsTheChosenPaletteAndIgnoresOtherOptions) {

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/base/Prompt.h"
 
@@ -140,7 +143,7 @@ class PortraitOnlyPrinter : public Surface {
   void SetOrientation(int16_t) override {}
 };
 
-std::string TempPdf() { return (std::filesystem::temp_directory_path() / "printed_text_test.pdf").string(); }
+std::string TempPdf() { return (std::filesystem::temp_directory_path() / ("printed_text_test_" + std::to_string(::getpid()) + ".pdf")).string(); }
 
 TEST(PrinterOrientationTest, PortraitPrinterIsTurnedAndTurnedBack) {
   base::ScriptedPrompter prompter;

@@ -4,6 +4,9 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <regex>
 
 #include "platform/base/Prompt.h"
@@ -191,7 +194,7 @@ std::string RunTool(const QString& program, const QStringList& arguments) {
 }
 
 TEST_F(DriverTest, PrintedWindowIsALandscapePageWithItsText) {
-  const auto pdf = std::filesystem::temp_directory_path() / "driver_printed_window.pdf";
+  const auto pdf = std::filesystem::temp_directory_path() / ("driver_printed_window_" + std::to_string(::getpid()) + ".pdf");
   std::filesystem::remove(pdf);
   auto printer = graphics::Surface::ForPrinter({pdf.string(), "", "window 1"});
   EnsureLandscapePrinter(*printer, drawState.printing);
