@@ -42,7 +42,7 @@ void RoundAt(Decimal& d, int places) {
   int keep = d.pointPos + places;  // digits kept
   if (keep >= static_cast<int>(d.digits.size())) return;
   if (keep < 0) {
-    d.digits = "0";
+    d.digits.assign(1, '0');
     d.pointPos = 1;
     return;
   }
@@ -59,7 +59,7 @@ void RoundAt(Decimal& d, int places) {
     }
   }
   if (d.digits.empty()) {
-    d.digits = "0";
+    d.digits.assign(1, '0');
     d.pointPos = 1;
   }
 }
@@ -82,18 +82,26 @@ std::string GeneralText(double value, int significant, bool leadingBlank) {
   std::string out = sign;
   if (exponentForm) {
     out += d.digits[0];
-    if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+    if (d.digits.size() > 1) {
+      out += '.';
+      out.append(d.digits, 1);
+    }
     char buf[16];
     std::snprintf(buf, sizeof buf, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
     out += buf;
     return out;
   }
   if (d.pointPos <= 0) {
-    out += "." + std::string(-d.pointPos, '0') + d.digits;
+    out += '.';
+    out.append(static_cast<size_t>(-d.pointPos), '0');
+    out += d.digits;
   } else if (d.pointPos >= static_cast<int>(d.digits.size())) {
-    out += d.digits + std::string(d.pointPos - d.digits.size(), '0');
+    out += d.digits;
+    out.append(d.pointPos - d.digits.size(), '0');
   } else {
-    out += d.digits.substr(0, d.pointPos) + "." + d.digits.substr(d.pointPos);
+    out.append(d.digits, 0, d.pointPos);
+    out += '.';
+    out.append(d.digits, d.pointPos);
   }
   return out;
 }
@@ -277,7 +285,7 @@ std::string FormatPattern(double value, std::string_view pattern) {
   // reads rather than as its binary neighbour.
   Decimal d = ToDecimal(value, 15);
   if (value == 0) {
-    d.digits = "0";
+    d.digits.assign(1, '0');
     d.pointPos = 1;
     d.negative = false;
   }
@@ -307,7 +315,10 @@ std::string FormatPattern(double value, std::string_view pattern) {
   std::string out = p.prefix;
   if (negative) out += '-';
   out += intPart;
-  if (p.hasPoint) out += "." + frac;
+  if (p.hasPoint) {
+    out += '.';
+    out += frac;
+  }
   if (p.hasExponent) {
     out += 'E';
     if (exp10 < 0) {
