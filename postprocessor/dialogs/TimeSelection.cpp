@@ -20,8 +20,8 @@ void ShowTimeDialog(TimeView& view, double lastDay, double currentDay, int32_t p
   const int32_t count = std::max<int32_t>(t.outputTimeCount, 1);
   preselected = std::clamp<int32_t>(preselected, 1, count);
   t.selectedTimeIndex = preselected;
-  const bool slider = count <= kSliderMaxTimes;
-  view.ShowSlider(slider, count);
+  view.ShowSlider(count <= kSliderMaxTimes, count);
+  const bool slider = view.SliderVisible();
   if (slider) view.SetSliderValue(preselected);
   view.SetTypePrompt(slider ? "...or type a number into the box:" : "Type a number into the box:");
   view.SetRangeTexts(base::NumberText(t.outputTimes[1]), base::NumberText(lastDay));

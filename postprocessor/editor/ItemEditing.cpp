@@ -21,7 +21,7 @@ constexpr const char* kMessageBreak = "\n\r\n\r";
 
 void Warn(const std::string& first, const std::string& second) {
   base::MsgBox(first + kMessageBreak + second, base::MsgButtons::OK, base::MsgIcon::Exclamation,
-               kProgramTitle);
+               "");  // an empty title is the program's
 }
 
 // The fields of the edited item that come from the editor's controls rather than its slot.

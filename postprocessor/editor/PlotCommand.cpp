@@ -27,7 +27,7 @@ std::string WindowLine(int w) {
 }
 
 void Warn(const std::string& text) {
-  base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::Exclamation, kProgramTitle);
+  base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::Exclamation);  // the program's title
 }
 
 // The first window whose items break its type's limit, reported; false when all fit.

@@ -184,7 +184,7 @@ void RefillConstituentList(EditorView& view, int16_t type) {
 
 void ColorDepthWarning() {
   if (colorScale.exactGreyLevels < 30 && colorScale.colorDepthWarned == 0) {
-    base::MsgBox(kColorDepthWarning, base::MsgButtons::OK, base::MsgIcon::Exclamation, kProgramTitle);
+    base::MsgBox(kColorDepthWarning, base::MsgButtons::OK, base::MsgIcon::Exclamation);  // the program's title
     colorScale.colorDepthWarned = 1;
   }
 }

@@ -7,7 +7,6 @@ namespace vesk {
 
 class EditorView;
 
-inline constexpr const char* kProgramTitle = "vesk32";
 inline constexpr const char* kColorDepthWarning =
     "Warning: Insufficient color depth. For best results, change your display settings to 64K "
     "colors (16 bit) or above.";

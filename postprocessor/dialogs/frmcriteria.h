@@ -1,0 +1,75 @@
+#pragma once
+// "Set Criteria": the zone criteria of a plot window, its zone legend and, from the portfolio
+// editor, the zone's limits along the branch.
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/TextBox.h"
+#include "postprocessor/dialogs/CriteriaDialog.h"
+
+namespace vesk::dialogs {
+
+class frmcriteria : public forms::Form, public CriteriaView {
+ public:
+  frmcriteria();
+
+  void ClearConstituentLists() override;
+  void AddConstituentEntry(const std::string& text) override;
+  int ListIndex(int criterion) const override { return List(criterion).ListIndex(); }
+  void SetListIndex(int criterion, int index) override { List(criterion).SetListIndex(index); }
+  bool CriterionChecked(int criterion) const override { return Check1[Index(criterion)]->Value() == 1; }
+  void SetCriterionChecked(int criterion, bool checked) override {
+    Check1[Index(criterion)]->SetValue(checked ? 1 : 0);
+  }
+  std::string MinimumText(int criterion) const override { return LBLMIN[Index(criterion)]->Text(); }
+  void SetMinimumText(int criterion, const std::string& text) override { LBLMIN[Index(criterion)]->SetText(text); }
+  std::string MaximumText(int criterion) const override { return lblmax[Index(criterion)]->Text(); }
+  void SetMaximumText(int criterion, const std::string& text) override { lblmax[Index(criterion)]->SetText(text); }
+  bool DefaultLegendChecked() const override { return chklegend.Value() == 1; }
+  void SetDefaultLegendChecked(bool checked) override { chklegend.SetValue(checked ? 1 : 0); }
+  std::string LegendText() const override { return txtlegend.Text(); }
+  void SetLegendText(const std::string& text) override { txtlegend.SetText(text); }
+  void SetLegendLocked(bool locked) override { txtlegend.SetLocked(locked); }
+  void ShowZoneLimits(bool visible) override;
+  void ClearZoneLimits() override;
+  void AddDownstreamLimit(const std::string& text) override { lstrmi1.AddItem(text); }
+  void AddUpstreamLimit(const std::string& text) override { lstrmi2.AddItem(text); }
+  int DownstreamIndex() const override { return lstrmi1.ListIndex(); }
+  void SetDownstreamIndex(int index) override;
+  int UpstreamIndex() const override { return lstrmi2.ListIndex(); }
+  void SetUpstreamIndex(int index) override;
+  void UncheckMarkZones() override {
+    if (uncheckMarkZones) uncheckMarkZones();
+  }
+  void ShowModal() override { Form::ShowModal(); }
+  void Hide() override { Form::Hide(); }
+
+  // The plot windows supply how their "&Mark Zones..." entry loses its check mark.
+  std::function<void()> uncheckMarkZones;
+
+  std::array<std::unique_ptr<forms::CheckBox>, 3> Check1;
+  forms::ListBox lstconst, lstconst2, lstconst3;
+  std::array<std::unique_ptr<forms::TextBox>, 3> LBLMIN, lblmax;
+  forms::CheckBox chklegend;
+  forms::TextBox txtlegend;
+  forms::Label lblds;
+  forms::ComboBox lstrmi1;
+  forms::Label lblus;
+  forms::ComboBox lstrmi2;
+  forms::CommandButton Command2, Command1;
+
+ private:
+  static size_t Index(int criterion) { return static_cast<size_t>(std::clamp(criterion, 1, 3) - 1); }
+  forms::ListBox& List(int criterion);
+  const forms::ListBox& List(int criterion) const;
+};
+
+}  // namespace vesk::dialogs

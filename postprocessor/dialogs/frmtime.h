@@ -1,0 +1,39 @@
+#pragma once
+// "Select Time": one output time of a run, picked by a typed day number or date.
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/TextBox.h"
+#include "postprocessor/dialogs/TimeSelection.h"
+
+namespace vesk::dialogs {
+
+// The slider tscroll needs a scroll-bar control that the form layer does not offer yet, so the
+// form always takes the typing road ("Type a number into the box:").
+class frmtime : public forms::Form, public TimeView {
+ public:
+  frmtime();
+
+  void SetRangeTexts(const std::string& first, const std::string& last) override;
+  void SetRangeDates(const std::string& first, const std::string& last) override;
+  void SetTimeLabel(const std::string& text) override { lbltime.SetCaption(text); }
+  void SetDateLabel(const std::string& text) override { lbltime2.SetCaption(text); }
+  std::string TypedText() const override { return txttime.Text(); }
+  void SetTypedText(const std::string& text) override { txttime.SetText(text); }
+  void ShowSlider(bool visible, int32_t maximum) override;
+  bool SliderVisible() const override { return false; }
+  int32_t SliderValue() const override { return 1; }
+  void SetSliderValue(int32_t) override {}
+  void SetTypePrompt(const std::string& caption) override { Label4.SetCaption(caption); }
+  void ShowModal() override { Form::ShowModal(); }
+  void Hide() override { Form::Hide(); }
+
+  forms::Label Label6, lbltime, lbltime2, Label3, Label1, Label2, lblt1, lblt2, lblt1b, lblt2b, Label4;
+  forms::TextBox txttime;
+  forms::Label Label5;
+  forms::CheckBox chktime;
+  forms::CommandButton cmdok;
+};
+
+}  // namespace vesk::dialogs

@@ -1,0 +1,54 @@
+// The dialog forms over the real controls, offscreen: their handlers are wired to the controls.
+#include <gtest/gtest.h>
+
+#include "platform/forms/Application.h"
+#include "postprocessor/dialogs/frmcheck.h"
+#include "postprocessor/dialogs/frmcriteria.h"
+#include "postprocessor/dialogs/frmtime.h"
+#include "postprocessor/state.h"
+
+namespace vesk::dialogs {
+namespace {
+
+class DialogFormsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    forms::EnsureApplication();
+    ResetProgramState();
+  }
+};
+
+TEST_F(DialogFormsTest, TimeFormTakesTypedDaysOnly) {
+  frmtime form;
+  BuildOutputTimes(timeSelection.times, 1, 3, 0.5, 0);
+  form.txttime.Type("2.3x");
+  EXPECT_EQ(form.txttime.Text(), "2.3");
+  EXPECT_EQ(timeSelection.times.selectedTimeIndex, 4);  // day 2.5
+  EXPECT_EQ(form.lbltime.Caption(), "2.5");
+  form.cmdok.Press();
+  EXPECT_EQ(timeSelection.times.selectedTimeIndex, 4);
+}
+
+TEST_F(DialogFormsTest, CriteriaFormRunsItsHandlers) {
+  frmcriteria form;
+  programFlags.currentWindow = 1;
+  form.AddConstituentEntry("Tracer\tg/m3");
+  form.AddConstituentEntry("DO\tmg/l");
+  form.Check1[1]->SetValue(1);
+  EXPECT_EQ(form.lstconst2.ListIndex(), 0);
+  form.txtlegend.SetText(" ");
+  EXPECT_EQ(form.txtlegend.Text(), "...");
+  EXPECT_EQ(portfolio.window[1].criteriaLegend, "...");
+}
+
+TEST_F(DialogFormsTest, CheckFormListsErrorsAndWarnings) {
+  frmcheck form;
+  form.SetErrors({"Files types do not match"});
+  form.SetWarnings({"Run lengths do not match", "Starting time for animation must be adjusted"});
+  EXPECT_EQ(form.Caption(), "Compatibility Check");
+  EXPECT_EQ(form.List1.ListCount(), 1);
+  EXPECT_EQ(form.List2.List(1), "Starting time for animation must be adjusted");
+}
+
+}  // namespace
+}  // namespace vesk::dialogs
