@@ -92,14 +92,18 @@ struct Surface::Impl {
   double fontSize = 8.25;
   bool fontBold = false;
 
+  // A system printer may keep a resolution of its own; the PDF file takes the one asked for.
   int PixelWidth() const {
-    return isPrinter ? printer->pageLayout().paintRectPixels(kPrinterDpi).width() : image.width();
+    return isPrinter ? printer->pageLayout().paintRectPixels(printer->resolution()).width()
+                     : image.width();
   }
   int PixelHeight() const {
-    return isPrinter ? printer->pageLayout().paintRectPixels(kPrinterDpi).height()
+    return isPrinter ? printer->pageLayout().paintRectPixels(printer->resolution()).height()
                      : image.height();
   }
-  double TwipsPerPixel() const { return kTwipsPerInch / (isPrinter ? kPrinterDpi : kScreenDpi); }
+  double TwipsPerPixel() const {
+    return kTwipsPerInch / (isPrinter ? printer->resolution() : kScreenDpi);
+  }
 
   struct Extent {
     double left = 0, top = 0, width = 1, height = 1;
@@ -513,11 +517,6 @@ void Surface::SetOrientation(int16_t orientation) {
   if (!m_impl->isPrinter) return;
   m_impl->printer->setPageOrientation(orientation == kLandscape ? QPageLayout::Landscape
                                                                 : QPageLayout::Portrait);
-}
-
-void Surface::NewPage() {
-  Impl& d = *m_impl;
-  if (d.printerPainter) d.printer->newPage();
 }
 
 bool Surface::EndDoc() {

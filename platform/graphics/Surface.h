@@ -135,11 +135,9 @@ class Surface {
   void AddTextLayer(const std::string& text, int leftPixel, int topPixel, int widthPixels,
                     int heightPixels);
 
-  // Printer orientation (kPortrait, kLandscape). A change made after the page has begun applies
-  // from the next page on.
+  // Printer orientation (kPortrait, kLandscape), set before the page begins.
   int16_t Orientation() const;
   virtual void SetOrientation(int16_t orientation);
-  void NewPage();
   // Ends the print document (writes the PDF file); true when it was written or sent.
   bool EndDoc();
 

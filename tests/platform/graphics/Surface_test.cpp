@@ -222,7 +222,8 @@ TEST(PrinterSurfaceTest, LandscapePdfPageWithSearchableText) {
 TEST(PrinterSurfaceTest, PrinterUnitsFollowItsResolution) {
   auto printer = Surface::ForPrinter({"/nonexistent-folder/x.pdf", "", ""});
   printer->SetScaleMode(ScaleMode::Twips);
-  EXPECT_NEAR(printer->ScaleWidth(), printer->PixelWidth() * 1440.0 / 600, 1e-6);
+  EXPECT_NEAR(printer->ScaleWidth(), printer->PixelWidth() * 1440.0 / 600, 1e-6);  // a 600 dpi PDF
+  EXPECT_NEAR(printer->Width(), 8.3 * 1440, 0.3 * 1440);  // A4 or Letter paper, in twips
   // A PDF that cannot be written reports it at the end.
   printer->Line(0, 0, 100, 100);
   EXPECT_FALSE(printer->EndDoc());
