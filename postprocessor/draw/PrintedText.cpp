@@ -1,5 +1,6 @@
 #include "postprocessor/draw/PrintedText.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/Prompt.h"
@@ -18,13 +19,10 @@ constexpr int kWorkHeightPixels = 160;
 
 int WholePixels(double value) { return static_cast<int>(std::lround(std::fabs(value))); }
 
-double PageWidthPixels(const PrinterText& p) {
-  return p.state.printerWidthPixels > 0 ? p.state.printerWidthPixels : p.printer.PixelWidth();
-}
-
-double PageHeightPixels(const PrinterText& p) {
-  return p.state.printerHeightPixels > 0 ? p.state.printerHeightPixels : p.printer.PixelHeight();
-}
+// The page as it is oriented now: the size read at start-up is that of the orientation the
+// printer had then, and a page turned to landscape since would measure text wrongly.
+double PageWidthPixels(const PrinterText& p) { return std::max(1, p.printer.PixelWidth()); }
+double PageHeightPixels(const PrinterText& p) { return std::max(1, p.printer.PixelHeight()); }
 
 // Draws text on the canvas at its origin. Only exactly black pixels count as ink, so the text is
 // drawn in black every time, the first text included.

@@ -28,7 +28,8 @@ struct OverlayList {
 struct PrinterTextState {
   // Printer pixels per pixel of the text canvas; never below 1 (0 would print text of no size).
   int16_t printerDotScale = 1;
-  // The printer's page size in printer pixels, read at start-up.
+  // The printer's page size in printer pixels, read at start-up; text is measured on the page
+  // as it is oriented when printing.
   float printerWidthPixels = 0;
   float printerHeightPixels = 0;
   int16_t printerLandscape = 0;

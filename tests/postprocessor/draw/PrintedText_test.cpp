@@ -124,8 +124,9 @@ TEST_F(PageFixture, EmptyTextPrintsNothing) {
 }
 
 TEST_F(PageFixture, TextMeasuresArePositiveAndTheHeightIgnoresTheText) {
-  state.printerWidthPixels = 800;
-  state.printerHeightPixels = 800;
+  // The size read at start-up in portrait; the page has been turned since.
+  state.printerWidthPixels = 500;
+  state.printerHeightPixels = 1000;
   const double height = PrinterTextHeight(printer, "X");
   EXPECT_GT(height, 0);
   EXPECT_DOUBLE_EQ(PrinterTextHeight(printer, ""), height);
