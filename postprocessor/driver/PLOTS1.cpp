@@ -21,6 +21,20 @@ namespace {
 
 constexpr int16_t kRvv1 = 3;
 
+void ReportDrawFailure(const std::string& message) {
+  base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+}
+
+// Runs one phase; a file it cannot read is reported and the draw goes on without that element.
+template <class Phase>
+void RunPhase(Phase&& phase) {
+  try {
+    phase();
+  } catch (const PlotDrawError& e) {
+    ReportDrawFailure("Error reading file " + e.file() + "\r" + e.what());
+  }
+}
+
 // Clears the window's busy flag however the draw ends.
 class BusyFlagGuard {
  public:
@@ -61,28 +75,36 @@ void Dispatch(int w, int device, PlotPhases& phases) {
   PlotWindowTarget* form = plotDevices.currentPlotForm;
 
   if (type == kTimeSeries && !resizePending) {
-    phases.DrawTimeSeriesPlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom, v.plotTop);
+    RunPhase([&] {
+      phases.DrawTimeSeriesPlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom, v.plotTop);
+    });
     RedrawFrame(device, settings);
   }
   if (type == kDamReleases && !resizePending) {
-    phases.DrawDamReleasesPlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom, v.plotTop);
+    RunPhase([&] {
+      phases.DrawDamReleasesPlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom, v.plotTop);
+    });
     RedrawFrame(device, settings);
   }
   if (type == kAnimation) {
-    if (settings.colorType == 1) phases.SetDefaultBands(v.mainItem);
+    if (settings.colorType == 1) RunPhase([&] { phases.SetDefaultBands(v.mainItem); });
     if (portfolio.item[static_cast<size_t>(v.mainItem)].itemFileVariant == kRvv1) {
       for (const char* menu : {"cmdsuper", "doubling", "Smoothing", "cmdvel"}) form->SetMenuVisible(menu, false);
     }
     if (plotCommand.redrawSameFrame == 0) {
-      phases.DrawAnimationPlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom, v.plotTop,
-                               v.mainItem);
+      RunPhase([&] {
+        phases.DrawAnimationPlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom,
+                                 v.plotTop, v.mainItem);
+      });
     } else {
       driverState.hgTimeMarkerX[sw] = -999;
-      phases.DrawAnimationFrame();
+      RunPhase([&] { phases.DrawAnimationFrame(); });
     }
   }
   if (type == kTimeDepth && !resizePending) {
-    phases.DrawTimeDepthPlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom, v.plotTop);
+    RunPhase([&] {
+      phases.DrawTimeDepthPlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom, v.plotTop);
+    });
     RedrawFrame(device, settings);
   }
   // The grid lines of a mirrored Animation window run in the mirrored rectangle; the Scale calls
@@ -93,22 +115,28 @@ void Dispatch(int w, int device, PlotPhases& phases) {
     v.plotRight = scales.windowAltScale[sw][2];
     form->Canvas().SetScale(v.plotRight, v.plotTop, v.plotLeft, v.plotBottom);
   }
-  phases.DrawGridLines(device);
+  RunPhase([&] { phases.DrawGridLines(device); });
   if (mirrored) {
     v.plotLeft = scales.windowScale[sw][1];
     v.plotRight = scales.windowScale[sw][2];
     form->Canvas().SetScale(v.plotLeft, v.plotTop, v.plotRight, v.plotBottom);
   }
   if (type == kZoneVolume && !resizePending) {
-    phases.DrawZonePlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom, v.plotTop, 0);
+    RunPhase([&] {
+      phases.DrawZonePlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom, v.plotTop, 0);
+    });
     RedrawFrame(device, settings);
   }
   if (type == kAvgConst && !resizePending) {
-    phases.DrawZonePlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom, v.plotTop, 1);
+    RunPhase([&] {
+      phases.DrawZonePlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom, v.plotTop, 1);
+    });
     RedrawFrame(device, settings);
   }
   if (type == kTraces && !resizePending) {
-    phases.DrawTracesPlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom, v.plotTop);
+    RunPhase([&] {
+      phases.DrawTracesPlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom, v.plotTop);
+    });
     RedrawFrame(device, settings);
   }
 }
@@ -127,7 +155,7 @@ void DrawWindowPhases(int w, int device) {
   v.hgFileYTitle.clear();
   TakeDateOrigin(w);
   form.HideSubPlotBoxes();
-  phases.SetWindowMenuStates(w);
+  RunPhase([&] { phases.SetWindowMenuStates(w); });
 
   for (;;) {
     PlaceWindow(w, form);
@@ -135,42 +163,40 @@ void DrawWindowPhases(int w, int device) {
       form.Canvas().Cls();
       form.Canvas().SetDrawStyle(graphics::kDrawSolid);
       if (programFlags.startingUp == 1) return;
-      phases.ConfigureWindowMenus(w);
+      RunPhase([&] { phases.ConfigureWindowMenus(w); });
     }
     ApplyWindowFont(w, form.Canvas());
-    phases.SetDefaultCriteriaLegend(w);
+    RunPhase([&] { phases.SetDefaultCriteriaLegend(w); });
     if (device != 0) SetUpPrinter(*plotDevices.printer, WorkCanvas(), drawState.printing);
     CountWindowItems(w);
     if (!TakeFirstItem(w, phases)) return;
     SetPlotMargins(w, device);
     if (settings.windowType == kAnimation && settings.hydrographFlag != 0) {
-      phases.ReadHydrographRanges(device);
+      RunPhase([&] { phases.ReadHydrographRanges(device); });
     }
-    phases.SetAutomaticScales(device);
+    RunPhase([&] { phases.SetAutomaticScales(device); });
     if (!SetPlotArea(w, device)) return;
-    if (settings.hydrographFlag != 2) phases.DrawXAxis(device);
-    phases.DrawVelocityAxis(device);
-    phases.DrawYAxis(device);
-    phases.DrawAxisTitles(device);
-    phases.DrawPlotTitleAndLegends(device);
+    if (settings.hydrographFlag != 2) RunPhase([&] { phases.DrawXAxis(device); });
+    RunPhase([&] { phases.DrawVelocityAxis(device); });
+    RunPhase([&] { phases.DrawYAxis(device); });
+    RunPhase([&] { phases.DrawAxisTitles(device); });
+    RunPhase([&] { phases.DrawPlotTitleAndLegends(device); });
     if (settings.windowType == kAnimation && settings.hydrographFlag != 0) {
-      phases.DrawHydrographPanel(device);
+      RunPhase([&] { phases.DrawHydrographPanel(device); });
     }
     if (settings.windowType != kProfile) break;
     form.SetMenuVisible("cmddata", true);
+    // A renderer that fails before it answers must not leave an earlier request to repeat.
+    v.redrawRequested = 0;
     if (settings.multiplotFlag == 0) {
-      phases.DrawProfilesOverlaid(v.legendRows, v.redrawRequested, device);
+      RunPhase([&] { phases.DrawProfilesOverlaid(v.legendRows, v.redrawRequested, device); });
     } else if (settings.multiplotFlag == 1) {
-      phases.DrawProfilesSeparated(v.legendRows, v.redrawRequested, device);
+      RunPhase([&] { phases.DrawProfilesSeparated(v.legendRows, v.redrawRequested, device); });
     }
     if (v.redrawRequested != 1) break;
   }
   Dispatch(w, device, phases);
   programFlags.reloadData = 0;
-}
-
-void ReportDrawFailure(const std::string& message) {
-  base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/postprocessor/driver/DriverFixture.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "postprocessor/draw/PrintedText.h"
 #include "postprocessor/state/driver.h"
@@ -33,6 +34,7 @@ void FakePlotWindow::SetMenuVisible(const std::string& name, bool visible) {
 void RecordingPhases::Log(const std::string& name, int device) {
   m_log.push_back(name + "(" + std::to_string(device) + ")");
   if (name == failingPhase) throw PlotDrawError("/runs/flow.hyd", "Input past end of file");
+  if (name == brokenPhase) throw std::runtime_error("Overflow");
 }
 
 void RecordingPhases::CheckRunCompatibility(int item) {

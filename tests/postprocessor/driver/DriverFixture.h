@@ -70,6 +70,7 @@ class RecordingPhases : public PlotPhases {
   bool mismatchDifferenceRun = false;
   double differenceRunLastDay = 0;
   std::string failingPhase;        // throws PlotDrawError from this phase
+  std::string brokenPhase;         // throws another error from this phase
   std::string printedTitle;        // printed by the title phase on the printer
   double gridScaleLeft = 0;        // the window's ScaleLeft while the grid lines are drawn
 

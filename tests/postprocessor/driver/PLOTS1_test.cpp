@@ -149,7 +149,7 @@ TEST_F(DriverTest, MirroredAnimationDrawsGridLinesInTheMirroredScale) {
   EXPECT_DOUBLE_EQ(driverState.values.plotLeft, -25);
 }
 
-TEST_F(DriverTest, FailingPhaseIsReportedAndEveryWayOutClearsTheBusyFlag) {
+TEST_F(DriverTest, UnreadableFileIsReportedAndTheDrawGoesOnWithoutIt) {
   base::ScriptedPrompter prompter;
   UseWindow(kAnimation, 1);
   portfolio.window[1].hydrographFlag = 1;
@@ -159,18 +159,42 @@ TEST_F(DriverTest, FailingPhaseIsReportedAndEveryWayOutClearsTheBusyFlag) {
   EXPECT_EQ(driverState.windowBusy[1], 0);
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].prompt, "Error reading file /runs/flow.hyd\rInput past end of file");
-  EXPECT_EQ(Count(log, "DrawAnimationPlot(0)"), 0);
+  EXPECT_EQ(Count(log, "DrawAnimationPlot(0)"), 1);
+  EXPECT_EQ(programFlags.reloadData, 0);
 
-  // The early ends and a complete draw clear it too, and the program goes on drawing.
-  phases->failingPhase.clear();
+  // A Profile renderer that fails before it answers leaves no earlier request to repeat.
+  UseWindow(kProfile, 1);
+  phases->failingPhase = "DrawProfilesOverlaid";
+  driverState.values.redrawRequested = 1;
+  log.clear();
+  Draw(0);
+  EXPECT_EQ(Count(log, "DrawProfilesOverlaid(0)"), 1);
+  EXPECT_EQ(prompter.messages.size(), 2u);
+}
+
+TEST_F(DriverTest, OtherFailureEndsTheDrawWithAMessageAndEveryWayOutClearsTheBusyFlag) {
+  base::ScriptedPrompter prompter;
+  UseWindow(kProfile, 1);
+  phases->brokenPhase = "DrawYAxis";
+  driverState.windowBusy[1] = 1;
+  Draw(0);
+  EXPECT_EQ(driverState.windowBusy[1], 0);
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "Error drawing plot window 1\rOverflow");
+  EXPECT_EQ(Count(log, "DrawAxisTitles(0)"), 0);
+  EXPECT_EQ(Count(log, "DrawGridLines(0)"), 0);
+  EXPECT_EQ(programFlags.reloadData, 1);
+
+  // The early ends and a complete draw clear the flag too, and the program goes on drawing.
+  phases->brokenPhase.clear();
   for (int16_t startingUp : {1, 0}) {
     driverState.windowBusy[1] = 1;
     programFlags.startingUp = startingUp;
     Draw(0);
     EXPECT_EQ(driverState.windowBusy[1], 0);
   }
-  EXPECT_EQ(Count(log, "DrawAnimationPlot(0)"), 1);
-  UseWindow(kAnimation, 0);
+  EXPECT_EQ(Count(log, "DrawGridLines(0)"), 1);
+  UseWindow(kProfile, 0);
   driverState.windowBusy[1] = 1;
   Draw(0);
   EXPECT_EQ(driverState.windowBusy[1], 0);
