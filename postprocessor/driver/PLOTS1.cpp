@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/Prompt.h"
+#include "postprocessor/driver/FileVariants.h"
 #include "postprocessor/driver/PlotArea.h"
 #include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/driver/WindowItems.h"
@@ -18,8 +19,6 @@
 namespace vesk {
 
 namespace {
-
-constexpr int16_t kRvv1 = 3;
 
 void ReportDrawFailure(const std::string& message) {
   base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
@@ -47,7 +46,7 @@ class BusyFlagGuard {
   size_t m_window;
 };
 
-// Step 2: the date origin of the window's first item.
+// The date origin of the window's first item.
 void TakeDateOrigin(int w) {
   for (int i = 1; i <= portfolio.itemCount && i <= kMaxItems; ++i) {
     if (portfolio.item[static_cast<size_t>(i)].itemWindow != w) continue;
@@ -58,7 +57,7 @@ void TakeDateOrigin(int w) {
   }
 }
 
-// Steps 23's frame of the plot area, drawn again over the curves on the screen.
+// The frame of the plot area, drawn again over the curves on the screen.
 void RedrawFrame(int device, const PlotWindowSettings& settings) {
   if (device != 0) return;
   graphics::Surface* window = DeviceSurface(0);
@@ -88,7 +87,7 @@ void Dispatch(int w, int device, PlotPhases& phases) {
   }
   if (type == kAnimation) {
     if (settings.colorType == 1) RunPhase([&] { phases.SetDefaultBands(v.mainItem); });
-    if (portfolio.item[static_cast<size_t>(v.mainItem)].itemFileVariant == kRvv1) {
+    if (portfolio.item[static_cast<size_t>(v.mainItem)].itemFileVariant == kRvv1Variant) {
       for (const char* menu : {"cmdsuper", "doubling", "Smoothing", "cmdvel"}) form->SetMenuVisible(menu, false);
     }
     if (plotCommand.redrawSameFrame == 0) {

@@ -3,10 +3,10 @@
 // legend strip, the frame, and the stored PlotScales every later phase draws in.
 namespace vesk {
 
-// Step 12: the margins as fractions of the axis ranges.
+// The margins as fractions of the axis ranges, by the plot type of the window's first item.
 void SetPlotMargins(int window, int device);
 
-// Step 15: lays out and applies the Scale on the device, draws the frame and the legend strip,
+// After the automatic scales: lays out and applies the Scale on the device, draws the frame and the legend strip,
 // stores the window's scales and, on the screen, its X-axis box and an emptied overlay list.
 // False, with nothing drawn, when an axis has equal or non-numeric limits: no Scale spans them.
 bool SetPlotArea(int window, int device);

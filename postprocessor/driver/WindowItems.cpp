@@ -1,5 +1,6 @@
 #include "postprocessor/driver/WindowItems.h"
 
+#include "postprocessor/driver/FileVariants.h"
 #include "postprocessor/state/driver.h"
 #include "postprocessor/state/portfolio_model.h"
 #include "postprocessor/state/run_header.h"
@@ -8,9 +9,6 @@ namespace vesk {
 
 namespace {
 
-constexpr int16_t kDrv1 = 2;
-constexpr int16_t kRvv1 = 3;
-constexpr int16_t kW2v3 = 4;
 constexpr double kNoRangeYet = 1E10;
 
 // A branch or segment number from the stored files, usable as an index of the run's tables.
@@ -28,7 +26,7 @@ void SetDataRanges(int i) {
     if (InTable(run.layerCount, run.layerDepth.Upper()) && run.layerDepth[run.layerCount] < v.dataBottom) {
       v.dataBottom = run.layerDepth[run.layerCount];
     }
-    if (item.itemFileVariant == kRvv1 && run.riverSegmentElevation[1] < v.dataBottom) {
+    if (item.itemFileVariant == kRvv1Variant && run.riverSegmentElevation[1] < v.dataBottom) {
       v.dataBottom = run.riverSegmentElevation[1];
     }
   }
@@ -46,7 +44,7 @@ void SetDataRanges(int i) {
   const long long u = static_cast<long long>(run.branchDownstreamSegment[b]) + 1;
   if (!InTable(u, run.segmentBoundaryDistance.Upper())) return;
   if (run.segmentBoundaryDistance[u] > 0) v.dataFar = run.segmentBoundaryDistance[u];
-  if (item.itemFileVariant == kDrv1 || run.segmentBoundaryDistance[1] != 0) {
+  if (item.itemFileVariant == kDrv1Variant || run.segmentBoundaryDistance[1] != 0) {
     const long long first = run.branchUpstreamSegment[b];
     if (InTable(first, run.segmentBoundaryDistance.Upper())) {
       v.dataNear = run.segmentBoundaryDistance[first];
@@ -66,7 +64,7 @@ void CountWindowItems(int window) {
     if (item.itemWindow != window) continue;
     ++v.itemsInWindow;
     if (v.itemsInWindow == 1 && item.itemModelType == kPlotFileRun &&
-        (item.itemFileVariant == kDrv1 || item.itemFileVariant == kW2v3)) {
+        (item.itemFileVariant == kDrv1Variant || item.itemFileVariant == kW2v3Variant)) {
       v.americanUnitsRun = 1;
     }
   }
@@ -93,7 +91,7 @@ bool TakeFirstItem(int window, PlotPhases& phases) {
         }
       }
     }
-    if (item.itemFileVariant == kRvv1) {
+    if (item.itemFileVariant == kRvv1Variant) {
       settings.cellMarkingFlag = 0;
       settings.differenceFlag = 0;
     }
