@@ -2,11 +2,12 @@
 
 #include "postprocessor/runfiles/RunCompatibility.h"
 #include "postprocessor/state.h"
+#include "postprocessor/state/driver.h"
 #include "postprocessor/state/run_slots.h"
 
 namespace vesk {
 
-void CheckRunCompatibility(CompatibilityView& view, int mainItem) {
+void CheckRunCompatibility(CompatibilityView& view) {
   PlotWindowSettings& window = portfolio.window[programFlags.currentWindow];
   if (!ReadPlotFileHeader(window.differenceFile, kEditSlot)) {
     compatibility.runMismatch = 1;
@@ -14,6 +15,7 @@ void CheckRunCompatibility(CompatibilityView& view, int mainItem) {
     return;
   }
   runs.runHeader[kEditSlot].runDisplayName = DifferenceRunDisplayName(window.differenceFile);
+  const auto mainItem = static_cast<size_t>(driverState.windowMainItem[programFlags.currentWindow]);
 
   const CompatibilityReport report =
       CompareRuns(portfolio.item[mainItem], runs.runHeader[mainItem], portfolio.item[kEditSlot],

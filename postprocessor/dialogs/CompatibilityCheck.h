@@ -27,9 +27,9 @@ class CompatibilityView {
 };
 
 // Reads the current window's difference run into slot 61 and compares it with the window's main
-// item (slot mainItem). The report is shown for errors, and for warnings too when the user has just
+// item, the one its last draw was built on. The report is shown for errors, and for warnings too when the user has just
 // chosen the run; an error switches the window's difference display off. A difference run that
 // cannot be read (the reader has said why) counts as an error and shows no report.
-void CheckRunCompatibility(CompatibilityView& view, int mainItem);
+void CheckRunCompatibility(CompatibilityView& view);
 
 }  // namespace vesk

@@ -5,6 +5,7 @@
 #include "platform/base/Prompt.h"
 
 #include "postprocessor/state.h"
+#include "postprocessor/state/driver.h"
 #include "postprocessor/state/run_slots.h"
 #include "tests/postprocessor/dialogs/FakeDialogViews.h"
 #include "tests/support/PlotFileWriter.h"
@@ -25,13 +26,14 @@ class CompatibilityCheckTest : public ::testing::Test {
     portfolio.item[1].itemWindow = 3;
     portfolio.item[1].itemPlotOptions[1] = 1;
     programFlags.currentWindow = 3;
+    driverState.windowMainItem[3] = 1;
     portfolio.window[3].differenceFlag = 1;
   }
   void Check(const testsupport::PlotFileSpec& spec, int16_t justChosen) {
     portfolio.window[3].differenceFile = folder.File("other.run.w2p");
     testsupport::WritePlotFile(portfolio.window[3].differenceFile, spec);
     compatibility.showCompatibilityReport = justChosen;
-    CheckRunCompatibility(view, 1);
+    CheckRunCompatibility(view);
   }
   testsupport::ScratchFolder folder;
   FakeCompatibilityView view;
@@ -73,7 +75,7 @@ TEST_F(CompatibilityCheckTest, PlainAgainstRiverineRun) {
 TEST_F(CompatibilityCheckTest, UnreadableDifferenceRunCountsAsAnError) {
   base::ScriptedPrompter prompter;
   portfolio.window[3].differenceFile = folder.File("missing.w2p");
-  CheckRunCompatibility(view, 1);
+  CheckRunCompatibility(view);
   EXPECT_EQ(compatibility.runMismatch, 1);
   EXPECT_EQ(portfolio.window[3].differenceFlag, 0);
   EXPECT_EQ(view.shown, 0);

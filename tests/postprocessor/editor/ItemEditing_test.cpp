@@ -91,6 +91,26 @@ TEST_F(ItemEditingTest, ZoneItemsOfAVolumeRun) {
   EXPECT_TRUE(view.plotTypeEnabled[kAvgConst]);
 }
 
+TEST_F(ItemEditingTest, OnlyItemOfAWindowGetsAutomaticScalesAndASharedOneKeepsItsOwn) {
+  StartEditor();
+  Add(kProfile, 2);
+  Add(kProfile, 3);
+  for (int w : {2, 3}) {
+    portfolio.window[w].xTitleDefault = 0;
+    portfolio.window[w].showLegend = 0;
+  }
+  Add(kProfile, 2);  // a second item in window 2
+  EXPECT_EQ(portfolio.window[2].windowShared, -1);
+  EXPECT_EQ(portfolio.window[2].xTitleDefault, 0);
+  view.SelectItemLine(2);  // the only item of window 3, replaced
+  portfolio.item[kEditSlot].itemUseDefaultColor = 0;
+  AddItemClick(view);
+  EXPECT_EQ(portfolio.window[3].xTitleDefault, 1);
+  EXPECT_EQ(portfolio.window[3].showLegend, 1);
+  EXPECT_EQ(portfolio.item[2].itemUseDefaultColor, 0);  // a replaced item keeps its own legend
+  EXPECT_EQ(portfolio.itemCount, 3);
+}
+
 TEST_F(ItemEditingTest, AddItemMessages) {
   StartEditor();
   view.runName.clear();
