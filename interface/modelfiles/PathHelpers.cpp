@@ -16,11 +16,7 @@ size_t LastSeparator(const std::string& text) { return text.find_last_of("\\/");
 
 }  // namespace
 
-std::string FileOnly(const std::string& path) {
-  std::string trimmed = base::Trim(path);
-  size_t cut = LastSeparator(trimmed);
-  return cut == std::string::npos ? trimmed : trimmed.substr(cut + 1);
-}
+std::string FileOnly(const std::string& path) { return base::FileNameOf(base::Trim(path)); }
 
 std::string DirOnly(const std::string& path) {
   // Blanks around the path are dropped before the cut: counting them would move the cut into the
@@ -39,12 +35,8 @@ std::string DirOnly(const std::string& path) {
 }
 
 std::string BaseNameOnly(const std::string& path) {
-  std::string name = base::Trim(path);
-  for (int i = 0; i < 100; ++i) {
-    size_t cut = name.find_first_of("\\/");
-    if (cut == std::string::npos) break;
-    name.erase(0, cut + 1);
-  }
+  std::string name = FileOnly(path);
+  // Unlike base::BaseNameOf, a name that starts with its only dot (".profile") has no base name.
   size_t dot = name.rfind('.');
   if (dot != std::string::npos) name.erase(dot);
   return name;

@@ -11,16 +11,12 @@ namespace wendlor {
 
 namespace {
 
-size_t LastSeparator(std::string_view path) { return path.find_last_of("\\/"); }
-
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 }  // namespace
 
 std::string FileNameOnly(std::string_view path) {
-  std::string trimmed = base::Trim(path);
-  size_t pos = LastSeparator(trimmed);
-  std::string name = pos == std::string::npos ? trimmed : trimmed.substr(pos + 1);
+  std::string name = base::FileNameOf(base::Trim(path));
   return name.find('.') == std::string::npos ? std::string() : name;
 }
 
