@@ -1,45 +1,24 @@
 #pragma once
-// A fresh folder under the temporary folder for one test, removed with everything in it after.
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+// A scratch folder for one test with whole-file helpers for its fixtures.
+#include <stdexcept>
 #include <string>
 
-#include <gtest/gtest.h>
+#include "platform/base/TextFile.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace tez::testing {
 
-class TestFolder {
+class TestFolder : public testsupport::ScratchFolder {
  public:
-  TestFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_path = std::filesystem::temp_directory_path() /
-             ("tez_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-    std::filesystem::remove_all(m_path);
-    std::filesystem::create_directories(m_path);
-  }
-  ~TestFolder() { std::filesystem::remove_all(m_path); }
-  TestFolder(const TestFolder&) = delete;
-  TestFolder& operator=(const TestFolder&) = delete;
-
-  std::string Path() const { return m_path.string(); }
-  std::string File(const std::string& name) const { return (m_path / name).string(); }
-
   void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(m_path / name, std::ios::binary) << bytes;
+    if (!base::WriteBytes(File(name), bytes)) throw std::runtime_error("cannot write the fixture " + name);
   }
-  std::string Read(const std::string& name) const { return ReadPath((m_path / name).string()); }
+  std::string Read(const std::string& name) const { return ReadPath(File(name)); }
+  // The file's bytes; "" when it cannot be read, which the tests' comparisons then show.
   static std::string ReadPath(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    auto bytes = base::ReadBytes(path);
+    return bytes ? bytes.value() : std::string();
   }
-
- private:
-  std::filesystem::path m_path;
 };
 
 }  // namespace tez::testing

@@ -1,33 +1,17 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with its contents at the end.
-#include <filesystem>
-#include <fstream>
-#include <random>
+// A scratch folder for one test that writes its fixture files as CR LF lines.
+#include <stdexcept>
 #include <string>
+#include <vector>
 
-class TempFolder {
+#include "platform/base/TextFile.h"
+#include "tests/support/ScratchFolder.h"
+
+class TempFolder : public testsupport::ScratchFolder {
  public:
-  TempFolder() {
-    std::random_device random;
-    m_path = std::filesystem::temp_directory_path() / ("wendlor_test_" + std::to_string(random()));
-    std::filesystem::create_directories(m_path);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  std::string Path() const { return m_path.string(); }
-  std::string File(const std::string& name) const { return (m_path / name).string(); }
   // Writes the lines with CR LF ends and returns the file's path.
   std::string Write(const std::string& name, const std::vector<std::string>& lines) const {
-    std::ofstream out(File(name), std::ios::binary);
-    for (const std::string& line : lines) out << line << "\r\n";
+    if (!base::WriteLines(File(name), lines)) throw std::runtime_error("cannot write the fixture " + name);
     return File(name);
   }
-
- private:
-  std::filesystem::path m_path;
 };

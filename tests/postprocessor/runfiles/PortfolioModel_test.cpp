@@ -40,7 +40,7 @@ TEST_F(PortfolioModelTest, StartValuesOfSlotsAndWindows) {
   EXPECT_EQ(portfolio.itemCount, 0);
 }
 
-TEST_F(PortfolioModelTest, ResetReturnsEveryPieceToItsStartValues) {
+TEST_F(PortfolioModelTest, ResetReturnsEveryStateObjectToItsStartValues) {
   portfolio.itemCount = 5;
   portfolio.item[3].itemRunName = "run";
   portfolio.window[2].windowTop = 70000;  // twips beyond 16 bits are held

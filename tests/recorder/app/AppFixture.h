@@ -8,11 +8,11 @@
 #include "platform/registry/Registry.h"
 #include "recorder/app/state.h"
 #include "tests/recorder/kit/TestKit.h"
+#include "tests/support/ScratchFolder.h"
 
 class AppStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = testkit::MakeTempFolder();
     std::filesystem::create_directories(m_dir + "/prog");
     registry::SetStoreFiles(m_dir + "/user/registry", m_dir + "/system/registry");
     reelsp2::applicationName = "Reelspan 2";
@@ -26,12 +26,12 @@ class AppStateTest : public ::testing::Test {
   void TearDown() override {
     reelsp2::FreeOptions();
     reelsp2::optionsFilePath.clear();
-    std::filesystem::remove_all(m_dir);
   }
   std::string Ini() const { return reelsp2::programFolder + "Reelsp2.ini"; }
   static registry::Key StateKey() {
     return registry::Key::Open(registry::Root::CurrentUser, "SOFTWARE\\Fenmarch\\Reelspan 2\\State");
   }
 
-  std::string m_dir;
+  testsupport::ScratchFolder m_folder;
+  const std::string m_dir = m_folder.Path();
 };

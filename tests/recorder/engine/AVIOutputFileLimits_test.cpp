@@ -12,6 +12,7 @@
 #include <map>
 
 #include "AviTestKit.h"
+#include "tests/support/ScratchFolder.h"
 #include "recorder/engine/AVIOutputFile.h"
 
 namespace {
@@ -129,7 +130,8 @@ int RecordUntilFull(const std::string& folder, const std::string& framesFile) {
 }
 
 TEST(AVIOutputFileLimits, AFullDiskEndsWithError2AndLeavesAReadableFile) {
-  const std::string dir = testkit::MakeTempFolder();
+  const testsupport::ScratchFolder folder;
+  const std::string dir = folder.Path();
   const std::string disk = dir + "/disk";
   std::filesystem::create_directory(disk);
   const std::string result = dir + "/full.avi";
@@ -161,7 +163,6 @@ TEST(AVIOutputFileLimits, AFullDiskEndsWithError2AndLeavesAReadableFile) {
     EXPECT_EQ(avitest::ProbeVideo(result),
               "codec_name=rawvideo\nwidth=64\nheight=48\nnb_read_frames=" + std::to_string(frames) + "\n");
   }
-  std::filesystem::remove_all(dir);
 }
 
 // A file of several gigabytes that keeps only its small writes (headers and indexes); the data of
@@ -170,7 +171,7 @@ class SparseFile : public reelsp2::IMediaOutputFileIO {
  public:
   void Close() override { closed = true; }
   void WriteAt(int64_t position, const void* data, uint32_t length) override {
-    if (length <= 65536) m_pieces[position] = std::string(static_cast<const char*>(data), length);
+    if (length <= 65536) m_writes[position] = std::string(static_cast<const char*>(data), length);
     length_ = std::max(length_, position + int64_t(length));
   }
   void Write(const void*, uint32_t) override {}
@@ -183,7 +184,7 @@ class SparseFile : public reelsp2::IMediaOutputFileIO {
   // The bytes at pos; later pieces at the same place replace earlier ones.
   std::string At(int64_t pos, size_t n) const {
     std::string out(n, '\0');
-    for (const auto& [start, bytes] : m_pieces) {
+    for (const auto& [start, bytes] : m_writes) {
       const int64_t from = std::max(pos, start), to = std::min(pos + int64_t(n), start + int64_t(bytes.size()));
       if (from < to) out.replace(size_t(from - pos), size_t(to - from), bytes, size_t(from - start), size_t(to - from));
     }
@@ -201,7 +202,7 @@ class SparseFile : public reelsp2::IMediaOutputFileIO {
   int64_t length_ = 0;
 
  private:
-  std::map<int64_t, std::string> m_pieces;
+  std::map<int64_t, std::string> m_writes;
 };
 
 class IndexLimitWriter : public reelsp2::AVIOutputFile {
@@ -278,7 +279,8 @@ TEST(AVIOutputFileLimits, The4GBGuardStopsTheChunkThatWouldReachIt) {
 }
 
 TEST(AVIOutputFileLimits, AFolderWithoutWriteAccessGivesFileOpenFailure) {
-  const std::string dir = testkit::MakeTempFolder();
+  const testsupport::ScratchFolder folder;
+  const std::string dir = folder.Path();
   std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
                                         std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
   const int code = testkit::InChild([&] {
@@ -293,7 +295,6 @@ TEST(AVIOutputFileLimits, AFolderWithoutWriteAccessGivesFileOpenFailure) {
   });
   EXPECT_EQ(code, 0);
   std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "AviTestKit.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -28,8 +29,6 @@ int Count(const std::vector<Chunk>& chunks, const std::string& id) {
 
 class AVIOutputFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { m_dir = testkit::MakeTempFolder(); }
-  void TearDown() override { std::filesystem::remove_all(m_dir); }
   std::string Path(const std::string& name) const { return m_dir + "/" + name; }
 
   // A 24-bit uncompressed video of w x h with one mono 16-bit sound chunk per frame, written to a
@@ -60,7 +59,8 @@ class AVIOutputFileTest : public ::testing::Test {
     writer.Finalize();
   }
 
-  std::string m_dir;
+  testsupport::ScratchFolder m_folder;
+  const std::string m_dir = m_folder.Path();
 };
 
 TEST_F(AVIOutputFileTest, SmallCompressedRecordingHasTheFixedLayout) {

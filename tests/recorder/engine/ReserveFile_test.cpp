@@ -5,11 +5,13 @@
 #include <filesystem>
 
 #include "AviTestKit.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
 TEST(ReserveFile, HoldsZerosOnlyAndGoesAway) {
-  const std::string dir = testkit::MakeTempFolder();
+  const testsupport::ScratchFolder folder;
+  const std::string dir = folder.Path();
   const std::string avi = dir + "/capture.avi";
   EXPECT_EQ(reelsp2::ReserveFileName(avi), dir + "/capture.avi.bak");
   ASSERT_TRUE(reelsp2::CreateReserveFile(avi));
@@ -17,7 +19,6 @@ TEST(ReserveFile, HoldsZerosOnlyAndGoesAway) {
   reelsp2::DeleteReserveFile(avi);
   EXPECT_FALSE(std::filesystem::exists(avi + ".bak"));
   EXPECT_FALSE(reelsp2::CreateReserveFile(dir + "/missing/capture.avi"));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

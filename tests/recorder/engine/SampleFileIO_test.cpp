@@ -8,14 +8,14 @@
 #include <filesystem>
 
 #include "AviTestKit.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
 class SampleFileIOTest : public ::testing::Test {
  protected:
-  void SetUp() override { m_dir = testkit::MakeTempFolder(); }
-  void TearDown() override { std::filesystem::remove_all(m_dir); }
-  std::string m_dir;
+  testsupport::ScratchFolder m_folder;
+  const std::string m_dir = m_folder.Path();
 };
 
 TEST_F(SampleFileIOTest, WritesAt64BitPositionsAndSetsTheLength) {

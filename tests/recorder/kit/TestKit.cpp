@@ -6,24 +6,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <stdexcept>
+
+#include "platform/base/TextFile.h"
 
 extern char** environ;
 
 namespace testkit {
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  auto bytes = base::ReadBytes(path);
+  return bytes ? bytes.value() : std::string();
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
+  if (!base::WriteBytes(path, bytes)) throw std::runtime_error("cannot write " + path);
 }
 
 ProgramRun Run(const std::vector<std::string>& arguments) {
@@ -83,12 +80,6 @@ int InChild(const std::function<int()>& body) {
   int status = 0;
   ::waitpid(child, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string MakeTempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "reelsp2-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return {};
-  return pattern;
 }
 
 }  // namespace testkit

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers shared by the recorder's tests: temporary folders, whole files, child processes and
+// Helpers shared by the recorder's tests: whole files, child processes and
 // outside programs run from an argument list.
 #include <functional>
 #include <string>
@@ -20,7 +20,5 @@ ProgramRun Run(const std::vector<std::string>& arguments);
 bool HaveProgram(const std::string& name);
 // Runs body in a child process and returns its exit code (-1 when it died by a signal).
 int InChild(const std::function<int()>& body);
-
-std::string MakeTempFolder();
 
 }  // namespace testkit
