@@ -1,0 +1,67 @@
+// The item editor wired into the portfolio window: a run chosen in the window's own run list, a
+// plot type and a window clicked, Add Item and PLOT pressed.
+#include "postprocessor/editor/EditorState.h"
+#include "postprocessor/state.h"
+#include "postprocessor/state/runlist.h"
+#include "tests/postprocessor/app/AppFixture.h"
+
+namespace vesktest {
+namespace {
+
+class EditorFormTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    ASSERT_TRUE(Start());
+    runFolder = scratch->File("runs");
+    WriteRun(runFolder, "lake");
+    Window().dirbox1.SetPath(runFolder);
+    for (int i = 0; i < Window().lstadd.ListCount(); ++i) {
+      if (Window().lstadd.List(i) == "lake") Window().lstadd.SetListIndex(i);
+    }
+    ASSERT_EQ(vesk::runList.currentRunName, "lake");
+  }
+  std::string runFolder;
+};
+
+TEST_F(EditorFormTest, AddAProfileItemAndPlotIt) {
+  vesk::frmadd& f = Window();
+  const int itemsBefore = vesk::portfolio.itemCount;
+  f.optprofile.SetValue(true);
+  EXPECT_TRUE(f.TTEXT.Visible());
+  EXPECT_FALSE(f.cmdgoplot.Enabled());
+  f.Optwindow[2]->SetValue(true);  // window 3
+  EXPECT_EQ(vesk::portfolio.item[vesk::kEditSlot].itemWindow, 3);
+  f.cmdexitadd.Press();
+  ASSERT_EQ(vesk::portfolio.itemCount, itemsBefore + 1);
+  const vesk::PortfolioItem& item = vesk::portfolio.item[vesk::portfolio.itemCount];
+  EXPECT_EQ(item.itemPlotType, vesk::kProfile);
+  EXPECT_EQ(item.itemWindow, 3);
+  EXPECT_EQ(item.itemRunName, "lake");
+  EXPECT_EQ(f.tlstitems.ListIndex(), vesk::portfolio.itemCount);  // "New Item" selected again
+  EXPECT_EQ(f.cmdexitadd.Caption(), "Add Item");
+  EXPECT_TRUE(f.cmdgoplot.Enabled());
+
+  f.cmdgoplot.Press();
+  EXPECT_TRUE(prompter->messages.empty());
+  EXPECT_FALSE(f.Visible());
+  EXPECT_TRUE(forms->PlotWindow(3).Visible());
+  EXPECT_EQ(forms->PlotWindow(3).Caption(), "(new)-3");
+}
+
+TEST_F(EditorFormTest, ItemLineLoadsTheEditor) {
+  vesk::frmadd& f = Window();
+  f.Opttimeseries.SetValue(true);
+  f.Optwindow[1]->SetValue(true);
+  f.DTEXT.Type("2.5");
+  f.cmdexitadd.Press();
+  const int k = vesk::portfolio.itemCount;
+  f.tlstitems.SetListIndex(k - 1);
+  EXPECT_EQ(f.cmdexitadd.Caption(), "Replace Item");
+  EXPECT_TRUE(f.Opttimeseries.Value());
+  EXPECT_EQ(f.DTEXT.Text(), " 2.5");
+  EXPECT_EQ(f.ETEXT.Text(), "");
+}
+
+}  // namespace
+}  // namespace vesktest
