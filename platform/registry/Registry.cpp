@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <sstream>
 
 #include "platform/base/Text.h"
+#include "platform/base/TextFile.h"
 
 namespace registry {
 
@@ -214,10 +214,8 @@ class TreeFile {
     const Signature now = SignatureOf(m_path);
     if (!m_loaded || !(now == m_signature)) {
       m_root = Node{};
-      std::ifstream in(m_path, std::ios::binary);
-      std::ostringstream text;
-      text << in.rdbuf();
-      Parse(text.str(), m_root);
+      // A store that does not exist yet, or cannot be read, is an empty one.
+      if (auto text = base::ReadBytes(m_path)) Parse(text.value(), m_root);
       m_signature = now;
       m_loaded = true;
     }
@@ -230,18 +228,7 @@ class TreeFile {
     std::error_code ec;
     const std::filesystem::path target(m_path);
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    std::string temp = m_path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    bool ok = fd >= 0;
-    for (size_t done = 0; ok && done < text.size();) {
-      const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-      ok = n > 0;
-      if (ok) done += size_t(n);
-    }
-    if (fd >= 0) ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), m_path.c_str()) == 0;
-    if (!ok) {
-      if (fd >= 0) ::unlink(temp.c_str());
+    if (!base::WriteBytes(m_path, text)) {
       m_loaded = false;  // memory no longer matches the file
       return false;
     }
