@@ -1,18 +1,15 @@
 #include "platform/registry/PrivateProfile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "platform/base/TextFile.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
 TEST(PrivateProfile, EntriesAreReadAndSetInPlaceKeepingEveryOtherLine) {
-  char pattern[] = "/tmp/profile-XXXXXX";
-  const std::string dir = ::mkdtemp(pattern);
-  const std::string file = dir + "/app.ini";
+  const testsupport::ScratchFolder folder;
+  const std::string file = folder.File("app.ini");
   EXPECT_EQ(registry::ReadPrivateProfileInt(file, "Window", "IniReadTime", 42), 42) << "no file";
   ASSERT_TRUE(base::WriteLines(file, {"\"StartX\"  5", "[window]", " iniReadTime = 17 ", "Other=x", "",
                                       "[Next]", "Text=abc"})
@@ -28,7 +25,6 @@ TEST(PrivateProfile, EntriesAreReadAndSetInPlaceKeepingEveryOtherLine) {
             (std::vector<std::string>{"\"StartX\"  5", "[window]", "IniReadTime=-3", "Other=x", "Added=1", "",
                                       "[Next]", "Text=abc", "[New]", "Key=v"}));
   EXPECT_EQ(registry::ReadPrivateProfileInt(file, "window", "iniReadTime", 0), -3);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/ScratchFolder.h"
+
 namespace {
 
 using registry::Key;
@@ -15,12 +17,7 @@ using registry::Root;
 
 class RegistryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/registry-XXXXXX";
-    m_dir = ::mkdtemp(pattern);
-    registry::SetStoreFiles(m_dir + "/user/registry", m_dir + "/system/registry");
-  }
-  void TearDown() override { std::filesystem::remove_all(m_dir); }
+  void SetUp() override { registry::SetStoreFiles(m_dir + "/user/registry", m_dir + "/system/registry"); }
   // Drops what this process holds in memory, as a process started later would see the files.
   void Reopen() { registry::SetStoreFiles(registry::UserStoreFile(), registry::SystemStoreFile()); }
 
@@ -31,7 +28,8 @@ class RegistryTest : public ::testing::Test {
     return value;
   }
 
-  std::string m_dir;
+  testsupport::ScratchFolder m_folder;
+  const std::string m_dir = m_folder.Path();
 };
 
 TEST_F(RegistryTest, ValuesOfEveryTypeAreStoredAndReadBack) {

@@ -6,10 +6,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include <unistd.h>
+
+#include "platform/base/TextFile.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -17,15 +19,6 @@ namespace {
 
 class StartProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_folder = fs::temp_directory_path() /
-               ("process_test_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_folder);
-    fs::create_directories(m_folder);
-  }
-  void TearDown() override { fs::remove_all(m_folder); }
-
   // A program that writes each of its arguments on a line of args.txt in its current folder.
   std::string WriteEchoProgram() {
     fs::path program = m_folder / "echo args";
@@ -35,13 +28,12 @@ class StartProgramTest : public ::testing::Test {
   }
 
   static std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    auto bytes = base::ReadBytes(path.string());
+    return bytes ? bytes.value() : std::string();
   }
 
-  fs::path m_folder;
+  testsupport::ScratchFolder m_scratch;
+  const fs::path m_folder = m_scratch.Path();
 };
 
 TEST_F(StartProgramTest, PassesEachArgumentAsItStandsWithoutAShell) {
