@@ -90,8 +90,14 @@ class FakeCriteriaView : public CriteriaView {
 
 class FakeTimeView : public TimeView {
  public:
-  void SetRangeTexts(const std::string& a, const std::string& b) override { first = a, last = b; }
-  void SetRangeDates(const std::string& a, const std::string& b) override { firstDate = a, lastDate = b; }
+  void SetRangeTexts(const std::string& a, const std::string& b) override {
+    first = a;
+    last = b;
+  }
+  void SetRangeDates(const std::string& a, const std::string& b) override {
+    firstDate = a;
+    lastDate = b;
+  }
   void SetTimeLabel(const std::string& text) override { timeLabel = text; }
   void SetDateLabel(const std::string& text) override { dateLabel = text; }
   std::string TypedText() const override { return typed; }

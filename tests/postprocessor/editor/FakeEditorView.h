@@ -77,11 +77,11 @@ class FakeEditorView : public EditorView {
     }
     const bool variant2 = portfolio.item[slot].itemFileVariant == 2;
     AddCode(22);
-    if (mode == 1 && !variant2) AddCode(23), AddCode(24);
-    if (mode == 3) {
-      if (!variant2) AddCode(23), AddCode(24);
-      AddCode(25);
+    if (mode != 2 && !variant2) {
+      AddCode(23);
+      AddCode(24);
     }
+    if (mode == 3) AddCode(25);
     constituentIndex = -1;
   }
   void AddConstituentEntry(const std::string& text) override { constituents.push_back(text); }
