@@ -67,7 +67,9 @@ void FillCriteriaLists(CriteriaView& view, int slot);
 
 // Fills the criteria, bounds and legend controls from window w's settings. A stored criterion
 // whose constituent the lists do not offer is dropped. With rebuildLegend the default legend's
-// check box is switched on with events live, so the legend text is rebuilt at once.
+// check box is switched on with events live, so the legend text is rebuilt at once. Events are
+// muted while the controls are set and stay muted on return unless rebuildLegend unmuted them; the
+// caller unmutes before the modal show.
 void FillCriteriaControls(CriteriaView& view, int w, bool rebuildLegend);
 
 // The criteria of window w as one line of the item list: "10<Tracer<20,0.5<Susp. solids<6".
