@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStandardPaths>
 #include <clocale>
 #include <memory>
 
@@ -45,6 +46,12 @@ double Application::RegionalNumber(const std::string& text) {
   bool ok = false;
   const double value = QLocale::system().toDouble(QString::fromStdString(text), &ok);
   return ok ? value : 0.0;
+}
+
+std::string Application::ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+
+std::string Application::DocumentsFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 }
 
 void EnsureApplication(const std::string& title) {

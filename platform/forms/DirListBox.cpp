@@ -1,6 +1,8 @@
 #include "platform/forms/DirListBox.h"
 
 #include <QListWidget>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/base/Path.h"
 #include "platform/base/Text.h"
@@ -10,8 +12,13 @@ namespace forms {
 
 namespace {
 
+// An absolute path without a trailing "/"; a relative one counts from the current folder.
 std::string Normalized(const std::string& path) {
   std::string p = base::ToNativePath(path);
+  if (!p.empty() && p.front() != '/') {
+    std::error_code ignored;
+    p = std::filesystem::absolute(p, ignored).lexically_normal().string();
+  }
   while (p.size() > 1 && p.back() == '/') p.pop_back();
   return p.empty() ? "/" : p;
 }

@@ -126,6 +126,14 @@ const std::string& ListBox::List(int index) const {
   return index >= 0 && index < ListCount() ? m_items[index] : kNone;
 }
 
+void ListBox::SetList(int index, const std::string& text) {
+  if (index < 0 || index >= ListCount()) return;
+  m_items[index] = text;
+  QListWidget* list = ListOf(Handle());
+  const QSignalBlocker blocker(list);
+  list->item(index)->setText(ToQt(text));
+}
+
 void ListBox::SetListIndex(int index) {
   if (index < -1 || index >= ListCount()) index = -1;
   m_listIndex = index;

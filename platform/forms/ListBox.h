@@ -20,6 +20,8 @@ class ListBox : public Control {
   void Clear();
   int ListCount() const { return static_cast<int>(m_items.size()); }
   const std::string& List(int index) const;  // 0-based
+  // Replaces an entry's text in place; the selection stays and no event runs.
+  void SetList(int index, const std::string& text);
   int ListIndex() const { return m_listIndex; }  // -1 when nothing is selected
   void SetListIndex(int index);
   // Entries selected in a multi-select list.

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include "platform/forms/FormsImpl.h"
 
@@ -16,6 +17,10 @@ class LineEdit : public QLineEdit {
   TextBox* m_owner = nullptr;
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    QLineEdit::mousePressEvent(event);
+    if (m_owner && m_owner->Click) m_owner->Click();
+  }
   void keyPressEvent(QKeyEvent* event) override {
     int key = 0;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) key = 13;

@@ -19,6 +19,7 @@ class TextBox : public Control {
 
   std::function<void()> Change;
   std::function<void(int& keyAscii)> KeyPress;
+  std::function<void()> Click;  // a mouse click on the box
 
   // The toolkit side reports an edit by the user.
   void UserEdited(const std::string& text);

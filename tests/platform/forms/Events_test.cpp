@@ -239,6 +239,11 @@ TEST_F(EventRules, FolderListOpensByCodeAndSelectsByClick) {
   dir.SetListIndex(dir.ListCount() - 1);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(dir.Path(), root) << "a single click does not open the folder";
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(root);
+  dir.SetPath("sub/");  // a relative folder counts from the current folder
+  std::filesystem::current_path(cwd);
+  EXPECT_EQ(dir.Path(), root + "/sub");
   std::filesystem::remove_all(root);
 }
 

@@ -1,0 +1,34 @@
+#include "postprocessor/app/ProgramForms.h"
+
+#include <cassert>
+
+namespace vesk {
+
+namespace {
+ProgramForms* g_forms = nullptr;
+}
+
+ProgramForms::ProgramForms() : m_previous(g_forms) {
+  g_forms = this;
+  for (int w = 1; w <= 6; ++w)
+    m_plotWindows[static_cast<size_t>(w - 1)] =
+        std::make_unique<window1>(w == 1 ? "window1" : "plotWindow" + std::to_string(w), w);
+}
+
+ProgramForms::~ProgramForms() { g_forms = m_previous; }
+
+std::vector<forms::Form*> ProgramForms::AllForms() {
+  std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas,
+                                &setupavi, &frmchange, &frmrate, &frmcheck};
+  for (int w = 1; w <= 6; ++w) all.push_back(&PlotWindow(w));
+  return all;
+}
+
+ProgramForms& Forms() {
+  assert(g_forms != nullptr);
+  return *g_forms;
+}
+
+bool FormsInstalled() { return g_forms != nullptr; }
+
+}  // namespace vesk

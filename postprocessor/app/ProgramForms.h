@@ -1,0 +1,48 @@
+#pragma once
+// Every form of vesk32, created once and hidden rather than destroyed until the exit unloads them.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "postprocessor/app/DialogLists.h"
+#include "postprocessor/dialogs/frmcheck.h"
+#include "postprocessor/app/frmabt.h"
+#include "postprocessor/app/frmadd.h"
+#include "postprocessor/app/frmsaveas.h"
+#include "postprocessor/app/getfile.h"
+#include "postprocessor/app/window1.h"
+
+namespace vesk {
+
+class ProgramForms {
+ public:
+  // Installs itself as the program's forms for its lifetime.
+  ProgramForms();
+  ~ProgramForms();
+  ProgramForms(const ProgramForms&) = delete;
+  ProgramForms& operator=(const ProgramForms&) = delete;
+
+  vesk::frmadd frmadd;
+  vesk::getfile getfile{"getfile"};
+  vesk::getfile getfile2{"getfile2"};
+  vesk::frmabt frmabt;
+  vesk::frmsaveas frmsaveas;
+  vesk::setupavi setupavi;
+  vesk::frmchange frmchange;
+  vesk::frmrate frmrate;
+  dialogs::frmcheck frmcheck;
+
+  // Plot window w = 1..6: window 1 is the default instance, 2..6 are plotWindow2..plotWindow6.
+  window1& PlotWindow(int w) { return *m_plotWindows[static_cast<size_t>(w - 1)]; }
+  // The forms in the order they were loaded, for the exit's unload scan.
+  std::vector<forms::Form*> AllForms();
+
+ private:
+  std::array<std::unique_ptr<window1>, 6> m_plotWindows;
+  ProgramForms* m_previous;
+};
+
+ProgramForms& Forms();
+bool FormsInstalled();
+
+}  // namespace vesk

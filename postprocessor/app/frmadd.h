@@ -1,0 +1,155 @@
+#pragma once
+// The portfolio window "Portfolio Management": the program's start-up form, its item list, run
+// selection, constituent lists, portfolio commands and exit.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/DirListBox.h"
+#include "platform/forms/DriveListBox.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Line.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/MenuItem.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/Panel.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/Timer.h"
+#include "postprocessor/portfolio/RunSelection.h"
+
+namespace vesk {
+
+// Where Open starts: the folder of the portfolio in use, else the portfolio folder, else the data
+// folder.
+std::string OpenStartFolder();
+
+class frmadd : public forms::Form, public RunSelection {
+ public:
+  frmadd();
+  ~frmadd() override;
+
+  // Events.
+  // False when start-up ended the program (a decimal comma in the regional settings).
+  bool Form_Load();
+  void Form_Resize();
+  void Form_QueryUnload(bool& cancel);
+
+  // The File menu.
+  void NEW_Click();
+  void addopen_Click();
+  void addsave_Click();
+  void addsaveas_Click();
+  void old_Click(int index);  // 1..10
+  void cmdexit_Click();
+  // The Help menu.
+  void mnuHelp_Click();
+  void mnuAbout_Click();
+
+  // Run selection.
+  void Drive1_Change();
+  void dirbox1_Change();
+  void dirbox1_Click() override;
+  void lstadd_Click();
+  void oldrunlist_Click();
+  // Constituent and location lists.
+  void lstconst_Click();
+  void lstrivermile_Click();
+  // The item editor (its procedures work on the form through its editor view).
+  void Optanimation_Click();
+  void optprofile_Click();
+  void Opttimeseries_Click();
+  void Optdam_Click();
+  void Opttd_Click();
+  void optvol_Click();
+  void optavg_Click();
+  void Optwindow_Click(int index);
+  void tlstitems_Click();
+  void cmdexitadd_Click();
+  void cmdup_Click();
+  void cmddown_Click();
+  void cmdgoplot_Click();
+  void cmdcrit_Click();
+  void TTEXT_Click();
+  void TTEXT_Change();
+  void TTEXT_KeyPress(int& keyAscii);
+  void DTEXT_Change();
+  void ETEXT_Change();
+  void DTEXT_KeyPress(int& keyAscii);
+  void ETEXT_KeyPress(int& keyAscii);
+  void combranch_Click();
+
+  // Procedures of the form that other modules call.
+  void RefreshItemList();
+  void RefreshRecentPortfolioMenu();
+  void RefreshRecentRunList();
+  void FillBuiltInConstituentList(int mode);
+  void FillRunConstituentList(int slot, int mode);
+  void ListRunsInDirectory();
+  void SetPortfolioCaption(const std::string& caption) override;
+  bool AcceptsFont(const std::string& name, float size) override;
+  // The Save Portfolio command, also run by the question about unsaved changes and the exit.
+  void SavePortfolio();
+  // The question about unsaved changes; false when the command must stop (Cancel, or Yes when
+  // the changes could not be saved).
+  bool AskToSaveChanges();
+  // The recent-portfolio entry old1 .. old10.
+  forms::MenuItem& old(int index);
+
+  // Controls, as the window lays them out.
+  forms::PictureBox tlstheader;
+  forms::ListBox tlstitems;
+  forms::CommandButton cmdup, cmddown, cmdexitadd, cmdgoplot;
+  forms::Line Line1;
+  forms::Label lbladd3, lbladd5, lbladd6, lsladd7;
+  forms::Panel Frame3D3;
+  forms::DirListBox dirbox1;
+  forms::ListBox lstadd;
+  forms::DriveListBox Drive1;
+  forms::ListBox runlist, reslist;
+  forms::Label lblold;
+  forms::ComboBox oldrunlist;
+  forms::Panel Frame3D1;
+  forms::OptionButton Optanimation, optprofile, Opttimeseries, Optdam, Opttd, optvol, optavg, cmdtraces;
+  forms::Panel Frame3D2;
+  std::array<std::unique_ptr<forms::OptionButton>, 6> Optwindow;
+  forms::ListBox lstconst;
+  forms::Label lblbranch;
+  forms::ComboBox combranch;
+  forms::Label lbladd8;
+  forms::ComboBox lstrivermile;
+  forms::Label lbltime, lblelev;
+  forms::CommandButton cmdcrit;
+  forms::TextBox TTEXT, ETEXT;
+  forms::Label lbldepth;
+  forms::TextBox DTEXT;
+  forms::Timer strttimer, animationtimer;
+
+  // Menus.
+  forms::MenuItem mnuFile, NEW, addopen, addsave, addsaveas, addline2;
+  forms::MenuItem old1, old2, old3, old4, old5, old6, old7, old8, old9, old10;
+  forms::MenuItem addline3, cmdexit;
+  forms::MenuItem cmdauto1, mnuExpress, mnuExpressDates, mnuExpressStations, mnuCustom;
+  forms::MenuItem mnuHelpMenu, mnuHelp, mnuAbout;
+  forms::MenuItem mnuRunDirectory, mnuSetDirectory, mnuFilterRunList;
+
+ private:
+  struct EditorParts;
+  static std::unique_ptr<EditorParts, void (*)(EditorParts*)> MakeEditorParts(frmadd& form);
+  static void DeleteEditorParts(EditorParts* parts);
+  EditorParts& Editor();
+
+  void WireEvents();
+  void ChooseRun(const std::string& folder, const std::string& name, double kind);
+  void ResetWindowDefaultsForRun();
+  int SelectedWindow() const;
+  void ProbeColorDepth();
+  void ApplyDefaultPlacement();
+
+  std::unique_ptr<EditorParts, void (*)(EditorParts*)> m_editor;
+};
+
+}  // namespace vesk

@@ -1,0 +1,15 @@
+// vesk32: the post-processor of the model's plot files. Starts with the portfolio window.
+#include "platform/forms/Application.h"
+#include "platform/forms/DialogPrompter.h"
+#include "postprocessor/app/ProgramForms.h"
+#include "postprocessor/state.h"
+
+int main(int argc, char** argv) {
+  forms::Application app(argc, argv, "vesk32");
+  forms::DialogPrompter prompter;
+  vesk::programSettings.programFolder = forms::Application::ProgramFolder();
+  vesk::ProgramForms forms;
+  if (!forms.frmadd.Form_Load()) return 1;
+  forms.frmadd.Show();
+  return app.Run();
+}
