@@ -23,7 +23,7 @@ namespace {
 
 class FormEditorView : public EditorView {
  public:
-  FormEditorView(frmadd& form, CriteriaView& criteria, TimeView& time)
+  FormEditorView(frmadd& form, dialogs::frmcriteria& criteria, TimeView& time)
       : f(form), m_criteria(criteria), m_time(time) {}
 
   int16_t SelectedPlotType() const override {
@@ -159,7 +159,13 @@ class FormEditorView : public EditorView {
     }
   }
 
-  CriteriaView& CriteriaDialog() override { return m_criteria; }
+  CriteriaView& CriteriaDialog() override {
+    // The criteria lists take the constituent list's tab stop, which start-up sets.
+    for (forms::ListBox* list : {&m_criteria.lstconst, &m_criteria.lstconst2, &m_criteria.lstconst3}) {
+      list->SetTabStops(f.lstconst.TabStops());
+    }
+    return m_criteria;
+  }
   TimeView& TimeDialog() override { return m_time; }
 
  private:
@@ -173,7 +179,7 @@ class FormEditorView : public EditorView {
   }
 
   frmadd& f;
-  CriteriaView& m_criteria;
+  dialogs::frmcriteria& m_criteria;
   TimeView& m_time;
 };
 
