@@ -336,10 +336,10 @@ void frmMain::ReadReferenceFile(const std::string& path) {
 
 void frmMain::ShowReference(size_t waterbody) {
   const ReferenceLocation& r = state.reference;
-  state.refLat = r.lat[waterbody];
-  state.refLon = r.lon[waterbody];
-  state.refBottomElev = r.bottom[waterbody];
-  state.refSurfaceElev = r.surface[waterbody];
+  state.refLat = r.wbLat[waterbody];
+  state.refLon = r.wbLon[waterbody];
+  state.refBottomElev = r.wbBottomElev[waterbody];
+  state.refSurfaceElev = r.wbSurfaceElev[waterbody];
   txtRLat->SetText(OneDecimal(state.refLat));
   txtRLon->SetText(OneDecimal(state.refLon));
   lblREBot->SetCaption(OneDecimal(state.refBottomElev));

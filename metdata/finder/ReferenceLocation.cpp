@@ -97,9 +97,9 @@ void ReadW2Location(const std::string& path, ReferenceLocation& location) {
       for (int i = 1; i <= location.waterbodyCount; ++i) {
         if (!nextLine(line)) return;
         size_t k = static_cast<size_t>(i);
-        location.lat[k] = base::Trim(base::Mid(line, 9, 8));
-        location.lon[k] = Negated(base::Trim(base::Mid(line, 17, 8)));
-        location.bottom[k] = base::Trim(base::Mid(line, 25, 8));
+        location.wbLat[k] = base::Trim(base::Mid(line, 9, 8));
+        location.wbLon[k] = Negated(base::Trim(base::Mid(line, 17, 8)));
+        location.wbBottomElev[k] = base::Trim(base::Mid(line, 25, 8));
       }
     }
     if (line.find("BTH FILE") != std::string::npos) {
@@ -111,7 +111,7 @@ void ReadW2Location(const std::string& path, ReferenceLocation& location) {
             base::ResolvePath(base::JoinPath(folder, base::ToNativePath(base::Trim(base::Mid(line, 9))))));
       }
       for (size_t i = 0; i < bathymetryPaths.size(); ++i)
-        ReadSurfaceElevation(bathymetryPaths[i], location.surface[i + 1]);
+        ReadSurfaceElevation(bathymetryPaths[i], location.wbSurfaceElev[i + 1]);
       return;
     }
   }
@@ -153,8 +153,8 @@ void ReadRicLocation(const std::string& path, ReferenceLocation& location) {
     report(62);
     return;
   }
-  location.lat[1] = values[0];
-  location.lon[1] = Negated(values[1]);
+  location.wbLat[1] = values[0];
+  location.wbLon[1] = Negated(values[1]);
 }
 
 }  // namespace wendlor

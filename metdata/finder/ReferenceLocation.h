@@ -12,8 +12,8 @@ inline constexpr int kMaxWaterbodies = 100;
 // Values stay the texts read from the file (longitudes negated to count east positive).
 struct ReferenceLocation {
   int waterbodyCount = 0;
-  base::Array1<std::string> lat{kMaxWaterbodies}, lon{kMaxWaterbodies};
-  base::Array1<std::string> bottom{kMaxWaterbodies}, surface{kMaxWaterbodies};
+  base::Array1<std::string> wbLat{kMaxWaterbodies}, wbLon{kMaxWaterbodies};
+  base::Array1<std::string> wbBottomElev{kMaxWaterbodies}, wbSurfaceElev{kMaxWaterbodies};
   std::string title;
 };
 

@@ -143,7 +143,7 @@ TEST_F(frmMainTest, ACancelledBrowseKeepsTheWaterbodiesAndAChosenFileIsRead) {
   EXPECT_EQ(prompter.fileDialogs[0].title, "Select W2 Control File");
   EXPECT_EQ(prompter.fileDialogs[0].filter, "W2 Control files (w2_con*.npt)|w2_con*.npt");
   EXPECT_EQ(window.state.reference.waterbodyCount, 3);
-  EXPECT_EQ(window.state.reference.lat[3], "36.00");
+  EXPECT_EQ(window.state.reference.wbLat[3], "36.00");
   window.cboWB->SetListIndex(2);
   EXPECT_EQ(window.txtRLat->Text(), "36.0");
 

@@ -23,10 +23,10 @@ TEST(ReadW2Location, ReadsEveryWaterbodyOfTheControlFileAndItsBathymetry) {
   // The second file is named "Bth_WB2.npt" in the control file and "BTH_WB2.NPT" on disk.
   const char* surface[] = {"165.50", "170.25", "180.00"};
   for (size_t i = 1; i <= 3; ++i) {
-    EXPECT_EQ(location.lat[i], lat[i - 1]);
-    EXPECT_EQ(location.lon[i], lon[i - 1]);
-    EXPECT_EQ(location.bottom[i], bottom[i - 1]);
-    EXPECT_EQ(location.surface[i], surface[i - 1]);
+    EXPECT_EQ(location.wbLat[i], lat[i - 1]);
+    EXPECT_EQ(location.wbLon[i], lon[i - 1]);
+    EXPECT_EQ(location.wbBottomElev[i], bottom[i - 1]);
+    EXPECT_EQ(location.wbSurfaceElev[i], surface[i - 1]);
   }
 }
 
@@ -58,11 +58,11 @@ TEST(ReadW2Location, MissingBathymetryIsNamedAndTheNextWaterbodyStillReads) {
   ReferenceLocation location;
   ReadW2Location(control, location);
   EXPECT_EQ(location.title, "Lake");
-  EXPECT_EQ(location.lat[1], "35.42");
-  EXPECT_EQ(location.lon[1], "-93.35");
-  EXPECT_EQ(location.surface[1], "165.50");
-  EXPECT_EQ(location.surface[2], "");
-  EXPECT_EQ(location.surface[3], "99.10");
+  EXPECT_EQ(location.wbLat[1], "35.42");
+  EXPECT_EQ(location.wbLon[1], "-93.35");
+  EXPECT_EQ(location.wbSurfaceElev[1], "165.50");
+  EXPECT_EQ(location.wbSurfaceElev[2], "");
+  EXPECT_EQ(location.wbSurfaceElev[3], "99.10");
   ASSERT_EQ(prompter.messages.size(), 2u);
   EXPECT_EQ(prompter.messages[0].prompt, "Bathymetry file not found:\r\r" + folder.File("b2.npt"));
   EXPECT_EQ(prompter.messages[1].prompt, "No ELWS or WSE string found in file: \r\r" + folder.File("b4.npt"));
@@ -92,7 +92,7 @@ TEST(ReadW2Location, BrokenControlFilesAreReportedAndKeepWhatWasRead) {
     ReferenceLocation location;
     ReadW2Location(folder.Write(c.name, c.lines), location);
     EXPECT_EQ(location.waterbodyCount, c.count);
-    EXPECT_EQ(location.lat[1], c.lat1);
+    EXPECT_EQ(location.wbLat[1], c.lat1);
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0].prompt, c.message);
   }
@@ -102,7 +102,7 @@ TEST(ReadW2Location, BrokenControlFilesAreReportedAndKeepWhatWasRead) {
   ReferenceLocation one;
   ReadW2Location(folder.Write("nogrid.npt", ControlFile("", {"WB 1       35.42   93.35"}, {"b.npt"})), one);
   EXPECT_EQ(one.waterbodyCount, 1);
-  EXPECT_EQ(one.surface[1], "165.50");
+  EXPECT_EQ(one.wbSurfaceElev[1], "165.50");
   ReferenceLocation none;
   ReadW2Location(folder.File("absent.npt"), none);
   EXPECT_EQ(none.waterbodyCount, 0);
@@ -117,12 +117,12 @@ TEST(ReadRicLocation, ReadsTitleAndTheFreeFormatLocationRecord) {
   ReadRicLocation(folder.Write("test.ric", lines), location);
   EXPECT_EQ(location.waterbodyCount, 1);
   EXPECT_EQ(location.title, "Test river");
-  EXPECT_EQ(location.lat[1], "34.5");
-  EXPECT_EQ(location.lon[1], "-92.1");
+  EXPECT_EQ(location.wbLat[1], "34.5");
+  EXPECT_EQ(location.wbLon[1], "-92.1");
 
   ReferenceLocation split;
   ReadRicLocation(folder.Write("split.ric", {"", "t", "", "", "", "", "  34.5  92.1", "1.0,2.0"}), split);
-  EXPECT_EQ(split.lon[1], "-92.1");
+  EXPECT_EQ(split.wbLon[1], "-92.1");
   EXPECT_TRUE(prompter.messages.empty());
 
   ReferenceLocation cut;
@@ -133,7 +133,7 @@ TEST(ReadRicLocation, ReadsTitleAndTheFreeFormatLocationRecord) {
   ReferenceLocation absent;
   ReadRicLocation(folder.File("absent.ric"), absent);
   EXPECT_EQ(absent.waterbodyCount, 1);
-  EXPECT_EQ(absent.lat[1], "");
+  EXPECT_EQ(absent.wbLat[1], "");
 }
 
 }  // namespace
