@@ -228,6 +228,8 @@ class TreeFile {
     std::error_code ec;
     const std::filesystem::path target(m_path);
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    // The user's store is private to the user; the replacing write keeps the mode it finds.
+    if (const int fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
     if (!base::WriteBytes(m_path, text)) {
       m_loaded = false;  // memory no longer matches the file
       return false;

@@ -43,6 +43,9 @@ TEST_F(RegistryTest, ValuesOfEveryTypeAreStoredAndReadBack) {
   ASSERT_EQ(key.SetValue("AVIFileName", registry::kRegSz, text, sizeof text), 0);
   ASSERT_EQ(key.SetValue("Blob [x]=%", registry::kRegBinary, binary.data(), 256), 0);
   ASSERT_EQ(key.SetValue("", registry::kRegSz, "/opt/app/", 10), 0);
+  EXPECT_EQ(std::filesystem::status(registry::UserStoreFile()).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+      << "the user's store is readable by the user alone";
 
   Reopen();
   Key again = Key::Open(Root::CurrentUser, "software\\MAKER\\app\\state");
