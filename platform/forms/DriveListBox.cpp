@@ -40,10 +40,10 @@ QComboBox* ComboOf(const WidgetHandle& handle) { return static_cast<QComboBox*>(
 
 }  // namespace
 
-DriveListBox::DriveListBox(Container& parent) : Control(parent, MakeCombo(parent)), m_drives(MountedRoots()) {
+DriveListBox::DriveListBox(Container& parent)
+    : Control(parent, MakeCombo(parent)), m_drives(MountedRoots()), m_drive(m_drives.front()) {
   QComboBox* combo = ComboOf(Handle());
   for (const std::string& root : m_drives) combo->addItem(QString::fromStdString(root));
-  m_drive = "/";
   combo->setCurrentIndex(0);
   QObject::connect(combo, &QComboBox::activated, [this](int index) { UserSelected(index); });
 }

@@ -222,11 +222,14 @@ void Form::Hide() {
   if (m_window->modalLoop) m_window->modalLoop->quit();
 }
 
+void Form::Refresh() { m_window->widget->repaint(); }
+
 bool Form::Unload() {
   if (m_unloading || !m_loaded) return true;
   bool cancel = false;
   if (QueryUnload) QueryUnload(cancel);
   if (cancel) return false;
+  if (!m_loaded) return true;  // the close request has unloaded the form itself
   m_unloading = true;
   if (UnloadEvent) UnloadEvent();
   Hide();

@@ -53,6 +53,8 @@ class Form : public Container {
   // Shows the form and returns when it is hidden or unloaded; see ModalScript for tests.
   void ShowModal();
   void Hide();
+  // Paints the form and its controls now rather than when the event loop next runs.
+  void Refresh();
   // Closes the form as the program does: QueryUnload may refuse; otherwise Unload runs and the
   // form is hidden and marked unloaded. Returns false when refused.
   bool Unload();

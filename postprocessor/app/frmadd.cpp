@@ -13,6 +13,7 @@
 #include "platform/forms/ScopedFlag.h"
 #include "platform/forms/Screen.h"
 #include "platform/graphics/Surface.h"
+#include "platform/system/Process.h"
 #include "postprocessor/app/AppState.h"
 #include "postprocessor/app/DataFolder.h"
 #include "postprocessor/app/ItemListText.h"
@@ -961,8 +962,18 @@ void frmadd::old_Click(int index) {
 // Help
 
 void frmadd::mnuHelp_Click() {
-  base::MsgBox("The help pages are not installed with this program.", base::MsgButtons::OK,
-               base::MsgIcon::Information);
+  // The help file is an HTML page of the program folder, opened in the desktop's browser.
+  std::error_code ignored;
+  std::filesystem::current_path(programSettings.programFolder, ignored);
+  const std::string page = base::JoinPath(programSettings.programFolder, "vesk.html");
+  if (!base::FileExists(page)) {
+    base::MsgBox("Help file not found: " + page, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    return;
+  }
+  const sys::StartResult result = sys::StartProgram({"xdg-open", page});
+  if (!result.started)
+    base::MsgBox("Could not open the help file " + page + "\r" + result.errorText, base::MsgButtons::OK,
+                 base::MsgIcon::Exclamation);
 }
 
 void frmadd::mnuAbout_Click() {

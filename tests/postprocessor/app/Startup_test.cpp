@@ -164,5 +164,22 @@ TEST_F(Startup, PlotWindowsExistHiddenWithTheirNumbersAndFonts) {
   EXPECT_TRUE(Window().Visible());
 }
 
+TEST_F(Startup, AboutShowsTheBoxWithItsBurstsResetAndHelpNamesAMissingPage) {
+  ASSERT_TRUE(Start());
+  vesk::startup.aboutBurstState[2] = 2;
+  modal->Then([this](forms::Form&) {
+    EXPECT_TRUE(forms->frmabt.Timer1.Enabled());
+    EXPECT_EQ(vesk::startup.aboutBurstState[2], 0);
+    forms->frmabt.OK.Press();
+  });
+  Window().mnuAbout.Choose();
+  EXPECT_EQ(modal->shownNames, std::vector<std::string>{"frmabt"});
+  EXPECT_FALSE(forms->frmabt.Timer1.Enabled());
+
+  Window().mnuHelp.Choose();
+  ASSERT_EQ(prompter->messages.size(), 1u);
+  EXPECT_EQ(prompter->messages[0].prompt, "Help file not found: " + programFolder + "/vesk.html");
+}
+
 }  // namespace
 }  // namespace vesktest
