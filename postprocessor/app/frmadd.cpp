@@ -52,6 +52,18 @@ std::string OpenStartFolder() {
   return programSettings.portfolioFolder.empty() ? programSettings.dataFolder : programSettings.portfolioFolder;
 }
 
+namespace {
+void CentreOnScreen(forms::Form& form) {
+  form.SetLeft((forms::Screen::Width() - form.Width()) / 2);
+  form.SetTop((forms::Screen::Height() - form.Height()) / 2);
+}
+}  // namespace
+
+void CenterPortfolioForm() {
+  // A minimised window keeps its place.
+  if (Forms().frmadd.State() != forms::WindowState::Minimized) CentreOnScreen(Forms().frmadd);
+}
+
 frmadd::frmadd()
     : Form("frmadd"),
       tlstheader(*this),
@@ -312,16 +324,12 @@ bool frmadd::Form_Load() {
   const double tabStop = std::round(TextWidth(std::string(20, 'X')) / startup.itemListColumnScale);
   lstconst.SetTabStops({tabStop * startup.itemListColumnScale});
   // 19 to 21. Dialog positions, field data, about box.
-  auto centre = [](forms::Form& form) {
-    form.SetLeft((forms::Screen::Width() - form.Width()) / 2);
-    form.SetTop((forms::Screen::Height() - form.Height()) / 2);
-  };
-  centre(f.frmsaveas);
+  CentreOnScreen(f.frmsaveas);
   f.frmabt.pictureScaleWidth = 500;
   f.frmabt.pictureScaleHeight = 500;
   fieldObservations.fieldDataCapacity = kFieldDataStep;
   startup.aboutBurstState.Fill(0);
-  centre(f.frmabt);
+  CentreOnScreen(f.frmabt);
   portfolio.portfolioChanged = 0;
   // 22. Printer.
   PrinterTextState& printing = drawState.printing;
@@ -378,7 +386,7 @@ bool frmadd::Form_Load() {
   BuildBuiltInTables(builtInTables, base::JoinPath(settings.dataFolder, "const.def"));
   for (int w = 1; w <= kPlotWindows; ++w) portfolio.window[w].defaultCurveColor = DefaultCurveColors();
   // 31.
-  centre(*this);
+  CenterPortfolioForm();
   for (int w = 1; w <= 6; ++w) f.PlotWindow(w).Hide();
   runList.currentRunDirectory = settings.dataFolder;
   std::error_code ignored;

@@ -26,6 +26,8 @@ namespace vesk {
 // Where Open starts: the folder of the portfolio in use, else the portfolio folder, else the data
 // folder.
 std::string OpenStartFolder();
+// Centres the portfolio window on the screen.
+void CenterPortfolioForm();
 
 class frmadd : public forms::Form, public RunSelection {
  public:

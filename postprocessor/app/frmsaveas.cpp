@@ -74,7 +74,7 @@ void frmsaveas::txtname_Change() { StoreRunLocation(); }
 
 void frmsaveas::lblfilename_Click() {
   getfile& chooser = Forms().getfile;
-  chooser.Prepare("Save Portfolio", "fol", FolderWithSeparator(programSettings.dataFolder));
+  chooser.Prepare("Save Portfolio", "fol", OpenStartFolder());
   chooser.txtname.SetText("");
   chooser.lblfile.SetCaption("Portfolio File");
   chooser.lblfiles.SetCaption("Portfolio Files");
