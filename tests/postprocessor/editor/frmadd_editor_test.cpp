@@ -1,5 +1,6 @@
 // The item editor wired into the portfolio window: a run chosen in the window's own run list, a
 // plot type and a window clicked, Add Item and PLOT pressed.
+#include "postprocessor/dialogs/frmtime.h"
 #include "postprocessor/editor/EditorState.h"
 #include "postprocessor/state.h"
 #include "postprocessor/state/runlist.h"
@@ -61,6 +62,24 @@ TEST_F(EditorFormTest, ItemLineLoadsTheEditor) {
   EXPECT_TRUE(f.Opttimeseries.Value());
   EXPECT_EQ(f.DTEXT.Text(), " 2.5");
   EXPECT_EQ(f.ETEXT.Text(), "");
+}
+
+TEST_F(EditorFormTest, DayPickerOfAProfileItemTakesATypedDate) {
+  vesk::frmadd& f = Window();
+  f.optprofile.SetValue(true);
+  modal->Then([](forms::Form& form) {
+    auto& time = dynamic_cast<vesk::dialogs::frmtime&>(form);
+    EXPECT_EQ(time.lblt1b.Caption(), "01/01/90 00:00");
+    time.txttime.SetText("");
+    time.txttime.Type("01/02/90");
+    EXPECT_EQ(time.lbltime.Caption(), "2.");
+    time.cmdok.Press();
+  });
+  f.TTEXT.Click();
+  ASSERT_EQ(modal->shownCaptions.size(), 1u);
+  EXPECT_EQ(modal->shownCaptions[0], "Select Time");
+  EXPECT_EQ(f.TTEXT.Text(), "2.");
+  EXPECT_FALSE(f.cmdgoplot.Enabled());
 }
 
 }  // namespace
