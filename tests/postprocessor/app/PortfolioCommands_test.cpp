@@ -202,5 +202,19 @@ TEST_F(Commands, SaveAsOkWritesUnderTheNewNameAndPushes) {
   EXPECT_EQ(portfolio.itemCount, 1);
 }
 
+TEST_F(Commands, SaveAsOkWithAFailedWriteKeepsThePortfolioInMemory) {
+  using namespace vesk;
+  portfolio.portfolioChanged = 1;
+  modal->Then([this](forms::Form&) {
+    portfolio.portfolioPath = scratch->File("missing/folder/renamed.fol");
+    forms->frmsaveas.OK.Press();
+  });
+  Window().addsaveas_Click();
+  EXPECT_EQ(prompter->messages.size(), 1u) << "the writer reports the failure";
+  EXPECT_EQ(portfolio.itemCount, 1) << "nothing is reloaded over the unsaved portfolio";
+  EXPECT_EQ(portfolio.portfolioChanged, 1);
+  EXPECT_EQ(recentLists.recentPortfolioCount, 0);
+}
+
 }  // namespace
 }  // namespace vesktest
