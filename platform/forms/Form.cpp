@@ -1,6 +1,7 @@
 #include "platform/forms/Form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -56,12 +57,6 @@ class FormWindow : public QWidget {
     if (m_form.UserClose()) event->accept();
     else event->ignore();
   }
-  void keyPressEvent(QKeyEvent* event) override {
-    int key = VirtualKey(event->key());
-    m_form.UserKey(key, static_cast<int>(event->modifiers() >> 25));
-    if (key == 0) event->accept();
-    else QWidget::keyPressEvent(event);
-  }
   void changeEvent(QEvent* event) override {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
@@ -74,6 +69,36 @@ class FormWindow : public QWidget {
 
  private:
   Form& m_form;
+};
+
+// With key preview a form sees each key before the focused control inside it; a key that its
+// KeyDown sets to 0 goes no further.
+class KeyPreviewFilter : public QObject {
+ public:
+  KeyPreviewFilter(Form& form, QWidget* window) : QObject(window), m_form(form), m_window(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !m_form.KeyPreview()) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != m_window) return false;
+    // A key the control leaves is passed on to its parents: the form has seen it already.
+    if (event == m_lastEvent && m_lastWidget && widget != m_lastWidget && widget->isAncestorOf(m_lastWidget))
+      return false;
+    m_lastEvent = event;
+    m_lastWidget = widget;
+    auto* key = static_cast<QKeyEvent*>(event);
+    int code = VirtualKey(key->key());
+    if (code == 0) return false;
+    m_form.UserKey(code, static_cast<int>(key->modifiers() >> 25));
+    return code == 0;
+  }
+
+ private:
+  Form& m_form;
+  QWidget* m_window;
+  const QEvent* m_lastEvent = nullptr;
+  QPointer<QWidget> m_lastWidget;
 };
 
 std::unique_ptr<WidgetHandle> MakeClient() {
@@ -102,6 +127,7 @@ Form::Form(const std::string& name) : Container(MakeClient()), m_name(name), m_c
   layout->addWidget(client);
   window->setWindowTitle(ToQt(m_caption));
   window->setFont(ToQFont(m_font));
+  QCoreApplication::instance()->installEventFilter(new KeyPreviewFilter(*this, window));
   // The frame is ours to keep in twips; start with the screen's default window size.
   m_width = 4800;
   m_height = 3600;

@@ -44,7 +44,7 @@ class Form : public Container {
   void SetState(WindowState state);
   // A fixed dialog frame: no resizing, no minimise or maximise buttons.
   void SetFixedDialog(bool fixed);
-  // Keys reach the form's KeyDown before the focused control.
+  // Keys reach the form's KeyDown before the focused control (and only with key preview).
   void SetKeyPreview(bool preview) { m_keyPreview = preview; }
   bool KeyPreview() const { return m_keyPreview; }
 

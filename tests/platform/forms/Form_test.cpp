@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <QThread>
@@ -21,6 +22,7 @@
 #include "platform/forms/ModalScript.h"
 #include "platform/forms/Panel.h"
 #include "platform/forms/Screen.h"
+#include "platform/forms/TextBox.h"
 #include "platform/forms/Timer.h"
 
 namespace {
@@ -100,6 +102,29 @@ TEST_F(Forms, CloseRequestCanBeRefused) {
   EXPECT_FALSE(form.Visible());
   EXPECT_FALSE(form.Loaded());
   EXPECT_EQ(unloads, 1);
+}
+
+TEST_F(Forms, KeyPreviewSeesKeysBeforeTheFocusedControlAndCanSwallowThem) {
+  forms::Form form("f");
+  forms::TextBox text(form);
+  std::vector<int> seen;
+  form.KeyDown = [&](int& key, int) {
+    seen.push_back(key);
+    if (key == 46) key = 0;  // Delete is the form's
+  };
+  QWidget* edit = text.Handle().widget;
+  auto press = [edit](Qt::Key key, const QString& typed) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, typed);
+    QApplication::sendEvent(edit, &event);
+  };
+  press(Qt::Key_A, "a");
+  EXPECT_TRUE(seen.empty()) << "without key preview the form sees nothing";
+  form.SetKeyPreview(true);
+  press(Qt::Key_B, "b");
+  press(Qt::Key_Delete, "");
+  press(Qt::Key_Escape, "");  // left by the box and passed to its parents: still seen once
+  EXPECT_EQ(seen, (std::vector<int>{'B', 46, 27}));
+  EXPECT_EQ(text.Text(), "ab") << "typed keys still reach the box";
 }
 
 TEST_F(Forms, ModalFormsAreAnsweredByTheScriptWithoutBlocking) {
