@@ -3,14 +3,13 @@
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/HScrollBar.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"
 #include "postprocessor/dialogs/TimeSelection.h"
 
 namespace vesk::dialogs {
 
-// The slider tscroll needs a scroll-bar control that the form layer does not offer yet, so the
-// form always takes the typing road ("Type a number into the box:").
 class frmtime : public forms::Form, public TimeView {
  public:
   frmtime();
@@ -22,14 +21,16 @@ class frmtime : public forms::Form, public TimeView {
   std::string TypedText() const override { return txttime.Text(); }
   void SetTypedText(const std::string& text) override { txttime.SetText(text); }
   void ShowSlider(bool visible, int32_t maximum) override;
-  bool SliderVisible() const override { return false; }
-  int32_t SliderValue() const override { return 1; }
-  void SetSliderValue(int32_t) override {}
+  bool SliderVisible() const override { return tscroll.Visible(); }
+  int32_t SliderValue() const override { return tscroll.Value(); }
+  void SetSliderValue(int32_t value) override { tscroll.SetValue(value); }
   void SetTypePrompt(const std::string& caption) override { Label4.SetCaption(caption); }
   void ShowModal() override { Form::ShowModal(); }
   void Hide() override { Form::Hide(); }
 
-  forms::Label Label6, lbltime, lbltime2, Label3, Label1, Label2, lblt1, lblt2, lblt1b, lblt2b, Label4;
+  forms::Label Label6, lbltime, lbltime2, Label3, Label1, Label2, lblt1, lblt2, lblt1b, lblt2b;
+  forms::HScrollBar tscroll;
+  forms::Label Label4;
   forms::TextBox txttime;
   forms::Label Label5;
   forms::CheckBox chktime;

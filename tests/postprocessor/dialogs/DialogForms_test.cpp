@@ -1,7 +1,11 @@
 // The dialog forms over the real controls, offscreen: their handlers are wired to the controls.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
 #include "platform/forms/Application.h"
+#include "platform/forms/FormsImpl.h"
+#include "platform/forms/ModalScript.h"
 #include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/dialogs/frmcriteria.h"
 #include "postprocessor/dialogs/frmtime.h"
@@ -27,6 +31,55 @@ TEST_F(DialogFormsTest, TimeFormTakesTypedDaysOnly) {
   EXPECT_EQ(form.lbltime.Caption(), "2.5");
   form.cmdok.Press();
   EXPECT_EQ(timeSelection.times.selectedTimeIndex, 4);
+}
+
+TEST_F(DialogFormsTest, TimeFormSliderAndBoxFollowEachOther) {
+  frmtime form;
+  TimeDialogState& t = timeSelection.times;
+  BuildOutputTimes(t, 1, 30, 1, 0.25);
+  t.timeDialogValue = 1;
+  t.timeDialogStartDate = {1998, 1, 1};
+  forms::ModalScript script;
+  script.Then([&](forms::Form&) {
+    EXPECT_TRUE(form.tscroll.Visible());
+    EXPECT_TRUE(form.Label3.Visible());
+    EXPECT_EQ(form.tscroll.Max(), 30);
+    EXPECT_EQ(form.tscroll.Value(), 3);
+    auto* bar = static_cast<QScrollBar*>(form.tscroll.Handle().widget.data());
+    bar->setSliderDown(true);  // the user drags the thumb
+    bar->setValue(7);
+    EXPECT_EQ(form.txttime.Text(), "7.");
+    EXPECT_EQ(form.lbltime2.Caption(), "01/07/98 00:00");
+    bar->setSliderDown(false);
+    form.txttime.SetText("");
+    form.txttime.Type("01/05/98");
+    EXPECT_EQ(form.tscroll.Value(), 5);
+    EXPECT_EQ(form.lbltime.Caption(), "5.");
+    EXPECT_EQ(form.txttime.Text(), "01/05/98") << "typing moves the slider, never the text";
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(form.txttime.Text(), "6.");
+    form.cmdok.Press();
+  });
+  ShowTimeDialog(form, 30, 3, 3);
+  EXPECT_EQ(script.shownCaptions, (std::vector<std::string>{"Select Time"}));
+  EXPECT_EQ(t.selectedTimeIndex, 6);
+}
+
+TEST_F(DialogFormsTest, TimeFormHidesTheSliderForLongRuns) {
+  frmtime form;
+  TimeDialogState& t = timeSelection.times;
+  BuildOutputTimes(t, 0, 40000, 1, 0.25);
+  forms::ModalScript script;
+  script.Then([&](forms::Form&) {
+    form.txttime.SetText("");
+    form.txttime.Type("123.4");
+    form.cmdok.Press();
+  });
+  ShowTimeDialog(form, 40000, 0, 1);
+  EXPECT_FALSE(form.tscroll.Visible());
+  EXPECT_FALSE(form.Label3.Visible());
+  EXPECT_EQ(form.Label4.Caption(), "Type a number into the box:");
+  EXPECT_EQ(t.outputTimes[t.selectedTimeIndex], 123);
 }
 
 TEST_F(DialogFormsTest, CriteriaFormRunsItsHandlers) {
