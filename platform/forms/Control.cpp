@@ -12,6 +12,7 @@ namespace forms {
 Control::Control(Container& parent, std::unique_ptr<WidgetHandle> handle)
     : m_parent(&parent), m_handle(std::move(handle)), m_font(parent.ContainerFont()) {
   if (m_handle->widget) {
+    m_handle->widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
     m_handle->widget->setFont(ToQFont(m_font));
     m_handle->widget->show();
   }
@@ -49,6 +50,20 @@ void Control::SetVisible(bool visible) {
 void Control::SetEnabled(bool enabled) {
   m_enabled = enabled;
   if (m_handle->widget) m_handle->widget->setEnabled(enabled);
+}
+
+void Control::SetFocus() {
+  QWidget* w = m_handle->widget;
+  if (!w || !m_visible || !m_enabled) return;
+  w->setFocus(Qt::OtherFocusReason);
+}
+
+Control* ControlOf(QWidget* widget, const QWidget* top) {
+  for (; widget && widget != top; widget = widget->parentWidget()) {
+    const QVariant owner = widget->property(kControlProperty);
+    if (owner.isValid()) return static_cast<Control*>(owner.value<void*>());
+  }
+  return nullptr;
 }
 
 bool Control::SetFont(const FontSpec& font) {

@@ -40,6 +40,9 @@ class Control {
   bool SetFont(const FontSpec& font);
   uint32_t BackColor() const { return m_backColor; }
   void SetBackColor(uint32_t color);  // red + 256 green + 65536 blue
+  // Gives the control the focus of its form (it takes the keys once the form is active); a hidden
+  // or disabled control cannot take it and nothing changes.
+  void SetFocus();
 
   Container& Parent() const { return *m_parent; }
   WidgetHandle& Handle() const { return *m_handle; }

@@ -248,6 +248,11 @@ void Form::Hide() {
   if (m_window->modalLoop) m_window->modalLoop->quit();
 }
 
+Control* Form::ActiveControl() const {
+  QWidget* window = m_window->widget;
+  return ControlOf(window->focusWidget(), window);
+}
+
 void Form::Refresh() { m_window->widget->repaint(); }
 
 bool Form::Unload() {

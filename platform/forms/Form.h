@@ -47,6 +47,8 @@ class Form : public Container {
   // Keys reach the form's KeyDown before the focused control (and only with key preview).
   void SetKeyPreview(bool preview) { m_keyPreview = preview; }
   bool KeyPreview() const { return m_keyPreview; }
+  // The control that has (or, while the form is inactive, will have) the focus; null when none.
+  Control* ActiveControl() const;
 
   bool Visible() const { return m_visible; }
   void Show();

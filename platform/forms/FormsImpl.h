@@ -14,6 +14,12 @@ class QAction;
 namespace forms {
 
 class Form;
+class Control;
+
+// The widget property that leads from a control's widget back to the control.
+inline constexpr const char* kControlProperty = "formsControl";
+// The control that owns widget, or one of its parents below top; null when none does.
+Control* ControlOf(QWidget* widget, const QWidget* top);
 
 struct WidgetHandle {
   QPointer<QWidget> widget;

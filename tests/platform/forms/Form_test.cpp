@@ -17,7 +17,9 @@
 #include "platform/forms/DialogPrompter.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormsImpl.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/ListBox.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/ModalScript.h"
 #include "platform/forms/Panel.h"
@@ -125,6 +127,28 @@ TEST_F(Forms, KeyPreviewSeesKeysBeforeTheFocusedControlAndCanSwallowThem) {
   press(Qt::Key_Escape, "");  // left by the box and passed to its parents: still seen once
   EXPECT_EQ(seen, (std::vector<int>{'B', 46, 27}));
   EXPECT_EQ(text.Text(), "ab") << "typed keys still reach the box";
+}
+
+TEST_F(Forms, FocusMovesByCodeAndTheFormReportsTheControlHoldingIt) {
+  forms::Form form("f");
+  forms::Panel panel(form);
+  forms::TextBox text(form);
+  forms::ListBox list(panel);
+  forms::ComboBox combo(form);
+  forms::CommandButton hidden(form, "hidden"), disabled(form, "disabled");
+  hidden.SetVisible(false);
+  disabled.SetEnabled(false);
+  EXPECT_EQ(form.ActiveControl(), nullptr);
+
+  text.SetFocus();
+  EXPECT_EQ(form.ActiveControl(), &text);
+  list.SetFocus();
+  EXPECT_EQ(form.ActiveControl(), &list) << "a control inside a panel";
+  hidden.SetFocus();
+  disabled.SetFocus();
+  EXPECT_EQ(form.ActiveControl(), &list) << "hidden and disabled controls cannot take the focus";
+  combo.SetFocus();
+  EXPECT_EQ(form.ActiveControl(), &combo);
 }
 
 TEST_F(Forms, ModalFormsAreAnsweredByTheScriptWithoutBlocking) {
