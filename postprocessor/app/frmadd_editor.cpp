@@ -91,8 +91,10 @@ class FormEditorView : public EditorView {
   void SetAddCaption(const std::string& caption) override { f.cmdexitadd.SetCaption(caption); }
   void FocusAddButton() override {}  // the form layer does not move the focus
   void SetAutoprofileEnabled(bool enabled) override { f.cmdauto1.SetEnabled(enabled); }
-  // Without the focused control the Delete key could not tell item from text; see PortfolioKeyDown.
-  bool ActiveControlIsTextBox() const override { return true; }
+  // The Delete key still edits the Day, Depth and Elevation boxes; see PortfolioKeyDown.
+  bool ActiveControlIsTextBox() const override {
+    return dynamic_cast<const forms::TextBox*>(f.ActiveControl()) != nullptr;
+  }
 
   std::string CurrentRunName() const override { return runList.currentRunName; }
   std::string CurrentRunDirectory() const override { return runList.currentRunDirectory; }
@@ -208,6 +210,7 @@ std::unique_ptr<frmadd::EditorParts, void (*)(frmadd::EditorParts*)> frmadd::Mak
   form.cmddown.Click = [&form] { form.cmddown_Click(); };
   form.cmdgoplot.Click = [&form] { form.cmdgoplot_Click(); };
   form.cmdcrit.Click = [&form] { form.cmdcrit_Click(); };
+  form.KeyDown = [&form](int& keyCode, int) { PortfolioKeyDown(form.Editor().view, keyCode); };
   form.TTEXT.Click = [&form] { form.TTEXT_Click(); };
   form.TTEXT.Change = [&form] { form.TTEXT_Change(); };
   form.TTEXT.KeyPress = [&form](int& key) { form.TTEXT_KeyPress(key); };

@@ -1,5 +1,9 @@
 // The item editor wired into the portfolio window: a run chosen in the window's own run list, a
 // plot type and a window clicked, Add Item and PLOT pressed.
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "platform/forms/FormsImpl.h"
 #include "postprocessor/dialogs/frmtime.h"
 #include "postprocessor/editor/EditorState.h"
 #include "postprocessor/state.h"
@@ -80,6 +84,36 @@ TEST_F(EditorFormTest, DayPickerOfAProfileItemTakesATypedDate) {
   EXPECT_EQ(modal->shownCaptions[0], "Select Time");
   EXPECT_EQ(f.TTEXT.Text(), "2.");
   EXPECT_FALSE(f.cmdgoplot.Enabled());
+}
+
+TEST_F(EditorFormTest, DeleteKeyRemovesTheSelectedItemUnlessATextBoxHasTheFocus) {
+  vesk::frmadd& f = Window();
+  for (const char* depth : {"1", "2"}) {
+    f.Opttimeseries.SetValue(true);
+    f.Optwindow[1]->SetValue(true);
+    f.DTEXT.SetText("");
+    f.DTEXT.Type(depth);
+    f.cmdexitadd.Press();
+  }
+  const int items = vesk::portfolio.itemCount;
+  ASSERT_GE(items, 2);
+  const std::string lastDepth = vesk::portfolio.item[items].itemDepthText;
+  auto pressDelete = [&f] {
+    ASSERT_NE(f.ActiveControl(), nullptr);
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(f.ActiveControl()->Handle().widget.data(), &event);
+  };
+
+  f.tlstitems.SetListIndex(items - 1);  // the line of the second-to-last item
+  f.DTEXT.SetFocus();
+  pressDelete();
+  EXPECT_EQ(vesk::portfolio.itemCount, items) << "Delete in the Depth box edits the text only";
+
+  f.tlstitems.SetFocus();
+  pressDelete();
+  ASSERT_EQ(vesk::portfolio.itemCount, items - 1);
+  EXPECT_EQ(vesk::portfolio.item[items - 1].itemDepthText, lastDepth) << "the last item moved up";
+  EXPECT_EQ(vesk::portfolio.portfolioChanged, 1);
 }
 
 }  // namespace
