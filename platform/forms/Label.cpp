@@ -1,25 +1,62 @@
 #include "platform/forms/Label.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 
 #include "platform/forms/FormsImpl.h"
 
 namespace forms {
 
 namespace {
+
+class ClickLabel : public QLabel {
+ public:
+  ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+  Label* m_owner = nullptr;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QLabel::mouseReleaseEvent(event);
+    // Let go outside the label, the press is abandoned.
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+    if (m_owner && m_owner->Click) m_owner->Click();
+  }
+};
+
 std::unique_ptr<WidgetHandle> MakeLabel(Container& parent, const std::string& caption) {
   auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = new QLabel(ToQt(caption), parent.ClientHandle().widget);
+  handle->widget = new ClickLabel(ToQt(caption), parent.ClientHandle().widget);
   return handle;
 }
+
+ClickLabel* LabelOf(const Control& control) { return static_cast<ClickLabel*>(control.Handle().widget.data()); }
+
 }  // namespace
 
 Label::Label(Container& parent, const std::string& caption)
-    : Control(parent, MakeLabel(parent, caption)), m_caption(caption) {}
+    : Control(parent, MakeLabel(parent, caption)), m_caption(caption) {
+  LabelOf(*this)->m_owner = this;
+}
 
 void Label::SetCaption(const std::string& caption) {
   m_caption = caption;
-  static_cast<QLabel*>(Handle().widget.data())->setText(ToQt(caption));
+  LabelOf(*this)->setText(ToQt(caption));
+}
+
+void Label::SetForeColor(uint32_t color) {
+  m_foreColor = color;
+  ClickLabel* label = LabelOf(*this);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, ToQColor(color));
+  label->setPalette(palette);
+}
+
+void Label::SetUnderline(bool underline) {
+  m_underline = underline;
+  ClickLabel* label = LabelOf(*this);
+  QFont font = label->font();
+  font.setUnderline(underline);
+  label->setFont(font);
 }
 
 }  // namespace forms

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 #include "platform/forms/Control.h"
 
@@ -9,9 +11,18 @@ class Label : public Control {
   Label(Container& parent, const std::string& caption);
   const std::string& Caption() const { return m_caption; }
   void SetCaption(const std::string& caption);  // Windows-1252
+  uint32_t ForeColor() const { return m_foreColor; }
+  void SetForeColor(uint32_t color);  // red + 256 green + 65536 blue
+  bool Underline() const { return m_underline; }
+  void SetUnderline(bool underline);
+
+  // A click of the user's: the button pressed and let go over the label.
+  std::function<void()> Click;
 
  private:
   std::string m_caption;
+  uint32_t m_foreColor = 0;
+  bool m_underline = false;
 };
 
 }  // namespace forms

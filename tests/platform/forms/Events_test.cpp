@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -17,6 +19,7 @@
 #include "platform/forms/DirListBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormsImpl.h"
+#include "platform/forms/Label.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/OptionButton.h"
@@ -208,6 +211,33 @@ TEST_F(EventRules, MenuCheckMarksAreSetOnlyByCode) {
   entry.SetEnabled(false);
   entry.Choose();
   EXPECT_EQ(clicks, 1) << "a disabled entry runs nothing";
+}
+
+TEST_F(EventRules, LabelClickRunsWhenTheButtonIsLetGoOverIt) {
+  forms::Form form("f");
+  forms::Label label(form, "link");
+  label.Move(0, 0, 1500, 300);
+  int clicks = 0;
+  label.Click = [&] { ++clicks; };
+  QWidget* widget = label.Handle().widget;
+  auto mouse = [widget](QEvent::Type type, QPointF at) {
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  };
+  label.SetCaption("changed");
+  EXPECT_EQ(clicks, 0) << "a caption set by code is no click";
+  mouse(QEvent::MouseButtonPress, {5, 5});
+  EXPECT_EQ(clicks, 0) << "the press alone is no click";
+  mouse(QEvent::MouseButtonRelease, {5, 5});
+  EXPECT_EQ(clicks, 1);
+  mouse(QEvent::MouseButtonPress, {5, 5});
+  mouse(QEvent::MouseButtonRelease, {500, 5});  // dragged off the label first
+  EXPECT_EQ(clicks, 1);
+  label.SetEnabled(false);
+  mouse(QEvent::MouseButtonPress, {5, 5});
+  mouse(QEvent::MouseButtonRelease, {5, 5});
+  EXPECT_EQ(clicks, 1) << "a disabled label takes no clicks";
 }
 
 TEST_F(EventRules, DisabledButtonIgnoresPresses) {
