@@ -32,6 +32,7 @@ constexpr int kIshdListFields = 9;
 // The lists' tab stops in dialog units; one unit is a quarter of the font's mean character width.
 constexpr double kTabStops[] = {32, 315, 355, 395, 432, 467, 502, 512};
 constexpr double kPixelsPerDialogUnit = 1.5;
+constexpr uint32_t kLinkBlue = 0xFF0000;  // red + 256 green + 65536 blue
 
 const char* const kIswoTitle = "ISWO - International Surface Weather Observations (1982-1997)";
 const char* const kNcdcTitle = "U.S. Local Climate Data:  ULCD Unedited (1996-2003); QCLCD (2005-pres)";
@@ -200,8 +201,10 @@ void frmMain::BuildControls() {
   for (size_t k = 0; k < WebLinks().size(); ++k) {
     const WebLink& web = WebLinks()[k];
     auto& link = this->*web.label;
-    link = std::make_unique<forms::CommandButton>(*linkFrame, web.caption);
+    link = std::make_unique<forms::Label>(*linkFrame, web.caption);
     link->Move(100 + static_cast<double>(k % 3) * 1080, 280 + static_cast<double>(k / 3) * 230, 1050, 225);
+    link->SetForeColor(kLinkBlue);
+    link->SetUnderline(true);
     std::string url = web.url;
     link->Click = [url] { OpenInBrowser(url, "nowait"); };
   }

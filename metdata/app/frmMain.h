@@ -68,8 +68,8 @@ class frmMain {
   std::array<std::unique_ptr<forms::CommandButton>, 2> cmdFind;
   std::unique_ptr<forms::CheckBox> chkISWO, chkNCDC, chkISHD;
   std::unique_ptr<forms::CommandButton> cmdView;
-  // The web links, each opening its page (clickable link captions).
-  std::unique_ptr<forms::CommandButton> lblAllProducts, lblSrchNCDC, Label35, lblISWO, lblNCDC, lblISHD, Label15,
+  // The web links: blue underlined labels, each opening its page when clicked.
+  std::unique_ptr<forms::Label> lblAllProducts, lblSrchNCDC, Label35, lblISWO, lblNCDC, lblISHD, Label15,
       Label30, Label34;
 
   std::array<std::unique_ptr<forms::CommandButton>, 7> cmdHeader, cmdHdr;
@@ -85,7 +85,7 @@ class frmMain {
 
  private:
   struct WebLink {
-    std::unique_ptr<forms::CommandButton> frmMain::*label;
+    std::unique_ptr<forms::Label> frmMain::*label;
     const char* caption;
     const char* url;
   };

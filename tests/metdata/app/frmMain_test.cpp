@@ -190,7 +190,7 @@ TEST_F(frmMainTest, HeadersResortAndTheReportOpensInTheViewer) {
   EXPECT_EQ(lines.value()[3], "==================== 3 ISWO stations in search ====================");
   EXPECT_EQ(lines.value()[8], "==================== 3 ISHD stations in search ====================");
 
-  window.lblNCDC->Press();
+  window.lblNCDC->Click();
   ASSERT_EQ(starter.started.size(), 2u);
   EXPECT_EQ(starter.started[1], (std::vector<std::string>{browserPath, "https://www.ncdc.noaa.gov/qclcd/QCLCD?prior=N"}));
   EXPECT_TRUE(prompter.messages.empty());
