@@ -2,20 +2,26 @@
 
 #include <cassert>
 
+#include "postprocessor/driver/PlotDevices.h"
+
 namespace vesk {
 
 namespace {
 ProgramForms* g_forms = nullptr;
 }
 
-ProgramForms::ProgramForms() : m_previous(g_forms) {
+ProgramForms::ProgramForms() : m_previous(g_forms), m_previousPhases(plotDevices.phases) {
   g_forms = this;
+  plotDevices.phases = &m_phases;
   for (int w = 1; w <= 6; ++w)
     m_plotWindows[static_cast<size_t>(w - 1)] =
         std::make_unique<window1>(w == 1 ? "window1" : "plotWindow" + std::to_string(w), w);
 }
 
-ProgramForms::~ProgramForms() { g_forms = m_previous; }
+ProgramForms::~ProgramForms() {
+  g_forms = m_previous;
+  plotDevices.phases = m_previousPhases;
+}
 
 std::vector<forms::Form*> ProgramForms::AllForms() {
   std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas,

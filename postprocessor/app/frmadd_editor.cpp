@@ -6,6 +6,7 @@
 #include "postprocessor/app/AppState.h"
 #include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/app/frmadd.h"
+#include "postprocessor/app/ReplotAllWindows.h"
 #include "postprocessor/dialogs/frmcriteria.h"
 #include "postprocessor/dialogs/frmtime.h"
 #include "postprocessor/editor/EditorView.h"
@@ -147,19 +148,7 @@ class FormEditorView : public EditorView {
   void SetPlotWindowCaption(int w, const std::string& caption) override { Forms().PlotWindow(w).SetCaption(caption); }
   void StopAboutTimer() override { Forms().frmabt.Timer1.SetEnabled(false); }
   void HidePortfolioWindow() override { f.Hide(); }
-  // Each window shown by its type at its stored place; their drawing comes with the plot windows.
-  void ReplotAllWindows() override {
-    for (int w = 1; w <= kPlotWindows; ++w) {
-      const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
-      window1& plot = Forms().PlotWindow(w);
-      if (s.windowType == 0) {
-        plot.Hide();
-        continue;
-      }
-      plot.Move(s.windowLeft, s.windowTop, s.windowWidth, s.windowHeight);
-      plot.Show();
-    }
-  }
+  void ReplotAllWindows() override { vesk::ReplotAllWindows(); }
 
   CriteriaView& CriteriaDialog() override {
     // The criteria lists take the constituent list's tab stop, which start-up sets.

@@ -1,29 +1,57 @@
 #pragma once
-// The plot-window form, six instances from start-up on. Here: what start-up, the portfolio files
-// and the exit need of it; the plot windows' own commands extend it.
+// The plot-window form, six instances from start-up on. Here: what start-up, the portfolio files,
+// the exit and the plot driver need of it; the plot windows' own commands extend it.
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/SurfaceView.h"
+#include "platform/graphics/Surface.h"
+#include "postprocessor/driver/PlotWindowTarget.h"
 
 namespace vesk {
 
-class window1 : public forms::Form {
+class window1 : public forms::Form, public PlotWindowTarget {
  public:
   window1(const std::string& name, int number);
+  ~window1() override;
 
   int Number() const { return m_number; }
   void Form_QueryUnload(bool& cancel);
   // "E&xit": hides every plot window and shows the portfolio window again.
   void cmdexit_Click();
+  // Draws the window on the screen as the current plot window and shows the new picture.
+  void DrawOnScreen();
 
+  // What the plot driver draws on and places; the picture follows the window's inner size.
+  graphics::Surface& Canvas() override;
+  void SetTop(double twips) override;
+  void SetLeft(double twips) override;
+  void SetWidth(double twips) override;
+  void SetHeight(double twips) override;
+  void HideSubPlotBoxes() override;
+  void HideMapHolder() override;
+  void SetMenuVisible(const std::string& name, bool visible) override;
+  void Show() override;
+  void Hide() override;
+
+ private:
+  // Declared before the boxes below so that the picture lies beneath them.
+  std::unique_ptr<graphics::Surface> m_canvas;
+  forms::SurfaceView m_picture;
+
+ public:
   std::array<std::unique_ptr<forms::PictureBox>, 16> Picture1;
+  // The place of a Time-Depth window's map picture; hidden until the map is shown.
+  forms::PictureBox mapholder;
   forms::MenuItem mnuFile, cmdPrint, cmdqp, cmdexit;
 
  private:
+  std::map<std::string, forms::MenuItem*> m_menus;  // by their names in the program
   int m_number;
 };
 

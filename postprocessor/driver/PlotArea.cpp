@@ -80,12 +80,15 @@ bool SetPlotArea(int window, int device) {
   v.mirrorLeft = xMin - dx * v.marginRight;
   v.mirrorRight = xMax + dx * v.marginLeft;
 
+  // The legend rows lie beyond yMax, also on a depth axis whose values grow downwards; the
+  // printer's line height carries that direction already, the window's is a length.
+  const double up = device == 0 && dy < 0 ? -1 : 1;
   const int16_t type = MainItemType();
   const bool legendStrip = HasLegendStrip(type, settings);
   if (legendStrip) {
     surface->SetScale(v.plotLeft, v.plotTop, v.plotRight, v.plotBottom);
     v.legendRows = (v.itemsInWindow - 1) / 2 + 1;
-    v.plotTop = yMax + (v.legendRows + 4) * LineHeight(device, *surface);
+    v.plotTop = yMax + up * (v.legendRows + 4) * LineHeight(device, *surface);
   }
 
   if (device == 0) {
@@ -111,7 +114,7 @@ bool SetPlotArea(int window, int device) {
 
   if (legendStrip && (device != 0 || settings.multiplotFlag == 0)) {
     const double h = LineHeight(device, *surface);
-    surface->Box(xMin, yMax, xMax, yMax + (v.legendRows + 1) * h, graphics::PaletteColor(0), false);
+    surface->Box(xMin, yMax, xMax, yMax + up * (v.legendRows + 1) * h, graphics::PaletteColor(0), false);
   }
 
   PlotScales& scales = driverState.scales;

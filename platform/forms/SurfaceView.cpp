@@ -1,0 +1,39 @@
+#include "platform/forms/SurfaceView.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include "platform/forms/FormsImpl.h"
+#include "platform/graphics/SurfaceImage.h"
+
+namespace forms {
+
+namespace {
+
+class SurfaceWidget : public QWidget {
+ public:
+  SurfaceWidget(const graphics::Surface& surface, QWidget* parent) : QWidget(parent), m_surface(surface) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.drawImage(0, 0, graphics::ImageOf(m_surface));
+  }
+
+ private:
+  const graphics::Surface& m_surface;
+};
+
+}  // namespace
+
+SurfaceView::SurfaceView(Container& parent, const graphics::Surface& surface)
+    : Control(parent, std::make_unique<WidgetHandle>()) {
+  Handle().widget = new SurfaceWidget(surface, parent.ClientHandle().widget);
+  Handle().widget->show();
+}
+
+void SurfaceView::Refresh() {
+  if (Handle().widget) Handle().widget->repaint();
+}
+
+}  // namespace forms

@@ -1,0 +1,33 @@
+#include "postprocessor/app/ReplotAllWindows.h"
+
+#include "postprocessor/app/ProgramForms.h"
+#include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/driver/WindowVisibility.h"
+#include "postprocessor/state/portfolio_model.h"
+#include "postprocessor/state/program_flags.h"
+
+namespace vesk {
+
+void ReplotAllWindows() {
+  ProgramForms& forms = Forms();
+  programFlags.ignoreEvents = 1;
+  for (int w = 1; w <= kPlotWindows; ++w) portfolio.window[static_cast<size_t>(w)].windowType = 0;
+  for (int i = 1; i <= portfolio.itemCount && i <= kMaxItems; ++i) {
+    const PortfolioItem& item = portfolio.item[static_cast<size_t>(i)];
+    if (item.itemWindow >= 1 && item.itemWindow <= kPlotWindows)
+      portfolio.window[static_cast<size_t>(item.itemWindow)].windowType = item.itemPlotType;
+  }
+  for (int w = 1; w <= kPlotWindows; ++w) {
+    plotDevices.currentPlotForm = &forms.PlotWindow(w);
+    ApplyWindowVisibility(w);
+  }
+  programFlags.ignoreEvents = 0;
+  for (int w = 1; w <= kPlotWindows; ++w) {
+    programFlags.reloadData = 1;
+    programFlags.currentWindow = static_cast<int16_t>(w);
+    plotDevices.currentPlotForm = &forms.PlotWindow(w);
+    if (portfolio.window[static_cast<size_t>(w)].windowType != 0) forms.PlotWindow(w).DrawOnScreen();
+  }
+}
+
+}  // namespace vesk

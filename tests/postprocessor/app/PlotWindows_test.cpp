@@ -1,0 +1,63 @@
+// PLOT on the bundled sample: every used plot window is shown at its stored place and drawn by the
+// plot driver on its own picture, with its automatic scales and the frame of its plot area.
+#include <filesystem>
+
+#include "platform/graphics/Color.h"
+#include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/state.h"
+#include "tests/postprocessor/app/AppFixture.h"
+
+namespace vesktest {
+namespace {
+
+using PlotWindows = AppTest;
+
+TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
+  const std::string samples = programFolder + "/samples";
+  std::filesystem::create_directories(samples);
+  for (const char* name : {"sample.fol", "lake.w2p"})
+    std::filesystem::copy_file(std::string(SOURCE_ROOT) + "/samples/" + name, samples + "/" + name);
+  WriteText(programFolder + "/vesk.ini", {samples + "/sample.fol", "SI", "NOSURFER", "-----"});
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(vesk::portfolio.itemCount, 3);
+
+  Window().cmdgoplot_Click();
+
+  EXPECT_FALSE(Window().Visible());
+  for (int w = 1; w <= vesk::kPlotWindows; ++w) {
+    SCOPED_TRACE("window " + std::to_string(w));
+    const vesk::PlotWindowSettings& s = vesk::portfolio.window[w];
+    vesk::window1& plot = forms->PlotWindow(w);
+    const bool used = w <= 3;
+    EXPECT_EQ(plot.Visible(), used);
+    // Hidden windows are placed too, so that they come back where they were.
+    EXPECT_EQ(plot.Left(), s.windowLeft);
+    EXPECT_EQ(plot.Top(), s.windowTop);
+    EXPECT_EQ(plot.Width(), s.windowWidth);
+    EXPECT_EQ(plot.Height(), s.windowHeight);
+    EXPECT_EQ(vesk::driverState.windowBusy[w], 0);
+    if (!used) continue;
+
+    EXPECT_EQ(vesk::driverState.windowPlotted[w], 1);
+    EXPECT_LT(s.xMin, s.xMax) << "automatic X scale";
+    EXPECT_NE(s.yMin, s.yMax) << "automatic Y scale";
+    graphics::Surface& canvas = plot.Canvas();
+    EXPECT_EQ(canvas.PixelWidth(), plot.ToPixelsX(plot.ScaleWidth())) << "the picture fills the window";
+    EXPECT_DOUBLE_EQ(canvas.ScaleLeft(), vesk::driverState.scales.windowScale[w][1]);
+    const graphics::Color black = graphics::kBlack, white = graphics::kWhite;
+    const double midX = (s.xMin + s.xMax) / 2, midY = (s.yMin + s.yMax) / 2;
+    EXPECT_EQ(canvas.Point(s.xMin, midY), black) << "left edge of the frame";
+    EXPECT_EQ(canvas.Point(s.xMax, midY), black) << "right edge of the frame";
+    EXPECT_EQ(canvas.Point(midX, s.yMin), black) << "bottom edge of the frame";
+    EXPECT_EQ(canvas.Point(midX, midY), white) << "nothing drawn inside the frame yet";
+    EXPECT_EQ(canvas.Point(s.xMin - (s.xMax - s.xMin) * vesk::driverState.values.marginLeft / 2, midY), white)
+        << "the margin left of the frame stays empty";
+  }
+  EXPECT_EQ(vesk::programFlags.currentWindow, 6);
+  EXPECT_EQ(vesk::plotDevices.currentPlotForm, &forms->PlotWindow(6));
+  EXPECT_EQ(vesk::programFlags.ignoreEvents, 0);
+  EXPECT_TRUE(prompter->messages.empty());
+}
+
+}  // namespace
+}  // namespace vesktest
