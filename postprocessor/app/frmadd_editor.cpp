@@ -90,7 +90,7 @@ class FormEditorView : public EditorView {
 
   void SetPlotEnabled(bool enabled) override { f.cmdgoplot.SetEnabled(enabled); }
   void SetAddCaption(const std::string& caption) override { f.cmdexitadd.SetCaption(caption); }
-  void FocusAddButton() override {}  // the form layer does not move the focus
+  void FocusAddButton() override { f.cmdexitadd.SetFocus(); }
   void SetAutoprofileEnabled(bool enabled) override { f.cmdauto1.SetEnabled(enabled); }
   // The Delete key still edits the Day, Depth and Elevation boxes; see PortfolioKeyDown.
   bool ActiveControlIsTextBox() const override {

@@ -35,8 +35,10 @@ TEST_F(EditorFormTest, AddAProfileItemAndPlotIt) {
   f.optprofile.SetValue(true);
   EXPECT_TRUE(f.TTEXT.Visible());
   EXPECT_FALSE(f.cmdgoplot.Enabled());
+  f.tlstitems.SetFocus();
   f.Optwindow[2]->SetValue(true);  // window 3
   EXPECT_EQ(vesk::portfolio.item[vesk::kEditSlot].itemWindow, 3);
+  EXPECT_EQ(f.ActiveControl(), &f.cmdexitadd) << "choosing a window leads on to Add Item";
   f.cmdexitadd.Press();
   ASSERT_EQ(vesk::portfolio.itemCount, itemsBefore + 1);
   const vesk::PortfolioItem& item = vesk::portfolio.item[vesk::portfolio.itemCount];
