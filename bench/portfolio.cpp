@@ -32,14 +32,14 @@ struct Folder {
 
 // A run of 200 segments by 50 layers whose output days 1..30 are written and whose last output
 // time, day 25000, lies past 4 GiB; the records between are left unwritten (sparse).
-testsupport::PlotFileSpec LargeRun() {
-  testsupport::PlotFileSpec spec = testsupport::SimpleRun(200, 50, 30);
-  testsupport::OutputTimeSpec last;
+testsupport::PlotFileLayout LargeRun() {
+  testsupport::PlotFileLayout layout = testsupport::SimpleRun(200, 50, 30);
+  testsupport::OutputTimeLayout last;
   last.number = kLastOutput;
   last.time.day = last.time.julianDay = static_cast<float>(kLastOutput);
-  spec.outputs.push_back(last);
-  spec.endDay = static_cast<float>(kLastOutput);
-  return spec;
+  layout.outputs.push_back(last);
+  layout.endDay = static_cast<float>(kLastOutput);
+  return layout;
 }
 
 void PreparePortfolio(const Folder& folder) {

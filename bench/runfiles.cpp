@@ -20,18 +20,18 @@ namespace {
 constexpr int64_t kOutputTimes = 1'000'000;
 constexpr int32_t kSegments = 20, kLayers = 20;  // records of 1600 bytes, blocks of 8000
 
-testsupport::PlotFileSpec BigRun() {
-  testsupport::PlotFileSpec spec = testsupport::SimpleRun(kSegments, kLayers, 1);
-  spec.endDay = 2e6f;
-  testsupport::OutputTimeSpec last;
+testsupport::PlotFileLayout BigRun() {
+  testsupport::PlotFileLayout layout = testsupport::SimpleRun(kSegments, kLayers, 1);
+  layout.endDay = 2e6f;
+  testsupport::OutputTimeLayout last;
   last.number = kOutputTimes;
   last.time.day = static_cast<float>(kOutputTimes);
-  spec.outputs.push_back(last);
-  return spec;
+  layout.outputs.push_back(last);
+  return layout;
 }
 
 std::string g_path;
-const testsupport::PlotFileSpec g_spec = BigRun();
+const testsupport::PlotFileLayout g_spec = BigRun();
 
 void BM_ReadPlotFileHeader(benchmark::State& state) {
   vesk::PortfolioItem item;

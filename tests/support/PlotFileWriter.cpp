@@ -21,7 +21,7 @@ void Reals(std::string& out, const std::vector<float>& values) {
   for (float v : values) base::AppendF32(out, v);
 }
 
-std::string HeaderRecord(const PlotFileSpec& s) {
+std::string HeaderRecord(const PlotFileLayout& s) {
   std::string out = (s.tag + std::string(4, ' ')).substr(0, 4);
   if (s.extendedHeader) {
     base::AppendI32(out, -1);
@@ -61,7 +61,7 @@ std::string HeaderRecord(const PlotFileSpec& s) {
   return out;
 }
 
-std::string TimeRecord(const TimeRecordSpec& t) {
+std::string TimeRecord(const TimeRecordLayout& t) {
   std::string out;
   base::AppendF32(out, t.day);
   base::AppendF32(out, t.julianDay);
@@ -78,8 +78,8 @@ std::string TimeRecord(const TimeRecordSpec& t) {
 
 int32_t RealBits(float value) { return std::bit_cast<int32_t>(value); }
 
-PlotFileSpec SimpleRun(int32_t segments, int32_t layers, int outputTimes) {
-  PlotFileSpec s;
+PlotFileLayout SimpleRun(int32_t segments, int32_t layers, int outputTimes) {
+  PlotFileLayout s;
   s.segments = segments;
   s.layers = layers;
   s.downstreamSegments = {segments - 1};
@@ -89,7 +89,7 @@ PlotFileSpec SimpleRun(int32_t segments, int32_t layers, int outputTimes) {
   s.endDay = static_cast<float>(outputTimes);
   s.constituentCodes = {1};
   for (int n = 1; n <= outputTimes; ++n) {
-    OutputTimeSpec out;
+    OutputTimeLayout out;
     out.time.day = static_cast<float>(n);
     out.time.julianDay = static_cast<float>(n);
     out.time.dayOfMonth = n;
@@ -98,18 +98,18 @@ PlotFileSpec SimpleRun(int32_t segments, int32_t layers, int outputTimes) {
   return s;
 }
 
-int64_t RecordLengthOf(const PlotFileSpec& s) {
+int64_t RecordLengthOf(const PlotFileLayout& s) {
   if (s.extendedHeader && s.recordLength != 0) return s.recordLength;
   return 4LL * s.segments * s.layers;
 }
 
-int64_t TimeRecordOffset(const PlotFileSpec& s, int64_t n) {
+int64_t TimeRecordOffset(const PlotFileLayout& s, int64_t n) {
   const int64_t nc = static_cast<int64_t>(s.constituentCodes.size());
   const int64_t record = 2 + (n - 1) * (nc + 1 + kExtraCellRecords);
   return s.recordHeaderLength + (record - 1) * RecordLengthOf(s);
 }
 
-PlotFileImage BuildPlotFile(const PlotFileSpec& s) {
+PlotFileImage BuildPlotFile(const PlotFileLayout& s) {
   PlotFileImage image;
   const int64_t length = RecordLengthOf(s);
   const int64_t nc = static_cast<int64_t>(s.constituentCodes.size());
@@ -129,7 +129,7 @@ PlotFileImage BuildPlotFile(const PlotFileSpec& s) {
   image.length = s.recordHeaderLength + static_cast<int64_t>(header.size());
 
   int64_t n = 0;
-  for (const OutputTimeSpec& out : s.outputs) {
+  for (const OutputTimeLayout& out : s.outputs) {
     n = out.number > 0 ? out.number : n + 1;
     const int64_t at = TimeRecordOffset(s, n);
     image.chunks.emplace_back(at, TimeRecord(out.time));
@@ -152,8 +152,8 @@ std::string PlotFileImage::Bytes() const {
   return bytes;
 }
 
-void WritePlotFile(const std::string& path, const PlotFileSpec& spec) {
-  const PlotFileImage image = BuildPlotFile(spec);
+void WritePlotFile(const std::string& path, const PlotFileLayout& layout) {
+  const PlotFileImage image = BuildPlotFile(layout);
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd == -1) throw std::runtime_error("cannot write " + path);
   bool ok = true;

@@ -12,7 +12,7 @@
 
 namespace testsupport {
 
-struct TimeRecordSpec {
+struct TimeRecordLayout {
   float day = 0;
   float julianDay = 0;
   std::string monthName = "January";  // padded with blanks or cut to nine characters
@@ -23,15 +23,15 @@ struct TimeRecordSpec {
   std::vector<float> values;  // values 1, 2, ... of the record; the time record ends after them
 };
 
-struct OutputTimeSpec {
+struct OutputTimeLayout {
   int64_t number = 0;  // output time n; 0 takes the one after the previous
-  TimeRecordSpec time;
+  TimeRecordLayout time;
   // Cell records 1, 2, ... after the time record (constituents, then the three closing ones),
   // each segments x layers values layer by layer; records not given are zeros.
   std::vector<std::vector<float>> cells;
 };
 
-struct PlotFileSpec {
+struct PlotFileLayout {
   std::string tag = "W2V1";  // four characters
   int32_t recordHeaderLength = 0;  // > 0: a block of that length opens the file, first byte 247
   bool extendedHeader = false;
@@ -59,18 +59,18 @@ struct PlotFileSpec {
   std::vector<float> tributaryLocations;                                 // "W2V2", 20 per branch
   std::vector<std::array<int32_t, 3>> barriers;                          // "D2A4"
 
-  std::vector<OutputTimeSpec> outputs;
+  std::vector<OutputTimeLayout> outputs;
   int64_t fileLength = -1;  // cut or extend the file to this length; -1 ends it after the last block
 };
 
 // A small, consistent grid: one branch over segments 2..segments-1, layer values 1, 2, ... and
 // segment lengths of 1000 m, one constituent of code 1, an end day and output days 1, 2, ...
-PlotFileSpec SimpleRun(int32_t segments, int32_t layers, int outputTimes);
+PlotFileLayout SimpleRun(int32_t segments, int32_t layers, int outputTimes);
 
-// The record length the reader will use for spec.
-int64_t RecordLengthOf(const PlotFileSpec& spec);
+// The record length the reader will use for layout.
+int64_t RecordLengthOf(const PlotFileLayout& layout);
 // Byte offset of the time record of output time n.
-int64_t TimeRecordOffset(const PlotFileSpec& spec, int64_t n);
+int64_t TimeRecordOffset(const PlotFileLayout& layout, int64_t n);
 
 // The file as chunks at their offsets and the file's length; far-apart chunks make a sparse file.
 struct PlotFileImage {
@@ -78,9 +78,9 @@ struct PlotFileImage {
   int64_t length = 0;
   std::string Bytes() const;  // the whole file, for small files
 };
-PlotFileImage BuildPlotFile(const PlotFileSpec& spec);
+PlotFileImage BuildPlotFile(const PlotFileLayout& layout);
 // Writes the file, leaving the gaps between chunks unwritten (sparse).
-void WritePlotFile(const std::string& path, const PlotFileSpec& spec);
+void WritePlotFile(const std::string& path, const PlotFileLayout& layout);
 
 // The bits of a real as a 32-bit integer.
 int32_t RealBits(float value);

@@ -164,7 +164,9 @@ std::string PortfolioFixture(int version, const std::string& units, const Window
       put(l.key, window(w, l.line, 0));
     }
   }
-  put("NUMBER OF ITEMS    :", " " + std::to_string(itemCount));
+  std::string count = std::to_string(itemCount);
+  count.insert(count.begin(), ' ');
+  put("NUMBER OF ITEMS    :", count);
   for (int i = 1; i <= itemCount; ++i)
     for (const PortfolioFixtureLine& l : PortfolioItemLines())
       if (l.fromVersion <= version) put(l.key, item(i, l.line));

@@ -60,9 +60,9 @@ bool AppTest::Start() {
 
 void AppTest::WriteRun(const std::string& folder, const std::string& name) {
   std::filesystem::create_directories(folder);
-  testsupport::PlotFileSpec spec = testsupport::SimpleRun(8, 4, 3);
-  spec.constituentCodes = {1, 12};
-  testsupport::WritePlotFile(base::JoinPath(folder, name + ".w2p"), spec);
+  testsupport::PlotFileLayout layout = testsupport::SimpleRun(8, 4, 3);
+  layout.constituentCodes = {1, 12};
+  testsupport::WritePlotFile(base::JoinPath(folder, name + ".w2p"), layout);
 }
 
 void AppTest::WritePortfolio(const std::string& path, const std::string& runFolder, const std::string& runName) {

@@ -14,10 +14,10 @@
 
 namespace {
 
-testsupport::PlotFileSpec LakeRun() {
-  testsupport::PlotFileSpec spec = testsupport::SimpleRun(8, 6, 5);
-  spec.constituentCodes = {1, 12};
-  for (auto& out : spec.outputs) {
+testsupport::PlotFileLayout LakeRun() {
+  testsupport::PlotFileLayout layout = testsupport::SimpleRun(8, 6, 5);
+  layout.constituentCodes = {1, 12};
+  for (auto& out : layout.outputs) {
     const float day = out.time.day;
     out.time.year = 2004;
     out.time.monthName = "May";
@@ -35,7 +35,7 @@ testsupport::PlotFileSpec LakeRun() {
       out.cells.push_back(cells);
     }
   }
-  return spec;
+  return layout;
 }
 
 }  // namespace

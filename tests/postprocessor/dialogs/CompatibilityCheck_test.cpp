@@ -29,9 +29,9 @@ class CompatibilityCheckTest : public ::testing::Test {
     driverState.windowMainItem[3] = 1;
     portfolio.window[3].differenceFlag = 1;
   }
-  void Check(const testsupport::PlotFileSpec& spec, int16_t justChosen) {
+  void Check(const testsupport::PlotFileLayout& layout, int16_t justChosen) {
     portfolio.window[3].differenceFile = folder.File("other.run.w2p");
-    testsupport::WritePlotFile(portfolio.window[3].differenceFile, spec);
+    testsupport::WritePlotFile(portfolio.window[3].differenceFile, layout);
     compatibility.showCompatibilityReport = justChosen;
     CheckRunCompatibility(view);
   }
@@ -60,7 +60,7 @@ TEST_F(CompatibilityCheckTest, DifferentEndDaysOnlyWarnWhenJustChosen) {
 }
 
 TEST_F(CompatibilityCheckTest, PlainAgainstRiverineRun) {
-  testsupport::PlotFileSpec riverine = testsupport::SimpleRun(12, 6, 5);
+  testsupport::PlotFileLayout riverine = testsupport::SimpleRun(12, 6, 5);
   riverine.tag = "RVV1";
   riverine.riverFirst.assign(12, 1.f);
   riverine.riverLengths.assign(12, 1.f);

@@ -18,21 +18,21 @@
 namespace vesk {
 
 // One branch over segments 2..11 of 1 km each, 6 layers, daily output on days 1 to 5.
-inline testsupport::PlotFileSpec OneBranchRun() { return testsupport::SimpleRun(12, 6, 5); }
+inline testsupport::PlotFileLayout OneBranchRun() { return testsupport::SimpleRun(12, 6, 5); }
 
 // Branches over segments 2..7, 9..13 and 15..19.
-inline testsupport::PlotFileSpec ThreeBranchRun() {
-  testsupport::PlotFileSpec spec = testsupport::SimpleRun(20, 6, 5);
-  spec.upstreamSegments = {2, 9, 15};
-  spec.downstreamSegments = {7, 13, 19};
-  return spec;
+inline testsupport::PlotFileLayout ThreeBranchRun() {
+  testsupport::PlotFileLayout layout = testsupport::SimpleRun(20, 6, 5);
+  layout.upstreamSegments = {2, 9, 15};
+  layout.downstreamSegments = {7, 13, 19};
+  return layout;
 }
 
 // Tracer, dissolved oxygen and the cell volumes (code 135) as its last constituent.
-inline testsupport::PlotFileSpec VolumeRun() {
-  testsupport::PlotFileSpec spec = OneBranchRun();
-  spec.constituentCodes = {1, 12, 135};
-  return spec;
+inline testsupport::PlotFileLayout VolumeRun() {
+  testsupport::PlotFileLayout layout = OneBranchRun();
+  layout.constituentCodes = {1, 12, 135};
+  return layout;
 }
 
 class EditorTest : public ::testing::Test {
@@ -44,9 +44,9 @@ class EditorTest : public ::testing::Test {
   }
 
   // As the run list does when a run is chosen: its header into slot 61, its name current.
-  void ChooseRun(const std::string& name, const testsupport::PlotFileSpec& spec) {
+  void ChooseRun(const std::string& name, const testsupport::PlotFileLayout& layout) {
     const std::string path = folder.File(name + ".w2p");
-    testsupport::WritePlotFile(path, spec);
+    testsupport::WritePlotFile(path, layout);
     ASSERT_TRUE(ReadPlotFileHeader(path, kEditSlot));
     PortfolioItem& item = portfolio.item[kEditSlot];
     item.itemFolder = folder.Path() + "/";
@@ -70,8 +70,8 @@ class EditorTest : public ::testing::Test {
   }
 
   // The empty portfolio's "New Item" line with the run chosen.
-  void StartEditor(const testsupport::PlotFileSpec& spec = OneBranchRun()) {
-    view.chooseRun = [this, spec] { ChooseRun("lake", spec); };
+  void StartEditor(const testsupport::PlotFileLayout& layout = OneBranchRun()) {
+    view.chooseRun = [this, layout] { ChooseRun("lake", layout); };
     view.RefreshItemList();
   }
 

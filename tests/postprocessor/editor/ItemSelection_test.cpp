@@ -58,7 +58,7 @@ TEST_F(ItemSelectionTest, TimeSeriesBoxesFromTheStoredVerticalPosition) {
 }
 
 TEST_F(ItemSelectionTest, VariantTwoRunSelectsByConstituentCode) {
-  testsupport::PlotFileSpec drv = OneBranchRun();
+  testsupport::PlotFileLayout drv = OneBranchRun();
   drv.tag = "DRV1";
   drv.constituentCodes = {12};
   StartEditor(drv);
@@ -73,7 +73,7 @@ TEST_F(ItemSelectionTest, VariantTwoRunSelectsByConstituentCode) {
 }
 
 TEST_F(ItemSelectionTest, DayPickerOffersTheOutputDaysWithTheirDates) {
-  testsupport::PlotFileSpec run = OneBranchRun();
+  testsupport::PlotFileLayout run = OneBranchRun();
   run.intervalDays = 0;
   run.intervalHours = 6;
   StartEditor(run);

@@ -9,7 +9,7 @@ class ZoneCriteriaCommandTest : public EditorTest {
  protected:
   void SetUp() override {
     EditorTest::SetUp();
-    testsupport::PlotFileSpec run = VolumeRun();
+    testsupport::PlotFileLayout run = VolumeRun();
     run.segments = 7;
     run.upstreamSegments = {2};
     run.downstreamSegments = {5};

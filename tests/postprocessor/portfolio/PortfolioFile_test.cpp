@@ -289,15 +289,15 @@ TEST_F(PortfolioTest, EveryVersionLoadsWithItsAbsentLinesDefaultedOrKept) {
       SCOPED_TRACE("window " + std::to_string(w));
       const int16_t type = kWindowTypes[w];
       VisitWindowFields(portfolio.window[w], [&](int line, int k, auto& field) {
-        const testsupport::PortfolioFixtureLine& spec = WindowLine(line);
-        bool present = spec.fromVersion <= version;
+        const testsupport::PortfolioFixtureLine& layout = WindowLine(line);
+        bool present = layout.fromVersion <= version;
         if (line == 28 || line == 29) present = type == 1 || (type == 5 && version >= 8);
         const std::string expectedText = present ? fixture.Window(w, line, k)
-                                         : spec.absent == FixtureAbsent::Empty ? "" : kOldText;
+                                         : layout.absent == FixtureAbsent::Empty ? "" : kOldText;
         double expectedNumber = present ? base::ReadNumber(fixture.Window(w, line, k))
-                                : spec.absent == FixtureAbsent::Value ? spec.absentValue : kOld;
+                                : layout.absent == FixtureAbsent::Value ? layout.absentValue : kOld;
         if constexpr (kIsText<decltype(field)>) {
-          if (spec.absent != FixtureAbsent::Always || present) {
+          if (layout.absent != FixtureAbsent::Always || present) {
             EXPECT_EQ(field, line == 31 || line == 81 || !present ? expectedText : TextFor(line, k))
                 << "line " << line << " k " << k;
           }

@@ -10,23 +10,23 @@
 namespace vesk {
 namespace {
 
-using testsupport::PlotFileSpec;
+using testsupport::PlotFileLayout;
 
 class OutputRecordTest : public ::testing::Test {
  protected:
   OutputRecordTest() {
-    spec.outputs[1].time = {12.5f, 345.25f, "September", 30, 2001, 7, 101.75f, {1.5f, 2.5f, 3.5f, 4.5f}};
-    spec.outputs[1].cells = {std::vector<float>(kCells)};
-    for (int c = 0; c < kCells; ++c) spec.outputs[1].cells[0][size_t(c)] = 1000.f + c;
+    layout.outputs[1].time = {12.5f, 345.25f, "September", 30, 2001, 7, 101.75f, {1.5f, 2.5f, 3.5f, 4.5f}};
+    layout.outputs[1].cells = {std::vector<float>(kCells)};
+    for (int c = 0; c < kCells; ++c) layout.outputs[1].cells[0][size_t(c)] = 1000.f + c;
   }
   const BigFile& Write() {
-    testsupport::WritePlotFile(path, spec);
+    testsupport::WritePlotFile(path, layout);
     opened = OpenBigFile(path);
     return opened.file;
   }
 
   static constexpr int kCells = 4 * 30;
-  PlotFileSpec spec = testsupport::SimpleRun(4, 30, 3);  // records of 480 bytes
+  PlotFileLayout layout = testsupport::SimpleRun(4, 30, 3);  // records of 480 bytes
   testsupport::ScratchFolder folder;
   std::string path = folder.File("run.w2p");
   OpenedBigFile opened;
@@ -36,7 +36,7 @@ TEST_F(OutputRecordTest, ReadsTheTimeRecordOfAnOutputTime) {
   const BigFile& file = Write();
   OutputRecord record;
   record.values.Fill(-7);
-  ReadOutputRecord(testsupport::TimeRecordOffset(spec, 2), file, record);
+  ReadOutputRecord(testsupport::TimeRecordOffset(layout, 2), file, record);
   EXPECT_EQ(record.day, 12.5f);
   EXPECT_EQ(record.julianDay, 345.25f);
   EXPECT_EQ(record.monthName, "September");
@@ -66,12 +66,12 @@ TEST_F(OutputRecordTest, ShortReadKeepsTheFieldsBeyondTheBytesRead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    spec.fileLength = testsupport::TimeRecordOffset(spec, 2) + c.bytesInFile;
+    layout.fileLength = testsupport::TimeRecordOffset(layout, 2) + c.bytesInFile;
     const BigFile& file = Write();
     OutputRecord record;
     record.dayOfMonth = record.year = -7;
     record.values.Fill(-7);
-    ReadOutputRecord(testsupport::TimeRecordOffset(spec, 2), file, record);
+    ReadOutputRecord(testsupport::TimeRecordOffset(layout, 2), file, record);
     EXPECT_EQ(record.day, 12.5f);
     EXPECT_EQ(record.dayOfMonth, c.dayOfMonth);
     EXPECT_EQ(record.year, c.year);
@@ -83,7 +83,7 @@ TEST_F(OutputRecordTest, ShortReadKeepsTheFieldsBeyondTheBytesRead) {
 
 TEST_F(OutputRecordTest, CellRecordFillsSegmentsFastest) {
   const BigFile& file = Write();
-  const int64_t cellRecord = testsupport::TimeRecordOffset(spec, 2) + 480;
+  const int64_t cellRecord = testsupport::TimeRecordOffset(layout, 2) + 480;
   CellArray cells(4, 30, -1);
   ReadArrayRecord(cellRecord, file, cells);
   EXPECT_EQ(cells(1, 1), 1000.f);
@@ -92,7 +92,7 @@ TEST_F(OutputRecordTest, CellRecordFillsSegmentsFastest) {
   EXPECT_EQ(cells(3, 30), 1000.f + 29 * 4 + 2);
 
   // A record cut short by the end of the file leaves the rest as it was.
-  spec.fileLength = cellRecord + 4 * 5;
+  layout.fileLength = cellRecord + 4 * 5;
   const BigFile& cut = Write();
   CellArray partial(4, 30, -1);
   ReadArrayRecord(cellRecord, cut, partial);

@@ -13,7 +13,7 @@
 namespace vesk {
 namespace {
 
-using testsupport::PlotFileSpec;
+using testsupport::PlotFileLayout;
 
 // Expected values of lengths converted from metres to feet and miles.
 constexpr double kFeet = 1 / 0.3048;
@@ -23,13 +23,13 @@ class PlotFileHeaderTest : public ::testing::Test {
  protected:
   PlotFileHeaderTest() { item.itemRunName = "run"; }
 
-  base::Status<PlotFileError> Read(const PlotFileSpec& spec, bool autoConvert = false) {
-    testsupport::WritePlotFile(path, spec);
+  base::Status<PlotFileError> Read(const PlotFileLayout& layout, bool autoConvert = false) {
+    testsupport::WritePlotFile(path, layout);
     return ReadPlotFileHeader(path, item, header, autoConvert, recordHeaderLength);
   }
 
   // Ten segments by ten layers, one branch over segments 2..9 of 1000 m, output days 1 and 2.
-  static PlotFileSpec Run() { return testsupport::SimpleRun(10, 10, 2); }
+  static PlotFileLayout Run() { return testsupport::SimpleRun(10, 10, 2); }
 
   testsupport::ScratchFolder folder;
   std::string path = folder.File("run.w2p");
@@ -40,15 +40,15 @@ class PlotFileHeaderTest : public ::testing::Test {
 };
 
 TEST_F(PlotFileHeaderTest, ReadsAPlainRun) {
-  PlotFileSpec spec = Run();
-  spec.outputs[0].time.monthName = "March";
-  spec.outputs[0].time.dayOfMonth = 5;
-  spec.outputs[0].time.year = 1990;
-  spec.outputs[0].time.day = 64.5f;
-  spec.outputs[1].time.day = 65.5f;
-  spec.endDay = 65.5f;
-  spec.layerValues = {0.5f, 1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f, 7.5f, 8.5f, 9.5f};
-  ASSERT_TRUE(Read(spec).ok());
+  PlotFileLayout layout = Run();
+  layout.outputs[0].time.monthName = "March";
+  layout.outputs[0].time.dayOfMonth = 5;
+  layout.outputs[0].time.year = 1990;
+  layout.outputs[0].time.day = 64.5f;
+  layout.outputs[1].time.day = 65.5f;
+  layout.endDay = 65.5f;
+  layout.layerValues = {0.5f, 1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f, 7.5f, 8.5f, 9.5f};
+  ASSERT_TRUE(Read(layout).ok());
 
   EXPECT_EQ(recordHeaderLength, 0);
   EXPECT_EQ(header.runDisplayName, "run");
@@ -92,26 +92,26 @@ TEST_F(PlotFileHeaderTest, TagDecidesVariantNameAndBlock) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
-    PlotFileSpec spec = Run();
-    spec.tag = c.tag;
-    spec.drvShift = 0.5f;
-    spec.branchShifts = {7};
-    spec.outletElevations = {101.5f, 99};
-    spec.tributaryCounts = {3};
-    spec.tributaryLocations.assign(20, 0);
-    spec.tributaryLocations[2] = 2500;
-    spec.barriers = {{{4, 2, 8}}};
+    PlotFileLayout layout = Run();
+    layout.tag = c.tag;
+    layout.drvShift = 0.5f;
+    layout.branchShifts = {7};
+    layout.outletElevations = {101.5f, 99};
+    layout.tributaryCounts = {3};
+    layout.tributaryLocations.assign(20, 0);
+    layout.tributaryLocations[2] = 2500;
+    layout.barriers = {{{4, 2, 8}}};
     for (int i = 1; i <= 10; ++i) {
-      spec.riverFirst.push_back(0.001f * i);
-      spec.riverLengths.push_back(200);
-      spec.riverThird.push_back(50.f + i);
-      spec.riverLayers.push_back(0.25f * i);
+      layout.riverFirst.push_back(0.001f * i);
+      layout.riverLengths.push_back(200);
+      layout.riverThird.push_back(50.f + i);
+      layout.riverLayers.push_back(0.25f * i);
     }
     header = RunHeader{};
     header.outletCount = 9;
     header.barrierCount = 9;
     header.riverSegmentKm[1] = -1;
-    ASSERT_TRUE(Read(spec).ok());
+    ASSERT_TRUE(Read(layout).ok());
 
     EXPECT_EQ(item.itemFileVariant, c.variant);
     EXPECT_EQ(header.runDisplayName, c.displayName);
@@ -156,16 +156,16 @@ TEST_F(PlotFileHeaderTest, AutoConvertTurnsMetresIntoFeetAndMilesAndSkipsVariant
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
-    PlotFileSpec spec = Run();
-    spec.tag = c.tag;
-    spec.drvShift = 0.5f;
-    spec.branchShifts = {7};
-    spec.outletElevations = {30.48f};
-    spec.tributaryCounts = {1};
-    spec.tributaryLocations.assign(20, 1609.344f);
-    spec.riverFirst.assign(10, 1);
+    PlotFileLayout layout = Run();
+    layout.tag = c.tag;
+    layout.drvShift = 0.5f;
+    layout.branchShifts = {7};
+    layout.outletElevations = {30.48f};
+    layout.tributaryCounts = {1};
+    layout.tributaryLocations.assign(20, 1609.344f);
+    layout.riverFirst.assign(10, 1);
     header = RunHeader{};
-    ASSERT_TRUE(Read(spec, true).ok());
+    ASSERT_TRUE(Read(layout, true).ok());
 
     EXPECT_EQ(item.itemFileVariant, kVariantBranchShift);
     EXPECT_EQ(header.runDisplayName, c.displayName);
@@ -182,15 +182,15 @@ TEST_F(PlotFileHeaderTest, AutoConvertTurnsMetresIntoFeetAndMilesAndSkipsVariant
 }
 
 TEST_F(PlotFileHeaderTest, RecordHeaderBlockMovesTagAndRecords) {
-  PlotFileSpec spec = Run();
-  spec.recordHeaderLength = 16;
-  spec.tag = "W2V3";
-  spec.branchShifts = {7};
-  spec.outputs[0].time.day = 3.25f;
-  spec.outputs[0].time.monthName = "jul";
-  spec.outputs[1].time.day = 4.25f;
-  spec.endDay = 10;
-  ASSERT_TRUE(Read(spec).ok());
+  PlotFileLayout layout = Run();
+  layout.recordHeaderLength = 16;
+  layout.tag = "W2V3";
+  layout.branchShifts = {7};
+  layout.outputs[0].time.day = 3.25f;
+  layout.outputs[0].time.monthName = "jul";
+  layout.outputs[1].time.day = 4.25f;
+  layout.endDay = 10;
+  ASSERT_TRUE(Read(layout).ok());
   EXPECT_EQ(recordHeaderLength, 16);
   EXPECT_EQ(item.itemFileVariant, kVariantBranchShift);
   EXPECT_EQ(header.segmentCount, 10);
@@ -202,26 +202,26 @@ TEST_F(PlotFileHeaderTest, RecordHeaderBlockMovesTagAndRecords) {
 TEST_F(PlotFileHeaderTest, OutputIntervalAndRecordLength) {
   struct Case {
     std::string name;
-    std::function<void(PlotFileSpec&)> change;
+    std::function<void(PlotFileLayout&)> change;
     double days, hours;
     int32_t recordLength;
   } cases[] = {
-      {"plain 2 days 12 hours", [](PlotFileSpec& s) { s.intervalDays = 2; s.intervalHours = 12; }, 2, 12, 400},
+      {"plain 2 days 12 hours", [](PlotFileLayout& s) { s.intervalDays = 2; s.intervalHours = 12; }, 2, 12, 400},
       {"hours as the bits of a real",
-       [](PlotFileSpec& s) { s.intervalDays = 0; s.intervalHoursReal = 0.5f; }, 0, 0.5, 400},
-      {"a count of a million hours", [](PlotFileSpec& s) { s.intervalHours = 1000000; }, 1, 1000000, 400},
+       [](PlotFileLayout& s) { s.intervalDays = 0; s.intervalHoursReal = 0.5f; }, 0, 0.5, 400},
+      {"a count of a million hours", [](PlotFileLayout& s) { s.intervalHours = 1000000; }, 1, 1000000, 400},
       {"extended header with its own record length",
-       [](PlotFileSpec& s) { s.extendedHeader = true; s.recordLength = 480; s.intervalDays = 3; s.intervalHours = 6; },
+       [](PlotFileLayout& s) { s.extendedHeader = true; s.recordLength = 480; s.intervalDays = 3; s.intervalHours = 6; },
        3, 6, 480},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlotFileSpec spec = Run();
-    c.change(spec);
-    spec.outputs[0].time.day = 11;
-    spec.outputs[1].time.day = 12;
-    spec.endDay = 12;
-    ASSERT_TRUE(Read(spec).ok());
+    PlotFileLayout layout = Run();
+    c.change(layout);
+    layout.outputs[0].time.day = 11;
+    layout.outputs[1].time.day = 12;
+    layout.endDay = 12;
+    ASSERT_TRUE(Read(layout).ok());
     EXPECT_EQ(header.runTimes[kIntervalDaysColumn], c.days);
     EXPECT_EQ(header.runTimes[kIntervalHoursColumn], c.hours);
     EXPECT_EQ(item.itemRecordLength, c.recordLength);
@@ -233,20 +233,20 @@ TEST_F(PlotFileHeaderTest, OutputIntervalAndRecordLength) {
 TEST_F(PlotFileHeaderTest, LeadingValuesCountOutsideItsRangeBecomes21) {
   const std::pair<int32_t, int32_t> cases[] = {{0, 21}, {1, 1}, {250, 250}, {251, 21}, {-3, 21}};
   for (auto [stored, expected] : cases) {
-    PlotFileSpec spec = Run();
-    spec.leadingValues = stored;
-    ASSERT_TRUE(Read(spec).ok());
+    PlotFileLayout layout = Run();
+    layout.leadingValues = stored;
+    ASSERT_TRUE(Read(layout).ok());
     EXPECT_EQ(header.recordLeadingValues, expected) << stored;
   }
 }
 
 TEST_F(PlotFileHeaderTest, EmptyFirstFourConstituentPositionsGetDefaultCodes) {
-  PlotFileSpec spec = Run();
-  spec.constituentCodes = {5, 0};
+  PlotFileLayout layout = Run();
+  layout.constituentCodes = {5, 0};
   header.constituentCode[3] = 0;
   header.constituentCode[4] = 99;  // left from an earlier run: kept
   header.constituentCode[5] = 0;
-  ASSERT_TRUE(Read(spec).ok());
+  ASSERT_TRUE(Read(layout).ok());
   EXPECT_EQ(header.runTimes[kConstituentCountColumn], 2);
   EXPECT_EQ(header.constituentCode[1], 5);
   EXPECT_EQ(header.constituentCode[2], 72);
@@ -256,11 +256,11 @@ TEST_F(PlotFileHeaderTest, EmptyFirstFourConstituentPositionsGetDefaultCodes) {
 }
 
 TEST_F(PlotFileHeaderTest, SegmentBoundaryDistancesInKilometresPerBranch) {
-  PlotFileSpec spec = testsupport::SimpleRun(9, 20, 2);
-  spec.downstreamSegments = {4, 7};
-  spec.upstreamSegments = {2, 6};
-  spec.segmentLengths = {1, 1000, 2000, 500, 3, 4000, 250, 5, 6};
-  ASSERT_TRUE(Read(spec).ok());
+  PlotFileLayout layout = testsupport::SimpleRun(9, 20, 2);
+  layout.downstreamSegments = {4, 7};
+  layout.upstreamSegments = {2, 6};
+  layout.segmentLengths = {1, 1000, 2000, 500, 3, 4000, 250, 5, 6};
+  ASSERT_TRUE(Read(layout).ok());
   const std::pair<int, float> expected[] = {{2, 0}, {3, 1}, {4, 3}, {5, 3.5f}, {6, 0}, {7, 4}, {8, 4.25f}};
   for (auto [segment, km] : expected) EXPECT_FLOAT_EQ(header.segmentBoundaryDistance[segment], km) << segment;
   EXPECT_EQ(header.segmentBoundaryDistance[1], 1.f);  // outside every branch: the length as read
@@ -283,31 +283,31 @@ TEST_F(PlotFileHeaderTest, EndDayIsLoweredToTheLastTimeInTheFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlotFileSpec spec = Run();
-    spec.endDay = c.endDay;
-    spec.outputs.clear();
+    PlotFileLayout layout = Run();
+    layout.endDay = c.endDay;
+    layout.outputs.clear();
     for (auto [n, day] : c.outputs) {
-      testsupport::OutputTimeSpec out;
+      testsupport::OutputTimeLayout out;
       out.number = n;
       out.time.day = day;
-      spec.outputs.push_back(out);
+      layout.outputs.push_back(out);
     }
-    if (c.cutInsideOutput > 0) spec.fileLength = testsupport::TimeRecordOffset(spec, c.cutInsideOutput) + 10;
-    if (c.cutInsideOutput < 0) spec.fileLength = testsupport::TimeRecordOffset(spec, -c.cutInsideOutput);
-    ASSERT_TRUE(Read(spec).ok());
+    if (c.cutInsideOutput > 0) layout.fileLength = testsupport::TimeRecordOffset(layout, c.cutInsideOutput) + 10;
+    if (c.cutInsideOutput < 0) layout.fileLength = testsupport::TimeRecordOffset(layout, -c.cutInsideOutput);
+    ASSERT_TRUE(Read(layout).ok());
     EXPECT_FLOAT_EQ(header.runTimes[kEndDayColumn], c.expected);
   }
 }
 
 TEST_F(PlotFileHeaderTest, BranchVolumesSumThePositiveCellsOfTheVolumeRecord) {
-  PlotFileSpec spec = testsupport::SimpleRun(6, 3, 2);
-  spec.extendedHeader = true;  // records longer than a cell record, so the header fits into one
-  spec.recordLength = 400;
-  spec.layerValues = {1, 2, 3};
-  spec.segmentLengths.assign(6, 100);
-  spec.downstreamSegments = {2, 5};
-  spec.upstreamSegments = {1, 4};
-  spec.constituentCodes = {20, 135};
+  PlotFileLayout layout = testsupport::SimpleRun(6, 3, 2);
+  layout.extendedHeader = true;  // records longer than a cell record, so the header fits into one
+  layout.recordLength = 400;
+  layout.layerValues = {1, 2, 3};
+  layout.segmentLengths.assign(6, 100);
+  layout.downstreamSegments = {2, 5};
+  layout.upstreamSegments = {1, 4};
+  layout.constituentCodes = {20, 135};
   std::vector<float> volumes(18, 0);
   auto cell = [&](int i, int k) -> float& { return volumes[size_t((k - 1) * 6 + (i - 1))]; };
   cell(1, 1) = 10;
@@ -317,80 +317,80 @@ TEST_F(PlotFileHeaderTest, BranchVolumesSumThePositiveCellsOfTheVolumeRecord) {
   cell(4, 2) = 2;
   cell(5, 3) = 0.25f;
   cell(6, 3) = 77;
-  spec.outputs[0].cells = {std::vector<float>(18, 9), volumes};
-  spec.outputs[1].cells = {std::vector<float>(18, 9), std::vector<float>(18, 100)};  // later: not read
+  layout.outputs[0].cells = {std::vector<float>(18, 9), volumes};
+  layout.outputs[1].cells = {std::vector<float>(18, 9), std::vector<float>(18, 100)};  // later: not read
   item.itemBranchVolume[3] = 42;
-  ASSERT_TRUE(Read(spec).ok());
+  ASSERT_TRUE(Read(layout).ok());
   EXPECT_FLOAT_EQ(item.itemBranchVolume[1], 15.5f);
   EXPECT_FLOAT_EQ(item.itemBranchVolume[2], 2.25f);
   EXPECT_EQ(item.itemBranchVolume[3], 42.f);
 
   // Without 135 last, no volumes are written.
-  spec.constituentCodes = {135, 20};
+  layout.constituentCodes = {135, 20};
   item.itemBranchVolume[1] = -1;
-  ASSERT_TRUE(Read(spec).ok());
+  ASSERT_TRUE(Read(layout).ok());
   EXPECT_EQ(item.itemBranchVolume[1], -1.f);
 }
 
 TEST_F(PlotFileHeaderTest, LastTimeOfARunBeyondFourGigabytesIsFoundWithoutReadingTheRecords) {
-  PlotFileSpec spec = Run();  // blocks of 5 records of 400 bytes
+  PlotFileLayout layout = Run();  // blocks of 5 records of 400 bytes
   const int64_t last = 3'000'000;
-  spec.endDay = 1e7f;
-  spec.outputs[1].number = last;
-  spec.outputs[1].time.day = static_cast<float>(last);
-  ASSERT_GT(testsupport::TimeRecordOffset(spec, last), 5'000'000'000LL);
-  ASSERT_TRUE(Read(spec).ok());
+  layout.endDay = 1e7f;
+  layout.outputs[1].number = last;
+  layout.outputs[1].time.day = static_cast<float>(last);
+  ASSERT_GT(testsupport::TimeRecordOffset(layout, last), 5'000'000'000LL);
+  ASSERT_TRUE(Read(layout).ok());
   EXPECT_EQ(header.runTimes[kEndDayColumn], static_cast<double>(last));
 }
 
 TEST_F(PlotFileHeaderTest, RefusedFilesShowTheReasonAndLeaveTheSlotAsItWas) {
   struct Case {
     std::string name;
-    std::function<void(PlotFileSpec&)> change;
+    std::function<void(PlotFileLayout&)> change;
     PlotFileError kind;
     std::string reason;
   } cases[] = {
-      {"empty file", [](PlotFileSpec& s) { s.fileLength = 0; }, PlotFileError::EmptyFile, "File is empty"},
-      {"ends before the first time record", [](PlotFileSpec& s) { s.fileLength = 200; },
+      {"empty file", [](PlotFileLayout& s) { s.fileLength = 0; }, PlotFileError::EmptyFile, "File is empty"},
+      {"ends before the first time record", [](PlotFileLayout& s) { s.fileLength = 200; },
        PlotFileError::NoStartDate, "Date of the first output time cannot be read"},
-      {"ends inside the first date", [](PlotFileSpec& s) { s.fileLength = 400 + 20; },
+      {"ends inside the first date", [](PlotFileLayout& s) { s.fileLength = 400 + 20; },
        PlotFileError::NoStartDate, "Date of the first output time cannot be read"},
-      {"unknown month", [](PlotFileSpec& s) { s.outputs[0].time.monthName = "Smarch"; },
+      {"unknown month", [](PlotFileLayout& s) { s.outputs[0].time.monthName = "Smarch"; },
        PlotFileError::NoStartDate, "Date of the first output time cannot be read"},
-      {"no such day", [](PlotFileSpec& s) { s.outputs[0].time.monthName = "February"; s.outputs[0].time.dayOfMonth = 30; },
+      {"no such day", [](PlotFileLayout& s) { s.outputs[0].time.monthName = "February"; s.outputs[0].time.dayOfMonth = 30; },
        PlotFileError::NoStartDate, "Date of the first output time cannot be read"},
-      {"segments", [](PlotFileSpec& s) { s.segments = 501; }, PlotFileError::OutOfRange,
+      {"segments", [](PlotFileLayout& s) { s.segments = 501; }, PlotFileError::OutOfRange,
        "Number of segments out of range (0 to 500): 501"},
-      {"negative segments", [](PlotFileSpec& s) { s.segments = -1; }, PlotFileError::OutOfRange,
+      {"negative segments", [](PlotFileLayout& s) { s.segments = -1; }, PlotFileError::OutOfRange,
        "Number of segments out of range (0 to 500): -1"},
-      {"layers", [](PlotFileSpec& s) { s.layers = 501; }, PlotFileError::OutOfRange,
+      {"layers", [](PlotFileLayout& s) { s.layers = 501; }, PlotFileError::OutOfRange,
        "Number of layers out of range (0 to 500): 501"},
-      {"branches", [](PlotFileSpec& s) { s.downstreamSegments.assign(21, 3); s.upstreamSegments.assign(21, 2); },
+      {"branches", [](PlotFileLayout& s) { s.downstreamSegments.assign(21, 3); s.upstreamSegments.assign(21, 2); },
        PlotFileError::OutOfRange, "Number of branches out of range (0 to 20): 21"},
-      {"branch past the grid", [](PlotFileSpec& s) { s.downstreamSegments = {11}; }, PlotFileError::OutOfRange,
+      {"branch past the grid", [](PlotFileLayout& s) { s.downstreamSegments = {11}; }, PlotFileError::OutOfRange,
        "Segments of branch 1 out of range (1 to 10): 2 to 11"},
-      {"branch before the grid", [](PlotFileSpec& s) { s.upstreamSegments = {0}; }, PlotFileError::OutOfRange,
+      {"branch before the grid", [](PlotFileLayout& s) { s.upstreamSegments = {0}; }, PlotFileError::OutOfRange,
        "Segments of branch 1 out of range (1 to 10): 0 to 9"},
-      {"constituents", [](PlotFileSpec& s) { s.extendedHeader = true; s.recordLength = 4000; s.constituentCodes.assign(501, 1); },
+      {"constituents", [](PlotFileLayout& s) { s.extendedHeader = true; s.recordLength = 4000; s.constituentCodes.assign(501, 1); },
        PlotFileError::OutOfRange, "Number of constituents out of range (0 to 500): 501"},
-      {"outlets", [](PlotFileSpec& s) { s.tag = "W2V2"; s.outletElevations.assign(21, 1); },
+      {"outlets", [](PlotFileLayout& s) { s.tag = "W2V2"; s.outletElevations.assign(21, 1); },
        PlotFileError::OutOfRange, "Number of outlets out of range (0 to 20): 21"},
-      {"tributaries", [](PlotFileSpec& s) { s.tag = "W2V2"; s.tributaryCounts = {21}; s.tributaryLocations.assign(20, 0); },
+      {"tributaries", [](PlotFileLayout& s) { s.tag = "W2V2"; s.tributaryCounts = {21}; s.tributaryLocations.assign(20, 0); },
        PlotFileError::OutOfRange, "Number of tributaries of branch 1 out of range (0 to 20): 21"},
-      {"barriers", [](PlotFileSpec& s) { s.tag = "D2A4"; s.barriers.assign(21, {{1, 1, 1}}); },
+      {"barriers", [](PlotFileLayout& s) { s.tag = "D2A4"; s.barriers.assign(21, {{1, 1, 1}}); },
        PlotFileError::OutOfRange, "Number of barriers out of range (0 to 20): 21"},
-      {"no segments in a plain header", [](PlotFileSpec& s) { s.segments = 0; s.downstreamSegments.clear(); s.upstreamSegments.clear(); },
+      {"no segments in a plain header", [](PlotFileLayout& s) { s.segments = 0; s.downstreamSegments.clear(); s.upstreamSegments.clear(); },
        PlotFileError::BadRecordLength, "Record length out of range: 0"},
-      {"negative extended record length", [](PlotFileSpec& s) { s.extendedHeader = true; s.recordLength = -8; },
+      {"negative extended record length", [](PlotFileLayout& s) { s.extendedHeader = true; s.recordLength = -8; },
        PlotFileError::BadRecordLength, "Record length out of range: -8"},
-      {"record header longer than 16 bits hold", [](PlotFileSpec& s) { s.recordHeaderLength = 40000; },
+      {"record header longer than 16 bits hold", [](PlotFileLayout& s) { s.recordHeaderLength = 40000; },
        PlotFileError::OutOfRange, "Record header length out of range (0 to 32767): 40000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlotFileSpec spec = Run();
-    c.change(spec);
-    if (c.kind != PlotFileError::NoStartDate && c.kind != PlotFileError::EmptyFile) spec.outputs.clear();
+    PlotFileLayout layout = Run();
+    c.change(layout);
+    if (c.kind != PlotFileError::NoStartDate && c.kind != PlotFileError::EmptyFile) layout.outputs.clear();
     item.itemRecordLength = 1234;
     header = RunHeader{};
     header.segmentCount = 77;
@@ -398,7 +398,7 @@ TEST_F(PlotFileHeaderTest, RefusedFilesShowTheReasonAndLeaveTheSlotAsItWas) {
     const RunHeader headerBefore = header;
     prompter.messages.clear();
 
-    base::Status<PlotFileError> status = Read(spec);
+    base::Status<PlotFileError> status = Read(layout);
     ASSERT_FALSE(status.ok());
     const std::string message = "Fatal Error reading geometry in file: " + path + "\r" + c.reason;
     EXPECT_EQ(status.error().kind, c.kind);

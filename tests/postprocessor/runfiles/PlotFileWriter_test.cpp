@@ -17,17 +17,17 @@ float F32(const std::string& bytes, size_t at) {
 }
 
 TEST(PlotFileWriterTest, ExtendedHeaderAfterARecordHeaderBlock) {
-  PlotFileSpec spec = SimpleRun(10, 10, 2);
-  spec.recordHeaderLength = 16;
-  spec.extendedHeader = true;
-  spec.recordLength = 480;
-  spec.intervalDays = 3;
-  spec.intervalHoursReal = 0.5f;
-  spec.tag = "D2A4";
-  spec.barriers = {{{5, 6, 7}}};
-  spec.outputs[1].time.monthName = "May";
-  spec.outputs[1].cells = {{}, {}, {}, {1.5f}};
-  const std::string bytes = BuildPlotFile(spec).Bytes();
+  PlotFileLayout layout = SimpleRun(10, 10, 2);
+  layout.recordHeaderLength = 16;
+  layout.extendedHeader = true;
+  layout.recordLength = 480;
+  layout.intervalDays = 3;
+  layout.intervalHoursReal = 0.5f;
+  layout.tag = "D2A4";
+  layout.barriers = {{{5, 6, 7}}};
+  layout.outputs[1].time.monthName = "May";
+  layout.outputs[1].cells = {{}, {}, {}, {1.5f}};
+  const std::string bytes = BuildPlotFile(layout).Bytes();
 
   EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 247);
   EXPECT_EQ(bytes[1], 16);
@@ -51,7 +51,7 @@ TEST(PlotFileWriterTest, ExtendedHeaderAfterARecordHeaderBlock) {
   EXPECT_EQ(I32(bytes, 160), 6);
 
   const size_t second = 16 + (7 - 1) * 480;  // record 2 + 5: time record of output 2
-  EXPECT_EQ(TimeRecordOffset(spec, 2), static_cast<int64_t>(second));
+  EXPECT_EQ(TimeRecordOffset(layout, 2), static_cast<int64_t>(second));
   EXPECT_EQ(F32(bytes, second), 2.f);
   EXPECT_EQ(bytes.substr(second + 8, 9), "May      ");
   EXPECT_EQ(I32(bytes, second + 17), 2);
@@ -61,11 +61,11 @@ TEST(PlotFileWriterTest, ExtendedHeaderAfterARecordHeaderBlock) {
 }
 
 TEST(PlotFileWriterTest, FileLengthCutsOrExtends) {
-  PlotFileSpec spec = SimpleRun(10, 10, 1);
-  spec.fileLength = 30;
-  EXPECT_EQ(BuildPlotFile(spec).Bytes().size(), 30u);
-  spec.fileLength = 10000;
-  EXPECT_EQ(BuildPlotFile(spec).Bytes().size(), 10000u);
+  PlotFileLayout layout = SimpleRun(10, 10, 1);
+  layout.fileLength = 30;
+  EXPECT_EQ(BuildPlotFile(layout).Bytes().size(), 30u);
+  layout.fileLength = 10000;
+  EXPECT_EQ(BuildPlotFile(layout).Bytes().size(), 10000u);
 }
 
 }  // namespace

@@ -71,10 +71,10 @@ TEST_F(PortfolioItemCopyTest, CopyToTheEditSlotAndBackReproducesTheItem) {
 
 TEST_F(PortfolioItemCopyTest, SlotReadUsesTheProgramsConversionSwitchAndRecordHeader) {
   testsupport::ScratchFolder folder;
-  testsupport::PlotFileSpec spec = testsupport::SimpleRun(10, 10, 2);
-  spec.recordHeaderLength = 16;
+  testsupport::PlotFileLayout layout = testsupport::SimpleRun(10, 10, 2);
+  layout.recordHeaderLength = 16;
   const std::string path = folder.File("run.w2p");
-  testsupport::WritePlotFile(path, spec);
+  testsupport::WritePlotFile(path, layout);
   programFlags.autoConvert = 1;
   ASSERT_TRUE(ReadPlotFileHeader(path, 0).ok());
   EXPECT_EQ(runs.recordHeaderLength, 16);
