@@ -241,4 +241,15 @@ std::string ValueOf(const std::string& line) {
   return line.size() > kKeyWidth ? line.substr(kKeyWidth) : std::string();
 }
 
+void SaveAxes(PlotWindowSettings& s) {
+  s.savedXScaleDefault = s.xScaleDefault;
+  s.savedYScaleDefault = s.yScaleDefault;
+  s.savedXMin = s.xMin;
+  s.savedXMax = s.xMax;
+  s.savedXStep = s.xStep;
+  s.savedYMin = s.yMin;
+  s.savedYMax = s.yMax;
+  s.savedYStep = s.yStep;
+}
+
 }  // namespace vesk

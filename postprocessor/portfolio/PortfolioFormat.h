@@ -75,5 +75,7 @@ inline constexpr char kNumberOfItemsKey[] = "NUMBER OF ITEMS    :";
 std::string FormatValue(const FieldRef& field);
 // The value part of a key line: everything from column 21 on.
 std::string ValueOf(const std::string& line);
+// Copies a window's axis settings into its saved copies, where both the writer and the loader do it.
+void SaveAxes(PlotWindowSettings& s);
 
 }  // namespace vesk

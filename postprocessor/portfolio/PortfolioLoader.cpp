@@ -161,15 +161,7 @@ void Loader::AfterWindowLine(AfterLine after, PlotWindowSettings& s) {
       }
       break;
     case AfterLine::SaveAxes:
-      if (s.windowType == 0) break;
-      s.savedXScaleDefault = s.xScaleDefault;
-      s.savedYScaleDefault = s.yScaleDefault;
-      s.savedXMin = s.xMin;
-      s.savedXMax = s.xMax;
-      s.savedXStep = s.xStep;
-      s.savedYMin = s.yMin;
-      s.savedYMax = s.yMax;
-      s.savedYStep = s.yStep;
+      if (s.windowType != 0) SaveAxes(s);
       break;
     case AfterLine::WithdrawalFile:
       if (!NamesExistingFile(s.withdrawalDataFile)) s.withdrawalDataFile.clear();

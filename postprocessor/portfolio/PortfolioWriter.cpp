@@ -31,17 +31,6 @@ std::string WindowValue(const WindowLineSpec& line, int w) {
   return FormatValue(line.field(s, line.k));
 }
 
-void SaveAxes(PlotWindowSettings& s) {
-  s.savedXScaleDefault = s.xScaleDefault;
-  s.savedYScaleDefault = s.yScaleDefault;
-  s.savedXMin = s.xMin;
-  s.savedXMax = s.xMax;
-  s.savedXStep = s.xStep;
-  s.savedYMin = s.yMin;
-  s.savedYMax = s.yMax;
-  s.savedYStep = s.yStep;
-}
-
 }  // namespace
 
 void WritePortfolioFile() {
