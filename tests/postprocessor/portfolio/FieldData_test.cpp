@@ -124,13 +124,13 @@ TEST(FieldData, AnItemsUnreadableFileClearsItsFlag) {
 
 TEST(FieldData, ReadsTheModelInputFiles) {
   FieldObservations obs;
-  ASSERT_TRUE(ReadFieldObservations(SHARED_FIXTURES_DIR "/ce-qual-w2/tin_br1.npt", obs));
+  ASSERT_TRUE(ReadFieldObservations(TEST_DATA_DIR "/ce-qual-w2/tin_br1.npt", obs));
   EXPECT_EQ(obs.fieldCount, 365);
   EXPECT_FLOAT_EQ(obs.fieldTime[1], 2.0f);
   EXPECT_FLOAT_EQ(obs.fieldValue[1], 6.8f);
   EXPECT_FLOAT_EQ(obs.fieldValue[3], 7.0f);
 
-  ASSERT_TRUE(ReadFieldObservations(SHARED_FIXTURES_DIR "/ce-qual-w2/met_excerpt.npt", obs));
+  ASSERT_TRUE(ReadFieldObservations(TEST_DATA_DIR "/ce-qual-w2/met_excerpt.npt", obs));
   EXPECT_EQ(obs.fieldCount, 42);
   EXPECT_FLOAT_EQ(obs.fieldTime[1], 1.0f);
   EXPECT_FLOAT_EQ(obs.fieldValue[1], 2.2f) << "air temperature, the first value after the day";
