@@ -57,8 +57,9 @@ void BM_ReadW2Con(benchmark::State& state) {
   tez::ModelDescription model;
   model.control.controlFilePath = (folder / "w2_con.npt").string();
   for (auto _ : state) {
-    if (!tez::ReadW2Con(model, "viewbath")) state.SkipWithError("the model did not read");
-    benchmark::DoNotOptimize(model.grid.CWidth(500, 75));
+    tez::W2ConRead read = tez::ReadW2Con(model, "viewbath");
+    if (!read.report) state.SkipWithError("the model did not read");
+    benchmark::DoNotOptimize(read.model.grid.CWidth(500, 75));
   }
   std::filesystem::remove_all(folder);
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "interface/helpers/Warnings.h"
 #include "platform/forms/Application.h"
 
 namespace tez {

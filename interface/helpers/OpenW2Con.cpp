@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "interface/helpers/ExecCmd.h"
+#include "interface/helpers/Warnings.h"
 #include "interface/modelfiles/ControlFileReader.h"
 #include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
@@ -71,8 +72,12 @@ void OpenW2Con(const std::string& key, ModelDescription& model, const W2ConTasks
   std::optional<std::string> chosen = base::ChooseFile(request);
   if (!chosen) return;
 
-  model.control.controlFilePath = *chosen;
-  if (!ReadW2Con(model, key)) return;
+  // The model read replaces the open one only when the whole read succeeded.
+  ModelDescription chosenModel = model;
+  chosenModel.control.controlFilePath = *chosen;
+  W2ConRead read = ReadW2Con(std::move(chosenModel), key);
+  if (!ShowReport(read.report)) return;
+  model = std::move(read.model);
   if (std::optional<RunError> failure = StartTask(key, model, tasks, userFolder)) ReportFailure(*failure);
 }
 

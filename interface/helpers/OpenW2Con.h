@@ -21,7 +21,8 @@ struct W2ConTasks {
 };
 
 // Keys "buildic", "createxls", "editor", "viewbath" and "findmet" (starts wendlor from
-// userFolder with the control file's path as its one argument); any other key only reads.
+// userFolder with the control file's path as its one argument); any other key only reads. The
+// reader's messages are shown; a read that fails leaves model as it was and starts no task.
 void OpenW2Con(const std::string& key, ModelDescription& model, const W2ConTasks& tasks,
                const std::string& userFolder);
 

@@ -19,6 +19,8 @@ namespace {
 struct ReadFailure {
   RunError error;
   std::string message;  // set when the failure brings its own text instead of the usual report
+  W2ConError kind = W2ConError::RunTime;
+  bool reportsWhere = true;  // the report ends with the bathymetry file and the step reading stood at
 };
 
 const std::string& NextLine(LineCursor& file) {
@@ -70,8 +72,10 @@ void ReadBlock(LineCursor& file, int count, int perLine, int width, int skip, bo
   for (int line = 1; line <= lines; ++line) {
     const std::string& text = NextLine(file);
     if (refuseCommas && text.find(',') != std::string::npos) {
-      throw ReadFailure{{}, "The bathymetry file is in the comma-separated form, which cannot be read here: "
-                            "save it in the fixed-width form of ten fields of 8 characters a line."};
+      throw ReadFailure{{},
+                        "The bathymetry file is in the comma-separated form, which cannot be read here: "
+                        "save it in the fixed-width form of ten fields of 8 characters a line.",
+                        W2ConError::CommaSeparated};
     }
     const std::string_view view(text);
     for (int f = 0; f < perLine; ++f) {
@@ -113,43 +117,47 @@ std::vector<double> FreeFormatValues(LineCursor& file, size_t count) {
   return values;
 }
 
-// Everything ReadW2Con keeps while it reads: the step text that reports end with, and the error
-// flag that the branch-count check may set without ending the read.
+// Everything ReadW2Con keeps while it reads: the description it fills, the step text that
+// reports end with, the cards found, and the error flag that the branch-count check may set
+// without ending the read.
 class W2ConReader {
  public:
-  W2ConReader(ModelDescription& model, std::string key) : m_model(model), m_key(std::move(key)) {}
+  W2ConReader(ModelDescription model, std::string key) : m_model(std::move(model)), m_key(std::move(key)) {}
 
-  ReadStatus Run() {
+  W2ConRead Run() && {
     m_model.buildHeader.elBot = 0;
     m_step = "opening control file = " + m_model.control.controlFilePath;
     try {
-      if (!ReadControlFile()) return Failed("");
-      if (m_key != "findmet") ReadBathymetry();
+      if (ReadControlFile() && m_key != "findmet") {
+        RequireCardsOfTheBathymetry();
+        ReadBathymetry();
+      }
     } catch (const ReadFailure& failure) {
-      if (m_errorFlag) return Failed("");
-      m_errorFlag = true;
-      std::string message = failure.message.empty() ? Report(failure.error) : failure.message + Where();
-      ShowWarning(message);
-      return Failed(message, failure.error);
+      // After the branch-count message the read ends without a second report.
+      if (!m_errorFlag) {
+        m_errorFlag = true;
+        Fail(failure);
+      }
     }
-    return m_errorFlag ? Failed("") : ReadStatus();
+    if (m_errorFlag && m_report.ok()) m_report.Fail(W2ConError::BranchCount, "", m_model.control.controlFilePath);
+    return {std::move(m_model), std::move(m_report)};
   }
 
  private:
-  // message is what was shown, "" when the failure was shown by its own message box.
-  ReadStatus Failed(const std::string& message, const RunError& kind = {}) const {
-    base::Error<RunError> error;
-    error.kind = kind;
-    error.message = message;
-    error.where = m_model.control.bathFilePath;
-    return error;
+  void Fail(const ReadFailure& failure) {
+    if (!failure.reportsWhere) {
+      m_report.Fail(failure.kind, failure.message, m_model.control.controlFilePath);
+      return;
+    }
+    m_report.Fail(failure.kind, failure.message.empty() ? RunErrorReport(failure.error) : failure.message + Where(),
+                  m_model.control.bathFilePath);
   }
 
   std::string Where() const {
     return msgBreak + "reading bathymetry file:" + msgBreak + m_model.control.bathFilePath + msgBreak + m_step;
   }
 
-  std::string Report(const RunError& error) const {
+  std::string RunErrorReport(const RunError& error) const {
     std::string report = ErrorText(error) + Where();
     if (error.number == 62 || error.number == 75) {
       report += msgBreak + "Input past end of bathymetry file: " + msgBreak + m_model.control.bathFilePath + msgBreak +
@@ -164,13 +172,31 @@ class W2ConReader {
     return report;
   }
 
-  // False when a LOCATION check ended the read (its message is shown).
+  ReadFailure ControlFileFailure(W2ConError kind, const std::string& what) const {
+    return {{}, "The control file" + msgBreak + m_model.control.controlFilePath + msgBreak + what, kind, false};
+  }
+
+  // Cards that an earlier model fed must not stand in for cards this file lacks: the bathymetry
+  // would be read with another model's branches or files.
+  void RequireCardsOfTheBathymetry() const {
+    for (const auto& [found, card] : {std::pair{m_branchesFound, "BRANCH G"}, std::pair{m_locationsFound, "LOCATION"},
+                                      std::pair{m_bthFilesFound, "BTH FILE"}}) {
+      if (!found) {
+        throw ControlFileFailure(W2ConError::MissingCard,
+                                 "has no " + std::string(card) + " card, which reading the bathymetry needs.");
+      }
+    }
+  }
+
+  // False when a LOCATION check ended the read (its message is the failure).
   bool ReadControlFile() {
     LineCursor file = OpenLines(m_model.control.controlFilePath);
+    bool gridFound = false;
     while (const std::string* line = file.Next()) {
       const std::string card = CardName(*line);
       if (card == "grid    ") {
         ReadGrid(file);
+        gridFound = true;
       } else if (card == "time con") {
         std::vector<double> values = FreeFormatValues(file, 3);
         m_model.control.TMSTRT = values[0];
@@ -178,11 +204,22 @@ class W2ConReader {
         m_model.control.YEAR = values[2];
       } else if (card == "branch g") {
         ReadBranches(file);
+        m_branchesFound = true;
       } else if (card == "location") {
         if (!ReadLocations(file)) return false;
+        m_locationsFound = true;
       } else if (card == "bth file") {
         ReadBthFiles(file);
+        m_bthFilesFound = true;
       }
+    }
+    // A control file of the comma form has none of the fixed-column cards: read on, it would open
+    // as an empty model.
+    if (!gridFound) {
+      throw ControlFileFailure(W2ConError::NotFixedColumn,
+                               "has no GRID card: it is not in the fixed-column form of w2_con.npt, the only form "
+                               "that can be read here. A control file of the comma-separated form (w2_con.csv) "
+                               "cannot be read.");
     }
     return true;
   }
@@ -210,11 +247,11 @@ class W2ConReader {
       if (base::Trim(line).empty()) {
         g.NBr = j - 1;
         if (m_gridBranches != g.NBr) {
-          ShowWarning("Error in W2 control file..." + msgBreak + "#branches under GRID does not match" + "\r" +
-                      "#branches found under BRANCH G." + msgBreak +
-                      "If you have no GRID field in your w2_con.npt file," + "\r" +
-                      "your w2_con.npt file is obsolete and needs updating." + "\r" +
-                      "See W2 v3.11 input stream requirements.");
+          m_report.Warn("Error in W2 control file..." + msgBreak + "#branches under GRID does not match" + "\r" +
+                        "#branches found under BRANCH G." + msgBreak +
+                        "If you have no GRID field in your w2_con.npt file," + "\r" +
+                        "your w2_con.npt file is obsolete and needs updating." + "\r" +
+                        "See W2 v3.11 input stream requirements.");
           m_errorFlag = true;
         }
         return;
@@ -254,7 +291,7 @@ class W2ConReader {
                            : g.JBDN[jw] > g.NBr ? "Error... JBDN > NBr on LOCATION line in w2_con.npt"
                                                 : nullptr;
       if (failed) {
-        ShowWarning(failed);
+        m_report.Fail(W2ConError::Location, failed, m_model.control.controlFilePath);
         m_errorFlag = true;
         return false;
       }
@@ -266,10 +303,12 @@ class W2ConReader {
     ControlFileData& c = m_model.control;
     const size_t nwb = static_cast<size_t>(m_model.grid.NWB);
     c.bthFiles = base::Array1<std::string>(nwb);
-    const std::string folder = DirOnly(c.controlFilePath);
+    auto folder = DirOnly(c.controlFilePath);
+    if (!folder) m_report.Add({folder.error().message, true});
+    const std::string folderText = folder ? folder.value() : std::string();
     for (size_t jw = 1; jw <= nwb; ++jw) {
       const std::string& line = NextLine(file);
-      c.bthFiles[jw] = base::JoinPath(folder, base::ToNativePath(base::Trim(base::Mid(line, 9))));
+      c.bthFiles[jw] = base::JoinPath(folderText, base::ToNativePath(base::Trim(base::Mid(line, 9))));
       c.bathFilePath = c.bthFiles[1];
     }
   }
@@ -326,11 +365,13 @@ class W2ConReader {
     }
   }
 
-  ModelDescription& m_model;
+  ModelDescription m_model;
   std::string m_key;
   std::string m_step;
   double m_gridBranches = 0;
+  bool m_branchesFound = false, m_locationsFound = false, m_bthFilesFound = false;
   bool m_errorFlag = false;
+  Report<W2ConError> m_report;
 };
 
 }  // namespace
@@ -346,10 +387,13 @@ ReadStatus ReadFieldBlock(LineCursor& file, int count, int perLine, int width, b
                             [](std::string_view text) { return std::string(text); });
 }
 
-ReadStatus ReadW2Con(ModelDescription& model, const std::string& key) { return W2ConReader(model, key).Run(); }
+W2ConRead ReadW2Con(ModelDescription model, const std::string& key) {
+  return W2ConReader(std::move(model), key).Run();
+}
 
-ReadStatus ReadTribCards(ModelDescription& model) {
-  ControlFileData& c = model.control;
+TribRead ReadTribCards(ControlFileData control) {
+  TribRead read{std::move(control), {}};
+  ControlFileData& c = read.control;
   try {
     LineCursor file = OpenLines(c.controlFilePath);
     while (const std::string* line = file.Next()) {
@@ -376,17 +420,17 @@ ReadStatus ReadTribCards(ModelDescription& model) {
           double value = base::ReadNumber(field);
           (segment ? trib.segment : top ? trib.top : trib.bottom) = value;
           if (!segment && value == 0 && base::ToLower(base::Trim(trib.placement)) == "specify") {
-            ShowWarning(std::string(top ? "Error... No top elevation specified for Tributary "
-                                        : "Error... No bottom elevation specified for Tributary ") +
-                        std::to_string(n) + msgBreak + "in your W2 control file:" + msgBreak + c.controlFilePath);
+            read.report.Warn(std::string(top ? "Error... No top elevation specified for Tributary "
+                                             : "Error... No bottom elevation specified for Tributary ") +
+                             std::to_string(n) + msgBreak + "in your W2 control file:" + msgBreak + c.controlFilePath);
           }
         }
       }
     }
   } catch (const ReadFailure& failure) {
-    return base::Error<RunError>{failure.error, ErrorText(failure.error), c.controlFilePath};
+    read.report.Fail(failure.error, ErrorText(failure.error), c.controlFilePath);
   }
-  return {};
+  return read;
 }
 
 ReadStatus ReadIcCards(const ModelDescription& model, double& initialTemperature,

@@ -1,11 +1,13 @@
 #pragma once
-// Reading a model's control file and its bathymetry files into the model description, and the
-// tributary and initial-condition cards of the control file for the input editor.
+// Reading a model's control file and its bathymetry files into a model description, and the
+// tributary and initial-condition cards of the control file for the input editor. The readers
+// give back what they read and what the user is to be told; the caller stores and shows it.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "interface/modelfiles/ModelDescription.h"
+#include "interface/modelfiles/Report.h"
 #include "interface/modelfiles/RunError.h"
 #include "platform/base/Array1.h"
 #include "platform/base/Result.h"
@@ -42,13 +44,30 @@ ReadStatus ReadFieldBlock(LineCursor& file, int count, int perLine, int width, b
 ReadStatus ReadFieldBlock(LineCursor& file, int count, int perLine, int width, base::Array1<std::string>& values,
                           int skip);
 
-// Reads the control file named by control.controlFilePath and, unless key is "findmet", the
-// bathymetry file of every waterbody. A failure has been shown to the user when this returns.
-ReadStatus ReadW2Con(ModelDescription& model, const std::string& key);
+// How a control-file read failed. RunTime: a numbered failure, in the short or long report.
+// BranchCount: the branch-count warning has told it. Location: a LOCATION check. CommaSeparated:
+// a bathymetry file in the comma form. NotFixedColumn: no GRID card, as in a control file of
+// the comma form. MissingCard: a card that the bathymetry cannot be read without.
+enum class W2ConError { RunTime, BranchCount, Location, CommaSeparated, NotFixedColumn, MissingCard };
 
-// The IN/OUTFL and TRIB cards into NTR and tribs. Only the missing-elevation warning is shown;
-// other failures go to the caller.
-ReadStatus ReadTribCards(ModelDescription& model);
+struct W2ConRead {
+  // The description given, with what this file's cards and bathymetry feed; to be stored only
+  // when the read succeeded, so that a failed open leaves the model that was open before.
+  ModelDescription model;
+  Report<W2ConError> report;
+};
+
+// Reads the control file named by model.control.controlFilePath and, unless key is "findmet",
+// the bathymetry file of every waterbody.
+W2ConRead ReadW2Con(ModelDescription model, const std::string& key);
+
+struct TribRead {
+  ControlFileData control;  // the one given, with NTR and tribs as the file gives them
+  Report<RunError> report;  // missing-elevation warnings; a failure goes to the caller's handling
+};
+
+// The IN/OUTFL and TRIB cards of the control file into NTR and tribs.
+TribRead ReadTribCards(ControlFileData control);
 
 // The INIT CND temperature and the 21 CST ICON values into constituentValues(1..21). Failures go
 // to the caller.

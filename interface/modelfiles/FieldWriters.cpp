@@ -17,14 +17,9 @@ constexpr std::array<const char*, 4> kRealPatterns = {"0.###", "0.##", "0.#", "0
 
 const std::string kScalarHint = "This can occur, for example, if you have specified a segment length that exceeds 999999. meters";
 
-FieldError Refuse(const std::string& message) {
-  ShowWarning(message);
-  return FieldError::DoesNotFit;
-}
-
 base::Error<FieldError> TooLong(const std::string& text, int n) {
   std::string message = text + msgBreak + "is too long for a field of " + std::to_string(n) + " as you have specified.";
-  return {Refuse(message), message, text};
+  return {FieldError::DoesNotFit, message, text};
 }
 
 // The first pattern text of value shorter than limit characters.
@@ -41,7 +36,7 @@ base::Error<FieldError> ScalarTooLong(const std::string& routine, double value, 
   std::string message = "Error in " + routine + " routine... Length of scalar > length of field available for scalar:" +
                         msgBreak + whole + msgBreak + "LF,LS=" + std::to_string(width) + " " +
                         std::to_string(whole.size()) + msgBreak + kScalarHint;
-  return {Refuse(message), message, whole};
+  return {FieldError::DoesNotFit, message, whole};
 }
 
 // Lays out N field texts: the label before the first field of a line, a line end after every
@@ -68,9 +63,8 @@ FieldStatus WriteRun(int N, int fieldsPerLine, int width, base::LineFileWriter& 
 
 std::optional<base::Error<FieldError>> CheckBounds(int N, size_t upper) {
   if (N > 0 && static_cast<size_t>(N) > upper) {
-    std::string message = ErrorText(ErrSubscript()) + msgBreak + "in PrintFieldsA.";
-    ShowWarning(message);
-    return base::Error<FieldError>{FieldError::BadArguments, message, std::to_string(N)};
+    return base::Error<FieldError>{FieldError::BadArguments, ErrorText(ErrSubscript()) + msgBreak + "in PrintFieldsA.",
+                                   std::to_string(N)};
   }
   return std::nullopt;
 }
@@ -89,7 +83,7 @@ std::optional<base::Error<FieldError>> ArrayField(const std::string& typeCode, d
   const char* kind = typeCode == "I" ? "integer" : "alpha";
   std::string message = std::string("Error in PrintFields routine... Length of ") + kind +
                         " > length of field requested for " + kind + ":" + msgBreak + text;
-  return base::Error<FieldError>{Refuse(message), message, text};
+  return base::Error<FieldError>{FieldError::DoesNotFit, message, text};
 }
 
 bool KnownArrayType(const std::string& typeCode) { return typeCode == "F" || typeCode == "I" || typeCode == "A"; }
@@ -112,9 +106,12 @@ FieldText RightJustifyInteger(int n, long long value) {
 FieldText RightJustifyReal(int n, double& value) {
   std::string text = DefaultNumberText(value);
   if (static_cast<int>(text.size()) > n) {
-    auto fitting = FittingRealText(value, static_cast<size_t>(n) + 1);
-    if (!fitting) return TooLong(text, n);
-    text = *fitting;
+    // The decimals that do not fit are cut off, not rounded: the field holds the leading
+    // characters of the three-decimal text. Cutting into the whole number would write another
+    // value, so that is refused.
+    const std::string rounded = base::FormatPattern(value, "0.###");
+    if (rounded.find('.') > static_cast<size_t>(n)) return TooLong(text, n);
+    text = rounded.substr(0, static_cast<size_t>(n));
     value = base::ReadNumber(text);
   }
   return std::string(static_cast<size_t>(n) - text.size(), ' ') + text;

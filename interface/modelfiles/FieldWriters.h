@@ -1,7 +1,7 @@
 #pragma once
-// Fixed-width fields of model input cards. A value that fits no field shows why and the writer
-// fails, writing nothing: a cut number or a half-written card would be read by the model as a
-// different value.
+// Fixed-width fields of model input cards. A value that fits no field fails the writer with the
+// message telling why, for the caller to show, and nothing is written: a number cut into its
+// whole part or a half-written card would be read by the model as a different value.
 #include <string>
 
 #include "platform/base/Array1.h"
@@ -20,8 +20,9 @@ std::string DefaultNumberText(double value);
 
 // n - length blanks and the value's text.
 FieldText RightJustifyInteger(int n, long long value);
-// As RightJustifyInteger; a value whose text is longer than n takes the first of "0.###", "0.##",
-// "0.#" and "0." that fits, and value becomes what that text says.
+// As RightJustifyInteger; a value whose text is longer than n takes the first n characters of its
+// "0.###" text ("12345.6789" gives "12345.67" in a field of 8), and value becomes what that text
+// says. A whole part longer than n does not fit.
 FieldText RightJustifyReal(int n, double& value);
 // The text and blanks up to n.
 FieldText LeftJustifyText(int n, const std::string& text);

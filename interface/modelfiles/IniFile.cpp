@@ -17,46 +17,46 @@ bool StartsWith(const std::string& line, const std::string& text) {
 }
 bool IsSectionLine(const std::string& line) { return StartsWith(line, "["); }
 
+base::Error<IniError> ReadFailure(IniError kind, const std::string& prefix, const std::string& message,
+                                  const std::string& path) {
+  return {kind, prefix + message, path};
+}
+
 }  // namespace
 
-void ReadIni(const std::string& userFolder, const std::string& section, const std::string& key, std::string& value,
-             const std::string& message) {
-  auto lines = base::ReadLines(base::JoinPath(userFolder, kIniFileName));
-  if (!lines) {
-    ShowWarning("Error 3 in Readini... " + message);
-    return;
-  }
+base::Status<IniError> ReadIni(const std::string& userFolder, const std::string& section, const std::string& key,
+                               std::string& value, const std::string& message) {
+  const std::string path = base::JoinPath(userFolder, kIniFileName);
+  auto lines = base::ReadLines(path);
+  if (!lines) return ReadFailure(IniError::NotFound, "Error 3 in Readini... ", message, path);
   bool inSection = false;
   for (const std::string& line : lines.value()) {
     if (!inSection) {
       inSection = StartsWith(line, section);
       continue;
     }
-    if (IsSectionLine(line)) {
-      ShowWarning("Error 1 in ReadIni... " + message);
-      return;
-    }
+    if (IsSectionLine(line)) return ReadFailure(IniError::SectionEnded, "Error 1 in ReadIni... ", message, path);
     if (StartsWith(line, key)) {
       std::string found = base::Trim(line.substr(line.find('=') + 1));
-      if (found.empty()) {
-        ShowWarning("Error 2 in Readini... " + message);
-      } else {
-        value = found;
-      }
-      return;
+      if (found.empty()) return ReadFailure(IniError::EmptyValue, "Error 2 in Readini... ", message, path);
+      value = found;
+      return {};
     }
   }
-  ShowWarning("Error 3 in Readini... " + message);
+  return ReadFailure(IniError::NotFound, "Error 3 in Readini... ", message, path);
 }
 
-bool ReWriteIni(const std::string& userFolder, const std::string& section, const std::string& key,
-                const std::string& newValue, const std::string& message) {
+Report<IniError> ReWriteIni(const std::string& userFolder, const std::string& section, const std::string& key,
+                            const std::string& newValue, const std::string& message) {
+  Report<IniError> report;
   const std::string path = base::JoinPath(userFolder, kIniFileName);
   auto lines = base::ReadLines(path);
   if (!lines) {
-    ShowWarning(ErrorText(lines.error().kind == base::FileError::NotFound ? ErrFileNotFound() : ErrPathAccess()) +
-                msgBreak + "while rewriting .ini file.");
-    return false;
+    report.Fail(IniError::Rewrite,
+                ErrorText(lines.error().kind == base::FileError::NotFound ? ErrFileNotFound() : ErrPathAccess()) +
+                    msgBreak + "while rewriting .ini file.",
+                path);
+    return report;
   }
   const std::string keyLine = key + newValue;
   std::vector<std::string> out;
@@ -67,7 +67,7 @@ bool ReWriteIni(const std::string& userFolder, const std::string& section, const
       if (IsSectionLine(line)) {
         inSection = false;
         if (!found) {
-          ShowWarning("Error in ReWriteIni... " + message);
+          report.Warn("Error in ReWriteIni... " + message);
           out.push_back(keyLine);
         }
       } else if (StartsWith(line, key)) {
@@ -85,10 +85,9 @@ bool ReWriteIni(const std::string& userFolder, const std::string& section, const
   if (inSection && !found) out.push_back(keyLine);
 
   if (!base::WriteLines(path, out)) {
-    ShowWarning(ErrorText(ErrPathAccess()) + msgBreak + "while rewriting .ini file.");
-    return false;
+    report.Fail(IniError::Rewrite, ErrorText(ErrPathAccess()) + msgBreak + "while rewriting .ini file.", path);
   }
-  return true;
+  return report;
 }
 
 }  // namespace tez

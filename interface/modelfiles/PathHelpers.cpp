@@ -18,16 +18,17 @@ size_t LastSeparator(const std::string& text) { return text.find_last_of("\\/");
 
 std::string FileOnly(const std::string& path) { return base::FileNameOf(base::Trim(path)); }
 
-std::string DirOnly(const std::string& path) {
+base::Result<std::string, PathError> DirOnly(const std::string& path) {
   // Blanks around the path are dropped before the cut: counting them would move the cut into the
   // folder name.
   std::string trimmed = base::Trim(path);
   std::string file = FileOnly(trimmed);
   if (LastSeparator(trimmed) == std::string::npos) {
-    base::MsgBox("DirOnly: " + ErrorText(ErrInvalidArgument()) + msgBreak +
-                     "... Probably no directory found in path. " + "  DP,X=/ " + path + " / " + file + " / ",
-                 base::MsgButtons::OK, base::MsgIcon::None, kProgramTitle);
-    return "";
+    return base::Error<PathError>{PathError::NoFolder,
+                                  "DirOnly: " + ErrorText(ErrInvalidArgument()) + msgBreak +
+                                      "... Probably no directory found in path. " + "  DP,X=/ " + path + " / " +
+                                      file + " / ",
+                                  path};
   }
   std::string folder = trimmed.substr(0, trimmed.size() - file.size() - 1);
   if (!folder.empty() && IsSeparator(folder.back())) folder.pop_back();
@@ -42,8 +43,9 @@ std::string BaseNameOnly(const std::string& path) {
   return name;
 }
 
-void FindFilesWithExt(std::string& folder, const std::string& pattern, int& count, base::Array1<std::string>& names,
-                      int& capacity, const std::string& kind, int& failed) {
+base::Status<PathError> FindFilesWithExt(std::string& folder, const std::string& pattern, int& count,
+                                         base::Array1<std::string>& names, int& capacity, const std::string& kind,
+                                         int& failed) {
   failed = 0;
   if (size_t bracket = folder.find('['); bracket != std::string::npos) folder = base::Trim(folder.substr(0, bracket));
   count = 0;
@@ -56,8 +58,7 @@ void FindFilesWithExt(std::string& folder, const std::string& pattern, int& coun
       if (base::MatchesPattern(name, pattern)) entries.push_back(std::move(name));
     }
   } else {
-    ShowWarning("Error... no FindWhat in FindFileWithExt!!!");
-    return;
+    return base::Error<PathError>{PathError::UnknownKind, "Error... no FindWhat in FindFileWithExt!!!", kind};
   }
 
   int16_t counter = 0;
@@ -66,10 +67,11 @@ void FindFilesWithExt(std::string& folder, const std::string& pattern, int& coun
     // Hidden entries are left out, as the listing has always done; "." and ".." go with them.
     if (name.empty() || name[0] == '.') continue;
     if (counter == INT16_MAX) {
-      ShowWarning(ErrorText(ErrOverflow()) + msgBreak + "in FindFilesWithExt." + msgBreak + "path=" + folder + "\r" +
-                  "Nam=" + name + "\r" + "pNam=" + fullPath);
       failed = 1;
-      return;
+      return base::Error<PathError>{PathError::TooManyEntries,
+                                    ErrorText(ErrOverflow()) + msgBreak + "in FindFilesWithExt." + msgBreak +
+                                        "path=" + folder + "\r" + "Nam=" + name + "\r" + "pNam=" + fullPath,
+                                    folder};
     }
     ++counter;
     EnsureArraySize(counter, capacity, names, 10);
@@ -77,6 +79,7 @@ void FindFilesWithExt(std::string& folder, const std::string& pattern, int& coun
     names[static_cast<size_t>(counter)] = fullPath;
   }
   count = counter;
+  return {};
 }
 
 }  // namespace tez

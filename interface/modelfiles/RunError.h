@@ -3,13 +3,10 @@
 // messages have always shown, so users and their notes keep matching them.
 #include <string>
 
-#include "platform/base/Prompt.h"
-
 namespace tez {
 
 // Joins the parts of every message of tez.
 inline const std::string msgBreak = "\r\r";
-inline const std::string kProgramTitle = "tez";
 
 struct RunError {
   int number = 0;
@@ -31,11 +28,6 @@ inline RunError ErrObjectNotSet() { return {91, "Object variable not set"}; }
 // "Error 53 File not found": how a numbered failure opens its message.
 inline std::string ErrorText(const RunError& error) {
   return "Error " + std::to_string(error.number) + " " + error.description;
-}
-
-// The usual warning of tez: exclamation icon, OK button, the program's title.
-inline void ShowWarning(const std::string& message) {
-  base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation, kProgramTitle);
 }
 
 }  // namespace tez

@@ -122,6 +122,45 @@ TEST_F(OpenW2ConTest, AFailedReadStartsNoTask) {
   EXPECT_EQ(m_prompter.messages[0].prompt, "Error...  BS > NBr on LOCATION line in w2_con.npt");
 }
 
+TEST_F(OpenW2ConTest, AControlFileOfTheCommaFormIsRefusedAndTheOpenModelStays) {
+  m_prompter.AnswerFile(CopyModel("run"));
+  OpenW2Con("viewbath", m_model, m_log.Tasks(), m_user.Path());
+  ASSERT_EQ(m_log.calls, std::vector<std::string>{"viewbath"});
+  const ModelDescription before = m_model;
+
+  const std::string csv = kData + "/comma_form/w2_con.csv";
+  for (const char* key : {"viewbath", "findmet"}) {
+    base::ScriptedPrompter prompter;
+    m_log.calls.clear();
+    prompter.AnswerFile(csv);
+    OpenW2Con(key, m_model, m_log.Tasks(), m_user.Path());
+    EXPECT_TRUE(m_log.calls.empty()) << key;
+    ASSERT_EQ(prompter.messages.size(), 1u) << key;
+    EXPECT_EQ(prompter.messages[0].prompt.rfind("The control file\r\r" + csv + "\r\rhas no GRID card: it is not in the "
+                                                "fixed-column form", 0),
+              0u)
+        << key;
+    EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation) << key;
+    EXPECT_EQ(m_model.control.controlFilePath, before.control.controlFilePath) << key;
+    EXPECT_EQ(m_model.grid.CWidth, before.grid.CWidth) << key;
+    EXPECT_EQ(m_model.grid.NWB, before.grid.NWB) << key;
+    EXPECT_EQ(m_model.control.bathFilePath, before.control.bathFilePath) << key;
+  }
+}
+
+TEST_F(OpenW2ConTest, AMissingCardThatTheBathymetryNeedsIsNamed) {
+  const std::string path = CopyModel("run");
+  std::string control = m_user.ReadPath(path);
+  control.replace(control.find("BTH FILE"), 8, "BTHFILES");
+  m_user.Write("run/w2_con.npt", control);
+  m_prompter.AnswerFile(path);
+  OpenW2Con("viewbath", m_model, m_log.Tasks(), m_user.Path());
+  EXPECT_TRUE(m_log.calls.empty());
+  ASSERT_EQ(m_prompter.messages.size(), 1u);
+  EXPECT_EQ(m_prompter.messages[0].prompt,
+            "The control file\r\r" + path + "\r\rhas no BTH FILE card, which reading the bathymetry needs.");
+}
+
 TEST_F(OpenW2ConTest, AFailingOrMissingTaskIsReportedAndStops) {
   const std::string path = CopyModel("run");
   struct Case {

@@ -8,6 +8,7 @@
 
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
+#include "tests/interface/Shown.h"
 #include "tests/interface/TestFolder.h"
 
 namespace tez {
@@ -27,12 +28,17 @@ ModelDescription Opened(const std::string& controlFile) {
   return model;
 }
 
+using testing::Shown;
+
 TEST(ReadW2Con, ReadsOneWaterbodyOfTwoBranches) {
   base::ScriptedPrompter prompter;
-  ModelDescription model = Opened(kData + "/one_wb/w2_con.npt");
-  model.buildHeader.elBot = 55;
-  ASSERT_TRUE(ReadW2Con(model, "viewbath").ok());
-  EXPECT_TRUE(prompter.messages.empty());
+  ModelDescription opened = Opened(kData + "/one_wb/w2_con.npt");
+  opened.buildHeader.elBot = 55;
+  W2ConRead read = ReadW2Con(opened, "viewbath");
+  ASSERT_TRUE(read.report.ok());
+  EXPECT_TRUE(Shown(read.report).empty());
+  const ModelDescription& model = read.model;
+  EXPECT_TRUE(prompter.messages.empty()) << "the caller shows the reader's messages";
 
   const ModelGrid& g = model.grid;
   EXPECT_EQ(g.NWB, 1);
@@ -89,10 +95,10 @@ TEST(ReadW2Con, ReadsOneWaterbodyOfTwoBranches) {
 }
 
 TEST(ReadW2Con, ReadsTwoWaterbodiesIntoOneGrid) {
-  base::ScriptedPrompter prompter;
-  ModelDescription model = Opened(kData + "/two_wb/w2_con.npt");
-  ASSERT_TRUE(ReadW2Con(model, "createxls").ok());
-  EXPECT_TRUE(prompter.messages.empty());
+  W2ConRead read = ReadW2Con(Opened(kData + "/two_wb/w2_con.npt"), "createxls");
+  ASSERT_TRUE(read.report.ok());
+  EXPECT_TRUE(Shown(read.report).empty());
+  const ModelDescription& model = read.model;
 
   const ModelGrid& g = model.grid;
   EXPECT_EQ(g.NWB, 2);
@@ -131,10 +137,10 @@ TEST(ReadW2Con, ReadsTwoWaterbodiesIntoOneGrid) {
 TEST(ReadW2Con, FindmetReadsTheControlFileOnly) {
   testing::TestFolder folder;
   fs::copy_file(kData + "/one_wb/w2_con.npt", folder.File("w2_con.npt"));
-  base::ScriptedPrompter prompter;
-  ModelDescription model = Opened(folder.File("w2_con.npt"));
-  ASSERT_TRUE(ReadW2Con(model, "findmet").ok());
-  EXPECT_TRUE(prompter.messages.empty());
+  W2ConRead read = ReadW2Con(Opened(folder.File("w2_con.npt")), "findmet");
+  ASSERT_TRUE(read.report.ok());
+  EXPECT_TRUE(Shown(read.report).empty());
+  const ModelDescription& model = read.model;
   EXPECT_EQ(model.grid.LAT[1], 35.5);
   EXPECT_EQ(model.control.bathFilePath, folder.File("bth_wb1.npt"));
   EXPECT_EQ(model.grid.DLX.Upper(), 0u);
@@ -146,11 +152,12 @@ TEST(ReadW2Con, ABranchLineOfTwoValuesSetsUSAndDHSOnly) {
   const std::string full = "BR2            7       8       0      -3       0       0       1     0.0";
   control.replace(control.find(full), full.size(), "BR2            7      -8");
   folder.Write("w2_con.npt", control);
-  base::ScriptedPrompter prompter;
-  ModelDescription model = Opened(folder.File("w2_con.npt"));
-  model.grid.DS = base::Array1<double>(2, 99);
-  model.grid.UHS = base::Array1<double>(2, 98);
-  ASSERT_TRUE(ReadW2Con(model, "findmet").ok());
+  ModelDescription opened = Opened(folder.File("w2_con.npt"));
+  opened.grid.DS = base::Array1<double>(2, 99);
+  opened.grid.UHS = base::Array1<double>(2, 98);
+  W2ConRead read = ReadW2Con(opened, "findmet");
+  ASSERT_TRUE(read.report.ok());
+  const ModelDescription& model = read.model;
   EXPECT_EQ(model.grid.US[2], 7);
   // Not taken from the line: the tables end at branch 1 while branch 1 is read, so an earlier
   // model's values are gone and branch 2 starts from 0.
@@ -172,8 +179,17 @@ const std::string kLongReportTail =
 struct BrokenCase {
   const char* name;
   std::function<void(std::string& control, std::string& bathymetry)> edit;
+  W2ConError kind;
   std::function<std::string(const std::string& bthPath)> message;
 };
+
+// The control file beside the bathymetry file bth of the broken copies.
+std::string ControlBeside(const std::string& bth) { return bth.substr(0, bth.size() - 11) + "w2_con.npt"; }
+
+std::string MissingCardMessage(const std::string& bth, const std::string& card) {
+  return "The control file\r\r" + ControlBeside(bth) + "\r\rhas no " + card +
+         " card, which reading the bathymetry needs.";
+}
 
 void Replace(std::string& text, const std::string& from, const std::string& to) {
   size_t at = text.find(from);
@@ -189,7 +205,7 @@ TEST(ReadW2Con, ReportsEachBrokenModelAndFails) {
   const BrokenCase cases[] = {
       {"bathymetry file ends inside a block",
        [](std::string&, std::string& b) { b.resize(b.find("SEGMENT 4") + 20); },
-       [](const std::string& bth) {
+       W2ConError::RunTime, [](const std::string& bth) {
          return "Error 62 Input past end of file\r\rreading bathymetry file:\r\r" + bth +
                 "\r\rreading BTH file for waterbody 1\r\rInput past end of bathymetry file: \r\r" + bth + kLongReportTail;
        }},
@@ -197,48 +213,52 @@ TEST(ReadW2Con, ReportsEachBrokenModelAndFails) {
        [](std::string&, std::string& b) {
          b = "$Bathymetry of the test reservoir\r\n\r\nDLX\r\n1010.,1020.,1030.,1040.,1050.,1060.,1070.,1080.,1090.\r\n";
        },
-       [](const std::string& bth) {
+       W2ConError::CommaSeparated, [](const std::string& bth) {
          return "The bathymetry file is in the comma-separated form, which cannot be read here: save it in the "
                 "fixed-width form of ten fields of 8 characters a line.\r\rreading bathymetry file:\r\r" +
                 bth + "\r\rreading BTH file for waterbody 1";
        }},
       {"BS beyond the branches",
        [](std::string& c, std::string&) { Replace(c, "100.0       1       2", "100.0       3       2"); },
-       [](const std::string&) { return std::string("Error...  BS > NBr on LOCATION line in w2_con.npt"); }},
+       W2ConError::Location, [](const std::string&) { return std::string("Error...  BS > NBr on LOCATION line in w2_con.npt"); }},
       {"BE beyond the branches",
        [](std::string& c, std::string&) { Replace(c, "100.0       1       2", "100.0       1       4"); },
-       [](const std::string&) { return std::string("Error...  BE > NBr on LOCATION line in w2_con.npt"); }},
+       W2ConError::Location, [](const std::string&) { return std::string("Error...  BE > NBr on LOCATION line in w2_con.npt"); }},
       {"JBDN beyond the branches",
        [](std::string& c, std::string&) { Replace(c, "       2       1\r\n\r\nINIT", "       2       5\r\n\r\nINIT"); },
-       [](const std::string&) { return std::string("Error... JBDN > NBr on LOCATION line in w2_con.npt"); }},
+       W2ConError::Location, [](const std::string&) { return std::string("Error... JBDN > NBr on LOCATION line in w2_con.npt"); }},
       {"branch count differs from GRID",
        [](std::string& c, std::string&) { Replace(c, "      1       2       9", "      1       3       9"); },
-       [&](const std::string&) { return branchMessage; }},
+       W2ConError::BranchCount, [&](const std::string&) { return branchMessage; }},
       {"no GRID card", [](std::string& c, std::string&) { Replace(c, "GRID    ", "GRIDDED "); },
-       [&](const std::string&) { return branchMessage; }},
+       W2ConError::BranchCount, [&](const std::string&) { return branchMessage; }},
       {"segments past IMX",
        [](std::string& c, std::string&) { Replace(c, "BR2            7       8", "BR2            7       9"); },
-       [](const std::string& bth) {
+       W2ConError::RunTime, [](const std::string& bth) {
          return "Error 9 Subscript out of range\r\rreading bathymetry file:\r\r" + bth +
                 "\r\rreading BTH file for waterbody 1";
        }},
       {"bathymetry file missing", [](std::string& c, std::string&) { Replace(c, "bth_wb1.npt", "bth_none.npt"); },
-       [](const std::string& bth) {
+       W2ConError::RunTime, [](const std::string& bth) {
          return "Error 53 File not found\r\rreading bathymetry file:\r\r" + bth.substr(0, bth.size() - 11) + "bth_none.npt" +
                 "\r\rreading BTH file for waterbody 1";
        }},
       {"more segments than can be held",
        [](std::string& c, std::string&) { Replace(c, "      2       9       5", "      2  999999       5"); },
-       [](const std::string& bth) {
+       W2ConError::RunTime, [](const std::string& bth) {
          return "Error 9 Subscript out of range: IMX of 999999 is outside 0 to 100000\r\rreading bathymetry file:\r\r"
                 "\r\ropening control file = " + bth.substr(0, bth.size() - 11) + "w2_con.npt";
        }},
       {"control file ends inside BRANCH G",
        [](std::string& c, std::string&) { c.resize(c.find("BR2") + 72); },
-       [](const std::string&) {
+       W2ConError::RunTime, [](const std::string&) {
          return "Error 62 Input past end of file\r\rreading bathymetry file:\r\r\r\rreading BRANCH G records in "
                 "control file\r\rInput past end of bathymetry file: \r\r" + kLongReportTail;
        }},
+      {"no LOCATION card", [](std::string& c, std::string&) { Replace(c, "LOCATION", "PLACES  "); },
+       W2ConError::MissingCard, [](const std::string& bth) { return MissingCardMessage(bth, "LOCATION"); }},
+      {"no BTH FILE card", [](std::string& c, std::string&) { Replace(c, "BTH FILE", "BTHFILES"); },
+       W2ConError::MissingCard, [](const std::string& bth) { return MissingCardMessage(bth, "BTH FILE"); }},
   };
   for (const BrokenCase& c : cases) {
     testing::TestFolder folder;
@@ -249,12 +269,51 @@ TEST(ReadW2Con, ReportsEachBrokenModelAndFails) {
     folder.Write("bth_wb1.npt", bathymetry);
 
     base::ScriptedPrompter prompter;
-    ModelDescription model = Opened(folder.File("w2_con.npt"));
-    base::Status<RunError> status = ReadW2Con(model, "viewbath");
-    EXPECT_FALSE(status.ok()) << c.name;
-    ASSERT_EQ(prompter.messages.size(), 1u) << c.name;
-    EXPECT_EQ(prompter.messages[0].prompt, c.message(folder.File("bth_wb1.npt"))) << c.name;
-    EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation) << c.name;
+    W2ConRead read = ReadW2Con(Opened(folder.File("w2_con.npt")), "viewbath");
+    EXPECT_TRUE(prompter.messages.empty()) << c.name << ": the caller shows the reader's messages";
+    ASSERT_FALSE(read.report.ok()) << c.name;
+    EXPECT_EQ(read.report.Failure().kind, c.kind) << c.name;
+    const std::vector<Notice> shown = Shown(read.report);
+    ASSERT_EQ(shown.size(), 1u) << c.name;
+    EXPECT_EQ(shown[0].text, c.message(folder.File("bth_wb1.npt"))) << c.name;
+    EXPECT_FALSE(shown[0].plain) << c.name << ": a warning, with the exclamation icon";
+  }
+}
+
+TEST(ReadW2Con, ACardMissingFromTheFileIsNotTakenFromTheModelOpenBefore) {
+  W2ConRead before = ReadW2Con(Opened(kData + "/two_wb/w2_con.npt"), "viewbath");
+  ASSERT_TRUE(before.report.ok());
+  for (const char* card : {"BRANCH G", "LOCATION", "BTH FILE"}) {
+    testing::TestFolder folder;
+    std::string control = testing::TestFolder::ReadPath(kData + "/one_wb/w2_con.npt");
+    Replace(control, card, "OTHER   ");
+    folder.Write("w2_con.npt", control);
+    fs::copy_file(kData + "/one_wb/bth_wb1.npt", folder.File("bth_wb1.npt"));
+
+    ModelDescription next = before.model;
+    next.control.controlFilePath = folder.File("w2_con.npt");
+    W2ConRead read = ReadW2Con(next, "viewbath");
+    ASSERT_FALSE(read.report.ok()) << card;
+    EXPECT_EQ(read.report.Failure().kind, W2ConError::MissingCard) << card;
+    EXPECT_EQ(Shown(read.report), (std::vector<Notice>{{MissingCardMessage(folder.File("bth_wb1.npt"), card)}}))
+        << card;
+  }
+}
+
+TEST(ReadW2Con, AControlFileOfTheCommaFormIsRefusedByName) {
+  // The head of a control file as the model's newer versions write it (data/comma_form/README.md).
+  const std::string path = kData + "/comma_form/w2_con.csv";
+  for (const char* key : {"viewbath", "findmet"}) {
+    W2ConRead read = ReadW2Con(Opened(path), key);
+    ASSERT_FALSE(read.report.ok()) << key;
+    EXPECT_EQ(read.report.Failure().kind, W2ConError::NotFixedColumn) << key;
+    EXPECT_EQ(read.report.Failure().where, path) << key;
+    EXPECT_EQ(Shown(read.report),
+              (std::vector<Notice>{{"The control file\r\r" + path +
+                                    "\r\rhas no GRID card: it is not in the fixed-column form of w2_con.npt, the only "
+                                    "form that can be read here. A control file of the comma-separated form "
+                                    "(w2_con.csv) cannot be read."}}))
+        << key;
   }
 }
 
@@ -289,30 +348,35 @@ TEST(ReadFieldBlock, ReadsWholeLinesOfFieldsAndShortLinesAsZero) {
 
 TEST(ReadTribCards, ReadsTwelveTributariesOverTwoLinesAndWarnsOfMissingElevations) {
   base::ScriptedPrompter prompter;
-  ModelDescription model = Opened(kData + "/one_wb/w2_con.npt");
-  ASSERT_TRUE(ReadTribCards(model).ok());
-  ASSERT_EQ(model.control.NTR, 12);
-  ASSERT_EQ(model.control.tribs.Upper(), 12u);
-  const TribInfo& second = model.control.tribs[2];
+  TribRead read = ReadTribCards(Opened(kData + "/one_wb/w2_con.npt").control);
+  EXPECT_TRUE(prompter.messages.empty()) << "the caller shows the reader's warnings";
+  ASSERT_TRUE(read.report.ok());
+  const ControlFileData& control = read.control;
+  ASSERT_EQ(control.NTR, 12);
+  ASSERT_EQ(control.tribs.Upper(), 12u);
+  const TribInfo& second = control.tribs[2];
   EXPECT_EQ(second.placement, "SPECIFY ");
   EXPECT_EQ(second.segment, 3);
   EXPECT_EQ(second.top, 0);
   EXPECT_EQ(second.bottom, 92);
-  const TribInfo& last = model.control.tribs[12];
+  const TribInfo& last = control.tribs[12];
   EXPECT_EQ(last.placement, "specify ");
   EXPECT_EQ(last.segment, 7);
   EXPECT_EQ(last.top, 12);
   EXPECT_EQ(last.bottom, 0);
-  EXPECT_EQ(model.control.tribs[11].placement, "DISTR   ");
-  EXPECT_EQ(model.control.tribs[11].bottom, 89);
-  EXPECT_EQ(model.control.tribs[10].top, 110);
+  EXPECT_EQ(control.tribs[11].placement, "DISTR   ");
+  EXPECT_EQ(control.tribs[11].bottom, 89);
+  EXPECT_EQ(control.tribs[10].top, 110);
   // Tributary 2 (SPECIFY) lacks its top and tributary 12 (specify) its bottom; a zero of any
   // other placement is no fault.
-  ASSERT_EQ(prompter.messages.size(), 2u);
-  EXPECT_EQ(prompter.messages[0].prompt, "Error... No top elevation specified for Tributary 2\r\rin your W2 control "
-                                         "file:\r\r" + model.control.controlFilePath);
-  EXPECT_EQ(prompter.messages[1].prompt, "Error... No bottom elevation specified for Tributary 12\r\rin your W2 "
-                                         "control file:\r\r" + model.control.controlFilePath);
+  const std::vector<Notice> shown = Shown(read.report);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].text, "Error... No top elevation specified for Tributary 2\r\rin your W2 control "
+                           "file:\r\r" + control.controlFilePath);
+  EXPECT_EQ(shown[1].text, "Error... No bottom elevation specified for Tributary 12\r\rin your W2 "
+                           "control file:\r\r" + control.controlFilePath);
+  EXPECT_FALSE(shown[0].plain);
+  EXPECT_FALSE(shown[1].plain);
 }
 
 TEST(ReadTribCards, NoTributariesLeavesTheTableAndStops) {
@@ -320,14 +384,14 @@ TEST(ReadTribCards, NoTributariesLeavesTheTableAndStops) {
   std::string control = testing::TestFolder::ReadPath(kData + "/one_wb/w2_con.npt");
   Replace(control, "              12       1", "               0       1");
   folder.Write("w2_con.npt", control);
-  base::ScriptedPrompter prompter;
-  ModelDescription model = Opened(folder.File("w2_con.npt"));
-  model.control.tribs = base::Array1<TribInfo>(1);
-  model.control.tribs[1].segment = 42;
-  ASSERT_TRUE(ReadTribCards(model).ok());
-  EXPECT_EQ(model.control.NTR, 0);
-  EXPECT_EQ(model.control.tribs[1].segment, 42);
-  EXPECT_TRUE(prompter.messages.empty());
+  ModelDescription opened = Opened(folder.File("w2_con.npt"));
+  opened.control.tribs = base::Array1<TribInfo>(1);
+  opened.control.tribs[1].segment = 42;
+  TribRead read = ReadTribCards(opened.control);
+  ASSERT_TRUE(read.report.ok());
+  EXPECT_EQ(read.control.NTR, 0);
+  EXPECT_EQ(read.control.tribs[1].segment, 42);
+  EXPECT_TRUE(Shown(read.report).empty());
 }
 
 TEST(ReadIcCards, ReadsTheTemperatureAndTwentyOneValues) {

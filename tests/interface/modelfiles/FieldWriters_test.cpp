@@ -34,6 +34,7 @@ TEST(FieldWriters, NumberPatternsOfTheCards) {
   }
 }
 
+// The writers show nothing themselves: their callers show what they return.
 TEST(FieldWriters, SingleFields) {
   base::ScriptedPrompter prompter;
   EXPECT_EQ(RightJustifyInteger(8, 42).value(), "      42");
@@ -51,10 +52,13 @@ TEST(FieldWriters, SingleFields) {
       {8, 5, "       5", 5},
       {8, 0.5, "     0.5", 0.5},
       {8, 3.14159265, "   3.142", 3.142},
-      // Rounded to the whole number that fits, not cut to "1234567.".
-      {8, 1234567.891, "1234568.", 1234568},
-      {8, 12345.6789, "12345.68", 12345.68},
+      // The first 8 characters of the "0.###" text: the decimals beyond are cut, not rounded.
+      {8, 1234567.891, "1234567.", 1234567},
+      {8, 12345.6789, "12345.67", 12345.67},
+      {8, -1234567.5, "-1234567", -1234567},
+      {8, 12345678.9, "12345678", 12345678},
       {5, 3.14159265, "3.142", 3.142},
+      {4, 3.14159265, "3.14", 3.14},
   };
   for (const RealCase& c : reals) {
     double value = c.value;
@@ -69,28 +73,34 @@ TEST(FieldWriters, SingleFields) {
 TEST(FieldWriters, AValueThatFitsNoFieldIsRefusedNotCut) {
   struct Case {
     const char* name;
-    std::function<bool()> write;  // true when the writer returned a field
+    std::function<FieldText()> write;
     std::string message;
   };
+  // Cutting these into their whole part would write another number.
   double tooLongReal = 123456789.5, unchanged = 123456789.5;
+  double tooLongNarrow = 12345.6789, unchangedNarrow = 12345.6789;
   const Case cases[] = {
-      {"integer", [] { return RightJustifyInteger(8, 123456789).ok(); },
+      {"integer", [] { return RightJustifyInteger(8, 123456789); },
        "123456789\r\ris too long for a field of 8 as you have specified."},
-      {"integer in a narrow field", [] { return RightJustifyInteger(5, 1234567).ok(); },
+      {"integer in a narrow field", [] { return RightJustifyInteger(5, 1234567); },
        "1234567\r\ris too long for a field of 5 as you have specified."},
-      {"real", [&] { return RightJustifyReal(8, tooLongReal).ok(); },
+      {"real", [&] { return RightJustifyReal(8, tooLongReal); },
        "123456789.5\r\ris too long for a field of 8 as you have specified."},
-      {"text", [] { return LeftJustifyText(8, "bth1.npt.old").ok(); },
+      {"real in a narrow field", [&] { return RightJustifyReal(4, tooLongNarrow); },
+       "12345.6789\r\ris too long for a field of 4 as you have specified."},
+      {"text", [] { return LeftJustifyText(8, "bth1.npt.old"); },
        "bth1.npt.old\r\ris too long for a field of 8 as you have specified."},
   };
+  base::ScriptedPrompter prompter;
   for (const Case& c : cases) {
-    base::ScriptedPrompter prompter;
-    EXPECT_FALSE(c.write()) << c.name;
-    ASSERT_EQ(prompter.messages.size(), 1u) << c.name;
-    EXPECT_EQ(prompter.messages[0].prompt, c.message) << c.name;
-    EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation) << c.name;
+    FieldText field = c.write();
+    ASSERT_FALSE(field.ok()) << c.name;
+    EXPECT_EQ(field.error().kind, FieldError::DoesNotFit) << c.name;
+    EXPECT_EQ(field.error().message, c.message) << c.name;
   }
   EXPECT_EQ(tooLongReal, unchanged);
+  EXPECT_EQ(tooLongNarrow, unchangedNarrow);
+  EXPECT_TRUE(prompter.messages.empty());
 }
 
 struct RunCase {
@@ -126,13 +136,15 @@ TEST(PrintFields, TriesEachPatternUntilOneLeavesABlank) {
 TEST(PrintFields, AValueWithNoRoomForABlankWritesNothing) {
   base::ScriptedPrompter prompter;
   base::LineFileWriter out("unused");
-  EXPECT_FALSE(PrintFields(3, 1234567.4, 9, "F", 8, out, "").ok());
+  FieldStatus status = PrintFields(3, 1234567.4, 9, "F", 8, out, "");
+  ASSERT_FALSE(status.ok());
   EXPECT_EQ(out.Bytes(), "");
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].prompt,
+  EXPECT_EQ(status.error().kind, FieldError::DoesNotFit);
+  EXPECT_EQ(status.error().message,
             "Error in PrintFields routine... Length of scalar > length of field available for scalar:\r\r1234567.\r\r"
             "LF,LS=8 8\r\rThis can occur, for example, if you have specified a segment length that exceeds 999999. "
             "meters");
+  EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST(PrintFields, OnlyTypeFWrites) {
@@ -196,10 +208,12 @@ TEST(PrintFieldsA, AnElementThatDoesNotFitLeavesNoPartOfTheRun) {
     base::ScriptedPrompter prompter;
     base::LineFileWriter out("unused");
     out.Raw("CARD\r\n");
-    EXPECT_FALSE(c.write(out).ok()) << c.name;
+    FieldStatus status = c.write(out);
+    ASSERT_FALSE(status.ok()) << c.name;
     EXPECT_EQ(out.Bytes(), "CARD\r\n") << c.name;
-    ASSERT_EQ(prompter.messages.size(), 1u) << c.name;
-    EXPECT_EQ(prompter.messages[0].prompt, c.message) << c.name;
+    EXPECT_EQ(status.error().kind, FieldError::DoesNotFit) << c.name;
+    EXPECT_EQ(status.error().message, c.message) << c.name;
+    EXPECT_TRUE(prompter.messages.empty()) << c.name;
   }
 }
 

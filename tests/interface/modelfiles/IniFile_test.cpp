@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/base/Prompt.h"
+#include "tests/interface/Shown.h"
 #include "tests/interface/TestFolder.h"
 
 namespace tez {
@@ -17,7 +18,8 @@ struct ReadCase {
   std::string file;
   std::string key;
   std::string value;    // after the call; the value held before is "old"
-  std::string message;  // "" when none is shown
+  std::string message;  // "" when the read succeeds
+  IniError kind = IniError::NotFound;
 };
 
 TEST(ReadIni, TakesTheKeysLineOfTheSection) {
@@ -31,9 +33,9 @@ TEST(ReadIni, TakesTheKeysLineOfTheSection) {
       {"the section line after other sections", "[other]\r\nEditor=no\r\n[tez]\r\nEditor=yes\r\n", "Editor=", "yes",
        ""},
       {"blanks after the equals sign only", "[tez]\r\nEditor=   \r\n", "Editor=", "old",
-       "Error 2 in Readini... " + kMessage},
+       "Error 2 in Readini... " + kMessage, IniError::EmptyValue},
       {"the key missing before another section", "[tez]\r\nBrowser=x\r\n[more]\r\nEditor=ed\r\n", "Editor=", "old",
-       "Error 1 in ReadIni... " + kMessage},
+       "Error 1 in ReadIni... " + kMessage, IniError::SectionEnded},
       {"the key missing from the last section", "[tez]\r\nBrowser=x\r\n", "Editor=", "old",
        "Error 3 in Readini... " + kMessage},
       {"no section line", "Editor=ed\r\n", "Editor=", "old", "Error 3 in Readini... " + kMessage},
@@ -43,26 +45,27 @@ TEST(ReadIni, TakesTheKeysLineOfTheSection) {
     folder.Write("tez.ini", c.file);
     base::ScriptedPrompter prompter;
     std::string value = "old";
-    ReadIni(folder.Path(), "[tez]", c.key, value, kMessage);
+    base::Status<IniError> status = ReadIni(folder.Path(), "[tez]", c.key, value, kMessage);
     EXPECT_EQ(value, c.value) << c.name;
+    EXPECT_TRUE(prompter.messages.empty()) << c.name << ": the caller shows the message";
     if (c.message.empty()) {
-      EXPECT_TRUE(prompter.messages.empty()) << c.name;
+      EXPECT_TRUE(status.ok()) << c.name;
     } else {
-      ASSERT_EQ(prompter.messages.size(), 1u) << c.name;
-      EXPECT_EQ(prompter.messages[0].prompt, c.message) << c.name;
-      EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation) << c.name;
+      ASSERT_FALSE(status.ok()) << c.name;
+      EXPECT_EQ(status.error().kind, c.kind) << c.name;
+      EXPECT_EQ(status.error().message, c.message) << c.name;
     }
   }
 }
 
 TEST(ReadIni, AMissingSettingsFileGivesError3) {
   testing::TestFolder folder;
-  base::ScriptedPrompter prompter;
   std::string value = "old";
-  ReadIni(folder.Path(), "[tez]", "Editor=", value, kMessage);
+  base::Status<IniError> status = ReadIni(folder.Path(), "[tez]", "Editor=", value, kMessage);
   EXPECT_EQ(value, "old");
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].prompt, "Error 3 in Readini... " + kMessage);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.error().kind, IniError::NotFound);
+  EXPECT_EQ(status.error().message, "Error 3 in Readini... " + kMessage);
 }
 
 struct RewriteCase {
@@ -93,13 +96,16 @@ TEST(ReWriteIni, GivesExactFiles) {
     testing::TestFolder folder;
     folder.Write("tez.ini", c.before);
     base::ScriptedPrompter prompter;
-    EXPECT_TRUE(ReWriteIni(folder.Path(), "[tez]", "Editor=", "/usr/bin/vi", kMessage)) << c.name;
+    Report<IniError> report = ReWriteIni(folder.Path(), "[tez]", "Editor=", "/usr/bin/vi", kMessage);
+    EXPECT_TRUE(report.ok()) << c.name;
     EXPECT_EQ(folder.Read("tez.ini"), c.after) << c.name;
+    EXPECT_TRUE(prompter.messages.empty()) << c.name << ": the caller shows the warning";
+    const std::vector<Notice> shown = testing::Shown(report);
     if (c.message.empty()) {
-      EXPECT_TRUE(prompter.messages.empty()) << c.name;
+      EXPECT_TRUE(shown.empty()) << c.name;
     } else {
-      ASSERT_EQ(prompter.messages.size(), 1u) << c.name;
-      EXPECT_EQ(prompter.messages[0].prompt, c.message) << c.name;
+      ASSERT_EQ(shown.size(), 1u) << c.name;
+      EXPECT_EQ(shown[0].text, c.message) << c.name;
     }
     // Nothing is left beside the settings file.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << c.name;
@@ -108,10 +114,11 @@ TEST(ReWriteIni, GivesExactFiles) {
 
 TEST(ReWriteIni, AMissingSettingsFileIsReportedAndNotCreated) {
   testing::TestFolder folder;
-  base::ScriptedPrompter prompter;
-  EXPECT_FALSE(ReWriteIni(folder.Path(), "[tez]", "Editor=", "vi", kMessage));
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].prompt, "Error 53 File not found\r\rwhile rewriting .ini file.");
+  Report<IniError> report = ReWriteIni(folder.Path(), "[tez]", "Editor=", "vi", kMessage);
+  ASSERT_FALSE(report.ok());
+  const std::vector<Notice> shown = testing::Shown(report);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "Error 53 File not found\r\rwhile rewriting .ini file.");
   EXPECT_FALSE(std::filesystem::exists(folder.File("tez.ini")));
 }
 

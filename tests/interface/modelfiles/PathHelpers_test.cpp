@@ -27,21 +27,24 @@ TEST(PathHelpers, TakePathsApart) {
   };
   base::ScriptedPrompter prompter;
   for (const Case& c : cases) {
-    EXPECT_EQ(DirOnly(c.path), c.folder) << c.path;
+    auto folder = DirOnly(c.path);
+    ASSERT_TRUE(folder.ok()) << c.path;
+    EXPECT_EQ(folder.value(), c.folder) << c.path;
     EXPECT_EQ(FileOnly(c.path), c.file) << c.path;
     EXPECT_EQ(BaseNameOnly(c.path), c.baseName) << c.path;
   }
   EXPECT_TRUE(prompter.messages.empty());
 }
 
-TEST(PathHelpers, DirOnlyOfABareNameWarnsAndGivesNothing) {
+TEST(PathHelpers, DirOnlyOfABareNameFailsWithItsMessage) {
   base::ScriptedPrompter prompter;
-  EXPECT_EQ(DirOnly("w2_con.npt"), "");
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].prompt,
+  auto folder = DirOnly("w2_con.npt");
+  ASSERT_FALSE(folder.ok());
+  EXPECT_EQ(folder.error().kind, PathError::NoFolder);
+  EXPECT_EQ(folder.error().message,
             "DirOnly: Error 5 Invalid procedure call or argument\r\r... Probably no directory found in path.   DP,X=/ "
             "w2_con.npt / w2_con.npt / ");
-  EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::None);
+  EXPECT_TRUE(prompter.messages.empty()) << "the caller shows the message, without an icon";
 }
 
 TEST(PathHelpers, EnsureArraySizeGrowsOnlyPastTheCapacity) {
@@ -76,7 +79,7 @@ TEST_F(FindFilesWithExtTest, ListsMatchingFilesRegardlessOfCaseAsFullPaths) {
   std::string folder = m_folder.Path();
   int count = -1, capacity = 0, failed = -1;
   base::Array1<std::string> names;
-  FindFilesWithExt(folder, "*.npt", count, names, capacity, "files", failed);
+  EXPECT_TRUE(FindFilesWithExt(folder, "*.npt", count, names, capacity, "files", failed).ok());
   EXPECT_EQ(failed, 0);
   ASSERT_EQ(count, 3);
   EXPECT_EQ(capacity, 11);
@@ -93,7 +96,7 @@ TEST_F(FindFilesWithExtTest, ListsSubFoldersOnlyAndCutsADriveListEntry) {
   std::string folder = m_folder.Path() + " [system]";
   int count = 0, capacity = 0, failed = 0;
   base::Array1<std::string> names;
-  FindFilesWithExt(folder, "*", count, names, capacity, "directories", failed);
+  EXPECT_TRUE(FindFilesWithExt(folder, "*", count, names, capacity, "directories", failed).ok());
   EXPECT_EQ(folder, m_folder.Path());
   ASSERT_EQ(count, 2);
   EXPECT_EQ(names[1], folder + "/Run2");
@@ -105,7 +108,7 @@ TEST_F(FindFilesWithExtTest, GrowsTheCallersArrayTenPastTheCount) {
   std::string folder = m_folder.Path();
   int count = 0, capacity = 100, failed = 0;
   base::Array1<std::string> names(100);
-  FindFilesWithExt(folder, "*.npt", count, names, capacity, "files", failed);
+  EXPECT_TRUE(FindFilesWithExt(folder, "*.npt", count, names, capacity, "files", failed).ok());
   EXPECT_EQ(count, 101);
   EXPECT_EQ(capacity, 111);
   EXPECT_EQ(names.Upper(), 111u);
@@ -113,17 +116,18 @@ TEST_F(FindFilesWithExtTest, GrowsTheCallersArrayTenPastTheCount) {
   EXPECT_EQ(names[102], "");
 }
 
-TEST_F(FindFilesWithExtTest, UnknownKindWarnsAndListsNothing) {
+TEST_F(FindFilesWithExtTest, UnknownKindFailsAndListsNothing) {
   Make("a.npt");
   std::string folder = m_folder.Path();
   int count = 5, capacity = 0, failed = 5;
   base::Array1<std::string> names;
-  FindFilesWithExt(folder, "*.npt", count, names, capacity, "folders", failed);
+  base::Status<PathError> status = FindFilesWithExt(folder, "*.npt", count, names, capacity, "folders", failed);
   EXPECT_EQ(count, 0);
   EXPECT_EQ(failed, 0);
-  ASSERT_EQ(m_prompter.messages.size(), 1u);
-  EXPECT_EQ(m_prompter.messages[0].prompt, "Error... no FindWhat in FindFileWithExt!!!");
-  EXPECT_EQ(m_prompter.messages[0].icon, base::MsgIcon::Exclamation);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.error().kind, PathError::UnknownKind);
+  EXPECT_EQ(status.error().message, "Error... no FindWhat in FindFileWithExt!!!");
+  EXPECT_TRUE(m_prompter.messages.empty()) << "the caller shows the message";
 }
 
 }  // namespace
