@@ -31,11 +31,15 @@ std::optional<RunError> Run(const Task& task, Args&&... args) {
   return task(std::forward<Args>(args)...);
 }
 
-std::optional<RunError> StartWendlor(const std::string& userFolder, const std::string& controlFilePath) {
+// A wendlor that cannot start is reported by the program's path: the failure is not the
+// bathymetry's, which this task never reads.
+void StartWendlor(const std::string& userFolder, const std::string& controlFilePath) {
+  const std::string program = base::JoinPath(userFolder, "wendlor");
   // The path goes as one argument; wendlor joins its arguments back into its command tail.
-  sys::StartResult result = sys::StartProgram({base::JoinPath(userFolder, "wendlor"), controlFilePath});
-  if (!result.started) return StartErrorOf(result);
-  return std::nullopt;
+  sys::StartResult result = sys::StartProgram({program, controlFilePath});
+  if (!result.started) {
+    ShowWarning(ErrorText(StartErrorOf(result)) + msgBreak + "starting the program:" + msgBreak + program);
+  }
 }
 
 std::optional<RunError> StartTask(const std::string& key, ModelDescription& model, const W2ConTasks& tasks,
@@ -44,7 +48,10 @@ std::optional<RunError> StartTask(const std::string& key, ModelDescription& mode
   if (key == "buildic") return Run(tasks.showBuildIC, path);
   if (key == "createxls") return Run(tasks.createBuildSpreadsheet);
   if (key == "viewbath") return Run(tasks.showViewBath);
-  if (key == "findmet") return StartWendlor(userFolder, path);
+  if (key == "findmet") {
+    StartWendlor(userFolder, path);
+    return std::nullopt;
+  }
   if (key == "editor") {
     ModelGrid& g = model.grid;
     const size_t ncol = static_cast<size_t>(std::max(g.NCol, 0)), nlay = static_cast<size_t>(std::max(g.NLay, 0));

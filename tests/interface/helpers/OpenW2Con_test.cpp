@@ -226,11 +226,13 @@ TEST_F(FindMetTest, WendlorGetsThePathAsItStandsAndNothingRunsFromIt) {
   }
 }
 
-TEST_F(FindMetTest, AMissingWendlorIsReported) {
+TEST_F(FindMetTest, AMissingWendlorIsReportedByTheProgramsPath) {
   m_prompter.AnswerFile(CopyModel("run"));
   OpenW2Con("findmet", m_model, m_log.Tasks(), m_user.Path());
   ASSERT_EQ(m_prompter.messages.size(), 1u);
-  EXPECT_EQ(m_prompter.messages[0].prompt, "Error 53 File not found\r\rreading W2 bathymetry file.");
+  EXPECT_EQ(m_prompter.messages[0].prompt,
+            "Error 53 File not found\r\rstarting the program:\r\r" + m_user.File("wendlor"));
+  EXPECT_EQ(m_prompter.messages[0].icon, base::MsgIcon::Exclamation);
 }
 
 }  // namespace
