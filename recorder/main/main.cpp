@@ -1,5 +1,4 @@
 // Reelsp2: the screen recorder. This build handles the switches that work on its settings alone.
-#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -7,6 +6,7 @@
 
 #include "platform/base/Path.h"
 #include "recorder/app/CommandLine.h"
+#include "recorder/app/ProcessSetup.h"
 #include "recorder/app/RecorderSettings.h"
 #include "recorder/app/ResourceStrings.h"
 #include "recorder/app/state.h"
@@ -25,7 +25,7 @@ void SetProgramFile(const std::string& argument0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::setlocale(LC_NUMERIC, "C");
+  reelsp2::PrepareProcess();
   const std::vector<std::string> arguments(argv, argv + argc);
   SetProgramFile(arguments.empty() ? "Reelsp2" : arguments[0]);
   if (std::string name = reelsp2::LoadResString(148); !name.empty()) reelsp2::applicationName = name;
