@@ -110,7 +110,7 @@ FieldText RightJustifyReal(int n, double& value) {
     // characters of the three-decimal text. Cutting into the whole number would write another
     // value, so that is refused.
     const std::string rounded = base::FormatPattern(value, "0.###");
-    if (rounded.find('.') > static_cast<size_t>(n)) return TooLong(text, n);
+    if (n < 0 || rounded.find('.') > static_cast<size_t>(n)) return TooLong(text, n);
     text = rounded.substr(0, static_cast<size_t>(n));
     value = base::ReadNumber(text);
   }

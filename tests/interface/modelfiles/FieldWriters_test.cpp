@@ -88,6 +88,8 @@ TEST(FieldWriters, AValueThatFitsNoFieldIsRefusedNotCut) {
        "123456789.5\r\ris too long for a field of 8 as you have specified."},
       {"real in a narrow field", [&] { return RightJustifyReal(4, tooLongNarrow); },
        "12345.6789\r\ris too long for a field of 4 as you have specified."},
+      {"real in a field of no width", [&] { return RightJustifyReal(-1, tooLongNarrow); },
+       "12345.6789\r\ris too long for a field of -1 as you have specified."},
       {"text", [] { return LeftJustifyText(8, "bth1.npt.old"); },
        "bth1.npt.old\r\ris too long for a field of 8 as you have specified."},
   };
