@@ -1,6 +1,7 @@
 #include "metdata/app/frmMain.h"
 
 #include "metdata/app/Launcher.h"
+#include "metdata/app/MessageBoxes.h"
 #include "metdata/finder/CountryDetails.h"
 #include "metdata/finder/FinderText.h"
 #include "metdata/finder/ListSort.h"
@@ -291,10 +292,11 @@ bool frmMain::Form_Load(const std::string& commandTail) {
     for (size_t k = 1; k <= state.timeZoneList.Upper(); ++k) lstTimeZones->AddItem(state.timeZoneList[k]);
     auto countryZones = LoadCountryTimeZones(state.programFolder);
     if (!countryZones) {
-      base::MsgBox(countryZones.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+      ShowWarning(countryZones.error().message);
       return false;
     }
-    state.countryTimeZones = std::move(countryZones.value());
+    ShowNotices(countryZones->warnings);
+    state.countryTimeZones = std::move(countryZones->value);
     lblZoneAdjustment->SetCaption("None");
   }
   ResetSearchParameters();
@@ -306,32 +308,35 @@ bool frmMain::Form_Load(const std::string& commandTail) {
   return true;
 }
 
-bool frmMain::LoadCatalogues() {
-  auto fatal = [](const std::string& message) {
-    base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+namespace {
+
+// Shows the load's warnings and moves its table into place; a failed load shows its error.
+template <class Table, class Kind>
+bool Take(base::Result<Loaded<Table>, Kind> loaded, Table& table) {
+  if (!loaded) {
+    ShowWarning(loaded.error().message);
     return false;
-  };
-  Catalogues& c = state.catalogues;
-  auto iswo = LoadIswoStations(state.programFolder);
-  if (!iswo) return fatal(iswo.error().message);
-  c.iswoStations = std::move(iswo.value());
-  auto countries = LoadCountries(state.programFolder);
-  if (!countries) return fatal(countries.error().message);
-  c.countryRanges = std::move(countries.value());
-  auto qclcd = LoadQclcdStations(state.programFolder);
-  if (!qclcd) return fatal(qclcd.error().message);
-  c.qclcdStations = std::move(qclcd.value());
-  auto ishd = LoadIshdStations(state.programFolder, "no", state.ishdFolder);
-  if (!ishd) return fatal(ishd.error().message);
-  c.ishdStations = std::move(ishd.value());
+  }
+  ShowNotices(loaded->warnings);
+  table = std::move(loaded->value);
   return true;
 }
 
+}  // namespace
+
+bool frmMain::LoadCatalogues() {
+  Catalogues& c = state.catalogues;
+  return Take(LoadIswoStations(state.programFolder), c.iswoStations) &&
+         Take(LoadCountries(state.programFolder), c.countryRanges) &&
+         Take(LoadQclcdStations(state.programFolder), c.qclcdStations) &&
+         Take(LoadIshdStations(state.programFolder, "no", state.ishdFolder), c.ishdStations);
+}
+
 void frmMain::ReadReferenceFile(const std::string& path) {
-  if (state.programMode == "w2")
-    ReadW2Location(path, state.reference);
-  else
-    ReadRicLocation(path, state.reference);
+  LocationReading reading = state.programMode == "w2" ? ReadW2Location(path) : ReadRicLocation(path);
+  ShowNotices(reading.warnings);
+  if (reading.error) ShowWarning(reading.error->message);
+  state.reference = std::move(reading.location);
   state.waterbodyTitle = base::Trim(state.reference.title);
   ShowReference(1);
   lblResName->SetCaption(state.waterbodyTitle);
@@ -368,17 +373,24 @@ void frmMain::ShowWaterbodyChoice() {
 
 void frmMain::cmdFind_Click(int index) {
   SearchBoxes boxes{txtRLat->Text(), txtRLon->Text(), txtDegLat->Text(), txtDegLon->Text(), txtRadius->Text()};
-  ResultLists lists{ListText(*lstFind), ListText(*lstNCDCFind), ListText(*lstISHDFind)};
-  SearchResult result = FindStations(index, boxes, lists, state);
-  if (result == SearchResult::NotRun) return;
+  auto point = ReadSearchPoint(boxes, state);
+  if (!point) {
+    if (point.error().kind != SearchError::NoLatitude) ShowWarning(point.error().message);
+    return;
+  }
   lblCtryISWODetails->SetCaption("");
   lblCtryISHDDetails->SetCaption("");
+  auto found = FindStations(index, point.value(), boxes, state);
+  if (!found) {
+    ShowWarning(found.error().message);
+    return;
+  }
   txtDegLat->SetText(boxes.degLat);
   txtDegLon->SetText(boxes.degLon);
   txtRadius->SetText(boxes.radius);
-  ShowList(*lstFind, lists.iswo);
-  ShowList(*lstNCDCFind, lists.ncdc);
-  ShowList(*lstISHDFind, lists.ishd);
+  ShowList(*lstFind, found->iswo);
+  ShowList(*lstNCDCFind, found->ncdc);
+  ShowList(*lstISHDFind, found->ishd);
 }
 
 void frmMain::cboWB_Click() {
@@ -448,7 +460,7 @@ void frmMain::cmdView_Click() {
   std::string path = base::JoinPath(state.programFolder, kSearchReportFile);
   auto written = WriteSearchReport(path, SearchReportLines(boxes, state.searchMethod, lists, include));
   if (!written) {
-    base::MsgBox(written.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    ShowWarning(written.error().message);
     return;
   }
   RunProgram({textViewerPath, path}, "nowait");
@@ -486,13 +498,10 @@ void frmMain::lstISHDFind_Click() {
 }
 
 void frmMain::ReloadIshd(const char* filter) {
-  auto ishd = LoadIshdStations(state.programFolder, filter, state.ishdFolder);
-  if (!ishd) {
-    base::MsgBox(ishd.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+  if (!Take(LoadIshdStations(state.programFolder, filter, state.ishdFolder), state.catalogues.ishdStations)) {
     EndProgram();
     return;
   }
-  state.catalogues.ishdStations = std::move(ishd.value());
   cmdFind_Click(1);
 }
 

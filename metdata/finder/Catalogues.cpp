@@ -1,5 +1,6 @@
 #include "metdata/finder/Catalogues.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -7,7 +8,6 @@
 #include "metdata/finder/Helpers.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/base/TextFile.h"
 
@@ -42,32 +42,49 @@ base::Result<std::vector<std::string>, CatalogueError> ReadCatalogue(const std::
   return std::move(lines.value());
 }
 
-void WarnFull(const std::string& path, int capacity, const char* what) {
-  base::MsgBox("The file " + path + " holds more than " + std::to_string(capacity) + " " + what +
-                   "; only the first " + std::to_string(capacity) + " are used.",
-               base::MsgButtons::OK, base::MsgIcon::Exclamation);
-}
-
-// Fills a table from the accepted lines of a catalogue, up to its capacity. The table is sized once
-// and filled in place: the ISHD one is large enough for copies to cost more than the parsing.
-template <class Record, class Accept, class Parse>
-base::Array1<Record> FillTable(const std::vector<std::string>& lines, size_t firstLine, int capacity,
-                               const std::string& path, const char* what, Accept accept, Parse parse) {
-  std::vector<size_t> accepted;
+// Fills a table from the accepted lines of a catalogue whose records are kept, up to its capacity,
+// adding to warnings. The table is sized once and moved into: the ISHD one is large enough for
+// copies to cost more than the parsing.
+template <class Record, class Accept, class Parse, class Keep>
+Loaded<base::Array1<Record>> FillTable(const std::vector<std::string>& lines, size_t firstLine, int capacity,
+                                       const std::string& path, const char* what, Accept accept, Parse parse,
+                                       Keep keep, Notices warnings = {}) {
+  std::vector<Record> records;
+  records.reserve(std::min(lines.size(), static_cast<size_t>(capacity)));
+  int leftOut = 0;
+  bool full = false;
   for (size_t i = firstLine; i < lines.size(); ++i) {
     if (!accept(lines[i])) continue;
-    if (static_cast<int>(accepted.size()) == capacity) {
-      WarnFull(path, capacity, what);
+    Record record;
+    parse(record, lines[i]);
+    if (!keep(record)) {
+      ++leftOut;
+      continue;
+    }
+    if (static_cast<int>(records.size()) == capacity) {
+      full = true;
       break;
     }
-    accepted.push_back(i);
+    records.push_back(std::move(record));
   }
-  base::Array1<Record> table(accepted.size());
-  for (size_t k = 0; k < accepted.size(); ++k) parse(table[k + 1], lines[accepted[k]]);
-  return table;
+  if (leftOut > 0)
+    warnings.push_back({"The file " + path + " holds " + std::to_string(leftOut) + " " + what +
+                        " without a latitude and longitude; they are left out."});
+  if (full)
+    warnings.push_back({"The file " + path + " holds more than " + std::to_string(capacity) + " " + what +
+                        "; only the first " + std::to_string(capacity) + " are used."});
+  base::Array1<Record> table(records.size());
+  for (size_t k = 0; k < records.size(); ++k) table[k + 1] = std::move(records[k]);
+  return {std::move(table), std::move(warnings)};
 }
 
+bool AnyRow(const CountryRange&) { return true; }
+
 }  // namespace
+
+bool HasPosition(const StationRecord& station) {
+  return base::IsNumberText(station.lat) && base::IsNumberText(station.lon);
+}
 
 bool IsIswoStationLine(std::string_view line) { return !IsBlank(base::Mid(line, 1, 6)); }
 
@@ -128,56 +145,57 @@ void ParseCountryLine(CountryRange& range, std::string_view line) {
   SetField(range.countryName, base::Trim(base::Mid(line, 46, 60)));
 }
 
-base::Result<StationTable, CatalogueError> LoadIswoStations(const std::string& programFolder) {
+base::Result<Loaded<StationTable>, CatalogueError> LoadIswoStations(const std::string& programFolder) {
   std::string path = CataloguePath(programFolder, kIswoFile);
   auto lines = ReadCatalogue(path);
   if (!lines) return lines.error();
   return FillTable<StationRecord>(lines.value(), 0, kIswoCapacity, path, "stations", IsIswoStationLine,
-                                  ParseIswoStationLine);
+                                  ParseIswoStationLine, HasPosition);
 }
 
-base::Result<StationTable, CatalogueError> LoadQclcdStations(const std::string& programFolder) {
+base::Result<Loaded<StationTable>, CatalogueError> LoadQclcdStations(const std::string& programFolder) {
   std::string path = CataloguePath(programFolder, kQclcdFile);
   auto lines = ReadCatalogue(path);
   if (!lines) return lines.error();
   // The first line is the header.
   return FillTable<StationRecord>(lines.value(), 1, kQclcdCapacity, path, "stations", IsQclcdStationLine,
-                                  ParseQclcdStationLine);
+                                  ParseQclcdStationLine, HasPosition);
 }
 
-base::Result<CountryTable, CatalogueError> LoadCountries(const std::string& programFolder) {
+base::Result<Loaded<CountryTable>, CatalogueError> LoadCountries(const std::string& programFolder) {
   std::string path = CataloguePath(programFolder, kCountryFile);
   auto lines = ReadCatalogue(path);
   if (!lines) return lines.error();
   return FillTable<CountryRange>(lines.value(), 0, kCountryCapacity, path, "rows", IsCountryLine,
-                                 ParseCountryLine);
+                                 ParseCountryLine, AnyRow);
 }
 
-base::Result<StationTable, CatalogueError> LoadIshdStations(const std::string& programFolder,
-                                                            std::string_view filter,
-                                                            std::string& ishdFolder) {
+base::Result<Loaded<StationTable>, CatalogueError> LoadIshdStations(const std::string& programFolder,
+                                                                    std::string_view filter,
+                                                                    std::string& ishdFolder) {
   std::string path = CataloguePath(programFolder, kIshdFile);
-  if (!base::FileExists(path))
-    return base::Error<CatalogueError>{CatalogueError::NotFound, "File not found:" + msgBreak + path, path};
+  auto lines = ReadCatalogue(path);
+  if (!lines) return lines.error();
   bool downloadedOnly = filter == "yes";
   std::set<std::string> archived;
+  Notices warnings;
   if (downloadedOnly) {
     int count = 0, size = 1000, errFlag = 0;
     base::Array1<std::string> zips(1000);
-    FindFilesWithExt(ishdFolder, "*.zip", count, zips, size, "files", errFlag);
-    base::MsgBox(std::to_string(count) + " zip files found in: " + msgBreak + ishdFolder, base::MsgButtons::OK);
+    auto listed = FindFilesWithExt(ishdFolder, "*.zip", count, zips, size, "files", errFlag);
+    if (!listed) warnings.push_back({listed.error().message});
+    warnings.push_back({std::to_string(count) + " zip files found in: " + msgBreak + ishdFolder, NoticeIcon::None});
     for (int k = 1; k <= count; ++k) {
       std::string name = base::FileNameOf(zips[static_cast<size_t>(k)]);
       archived.insert(name.substr(0, name.find('.')));
     }
   }
-  auto lines = ReadCatalogue(path);
-  if (!lines) return lines.error();
   auto accept = [&](std::string_view line) {
     if (!IsIshdStationLine(line)) return false;
     return !downloadedOnly || archived.contains(base::Mid(line, 1, 6)) || archived.contains(base::Mid(line, 8, 5));
   };
-  return FillTable<StationRecord>(lines.value(), 0, kIshdCapacity, path, "stations", accept, ParseIshdStationLine);
+  return FillTable<StationRecord>(lines.value(), 0, kIshdCapacity, path, "stations", accept, ParseIshdStationLine,
+                                  HasPosition, std::move(warnings));
 }
 
 }  // namespace wendlor

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "metdata/finder/Notice.h"
 #include "platform/base/Array1.h"
 #include "platform/base/Result.h"
 
@@ -45,6 +46,10 @@ void ParseQclcdStationLine(StationRecord& record, std::string_view line);
 void ParseIshdStationLine(StationRecord& record, std::string_view line);
 void ParseCountryLine(CountryRange& range, std::string_view line);
 
+// True when the station's latitude and longitude are numbers; a station without them cannot be
+// searched, so the loaders leave it out and count it in a warning.
+bool HasPosition(const StationRecord& station);
+
 // Which lines of each file are records.
 bool IsIswoStationLine(std::string_view line);
 bool IsQclcdStationLine(std::string_view line);
@@ -54,18 +59,19 @@ bool IsCountryLine(std::string_view line);
 enum class CatalogueError { NotFound, Unreadable };
 
 // The loaded tables hold exactly their count of elements (1 to Upper()). A file with more records
-// than its table takes loads up to the capacity and shows a warning naming the file. A missing file
+// than its table takes loads up to the capacity, with a warning naming the file. A missing file
 // gives NotFound with "File not found:" and the path, which the caller treats as fatal.
 using StationTable = base::Array1<StationRecord>;
 using CountryTable = base::Array1<CountryRange>;
 
-base::Result<StationTable, CatalogueError> LoadIswoStations(const std::string& programFolder);
-base::Result<StationTable, CatalogueError> LoadQclcdStations(const std::string& programFolder);
-base::Result<CountryTable, CatalogueError> LoadCountries(const std::string& programFolder);
+base::Result<Loaded<StationTable>, CatalogueError> LoadIswoStations(const std::string& programFolder);
+base::Result<Loaded<StationTable>, CatalogueError> LoadQclcdStations(const std::string& programFolder);
+base::Result<Loaded<CountryTable>, CatalogueError> LoadCountries(const std::string& programFolder);
 // filter "yes" keeps only the stations with a downloaded archive "<USAF or WBAN>.*.zip" in
-// ishdFolder (which is tidied as FindFilesWithExt does) and reports how many archives it found.
-base::Result<StationTable, CatalogueError> LoadIshdStations(const std::string& programFolder,
-                                                            std::string_view filter,
-                                                            std::string& ishdFolder);
+// ishdFolder (which is tidied as FindFilesWithExt does); the first warning then says how many
+// archives it found (a box with no icon).
+base::Result<Loaded<StationTable>, CatalogueError> LoadIshdStations(const std::string& programFolder,
+                                                                    std::string_view filter,
+                                                                    std::string& ishdFolder);
 
 }  // namespace wendlor

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "TempFolder.h"
 
@@ -121,25 +120,27 @@ TEST(CatalogueParsers, CountryRowsAreLinesWithANonZeroFirstNumber) {
 TEST(CatalogueLoaders, LoadTheFixtureFolder) {
   auto iswo = LoadIswoStations(kCatalogues);
   ASSERT_TRUE(iswo.ok()) << iswo.error().message;
-  ASSERT_EQ(iswo->Upper(), 4u);
-  EXPECT_EQ(iswo.value()[3].id, "103840");
+  ASSERT_EQ(iswo->value.Upper(), 4u);
+  EXPECT_EQ(iswo->value[3].id, "103840");
 
   auto qclcd = LoadQclcdStations(kCatalogues);
   ASSERT_TRUE(qclcd.ok());
-  ASSERT_EQ(qclcd->Upper(), 2u);
-  EXPECT_EQ(qclcd.value()[1].id, "13963 ");
-  EXPECT_EQ(qclcd.value()[2].lat, "35.432");
+  ASSERT_EQ(qclcd->value.Upper(), 2u);
+  EXPECT_EQ(qclcd->value[1].id, "13963 ");
+  EXPECT_EQ(qclcd->value[2].lat, "35.432");
 
   std::string noFolder;
   auto ishd = LoadIshdStations(kCatalogues, "no", noFolder);
   ASSERT_TRUE(ishd.ok());
-  ASSERT_EQ(ishd->Upper(), 3u);
-  EXPECT_EQ(ishd.value()[2].id, "13958 ");
+  ASSERT_EQ(ishd->value.Upper(), 3u);
+  EXPECT_EQ(ishd->value[2].id, "13958 ");
 
   auto countries = LoadCountries(kCatalogues);
   ASSERT_TRUE(countries.ok());
-  ASSERT_EQ(countries->Upper(), 3u);
-  EXPECT_EQ(base::Trim(countries.value()[3].countryName), "UNITED STATES");
+  ASSERT_EQ(countries->value.Upper(), 3u);
+  EXPECT_EQ(base::Trim(countries->value[3].countryName), "UNITED STATES");
+  for (const Notices* warnings : {&iswo->warnings, &qclcd->warnings, &ishd->warnings, &countries->warnings})
+    EXPECT_TRUE(warnings->empty());
 }
 
 TEST(CatalogueLoaders, MissingHeaderOnlyAndOverfullFiles) {
@@ -160,21 +161,21 @@ TEST(CatalogueLoaders, MissingHeaderOnlyAndOverfullFiles) {
   folder.Write("stnlist.qclcd.txt", {"WBAN|WMO|Name|"});
   auto headerOnly = LoadQclcdStations(folder.Path());
   ASSERT_TRUE(headerOnly.ok());
-  EXPECT_EQ(headerOnly->Upper(), 0u);
+  EXPECT_EQ(headerOnly->value.Upper(), 0u);
   folder.Write("stnlist.qclcd.txt", {});
   ASSERT_TRUE(LoadQclcdStations(folder.Path()).ok());
 
   std::vector<std::string> lines(kIswoCapacity + 1, IswoLine(" 3525N", "09745W"));
   lines.back() = Columns({{1, "999999"}, {59, " 1000N"}, {66, " 1000E"}});
   folder.Write("stnlist.iswo.txt", lines);
-  base::ScriptedPrompter prompter;
   auto full = LoadIswoStations(folder.Path());
   ASSERT_TRUE(full.ok());
-  EXPECT_EQ(full->Upper(), static_cast<size_t>(kIswoCapacity));
-  EXPECT_EQ(full.value()[kIswoCapacity].id, "722230");
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].prompt, "The file " + folder.File("stnlist.iswo.txt") +
-                                             " holds more than 6000 stations; only the first 6000 are used.");
+  EXPECT_EQ(full->value.Upper(), static_cast<size_t>(kIswoCapacity));
+  EXPECT_EQ(full->value[kIswoCapacity].id, "722230");
+  ASSERT_EQ(full->warnings.size(), 1u);
+  EXPECT_EQ(full->warnings[0].text, "The file " + folder.File("stnlist.iswo.txt") +
+                                        " holds more than 6000 stations; only the first 6000 are used.");
+  EXPECT_EQ(full->warnings[0].icon, NoticeIcon::Exclamation);
 }
 
 TEST(CatalogueLoaders, IshdFilterKeepsStationsWithADownloadedArchive) {
@@ -182,23 +183,23 @@ TEST(CatalogueLoaders, IshdFilterKeepsStationsWithADownloadedArchive) {
   archives.Write("13958.1990-1995.zip", {});
   archives.Write("103840.1973-2012.zip", {});
   archives.Write("723403.txt", {});
-  base::ScriptedPrompter prompter;
   std::string folder = " " + archives.Path() + "/";
   auto ishd = LoadIshdStations(kCatalogues, "yes", folder);
   ASSERT_TRUE(ishd.ok());
-  ASSERT_EQ(ishd->Upper(), 2u);
-  EXPECT_EQ(ishd.value()[1].id, "13958 ");
-  EXPECT_EQ(ishd.value()[2].id, "103840");
+  ASSERT_EQ(ishd->value.Upper(), 2u);
+  EXPECT_EQ(ishd->value[1].id, "13958 ");
+  EXPECT_EQ(ishd->value[2].id, "103840");
   EXPECT_EQ(folder, archives.Path());
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].prompt, "2 zip files found in: \r\r" + archives.Path());
+  ASSERT_EQ(ishd->warnings.size(), 1u);
+  EXPECT_EQ(ishd->warnings[0], (Notice{"2 zip files found in: \r\r" + archives.Path(), NoticeIcon::None}));
 
   TempFolder empty;
   std::string emptyFolder = empty.Path();
   auto none = LoadIshdStations(kCatalogues, "yes", emptyFolder);
   ASSERT_TRUE(none.ok());
-  EXPECT_EQ(none->Upper(), 0u);
-  EXPECT_EQ(prompter.messages[1].prompt, "0 zip files found in: \r\r" + empty.Path());
+  EXPECT_EQ(none->value.Upper(), 0u);
+  ASSERT_EQ(none->warnings.size(), 1u);
+  EXPECT_EQ(none->warnings[0].text, "0 zip files found in: \r\r" + empty.Path());
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "metdata/finder/Distance.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 
 namespace wendlor {
@@ -43,14 +42,21 @@ class StationSearchTest : public ::testing::Test {
     state.catalogues.ishdStations = Table({Station("723403", "FAR ISHD", "AR", "US", "36.9", "-92.3", "-5")});
     boxes = {"35.4", "-92.3", "1", "2", "100"};
   }
+  // Both steps of a Find command: the reference point, then the search.
+  base::Result<ResultLists, SearchError> Find(int method, SearchBoxes& b) {
+    auto point = ReadSearchPoint(b, state);
+    if (!point) return point.error();
+    return FindStations(method, point.value(), b, state);
+  }
   FinderState state;
   SearchBoxes boxes;
   ResultLists lists;
 };
 
 TEST_F(StationSearchTest, RadiusDoublesUntilAnIshdStationIsInAndListsAscend) {
-  base::ScriptedPrompter prompter;
-  ASSERT_EQ(FindStations(1, boxes, lists, state), SearchResult::Done);
+  auto found = Find(1, boxes);
+  ASSERT_TRUE(found.ok());
+  lists = found.value();
   // The ISHD station lies 1.5 degrees north, about 167 km: 100 is doubled once.
   EXPECT_EQ(boxes.radius, "200");
   EXPECT_EQ(state.searchMethod, "radius");
@@ -63,7 +69,6 @@ TEST_F(StationSearchTest, RadiusDoublesUntilAnIshdStationIsInAndListsAscend) {
   EXPECT_EQ(Field(lists.ncdc[0], 0), "13963 ");  // a 5-character ID keeps its blank
   ASSERT_EQ(lists.ishd.size(), 1u);
   EXPECT_EQ(lists.ishd[0], "723403\tFAR ISHD, AR\tUS\t167\t-5\t36.900\t-92.300\t        \t        ");
-  EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(StationSearchTest, BoxBoundsAreInclusiveAndLongitudesDoNotWrap) {
@@ -73,14 +78,18 @@ TEST_F(StationSearchTest, BoxBoundsAreInclusiveAndLongitudesDoNotWrap) {
       Station("3", "WRAP", "", "GM", "35.4", "-179.5"),
   });
   state.catalogues.ishdStations = Table({Station("9", "IN", "", "GM", "35.4", "-92.3")});
-  ASSERT_EQ(FindStations(0, boxes, lists, state), SearchResult::Done);
+  auto found = Find(0, boxes);
+  ASSERT_TRUE(found.ok());
+  lists = found.value();
   EXPECT_EQ(state.searchMethod, "lat-lon");
   ASSERT_EQ(lists.iswo.size(), 1u);
   EXPECT_EQ(Field(lists.iswo[0], 1), "CORNER");  // not a US station: no state after the name
 
   boxes.rLon = "179.5";
   state.catalogues.ishdStations = Table({Station("9", "EAST", "", "GM", "35.4", "179")});
-  ASSERT_EQ(FindStations(0, boxes, lists, state), SearchResult::Done);
+  found = Find(0, boxes);
+  ASSERT_TRUE(found.ok());
+  lists = found.value();
   EXPECT_TRUE(lists.iswo.empty());
   EXPECT_EQ(boxes.degLon, "2");
 }
@@ -106,7 +115,9 @@ TEST_F(StationSearchTest, DoublingEndsWhenItCanFindNothingMore) {
     SCOPED_TRACE(c.name);
     state.catalogues.ishdStations = c.ishd;
     SearchBoxes b = c.boxes;
-    EXPECT_EQ(FindStations(c.method, b, lists, state), SearchResult::Done);
+    auto found = Find(c.method, b);
+    ASSERT_TRUE(found.ok());
+    lists = found.value();
     EXPECT_EQ(b.degLat, c.after.degLat);
     EXPECT_EQ(b.degLon, c.after.degLon);
     EXPECT_EQ(b.radius, c.after.radius);
@@ -114,39 +125,31 @@ TEST_F(StationSearchTest, DoublingEndsWhenItCanFindNothingMore) {
   EXPECT_EQ(Field(lists.ishd.at(0), 3), "20003");
 }
 
-TEST_F(StationSearchTest, BadBoxesShowTheirMessageAndKeepTheLists) {
-  ASSERT_EQ(FindStations(1, boxes, lists, state), SearchResult::Done);
-  const ResultLists before = lists;
-  struct Case { SearchBoxes boxes; int method; const char* message; };
+TEST_F(StationSearchTest, BadBoxesGiveTheirMessageAndChangeNothing) {
+  ASSERT_TRUE(Find(1, boxes).ok());
+  const std::string searchMethod = state.searchMethod;
+  struct Case { SearchBoxes boxes; int method; SearchError kind; const char* message; };
   const Case cases[] = {
-      {{"abc", "-92.3", "1", "2", "100"}, 1, "LAT must be numeric!"},
-      {{"35.4", "", "1", "2", "100"}, 1, "LON must be numeric!"},
-      {{"35.4", "-92.3", "x", "2", "100"}, 0, "Lat offset is not numeric!"},
-      {{"35.4", "-92.3", "1", "2..", "100"}, 0, "Lon offset is not numeric!"},
-      {{"35.4", "-92.3", "1", "2", "1,000"}, 1, "Radius is not numeric!"},
+      {{"abc", "-92.3", "1", "2", "100"}, 1, SearchError::LatitudeNotNumeric, "LAT must be numeric!"},
+      {{"35.4", "", "1", "2", "100"}, 1, SearchError::LongitudeNotNumeric, "LON must be numeric!"},
+      {{"35.4", "-92.3", "x", "2", "100"}, 0, SearchError::LatOffsetNotNumeric, "Lat offset is not numeric!"},
+      {{"35.4", "-92.3", "1", "2..", "100"}, 0, SearchError::LonOffsetNotNumeric, "Lon offset is not numeric!"},
+      {{"35.4", "-92.3", "1", "2", "1,000"}, 1, SearchError::RadiusNotNumeric, "Radius is not numeric!"},
+      {{"35.4", "-92.3", "1", "2", "100"}, 2, SearchError::NoMethod,
+       "No bracketing method (radius or lat-lon) selected!."},
+      {{"  ", "-92.3", "1", "2", "100"}, 1, SearchError::NoLatitude, ""},
   };
   for (const Case& c : cases) {
-    base::ScriptedPrompter prompter;
+    SCOPED_TRACE(c.message);
     SearchBoxes b = c.boxes;
-    EXPECT_NE(FindStations(c.method, b, lists, state), SearchResult::Done);
-    ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0].prompt, c.message);
-    EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
-    EXPECT_EQ(lists.iswo, before.iswo);
+    auto found = Find(c.method, b);
+    ASSERT_FALSE(found.ok());
+    EXPECT_EQ(found.error().kind, c.kind);
+    EXPECT_EQ(found.error().message, c.message);
+    EXPECT_EQ(b.degLat, c.boxes.degLat);
+    EXPECT_EQ(b.radius, c.boxes.radius);
+    EXPECT_EQ(state.searchMethod, searchMethod);
   }
-  base::ScriptedPrompter quiet;
-  SearchBoxes blank = {"  ", "-92.3", "1", "2", "100"};
-  EXPECT_EQ(FindStations(1, blank, lists, state), SearchResult::NotRun);
-  EXPECT_TRUE(quiet.messages.empty());
-}
-
-TEST_F(StationSearchTest, AStationPositionThatIsNoNumberEndsTheSearchWithItsMessage) {
-  state.catalogues.qclcdStations = Table({Station("13963", "BROKEN", "AR", "US", "", "-92.23")});
-  base::ScriptedPrompter prompter;
-  EXPECT_EQ(FindStations(1, boxes, lists, state), SearchResult::Stopped);
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].prompt, "Error 13\r\rType mismatch\r\r finding stations.");
-  EXPECT_EQ(lists.iswo.size(), 2u);  // what was added before stays
 }
 
 }  // namespace
