@@ -1,7 +1,9 @@
 #pragma once
 // The three station catalogues and the country list: records, line parsers and loaders.
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "metdata/finder/Notice.h"
 #include "platform/base/Array1.h"
@@ -41,9 +43,19 @@ inline constexpr const char* kQclcdFile = "stnlist.qclcd.txt";
 inline constexpr const char* kIshdFile = "stnlist.ishd.txt";
 inline constexpr const char* kCountryFile = "ctrylist.txt";
 
+// The ISHD station history comes in two layouts of fixed columns: the older one with positions in
+// thousandths of a degree and elevations in tenths of a metre, and the one published now with
+// decimal degrees and metres written with a point, in columns of their own.
+enum class IshdLayout { Thousandths, Decimal };
+// The layout of the list's lines: by its header line ("... ELEV(.1M) ..." or "... ELEV(M) ..."),
+// else by the first station line; nullopt when the lines fit neither.
+std::optional<IshdLayout> IshdLayoutOf(const std::vector<std::string>& lines);
+
 void ParseIswoStationLine(StationRecord& record, std::string_view line);
+// The state is field 8 when that holds a two-letter code, as the published list has it; else the
+// end of field 7, where older lists carried it.
 void ParseQclcdStationLine(StationRecord& record, std::string_view line);
-void ParseIshdStationLine(StationRecord& record, std::string_view line);
+void ParseIshdStationLine(StationRecord& record, std::string_view line, IshdLayout layout);
 void ParseCountryLine(CountryRange& range, std::string_view line);
 
 // True when the station's latitude and longitude are numbers; a station without them cannot be
@@ -53,10 +65,11 @@ bool HasPosition(const StationRecord& station);
 // Which lines of each file are records.
 bool IsIswoStationLine(std::string_view line);
 bool IsQclcdStationLine(std::string_view line);
-bool IsIshdStationLine(std::string_view line);
+bool IsIshdStationLine(std::string_view line, IshdLayout layout);
 bool IsCountryLine(std::string_view line);
 
-enum class CatalogueError { NotFound, Unreadable };
+// UnknownLayout: a station history in neither layout, refused with a message naming it.
+enum class CatalogueError { NotFound, Unreadable, UnknownLayout };
 
 // The loaded tables hold exactly their count of elements (1 to Upper()). A file with more records
 // than its table takes loads up to the capacity, with a warning naming the file. A missing file

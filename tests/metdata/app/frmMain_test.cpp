@@ -96,6 +96,27 @@ TEST_F(frmMainTest, AMissingCatalogueEndsStartUpWithItsPath) {
   EXPECT_EQ(prompter.messages[1].prompt, "File not found:\r\r" + research.program.File("countries.timezones.txt"));
 }
 
+TEST_F(frmMainTest, AnLcdStationWithoutAPositionIsLeftOutOnceAndEverySearchRuns) {
+  ProgramFolder folders;
+  std::filesystem::copy_file(kFinderData / "public/stnlist.qclcd.txt", folders.program.File("stnlist.qclcd.txt"),
+                             std::filesystem::copy_options::overwrite_existing);
+  frmMain window(Edition::Release, folders.program.Path());
+  ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "The file " + folders.program.File("stnlist.qclcd.txt") +
+                                             " holds stations without a latitude and longitude: 1 are left out.");
+  EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
+  EXPECT_EQ(window.lstISHDFind->ListCount(), 1);
+
+  window.txtRLat->SetText("30.2");
+  window.txtRLon->SetText("-97.7");
+  window.cmdFind[1]->Press();
+  EXPECT_EQ(prompter.messages.size(), 1u);
+  ASSERT_EQ(window.lstNCDCFind->ListCount(), 1);
+  EXPECT_EQ(window.lstNCDCFind->List(0).substr(0, 6), "13904 ");
+  EXPECT_EQ(base::Split(window.lstNCDCFind->List(0), '\t').at(1), "AUSTIN/BERGSTROM - TX, TX");
+}
+
 TEST_F(frmMainTest, WithoutACommandTailTheProgramFoldersFileIsRead) {
   ProgramFolder folders;
   folders.program.Write("w2_con.npt", {"GRID", "               1", "LOCATION     LAT    LONG", "WB 1       34.73   92.24",
