@@ -13,6 +13,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/MousePointer.h"
 #include "platform/forms/Screen.h"
 
 namespace wendlor {
@@ -143,9 +144,11 @@ void frmMain::BuildControls() {
   m_captions.push_back(Caption(location, "LAT", 120, 720, 450));
   txtRLat = std::make_unique<forms::TextBox>(location);
   txtRLat->Move(600, 680, 1100, kRowHeight);
+  txtRLat->SetToolTipText("Enter latitude (decimal).");
   m_captions.push_back(Caption(location, "LON*", 1850, 720, 550));
   txtRLon = std::make_unique<forms::TextBox>(location);
   txtRLon->Move(2400, 680, 1100, kRowHeight);
+  txtRLon->SetToolTipText("Enter longitude (decimal).");
   m_captions.push_back(Caption(location, "BOT ELEV (m)", 3700, 720, 1150));
   lblREBot = Caption(location, "", 4900, 720, 900);
   m_captions.push_back(Caption(location, "WS ELEV (m)", 5900, 720, 1100));
@@ -161,10 +164,13 @@ void frmMain::BuildControls() {
   m_captions.push_back(std::move(note));
   cmdBrowse = std::make_unique<forms::CommandButton>(location, "&Browse Control File...");
   cmdBrowse->Move(120, 1680, 3000, kButtonHeight);
+  cmdBrowse->SetToolTipText("Find your reservoir's w2_con.npt file (W2 input file).");
   cmdHelp = std::make_unique<forms::CommandButton>(form, "&Help");
   cmdHelp->Move(11400, 200, 1200, kButtonHeight);
+  cmdHelp->SetToolTipText("Help on how to use WENDLOR.");
   cmdClose = std::make_unique<forms::CommandButton>(form, "&Close");
   cmdClose->Move(11400, 700, 1200, kButtonHeight);
+  cmdClose->SetToolTipText("Close WENDLOR.");
 
   fraLocate = Frame(form, "Find meteorological stations near your waterbody", 120, 2340, 14000, 7500);
   forms::Panel& locate = *fraLocate;
@@ -175,6 +181,7 @@ void frmMain::BuildControls() {
   m_captions.push_back(Caption(*radiusFrame, "km", 1600, 450, 350));
   cmdFind[1] = std::make_unique<forms::CommandButton>(*radiusFrame, "&Find");
   cmdFind[1]->Move(2000, 400, 750, kButtonHeight);
+  cmdFind[1]->SetToolTipText("Find met stations in selected radius around your location.");
 
   auto boxFrame = Frame(locate, "Find stations within lat and lon offsets", 3120, 300, 4000, 1000);
   m_captions.push_back(Caption(*boxFrame, "lat (\xB1)", 120, 450, 620));
@@ -186,6 +193,7 @@ void frmMain::BuildControls() {
   m_captions.push_back(Caption(*boxFrame, "degrees", 2750, 450, 650));
   cmdFind[0] = std::make_unique<forms::CommandButton>(*boxFrame, "&Find");
   cmdFind[0]->Move(3350, 400, 550, kButtonHeight);
+  cmdFind[0]->SetToolTipText("Find met stations in selected lat-lon offset around your location.");
 
   auto reportFrame = Frame(locate, "View search results in NotePad", 7220, 300, 3200, 1000);
   chkISWO = std::make_unique<forms::CheckBox>(*reportFrame, "ISWO");
@@ -215,6 +223,7 @@ void frmMain::BuildControls() {
   m_frames.push_back(std::move(linkFrame));
 
   BuildResultList(locate, 1400, kIswoTitle, 7, cmdHeader.data(), lstFind);
+  for (auto& header : cmdHeader) header->SetToolTipText("Click to resort (ascending/descending).");
   m_captions.push_back(Caption(locate, "Country Codes:", 120, 3120, 1250));
   lblCtryISWODetails = Caption(locate, "n/a", 1400, 3120, 8000);
   BuildResultList(locate, 3450, kNcdcTitle, 7, cmdHdr.data(), lstNCDCFind);
@@ -378,6 +387,7 @@ void frmMain::cmdFind_Click(int index) {
     if (point.error().kind != SearchError::NoLatitude) ShowWarning(point.error().message);
     return;
   }
+  forms::WaitPointer wait;
   lblCtryISWODetails->SetCaption("");
   lblCtryISHDDetails->SetCaption("");
   auto found = FindStations(index, point.value(), boxes, state);
@@ -391,6 +401,8 @@ void frmMain::cmdFind_Click(int index) {
   ShowList(*lstFind, found->iswo);
   ShowList(*lstNCDCFind, found->ncdc);
   ShowList(*lstISHDFind, found->ishd);
+  // The lists were sorted by distance, and every sort leaves the focus on the radius Find.
+  cmdFind[1]->SetFocus();
 }
 
 void frmMain::cboWB_Click() {
@@ -424,9 +436,12 @@ void frmMain::cmdBrowse_Click() {
   state.reference = ReferenceLocation{};
   lblCtryISWODetails->SetCaption("");
   lblCtryISHDDetails->SetCaption("");
-  ReadReferenceFile(path);
-  ResetSearchParameters();
-  ShowWaterbodyChoice();
+  {
+    forms::WaitPointer wait;
+    ReadReferenceFile(path);
+    ResetSearchParameters();
+    ShowWaterbodyChoice();
+  }
   if (state.reference.waterbodyCount == 1) cmdFind_Click(1);
 }
 
@@ -442,6 +457,7 @@ void frmMain::ShowList(forms::ListBox& list, const std::vector<std::string>& row
 }
 
 void frmMain::SortListBox(forms::ListBox& list, int column, int fieldCount) {
+  cmdFind[1]->SetFocus();
   std::vector<std::string> rows = ListText(list);
   SortList(column, rows, fieldCount, state.sortAscending);
   ShowList(list, rows);
