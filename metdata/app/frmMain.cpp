@@ -319,15 +319,15 @@ bool frmMain::Form_Load(const std::string& commandTail) {
 
 namespace {
 
-// Shows the load's warnings and moves its table into place; a failed load shows its error.
-template <class Table, class Kind>
-bool Take(base::Result<Loaded<Table>, Kind> loaded, Table& table) {
+// Shows the load's warnings and puts its table in place; a failed load shows its error.
+template <class Table, class Kind, class Target>
+bool Take(base::Result<Loaded<Table>, Kind> loaded, Target& target) {
   if (!loaded) {
     ShowWarning(loaded.error().message);
     return false;
   }
   ShowNotices(loaded->warnings);
-  table = std::move(loaded->value);
+  target = Target(std::move(loaded->value));
   return true;
 }
 

@@ -5,14 +5,15 @@
 
 #include "metdata/finder/Catalogues.h"
 #include "metdata/finder/ReferenceLocation.h"
+#include "metdata/finder/StationCatalogue.h"
 #include "metdata/finder/TimeZones.h"
 
 namespace wendlor {
 
 struct Catalogues {
-  StationTable iswoStations;
-  StationTable qclcdStations;
-  StationTable ishdStations;
+  StationCatalogue iswoStations;
+  StationCatalogue qclcdStations;
+  StationCatalogue ishdStations;
   CountryTable countryRanges;
 };
 

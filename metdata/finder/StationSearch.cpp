@@ -1,6 +1,7 @@
 #include "metdata/finder/StationSearch.h"
 
 #include <cmath>
+#include <limits>
 
 #include "metdata/finder/Distance.h"
 #include "metdata/finder/ListSort.h"
@@ -15,7 +16,7 @@ constexpr int kDistanceColumn = 3;
 constexpr int kRowFields = 7;
 constexpr int kIshdRowFields = 9;
 // Past these a bracket holds every point of the globe, so doubling further finds nothing new.
-constexpr double kLargestRadiusKm = 3.14159265358979 * 6367;
+constexpr double kLargestRadiusKm = kPi * kEarthRadiusKm;
 constexpr double kLargestLatHalfWidth = 180;
 constexpr double kLargestLonHalfWidth = 360;
 
@@ -50,22 +51,37 @@ bool WideningEnds(int method, const Bracket& bracket) {
   return bracket.radius >= kLargestRadiusKm || bracket.radius <= 0;
 }
 
+// No station farther from the point in latitude than this many degrees lies within the radius,
+// since no path on the globe is shorter than the one along the meridian. The band is a little
+// wider than that, so that rounding in a distance never leaves out a station the radius takes in.
+// It holds for latitudes of the globe only: a point beyond them is measured against every station.
+double LatitudeBand(double radiusKm, double pointLat) {
+  if (!(std::fabs(pointLat) <= 90)) return std::numeric_limits<double>::infinity();
+  constexpr double kSlackKm = 1e-3, kSlack = 1e-6;
+  return (radiusKm + kSlackKm) * (1 + kSlack) / kEarthRadiusKm * (180 / kPi);
+}
+
 // Adds the catalogue's stations inside the bracket, in catalogue order.
-void AddStations(int method, const Bracket& bracket, const SearchPoint& point, const StationTable& table,
+void AddStations(int method, const Bracket& bracket, const SearchPoint& point, const StationCatalogue& catalogue,
                  bool withDates, std::vector<std::string>& rows) {
-  for (size_t k = 1; k <= table.Upper(); ++k) {
-    const StationRecord& station = table[k];
-    double lat = base::ReadNumber(station.lat), lon = base::ReadNumber(station.lon);
-    double distance = 0;
-    if (method == 0) {
-      if (std::fabs(lat - point.lat) > bracket.latHalfWidth || std::fabs(lon - point.lon) > bracket.lonHalfWidth)
+  const std::vector<double>& lats = catalogue.Latitudes();
+  const std::vector<double>& lons = catalogue.Longitudes();
+  const std::vector<GlobePoint>& points = catalogue.Points();
+  const GlobePoint reference = GlobePoint::FromDegrees(point.lat, point.lon);
+  auto add = [&](size_t k, double distance) { rows.push_back(StationRow(catalogue[k + 1], distance, withDates)); };
+  if (method == 0) {
+    for (size_t k = 0; k < lats.size(); ++k) {
+      if (std::fabs(lats[k] - point.lat) > bracket.latHalfWidth || std::fabs(lons[k] - point.lon) > bracket.lonHalfWidth)
         continue;
-      distance = GreatCircleDistance(point.lat, point.lon, lat, lon, "KM");
-    } else {
-      distance = GreatCircleDistance(point.lat, point.lon, lat, lon, "KM");
-      if (distance > bracket.radius) continue;
+      add(k, kEarthRadiusKm * CentralAngle(reference, points[k]));
     }
-    rows.push_back(StationRow(station, distance, withDates));
+    return;
+  }
+  const double band = LatitudeBand(bracket.radius, point.lat);
+  for (size_t k = 0; k < lats.size(); ++k) {
+    if (std::fabs(lats[k] - point.lat) > band && std::fabs(lats[k]) <= 90) continue;
+    double distance = kEarthRadiusKm * CentralAngle(reference, points[k]);
+    if (distance <= bracket.radius) add(k, distance);
   }
 }
 
@@ -118,7 +134,7 @@ base::Result<ResultLists, SearchError> FindStations(int method, const SearchPoin
     AddStations(method, bracket.value(), point, catalogues.iswoStations, false, lists.iswo);
     AddStations(method, bracket.value(), point, catalogues.qclcdStations, false, lists.ncdc);
     AddStations(method, bracket.value(), point, catalogues.ishdStations, true, lists.ishd);
-    if (!lists.ishd.empty() || catalogues.ishdStations.Upper() == 0 || WideningEnds(method, bracket.value())) break;
+    if (!lists.ishd.empty() || catalogues.ishdStations.Count() == 0 || WideningEnds(method, bracket.value())) break;
     if (method == 0) {
       boxes.degLat = base::NumberTextTrimmed(2 * bracket->latHalfWidth);
       boxes.degLon = base::NumberTextTrimmed(2 * bracket->lonHalfWidth);

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
 #include "metdata/finder/Distance.h"
+#include "metdata/finder/ListSort.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 
 namespace wendlor {
@@ -22,10 +28,10 @@ StationRecord Station(const std::string& id, const std::string& name, const std:
   return s;
 }
 
-StationTable Table(std::vector<StationRecord> stations) {
+StationCatalogue Table(std::vector<StationRecord> stations) {
   StationTable table(stations.size());
   for (size_t k = 0; k < stations.size(); ++k) table[k + 1] = stations[k];
-  return table;
+  return StationCatalogue(std::move(table));
 }
 
 std::string Field(const std::string& row, size_t field) { return base::Split(row, '\t').at(field); }
@@ -95,10 +101,10 @@ TEST_F(StationSearchTest, BoxBoundsAreInclusiveAndLongitudesDoNotWrap) {
 }
 
 TEST_F(StationSearchTest, DoublingEndsWhenItCanFindNothingMore) {
-  struct Case { const char* name; int method; StationTable ishd; SearchBoxes boxes; SearchBoxes after; };
+  struct Case { const char* name; int method; StationCatalogue ishd; SearchBoxes boxes; SearchBoxes after; };
   const Case cases[] = {
       // No ISHD station at all: the first pass stands.
-      {"empty table", 1, StationTable(), {"35.4", "-92.3", "1", "2", "100"}, {"35.4", "-92.3", "1", "2", "100"}},
+      {"empty table", 1, StationCatalogue(), {"35.4", "-92.3", "1", "2", "100"}, {"35.4", "-92.3", "1", "2", "100"}},
       // A radius of zero never grows.
       {"zero radius", 1, Table({Station("9", "X", "", "GM", "0", "0")}), {"35.4", "-92.3", "1", "2", "0"},
        {"35.4", "-92.3", "1", "2", "0"}},
@@ -149,6 +155,70 @@ TEST_F(StationSearchTest, BadBoxesGiveTheirMessageAndChangeNothing) {
     EXPECT_EQ(b.degLat, c.boxes.degLat);
     EXPECT_EQ(b.radius, c.boxes.radius);
     EXPECT_EQ(state.searchMethod, searchMethod);
+  }
+}
+
+// The rows of the stations within the radius by measuring every one, sorted as the search sorts.
+std::vector<std::string> MeasuredOneByOne(const StationCatalogue& catalogue, const SearchPoint& point, double radius) {
+  std::vector<std::string> rows;
+  for (size_t k = 1; k <= catalogue.Count(); ++k) {
+    const StationRecord& s = catalogue[k];
+    double distance = GreatCircleDistance(point.lat, point.lon, base::ReadNumber(s.lat), base::ReadNumber(s.lon), "KM");
+    if (distance <= radius) rows.push_back(StationRow(s, distance, false));
+  }
+  std::string ascending = "no";
+  SortList(3, rows, 7, ascending);
+  return rows;
+}
+
+TEST_F(StationSearchTest, ARadiusSearchListsExactlyTheStationsThatMeasuringEachOneTakesIn) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> lat(-90, 90), lon(-180, 180);
+  std::vector<StationRecord> stations;
+  for (int k = 0; k < 3000; ++k)
+    stations.push_back(Station(std::to_string(100000 + k), "S", "", "GM", base::NumberTextTrimmed(lat(random)),
+                               base::NumberTextTrimmed(lon(random))));
+  // Near the rim of the radii below, at the poles, on the point, and past the globe's latitudes.
+  for (const char* edgeLat : {"36.3", "34.5", "36.299", "36.301", "34.501", "34.499", "37.198", "37.2", "90", "-90",
+                              "89.9", "35.4", "500", "-95", "180"})
+    stations.push_back(Station("9", "EDGE", "", "GM", edgeLat, "-92.3"));
+  state.catalogues.iswoStations = Table(stations);
+  state.catalogues.qclcdStations = StationCatalogue();
+  state.catalogues.ishdStations = StationCatalogue();  // no ISHD station: no widening
+
+  auto exactText = [](double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return std::string(text);
+  };
+  struct Case { double lat, lon; std::string radius; };
+  const Case cases[] = {
+      {35.4, -92.3, exactText(GreatCircleDistance(35.4, -92.3, 36.3, -92.3, "KM"))},
+      {35.4, -92.3, exactText(GreatCircleDistance(35.4, -92.3, 34.5, -92.3, "KM"))},
+      {35.4, -92.3, exactText(GreatCircleDistance(35.4, -92.3, 37.2, -92.3, "KM"))},
+      {35.4, -92.3, "100"},
+      {35.4, -92.3, "0"},
+      {35.4, -92.3, "-5"},
+      {89.9, 10, "300"},
+      {-89.5, 0, "150"},
+      {95, -92.3, "1000"},
+      {0, 0, "20003"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.lat) + " " + c.radius);
+    SearchBoxes b{base::NumberTextTrimmed(c.lat), base::NumberTextTrimmed(c.lon), "1", "2", c.radius};
+    auto found = Find(1, b);
+    ASSERT_TRUE(found.ok());
+    EXPECT_EQ(found->iswo, MeasuredOneByOne(state.catalogues.iswoStations, {c.lat, c.lon}, base::ReadNumber(c.radius)));
+  }
+  // A radius reaching exactly to a station on the meridian takes it in, north and south alike.
+  SearchBoxes rim{"35.4", "-92.3", "1", "2", cases[0].radius};
+  auto found = Find(1, rim);
+  ASSERT_TRUE(found.ok());
+  for (const char* rimLat : {"36.300", "34.500"}) {
+    EXPECT_TRUE(std::any_of(found->iswo.begin(), found->iswo.end(),
+                            [&](const std::string& row) { return Field(row, 5) == rimLat; }))
+        << rimLat;
   }
 }
 
