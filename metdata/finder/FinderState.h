@@ -1,6 +1,7 @@
 #pragma once
 // The station finder's shared state: reference location per waterbody, the catalogues, the
-// source-data folders and the flags that the search and the sorts pass on.
+// source-data folders and the flags that the search and the sorts pass on. The main window owns the
+// one instance and hands it to the finder functions that read or set it.
 #include <string>
 
 #include "metdata/finder/Catalogues.h"
