@@ -1,6 +1,7 @@
 #include "metdata/app/frmMain.h"
 
 #include "metdata/app/Launcher.h"
+#include "metdata/app/MessageBoxes.h"
 #include "metdata/finder/CountryDetails.h"
 #include "metdata/finder/FinderText.h"
 #include "metdata/finder/ListSort.h"
@@ -12,6 +13,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/MousePointer.h"
 #include "platform/forms/Screen.h"
 
 namespace wendlor {
@@ -142,9 +144,11 @@ void frmMain::BuildControls() {
   m_captions.push_back(Caption(location, "LAT", 120, 720, 450));
   txtRLat = std::make_unique<forms::TextBox>(location);
   txtRLat->Move(600, 680, 1100, kRowHeight);
+  txtRLat->SetToolTipText("Enter latitude (decimal).");
   m_captions.push_back(Caption(location, "LON*", 1850, 720, 550));
   txtRLon = std::make_unique<forms::TextBox>(location);
   txtRLon->Move(2400, 680, 1100, kRowHeight);
+  txtRLon->SetToolTipText("Enter longitude (decimal).");
   m_captions.push_back(Caption(location, "BOT ELEV (m)", 3700, 720, 1150));
   lblREBot = Caption(location, "", 4900, 720, 900);
   m_captions.push_back(Caption(location, "WS ELEV (m)", 5900, 720, 1100));
@@ -160,10 +164,13 @@ void frmMain::BuildControls() {
   m_captions.push_back(std::move(note));
   cmdBrowse = std::make_unique<forms::CommandButton>(location, "&Browse Control File...");
   cmdBrowse->Move(120, 1680, 3000, kButtonHeight);
+  cmdBrowse->SetToolTipText("Find your reservoir's w2_con.npt file (W2 input file).");
   cmdHelp = std::make_unique<forms::CommandButton>(form, "&Help");
   cmdHelp->Move(11400, 200, 1200, kButtonHeight);
+  cmdHelp->SetToolTipText("Help on how to use WENDLOR.");
   cmdClose = std::make_unique<forms::CommandButton>(form, "&Close");
   cmdClose->Move(11400, 700, 1200, kButtonHeight);
+  cmdClose->SetToolTipText("Close WENDLOR.");
 
   fraLocate = Frame(form, "Find meteorological stations near your waterbody", 120, 2340, 14000, 7500);
   forms::Panel& locate = *fraLocate;
@@ -174,6 +181,7 @@ void frmMain::BuildControls() {
   m_captions.push_back(Caption(*radiusFrame, "km", 1600, 450, 350));
   cmdFind[1] = std::make_unique<forms::CommandButton>(*radiusFrame, "&Find");
   cmdFind[1]->Move(2000, 400, 750, kButtonHeight);
+  cmdFind[1]->SetToolTipText("Find met stations in selected radius around your location.");
 
   auto boxFrame = Frame(locate, "Find stations within lat and lon offsets", 3120, 300, 4000, 1000);
   m_captions.push_back(Caption(*boxFrame, "lat (\xB1)", 120, 450, 620));
@@ -185,6 +193,7 @@ void frmMain::BuildControls() {
   m_captions.push_back(Caption(*boxFrame, "degrees", 2750, 450, 650));
   cmdFind[0] = std::make_unique<forms::CommandButton>(*boxFrame, "&Find");
   cmdFind[0]->Move(3350, 400, 550, kButtonHeight);
+  cmdFind[0]->SetToolTipText("Find met stations in selected lat-lon offset around your location.");
 
   auto reportFrame = Frame(locate, "View search results in NotePad", 7220, 300, 3200, 1000);
   chkISWO = std::make_unique<forms::CheckBox>(*reportFrame, "ISWO");
@@ -214,6 +223,7 @@ void frmMain::BuildControls() {
   m_frames.push_back(std::move(linkFrame));
 
   BuildResultList(locate, 1400, kIswoTitle, 7, cmdHeader.data(), lstFind);
+  for (auto& header : cmdHeader) header->SetToolTipText("Click to resort (ascending/descending).");
   m_captions.push_back(Caption(locate, "Country Codes:", 120, 3120, 1250));
   lblCtryISWODetails = Caption(locate, "n/a", 1400, 3120, 8000);
   BuildResultList(locate, 3450, kNcdcTitle, 7, cmdHdr.data(), lstNCDCFind);
@@ -291,10 +301,11 @@ bool frmMain::Form_Load(const std::string& commandTail) {
     for (size_t k = 1; k <= state.timeZoneList.Upper(); ++k) lstTimeZones->AddItem(state.timeZoneList[k]);
     auto countryZones = LoadCountryTimeZones(state.programFolder);
     if (!countryZones) {
-      base::MsgBox(countryZones.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+      ShowWarning(countryZones.error().message);
       return false;
     }
-    state.countryTimeZones = std::move(countryZones.value());
+    ShowNotices(countryZones->warnings);
+    state.countryTimeZones = std::move(countryZones->value);
     lblZoneAdjustment->SetCaption("None");
   }
   ResetSearchParameters();
@@ -306,32 +317,35 @@ bool frmMain::Form_Load(const std::string& commandTail) {
   return true;
 }
 
-bool frmMain::LoadCatalogues() {
-  auto fatal = [](const std::string& message) {
-    base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+namespace {
+
+// Shows the load's warnings and puts its table in place; a failed load shows its error.
+template <class Table, class Kind, class Target>
+bool Take(base::Result<Loaded<Table>, Kind> loaded, Target& target) {
+  if (!loaded) {
+    ShowWarning(loaded.error().message);
     return false;
-  };
-  Catalogues& c = state.catalogues;
-  auto iswo = LoadIswoStations(state.programFolder);
-  if (!iswo) return fatal(iswo.error().message);
-  c.iswoStations = std::move(iswo.value());
-  auto countries = LoadCountries(state.programFolder);
-  if (!countries) return fatal(countries.error().message);
-  c.countryRanges = std::move(countries.value());
-  auto qclcd = LoadQclcdStations(state.programFolder);
-  if (!qclcd) return fatal(qclcd.error().message);
-  c.qclcdStations = std::move(qclcd.value());
-  auto ishd = LoadIshdStations(state.programFolder, "no", state.ishdFolder);
-  if (!ishd) return fatal(ishd.error().message);
-  c.ishdStations = std::move(ishd.value());
+  }
+  ShowNotices(loaded->warnings);
+  target = Target(std::move(loaded->value));
   return true;
 }
 
+}  // namespace
+
+bool frmMain::LoadCatalogues() {
+  Catalogues& c = state.catalogues;
+  return Take(LoadIswoStations(state.programFolder), c.iswoStations) &&
+         Take(LoadCountries(state.programFolder), c.countryRanges) &&
+         Take(LoadQclcdStations(state.programFolder), c.qclcdStations) &&
+         Take(LoadIshdStations(state.programFolder, "no", state.ishdFolder), c.ishdStations);
+}
+
 void frmMain::ReadReferenceFile(const std::string& path) {
-  if (state.programMode == "w2")
-    ReadW2Location(path, state.reference);
-  else
-    ReadRicLocation(path, state.reference);
+  LocationReading reading = state.programMode == "w2" ? ReadW2Location(path) : ReadRicLocation(path);
+  ShowNotices(reading.warnings);
+  if (reading.error) ShowWarning(reading.error->message);
+  state.reference = std::move(reading.location);
   state.waterbodyTitle = base::Trim(state.reference.title);
   ShowReference(1);
   lblResName->SetCaption(state.waterbodyTitle);
@@ -368,17 +382,27 @@ void frmMain::ShowWaterbodyChoice() {
 
 void frmMain::cmdFind_Click(int index) {
   SearchBoxes boxes{txtRLat->Text(), txtRLon->Text(), txtDegLat->Text(), txtDegLon->Text(), txtRadius->Text()};
-  ResultLists lists{ListText(*lstFind), ListText(*lstNCDCFind), ListText(*lstISHDFind)};
-  SearchResult result = FindStations(index, boxes, lists, state);
-  if (result == SearchResult::NotRun) return;
+  auto point = ReadSearchPoint(boxes, state);
+  if (!point) {
+    if (point.error().kind != SearchError::NoLatitude) ShowWarning(point.error().message);
+    return;
+  }
+  forms::WaitPointer wait;
   lblCtryISWODetails->SetCaption("");
   lblCtryISHDDetails->SetCaption("");
+  auto found = FindStations(index, point.value(), boxes, state);
+  if (!found) {
+    ShowWarning(found.error().message);
+    return;
+  }
   txtDegLat->SetText(boxes.degLat);
   txtDegLon->SetText(boxes.degLon);
   txtRadius->SetText(boxes.radius);
-  ShowList(*lstFind, lists.iswo);
-  ShowList(*lstNCDCFind, lists.ncdc);
-  ShowList(*lstISHDFind, lists.ishd);
+  ShowList(*lstFind, found->iswo);
+  ShowList(*lstNCDCFind, found->ncdc);
+  ShowList(*lstISHDFind, found->ishd);
+  // The lists were sorted by distance, and every sort leaves the focus on the radius Find.
+  cmdFind[1]->SetFocus();
 }
 
 void frmMain::cboWB_Click() {
@@ -412,9 +436,12 @@ void frmMain::cmdBrowse_Click() {
   state.reference = ReferenceLocation{};
   lblCtryISWODetails->SetCaption("");
   lblCtryISHDDetails->SetCaption("");
-  ReadReferenceFile(path);
-  ResetSearchParameters();
-  ShowWaterbodyChoice();
+  {
+    forms::WaitPointer wait;
+    ReadReferenceFile(path);
+    ResetSearchParameters();
+    ShowWaterbodyChoice();
+  }
   if (state.reference.waterbodyCount == 1) cmdFind_Click(1);
 }
 
@@ -430,6 +457,7 @@ void frmMain::ShowList(forms::ListBox& list, const std::vector<std::string>& row
 }
 
 void frmMain::SortListBox(forms::ListBox& list, int column, int fieldCount) {
+  cmdFind[1]->SetFocus();
   std::vector<std::string> rows = ListText(list);
   SortList(column, rows, fieldCount, state.sortAscending);
   ShowList(list, rows);
@@ -448,7 +476,7 @@ void frmMain::cmdView_Click() {
   std::string path = base::JoinPath(state.programFolder, kSearchReportFile);
   auto written = WriteSearchReport(path, SearchReportLines(boxes, state.searchMethod, lists, include));
   if (!written) {
-    base::MsgBox(written.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    ShowWarning(written.error().message);
     return;
   }
   RunProgram({textViewerPath, path}, "nowait");
@@ -486,13 +514,10 @@ void frmMain::lstISHDFind_Click() {
 }
 
 void frmMain::ReloadIshd(const char* filter) {
-  auto ishd = LoadIshdStations(state.programFolder, filter, state.ishdFolder);
-  if (!ishd) {
-    base::MsgBox(ishd.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+  if (!Take(LoadIshdStations(state.programFolder, filter, state.ishdFolder), state.catalogues.ishdStations)) {
     EndProgram();
     return;
   }
-  state.catalogues.ishdStations = std::move(ishd.value());
   cmdFind_Click(1);
 }
 

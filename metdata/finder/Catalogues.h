@@ -1,8 +1,11 @@
 #pragma once
 // The three station catalogues and the country list: records, line parsers and loaders.
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "metdata/finder/Notice.h"
 #include "platform/base/Array1.h"
 #include "platform/base/Result.h"
 
@@ -40,32 +43,48 @@ inline constexpr const char* kQclcdFile = "stnlist.qclcd.txt";
 inline constexpr const char* kIshdFile = "stnlist.ishd.txt";
 inline constexpr const char* kCountryFile = "ctrylist.txt";
 
+// The ISHD station history comes in two layouts of fixed columns: the older one with positions in
+// thousandths of a degree and elevations in tenths of a metre, and the one published now with
+// decimal degrees and metres written with a point, in columns of their own.
+enum class IshdLayout { Thousandths, Decimal };
+// The layout of the list's lines: by its header line ("... ELEV(.1M) ..." or "... ELEV(M) ..."),
+// else by the first station line; nullopt when the lines fit neither.
+std::optional<IshdLayout> IshdLayoutOf(const std::vector<std::string>& lines);
+
 void ParseIswoStationLine(StationRecord& record, std::string_view line);
+// The state is field 8 when that holds a two-letter code, as the published list has it; else the
+// end of field 7, where older lists carried it.
 void ParseQclcdStationLine(StationRecord& record, std::string_view line);
-void ParseIshdStationLine(StationRecord& record, std::string_view line);
+void ParseIshdStationLine(StationRecord& record, std::string_view line, IshdLayout layout);
 void ParseCountryLine(CountryRange& range, std::string_view line);
+
+// True when the station's latitude and longitude are numbers; a station without them cannot be
+// searched, so the loaders leave it out and count it in a warning.
+bool HasPosition(const StationRecord& station);
 
 // Which lines of each file are records.
 bool IsIswoStationLine(std::string_view line);
 bool IsQclcdStationLine(std::string_view line);
-bool IsIshdStationLine(std::string_view line);
+bool IsIshdStationLine(std::string_view line, IshdLayout layout);
 bool IsCountryLine(std::string_view line);
 
-enum class CatalogueError { NotFound, Unreadable };
+// UnknownLayout: a station history in neither layout, refused with a message naming it.
+enum class CatalogueError { NotFound, Unreadable, UnknownLayout };
 
 // The loaded tables hold exactly their count of elements (1 to Upper()). A file with more records
-// than its table takes loads up to the capacity and shows a warning naming the file. A missing file
+// than its table takes loads up to the capacity, with a warning naming the file. A missing file
 // gives NotFound with "File not found:" and the path, which the caller treats as fatal.
 using StationTable = base::Array1<StationRecord>;
 using CountryTable = base::Array1<CountryRange>;
 
-base::Result<StationTable, CatalogueError> LoadIswoStations(const std::string& programFolder);
-base::Result<StationTable, CatalogueError> LoadQclcdStations(const std::string& programFolder);
-base::Result<CountryTable, CatalogueError> LoadCountries(const std::string& programFolder);
+base::Result<Loaded<StationTable>, CatalogueError> LoadIswoStations(const std::string& programFolder);
+base::Result<Loaded<StationTable>, CatalogueError> LoadQclcdStations(const std::string& programFolder);
+base::Result<Loaded<CountryTable>, CatalogueError> LoadCountries(const std::string& programFolder);
 // filter "yes" keeps only the stations with a downloaded archive "<USAF or WBAN>.*.zip" in
-// ishdFolder (which is tidied as FindFilesWithExt does) and reports how many archives it found.
-base::Result<StationTable, CatalogueError> LoadIshdStations(const std::string& programFolder,
-                                                            std::string_view filter,
-                                                            std::string& ishdFolder);
+// ishdFolder (which is tidied as FindFilesWithExt does); the first warning then says how many
+// archives it found (a box with no icon).
+base::Result<Loaded<StationTable>, CatalogueError> LoadIshdStations(const std::string& programFolder,
+                                                                    std::string_view filter,
+                                                                    std::string& ishdFolder);
 
 }  // namespace wendlor

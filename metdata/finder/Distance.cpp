@@ -6,10 +6,6 @@
 
 namespace wendlor {
 
-namespace {
-constexpr double kPi = 3.14159265358979;
-}
-
 double DegToRad(double degrees) { return degrees * kPi / 180; }
 
 double SinSquared(double x) { return (1 - std::cos(2 * x)) / 2; }
@@ -23,18 +19,26 @@ double ArcSin(double x) {
   return std::atan(x / std::sqrt(1 - x * x));
 }
 
+GlobePoint GlobePoint::FromDegrees(double lat, double lon) {
+  double phi = DegToRad(lat);
+  return {phi, DegToRad(lon), std::cos(phi)};
+}
+
+double CentralAngle(const GlobePoint& a, const GlobePoint& b) {
+  double h = SinSquared((b.phi - a.phi) / 2) + a.cosPhi * b.cosPhi * SinSquared((b.lambda - a.lambda) / 2);
+  return 2 * ArcSin(MinValue(1, std::sqrt(h)));
+}
+
 double GreatCircleDistance(double lat1, double lon1, double lat2, double lon2, std::string_view unit) {
   std::string u = base::ToUpper(unit);
   double radius;
   if (u == "MI") radius = 3956;
   else if (u == "FT") radius = 20887680;
   else if (u == "YD") radius = 6962560;
-  else if (u == "KM") radius = 6367;
+  else if (u == "KM") radius = kEarthRadiusKm;
   else if (u == "M") radius = 6367000;
   else return -1;
-  double phi1 = DegToRad(lat1), lambda1 = DegToRad(lon1), phi2 = DegToRad(lat2), lambda2 = DegToRad(lon2);
-  double h = SinSquared((phi2 - phi1) / 2) + std::cos(phi1) * std::cos(phi2) * SinSquared((lambda2 - lambda1) / 2);
-  return radius * 2 * ArcSin(MinValue(1, std::sqrt(h)));
+  return radius * CentralAngle(GlobePoint::FromDegrees(lat1, lon1), GlobePoint::FromDegrees(lat2, lon2));
 }
 
 }  // namespace wendlor

@@ -1,18 +1,20 @@
 #pragma once
 // The station finder's shared state: reference location per waterbody, the catalogues, the
-// source-data folders and the flags that the search and the sorts pass on.
+// source-data folders and the flags that the search and the sorts pass on. The main window owns the
+// one instance and hands it to the finder functions that read or set it.
 #include <string>
 
 #include "metdata/finder/Catalogues.h"
 #include "metdata/finder/ReferenceLocation.h"
+#include "metdata/finder/StationCatalogue.h"
 #include "metdata/finder/TimeZones.h"
 
 namespace wendlor {
 
 struct Catalogues {
-  StationTable iswoStations;
-  StationTable qclcdStations;
-  StationTable ishdStations;
+  StationCatalogue iswoStations;
+  StationCatalogue qclcdStations;
+  StationCatalogue ishdStations;
   CountryTable countryRanges;
 };
 

@@ -4,7 +4,6 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 
 namespace wendlor {
@@ -20,16 +19,15 @@ std::string FileNameOnly(std::string_view path) {
   return name.find('.') == std::string::npos ? std::string() : name;
 }
 
-std::string DirOnly(std::string_view path) {
+base::Result<std::string, PathError> DirOnly(std::string_view path) {
   std::string name = FileNameOnly(path);
   if (name.empty()) return std::string(path);
   long long folderLength = static_cast<long long>(path.size()) - static_cast<long long>(name.size()) - 1;
-  if (folderLength < 0) {
-    base::MsgBox("DirOnly: VB Error 5... Probably no directory found in path.   DP,X=/ " +
-                     std::string(path) + " / " + name + " / ",
-                 base::MsgButtons::OK);
-    return std::string();
-  }
+  if (folderLength < 0)
+    return base::Error<PathError>{PathError::NoFolder,
+                                  "DirOnly: VB Error 5... Probably no directory found in path.   DP,X=/ " +
+                                      std::string(path) + " / " + name + " / ",
+                                  std::string(path)};
   std::string folder(path.substr(0, static_cast<size_t>(folderLength)));
   if (!folder.empty() && IsSeparator(folder.back())) folder.pop_back();
   return folder;
@@ -77,9 +75,9 @@ void EnsureArraySize(int index, int& size, base::Array1<std::string>& list, int 
   list.Resize(static_cast<size_t>(size));
 }
 
-void FindFilesWithExt(std::string& folder, std::string_view pattern, int& count,
-                      base::Array1<std::string>& list, int& size, std::string_view findWhat,
-                      int& errFlag) {
+base::Status<ListingError> FindFilesWithExt(std::string& folder, std::string_view pattern, int& count,
+                                           base::Array1<std::string>& list, int& size, std::string_view findWhat,
+                                           int& errFlag) {
   count = 0;
   errFlag = 0;
   folder = base::Trim(folder);
@@ -88,11 +86,9 @@ void FindFilesWithExt(std::string& folder, std::string_view pattern, int& count,
   if (bracket != std::string::npos) folder = base::Trim(folder.substr(0, bracket));
 
   bool wantFolders = findWhat == "directories";
-  if (!wantFolders && findWhat != "files") {
-    base::MsgBox("Error... no FindWhat in FindFileWithExt!!!", base::MsgButtons::OK,
-                 base::MsgIcon::Exclamation);
-    return;
-  }
+  if (!wantFolders && findWhat != "files")
+    return base::Error<ListingError>{ListingError::UnknownFindWhat, "Error... no FindWhat in FindFileWithExt!!!",
+                                     folder};
   // An empty folder is the root, as "\" + pattern names it.
   std::string native = folder.empty() ? std::string(1, '/') : base::ToNativePath(folder);
   // "*." is the old way of asking for names without an extension.
@@ -107,6 +103,7 @@ void FindFilesWithExt(std::string& folder, std::string_view pattern, int& count,
     if (static_cast<size_t>(count + 1) > list.Upper()) list.Resize(static_cast<size_t>(count + 1));
     list[static_cast<size_t>(++count)] = base::JoinPath(folder, name);
   }
+  return {};
 }
 
 }  // namespace wendlor

@@ -12,9 +12,11 @@ namespace wendlor {
 // The text after the last separator ("\" or "/"), blanks at both ends removed; empty when that
 // text holds no dot.
 std::string FileNameOnly(std::string_view path);
+enum class PathError { NoFolder };
 // The folder part without a trailing separator; the path unchanged when its last part holds no
-// dot. A path that is all file name shows the "DirOnly:" message and gives "".
-std::string DirOnly(std::string_view path);
+// dot. A path that is all file name gives NoFolder with the "DirOnly:" message (a box with no
+// icon).
+base::Result<std::string, PathError> DirOnly(std::string_view path);
 // The last part of the path without its last extension, upper-cased.
 std::string BaseNameUpper(std::string_view path);
 
@@ -31,10 +33,12 @@ int SplitCommaFields(std::string_view line, int maxFields, base::Array1<std::str
 // Grows list by step when index passes size.
 void EnsureArraySize(int index, int& size, base::Array1<std::string>& list, int step);
 
+enum class ListingError { UnknownFindWhat };
 // Lists folder's entries matching pattern ("*.zip"; "*." for names without an extension) as
-// folder + "/" + name into list(1..count). findWhat is "files" or "directories". folder is
-// tidied in place: trimmed, one trailing separator dropped, a drive label "[...]" cut off.
-void FindFilesWithExt(std::string& folder, std::string_view pattern, int& count,
+// folder + "/" + name into list(1..count). findWhat is "files" or "directories"; any other gives
+// UnknownFindWhat with its message (warning icon) and count 0. folder is tidied in place:
+// trimmed, one trailing separator dropped, a drive label "[...]" cut off.
+base::Status<ListingError> FindFilesWithExt(std::string& folder, std::string_view pattern, int& count,
                       base::Array1<std::string>& list, int& size, std::string_view findWhat,
                       int& errFlag);
 

@@ -1,9 +1,12 @@
 #pragma once
 // The modelled waterbodies' positions, read from a model control file (with its bathymetry files)
 // or from an RQUAL coefficients file.
+#include <optional>
 #include <string>
 
+#include "metdata/finder/Notice.h"
 #include "platform/base/Array1.h"
+#include "platform/base/Result.h"
 
 namespace wendlor {
 
@@ -17,9 +20,23 @@ struct ReferenceLocation {
   std::string title;
 };
 
-// Both readers report problems in message boxes and leave the result filled as far as they got.
-// A file that does not exist is read as nothing (the RQUAL reader still counts one waterbody).
-void ReadW2Location(const std::string& path, ReferenceLocation& location);
-void ReadRicLocation(const std::string& path, ReferenceLocation& location);
+// What ends a reading early: the control file cannot be read (error 75), a card's value lines
+// run past its end (62), a waterbody past the 100th (9; the first 100 stay read), or the file has
+// no BTH FILE card.
+enum class LocationError { AccessError, PastEnd, TooManyWaterbodies, NoBathymetryCard };
+
+// The location as far as the reading got; every error and warning is shown with a warning icon
+// unless its notice says otherwise, the warnings first.
+struct LocationReading {
+  ReferenceLocation location;
+  std::optional<base::Error<LocationError>> error;
+  // Problems of single bathymetry files (and of the control file's folder): reading went on.
+  Notices warnings;
+};
+
+// A file that does not exist is read as nothing and reported by neither (the RQUAL reader still
+// counts one waterbody).
+LocationReading ReadW2Location(const std::string& path);
+LocationReading ReadRicLocation(const std::string& path);
 
 }  // namespace wendlor

@@ -1,12 +1,11 @@
 #include "metdata/finder/StationSearch.h"
 
 #include <cmath>
+#include <limits>
 
 #include "metdata/finder/Distance.h"
-#include "metdata/finder/FinderText.h"
 #include "metdata/finder/ListSort.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 
 namespace wendlor {
@@ -17,38 +16,30 @@ constexpr int kDistanceColumn = 3;
 constexpr int kRowFields = 7;
 constexpr int kIshdRowFields = 9;
 // Past these a bracket holds every point of the globe, so doubling further finds nothing new.
-constexpr double kLargestRadiusKm = 3.14159265358979 * 6367;
+constexpr double kLargestRadiusKm = kPi * kEarthRadiusKm;
 constexpr double kLargestLatHalfWidth = 180;
 constexpr double kLargestLonHalfWidth = 360;
 
-void Warn(const std::string& text) { base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::Exclamation); }
+base::Error<SearchError> Failure(SearchError kind, const char* message) { return {kind, message, {}}; }
 
 struct Bracket {
   double latHalfWidth = 0, lonHalfWidth = 0, radius = 0;
 };
 
-bool ReadBracket(int method, const SearchBoxes& boxes, Bracket& bracket, FinderState& state) {
+base::Result<Bracket, SearchError> ReadBracket(int method, const SearchBoxes& boxes, FinderState& state) {
+  Bracket bracket;
   if (method == 0) {
-    if (!base::IsNumberText(boxes.degLat)) {
-      Warn("Lat offset is not numeric!");
-      return false;
-    }
-    if (!base::IsNumberText(boxes.degLon)) {
-      Warn("Lon offset is not numeric!");
-      return false;
-    }
+    if (!base::IsNumberText(boxes.degLat)) return Failure(SearchError::LatOffsetNotNumeric, "Lat offset is not numeric!");
+    if (!base::IsNumberText(boxes.degLon)) return Failure(SearchError::LonOffsetNotNumeric, "Lon offset is not numeric!");
     bracket.latHalfWidth = base::ReadNumber(boxes.degLat);
     bracket.lonHalfWidth = base::ReadNumber(boxes.degLon);
     state.searchMethod = "lat-lon";
-  } else if (method == 1) {
-    if (!base::IsNumberText(boxes.radius)) {
-      Warn("Radius is not numeric!");
-      return false;
-    }
+  } else {
+    if (!base::IsNumberText(boxes.radius)) return Failure(SearchError::RadiusNotNumeric, "Radius is not numeric!");
     bracket.radius = base::ReadNumber(boxes.radius);
     state.searchMethod = "radius";
   }
-  return true;
+  return bracket;
 }
 
 // True when doubling the bracket can find nothing new: it already covers the globe, or a width of
@@ -60,27 +51,38 @@ bool WideningEnds(int method, const Bracket& bracket) {
   return bracket.radius >= kLargestRadiusKm || bracket.radius <= 0;
 }
 
-// Adds the catalogue's stations inside the bracket; false on a station position that is no number.
-bool AddStations(int method, const Bracket& bracket, double refLat, double refLon, const StationTable& table,
+// No station farther from the point in latitude than this many degrees lies within the radius,
+// since no path on the globe is shorter than the one along the meridian. The band is a little
+// wider than that, so that rounding in a distance never leaves out a station the radius takes in.
+// It holds for latitudes of the globe only: a point beyond them is measured against every station.
+double LatitudeBand(double radiusKm, double pointLat) {
+  if (!(std::fabs(pointLat) <= 90)) return std::numeric_limits<double>::infinity();
+  constexpr double kSlackKm = 1e-3, kSlack = 1e-6;
+  return (radiusKm + kSlackKm) * (1 + kSlack) / kEarthRadiusKm * (180 / kPi);
+}
+
+// Adds the catalogue's stations inside the bracket, in catalogue order.
+void AddStations(int method, const Bracket& bracket, const SearchPoint& point, const StationCatalogue& catalogue,
                  bool withDates, std::vector<std::string>& rows) {
-  for (size_t k = 1; k <= table.Upper(); ++k) {
-    const StationRecord& station = table[k];
-    if (!base::IsNumberText(station.lat) || !base::IsNumberText(station.lon)) {
-      Warn("Error 13" + msgBreak + "Type mismatch" + msgBreak + " finding stations.");
-      return false;
+  const std::vector<double>& lats = catalogue.Latitudes();
+  const std::vector<double>& lons = catalogue.Longitudes();
+  const std::vector<GlobePoint>& points = catalogue.Points();
+  const GlobePoint reference = GlobePoint::FromDegrees(point.lat, point.lon);
+  auto add = [&](size_t k, double distance) { rows.push_back(StationRow(catalogue[k + 1], distance, withDates)); };
+  if (method == 0) {
+    for (size_t k = 0; k < lats.size(); ++k) {
+      if (std::fabs(lats[k] - point.lat) > bracket.latHalfWidth || std::fabs(lons[k] - point.lon) > bracket.lonHalfWidth)
+        continue;
+      add(k, kEarthRadiusKm * CentralAngle(reference, points[k]));
     }
-    double lat = base::ReadNumber(station.lat), lon = base::ReadNumber(station.lon);
-    double distance = 0;
-    if (method == 0) {
-      if (std::fabs(lat - refLat) > bracket.latHalfWidth || std::fabs(lon - refLon) > bracket.lonHalfWidth) continue;
-      distance = GreatCircleDistance(refLat, refLon, lat, lon, "KM");
-    } else {
-      distance = GreatCircleDistance(refLat, refLon, lat, lon, "KM");
-      if (distance > bracket.radius) continue;
-    }
-    rows.push_back(StationRow(station, distance, withDates));
+    return;
   }
-  return true;
+  const double band = LatitudeBand(bracket.radius, point.lat);
+  for (size_t k = 0; k < lats.size(); ++k) {
+    if (std::fabs(lats[k] - point.lat) > band && std::fabs(lats[k]) <= 90) continue;
+    double distance = kEarthRadiusKm * CentralAngle(reference, points[k]);
+    if (distance <= bracket.radius) add(k, distance);
+  }
 }
 
 void SortByDistance(ResultLists& lists, FinderState& state) {
@@ -107,45 +109,41 @@ std::string StationRow(const StationRecord& station, double distanceKm, bool wit
   return row;
 }
 
-SearchResult FindStations(int method, SearchBoxes& boxes, ResultLists& lists, FinderState& state) {
+base::Result<SearchPoint, SearchError> ReadSearchPoint(const SearchBoxes& boxes, FinderState& state) {
   std::string rLat = base::Trim(boxes.rLat);
-  if (rLat.empty()) return SearchResult::NotRun;
-  if (!base::IsNumberText(rLat)) {
-    Warn("LAT must be numeric!");
-    return SearchResult::NotRun;
-  }
+  if (rLat.empty()) return base::Error<SearchError>{SearchError::NoLatitude, {}, {}};
+  if (!base::IsNumberText(rLat)) return Failure(SearchError::LatitudeNotNumeric, "LAT must be numeric!");
   state.refLat = rLat;
   std::string rLon = base::Trim(boxes.rLon);
-  if (!base::IsNumberText(rLon)) {
-    Warn("LON must be numeric!");
-    return SearchResult::NotRun;
-  }
+  if (!base::IsNumberText(rLon)) return Failure(SearchError::LongitudeNotNumeric, "LON must be numeric!");
   state.refLon = rLon;
+  return SearchPoint{base::ReadNumber(rLat), base::ReadNumber(rLon)};
+}
+
+base::Result<ResultLists, SearchError> FindStations(int method, const SearchPoint& point, SearchBoxes& boxes,
+                                                    FinderState& state) {
   state.sortAscending = "no";
-  if (method != 0 && method != 1) {
-    Warn("No bracketing method (radius or lat-lon) selected!.");
-    return SearchResult::Stopped;
-  }
-  double refLat = base::ReadNumber(rLat), refLon = base::ReadNumber(rLon);
+  if (method != 0 && method != 1)
+    return Failure(SearchError::NoMethod, "No bracketing method (radius or lat-lon) selected!.");
   const Catalogues& catalogues = state.catalogues;
+  ResultLists lists;
   for (;;) {
-    Bracket bracket;
-    if (!ReadBracket(method, boxes, bracket, state)) return SearchResult::Stopped;
+    auto bracket = ReadBracket(method, boxes, state);
+    if (!bracket) return bracket.error();
     lists = ResultLists{};
-    if (!AddStations(method, bracket, refLat, refLon, catalogues.iswoStations, false, lists.iswo) ||
-        !AddStations(method, bracket, refLat, refLon, catalogues.qclcdStations, false, lists.ncdc) ||
-        !AddStations(method, bracket, refLat, refLon, catalogues.ishdStations, true, lists.ishd))
-      return SearchResult::Stopped;
-    if (!lists.ishd.empty() || catalogues.ishdStations.Upper() == 0 || WideningEnds(method, bracket)) break;
+    AddStations(method, bracket.value(), point, catalogues.iswoStations, false, lists.iswo);
+    AddStations(method, bracket.value(), point, catalogues.qclcdStations, false, lists.ncdc);
+    AddStations(method, bracket.value(), point, catalogues.ishdStations, true, lists.ishd);
+    if (!lists.ishd.empty() || catalogues.ishdStations.Count() == 0 || WideningEnds(method, bracket.value())) break;
     if (method == 0) {
-      boxes.degLat = base::NumberTextTrimmed(2 * bracket.latHalfWidth);
-      boxes.degLon = base::NumberTextTrimmed(2 * bracket.lonHalfWidth);
+      boxes.degLat = base::NumberTextTrimmed(2 * bracket->latHalfWidth);
+      boxes.degLon = base::NumberTextTrimmed(2 * bracket->lonHalfWidth);
     } else {
-      boxes.radius = base::NumberTextTrimmed(2 * bracket.radius);
+      boxes.radius = base::NumberTextTrimmed(2 * bracket->radius);
     }
   }
   SortByDistance(lists, state);
-  return SearchResult::Done;
+  return lists;
 }
 
 }  // namespace wendlor

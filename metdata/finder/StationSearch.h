@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "metdata/finder/FinderState.h"
+#include "platform/base/Result.h"
 
 namespace wendlor {
 
@@ -20,15 +21,33 @@ struct ResultLists {
 
 enum class SearchMethod { Box = 0, Radius = 1 };
 
+// NoLatitude (an empty latitude box) has no message: nothing happens. The others carry the
+// system's message, shown with a warning icon.
+enum class SearchError {
+  NoLatitude,
+  LatitudeNotNumeric,
+  LongitudeNotNumeric,
+  LatOffsetNotNumeric,
+  LonOffsetNotNumeric,
+  RadiusNotNumeric,
+  NoMethod,
+};
+
+// The reference point in decimal degrees, north and east positive.
+struct SearchPoint {
+  double lat = 0, lon = 0;
+};
+
 // The list row of one station at a distance in km; ISHD rows carry the record dates.
 std::string StationRow(const StationRecord& station, double distanceKm, bool withDates);
 
-// Fills the lists with the stations in the bracket, sorted by distance, widening the bracket by
-// doubling until an ISHD station is in, the bracket covers the globe or cannot grow, or no ISHD
-// station exists.
-// NotRun: the location boxes were empty or not numbers, nothing changed. Stopped: a message ended
-// the search, the lists keep what they held or what was added so far.
-enum class SearchResult { NotRun, Stopped, Done };
-SearchResult FindStations(int method, SearchBoxes& boxes, ResultLists& lists, FinderState& state);
+// Reads the reference point from the location boxes; state.refLat and refLon take the texts read.
+base::Result<SearchPoint, SearchError> ReadSearchPoint(const SearchBoxes& boxes, FinderState& state);
+
+// The stations in the bracket around point, sorted by distance, widening the bracket by doubling
+// (written back into boxes) until an ISHD station is in, the bracket covers the globe or cannot
+// grow, or no ISHD station exists. On an error nothing has changed but state.sortAscending.
+base::Result<ResultLists, SearchError> FindStations(int method, const SearchPoint& point, SearchBoxes& boxes,
+                                                    FinderState& state);
 
 }  // namespace wendlor

@@ -4,7 +4,6 @@
 
 #include "metdata/finder/FinderText.h"
 #include "platform/base/Path.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/base/TextFile.h"
 
@@ -32,7 +31,7 @@ base::Array1<std::string> FillTimeZoneList() {
   return list;
 }
 
-base::Result<CountryTimeZones, TimeZoneError> LoadCountryTimeZones(const std::string& programFolder) {
+base::Result<Loaded<CountryTimeZones>, TimeZoneError> LoadCountryTimeZones(const std::string& programFolder) {
   std::string path = base::ResolvePath(base::JoinPath(programFolder, kCountryTimeZoneFile));
   if (!base::FileExists(path))
     return base::Error<TimeZoneError>{TimeZoneError::NotFound, "File not found:" + msgBreak + path, path};
@@ -40,11 +39,11 @@ base::Result<CountryTimeZones, TimeZoneError> LoadCountryTimeZones(const std::st
   if (!lines)
     return base::Error<TimeZoneError>{TimeZoneError::Unreadable, "Error reading file:" + msgBreak + path, path};
   int count = std::min<int>(kCountryTimeZoneCount, static_cast<int>(lines->size()));
+  Loaded<CountryTimeZones> loaded;
   if (count < kCountryTimeZoneCount)
-    base::MsgBox("The file " + path + " holds " + std::to_string(count) + " lines instead of " +
-                     std::to_string(kCountryTimeZoneCount) + "; only these countries are known.",
-                 base::MsgButtons::OK, base::MsgIcon::Exclamation);
-  CountryTimeZones table;
+    loaded.warnings.push_back({"The file " + path + " holds " + std::to_string(count) + " lines instead of " +
+                               std::to_string(kCountryTimeZoneCount) + "; only these countries are known."});
+  CountryTimeZones& table = loaded.value;
   table.tzCountryCount = count;
   table.tzCountryName.Resize(static_cast<size_t>(count));
   table.tzCountryOffset.Resize(static_cast<size_t>(count));
@@ -56,7 +55,7 @@ base::Result<CountryTimeZones, TimeZoneError> LoadCountryTimeZones(const std::st
     table.tzCountryOffset[i] = base::Trim(base::Mid(line, 46, 12));
     table.tzCountryZoneFlag[i] = base::Trim(base::Mid(line, 58, 9));
   }
-  return table;
+  return loaded;
 }
 
 }  // namespace wendlor

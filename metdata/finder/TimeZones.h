@@ -2,6 +2,7 @@
 // The time-zone list and the country time-zone table that the research edition loads at start.
 #include <string>
 
+#include "metdata/finder/Notice.h"
 #include "platform/base/Array1.h"
 #include "platform/base/Result.h"
 
@@ -22,7 +23,7 @@ struct CountryTimeZones {
 enum class TimeZoneError { NotFound, Unreadable };
 
 // Reads the first 246 lines of the file by fixed columns. A missing file gives NotFound with
-// "File not found:" and the path; a shorter file is reported and its rows are kept.
-base::Result<CountryTimeZones, TimeZoneError> LoadCountryTimeZones(const std::string& programFolder);
+// "File not found:" and the path; a shorter file keeps its rows and gives a warning.
+base::Result<Loaded<CountryTimeZones>, TimeZoneError> LoadCountryTimeZones(const std::string& programFolder);
 
 }  // namespace wendlor

@@ -52,6 +52,11 @@ void Control::SetEnabled(bool enabled) {
   if (m_handle->widget) m_handle->widget->setEnabled(enabled);
 }
 
+void Control::SetToolTipText(const std::string& text) {
+  m_toolTipText = text;
+  if (m_handle->widget) m_handle->widget->setToolTip(ToQt(text));
+}
+
 void Control::SetFocus() {
   QWidget* w = m_handle->widget;
   if (!w || !m_visible || !m_enabled) return;

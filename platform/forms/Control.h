@@ -35,6 +35,9 @@ class Control {
   void SetEnabled(bool enabled);
   const std::string& Tag() const { return m_tag; }
   void SetTag(const std::string& tag) { m_tag = tag; }
+  // The tip shown while the mouse rests over the control (Windows-1252); empty shows none.
+  const std::string& ToolTipText() const { return m_toolTipText; }
+  void SetToolTipText(const std::string& text);
   const FontSpec& Font() const { return m_font; }
   // False when the font cannot be applied (empty name, size not above 0); nothing changes then.
   bool SetFont(const FontSpec& font);
@@ -57,6 +60,7 @@ class Control {
   double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
   bool m_visible = true, m_enabled = true;
   std::string m_tag;
+  std::string m_toolTipText;
   FontSpec m_font;
   uint32_t m_backColor = 0xC0C0C0;
 };

@@ -8,6 +8,7 @@
 #include "platform/base/Text.h"
 #include "platform/base/TextFile.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/MousePointer.h"
 #include "StarterRecorder.h"
 #include "tests/metdata/finder/TempFolder.h"
 
@@ -33,6 +34,16 @@ class ProgramFolder {
   }
   std::string ControlFile() const { return model.File("my lake/w2_con.npt"); }
   TempFolder program, model;
+};
+
+// Notes the screen's mouse pointer at every message box.
+class PointerAtMessages : public base::ScriptedPrompter {
+ public:
+  base::MsgResult Message(const base::MessageRequest& request) override {
+    pointers.push_back(forms::Screen::Pointer());
+    return ScriptedPrompter::Message(request);
+  }
+  std::vector<forms::MousePointer> pointers;
 };
 
 class frmMainTest : public ::testing::Test {
@@ -94,6 +105,27 @@ TEST_F(frmMainTest, AMissingCatalogueEndsStartUpWithItsPath) {
   EXPECT_FALSE(window2.Form_Load(research.ControlFile()));
   ASSERT_EQ(prompter.messages.size(), 2u);
   EXPECT_EQ(prompter.messages[1].prompt, "File not found:\r\r" + research.program.File("countries.timezones.txt"));
+}
+
+TEST_F(frmMainTest, AnLcdStationWithoutAPositionIsLeftOutOnceAndEverySearchRuns) {
+  ProgramFolder folders;
+  std::filesystem::copy_file(kFinderData / "public/stnlist.qclcd.txt", folders.program.File("stnlist.qclcd.txt"),
+                             std::filesystem::copy_options::overwrite_existing);
+  frmMain window(Edition::Release, folders.program.Path());
+  ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "The file " + folders.program.File("stnlist.qclcd.txt") +
+                                             " holds stations without a latitude and longitude: 1 are left out.");
+  EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
+  EXPECT_EQ(window.lstISHDFind->ListCount(), 1);
+
+  window.txtRLat->SetText("30.2");
+  window.txtRLon->SetText("-97.7");
+  window.cmdFind[1]->Press();
+  EXPECT_EQ(prompter.messages.size(), 1u);
+  ASSERT_EQ(window.lstNCDCFind->ListCount(), 1);
+  EXPECT_EQ(window.lstNCDCFind->List(0).substr(0, 6), "13904 ");
+  EXPECT_EQ(base::Split(window.lstNCDCFind->List(0), '\t').at(1), "AUSTIN/BERGSTROM - TX, TX");
 }
 
 TEST_F(frmMainTest, WithoutACommandTailTheProgramFoldersFileIsRead) {
@@ -226,6 +258,81 @@ TEST_F(frmMainTest, TheDownloadedOnlyIshdListSearchesAgain) {
   EXPECT_EQ(window.txtRadius->Text(), "800");
   ASSERT_EQ(window.lstISHDFind->ListCount(), 1);
   EXPECT_EQ(window.lstISHDFind->List(0).substr(0, 6), "13958 ");
+}
+
+TEST_F(frmMainTest, FindCommandsAndHeadersLeaveTheFocusOnTheRadiusFind) {
+  ProgramFolder folders;
+  frmMain window(Edition::Release, folders.program.Path());
+  ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+  window.form.Show();
+  window.txtDegLat->SetFocus();
+  ASSERT_EQ(window.form.ActiveControl(), window.txtDegLat.get());
+  window.cmdFind[0]->Press();
+  EXPECT_EQ(window.form.ActiveControl(), window.cmdFind[1].get());
+
+  window.txtRLat->SetFocus();
+  window.cmdHeadr[3]->Press();
+  EXPECT_EQ(window.form.ActiveControl(), window.cmdFind[1].get());
+
+  // A search that stops at a bad box sorts nothing and leaves the focus where it was.
+  window.txtRadius->SetText("x");
+  window.txtRadius->SetFocus();
+  window.cmdFind[1]->Press();
+  EXPECT_EQ(window.form.ActiveControl(), window.txtRadius.get());
+  window.form.Hide();
+}
+
+TEST_F(frmMainTest, TheSearchShowsTheHourglassAndABadBoxItsWarning) {
+  ProgramFolder folders;
+  frmMain window(Edition::Release, folders.program.Path());
+  ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+  const int rows = window.lstFind->ListCount();
+  PointerAtMessages seen;
+  window.txtRadius->SetText("1,000");
+  window.cmdFind[1]->Press();
+  window.txtRLat->SetText("abc");
+  window.cmdFind[1]->Press();
+  window.txtRLat->SetText(" ");
+  window.cmdFind[1]->Press();
+  ASSERT_EQ(seen.messages.size(), 2u);
+  EXPECT_EQ(seen.messages[0].prompt, "Radius is not numeric!");
+  EXPECT_EQ(seen.messages[1].prompt, "LAT must be numeric!");
+  for (const base::MessageRequest& message : seen.messages) EXPECT_EQ(message.icon, base::MsgIcon::Exclamation);
+  // The bracket is read once the search has begun, under the hourglass; the reference before it.
+  EXPECT_EQ(seen.pointers, (std::vector<forms::MousePointer>{forms::MousePointer::Hourglass,
+                                                             forms::MousePointer::Default}));
+  EXPECT_EQ(forms::Screen::Pointer(), forms::MousePointer::Default);
+  EXPECT_EQ(window.lstFind->ListCount(), rows);
+
+  // Reading a chosen reference file is done under the hourglass too.
+  folders.model.Write("w2_con_nobth.npt", {"TITLE", " No bathymetry ", "LOCATION     LAT    LONG", "WB 1       52.47  -13.40"});
+  seen.AnswerFile(folders.model.File("w2_con_nobth.npt"));
+  window.cmdBrowse_Click();
+  ASSERT_EQ(seen.messages.size(), 3u);
+  EXPECT_EQ(seen.messages[2].prompt, "Problems encountered reading your w2_con.npt file: \r\r" +
+                                         folders.model.File("w2_con_nobth.npt") +
+                                         "\r\rPossibly no 'BTH FILE' string found.");
+  EXPECT_EQ(seen.pointers.at(2), forms::MousePointer::Hourglass);
+  EXPECT_EQ(forms::Screen::Pointer(), forms::MousePointer::Default);
+}
+
+TEST_F(frmMainTest, ControlsCarryTheirToolTips) {
+  ProgramFolder folders;
+  frmMain window(Edition::Release, folders.program.Path());
+  const std::pair<forms::Control*, const char*> tips[] = {
+      {window.txtRLat.get(), "Enter latitude (decimal)."},
+      {window.txtRLon.get(), "Enter longitude (decimal)."},
+      {window.cmdBrowse.get(), "Find your reservoir's w2_con.npt file (W2 input file)."},
+      {window.cmdHelp.get(), "Help on how to use WENDLOR."},
+      {window.cmdClose.get(), "Close WENDLOR."},
+      {window.cmdFind[0].get(), "Find met stations in selected lat-lon offset around your location."},
+      {window.cmdFind[1].get(), "Find met stations in selected radius around your location."},
+      {window.cmdHeader[0].get(), "Click to resort (ascending/descending)."},
+      {window.cmdHeader[6].get(), "Click to resort (ascending/descending)."},
+      {window.cmdHdr[3].get(), ""},
+      {window.txtRadius.get(), ""},
+  };
+  for (const auto& [control, tip] : tips) EXPECT_EQ(control->ToolTipText(), tip);
 }
 
 }  // namespace

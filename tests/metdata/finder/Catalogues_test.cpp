@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/base/Prompt.h"
+#include <optional>
+
 #include "platform/base/Text.h"
 #include "TempFolder.h"
 
@@ -66,9 +67,9 @@ TEST(CatalogueParsers, IshdIdThousandthsAndTenths) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.usaf);
     std::string line = IshdLine(c.usaf, c.wban, c.lat, c.lon, c.elev);
-    ASSERT_TRUE(IsIshdStationLine(line));
+    ASSERT_TRUE(IsIshdStationLine(line, IshdLayout::Thousandths));
     StationRecord record;
-    ParseIshdStationLine(record, line);
+    ParseIshdStationLine(record, line, IshdLayout::Thousandths);
     EXPECT_EQ(record.id, c.id);
     EXPECT_EQ(record.lat, c.storedLat);
     EXPECT_EQ(record.lon, c.storedLon);
@@ -78,10 +79,108 @@ TEST(CatalogueParsers, IshdIdThousandthsAndTenths) {
     EXPECT_EQ(record.country, "US");
     EXPECT_EQ(record.state, "TX");
   }
-  EXPECT_FALSE(IsIshdStationLine(IshdLine("722230", "13958", "      ", "-097456", "+00123")));
-  EXPECT_FALSE(IsIshdStationLine(IshdLine("722230", "13958", "+35417", "       ", "+00123")));
-  EXPECT_FALSE(IsIshdStationLine(IshdLine("000000", "13958", "+35417", "-097456", "+00123")));
-  EXPECT_FALSE(IsIshdStationLine("USAF   WBAN  STATION NAME"));
+  for (const std::string& line : {IshdLine("722230", "13958", "      ", "-097456", "+00123"),
+                                   IshdLine("722230", "13958", "+35417", "       ", "+00123"),
+                                   IshdLine("000000", "13958", "+35417", "-097456", "+00123"),
+                                   std::string("USAF   WBAN  STATION NAME")})
+    EXPECT_FALSE(IsIshdStationLine(line, IshdLayout::Thousandths)) << line;
+}
+
+const std::string kPublic = TEST_DATA_DIR "/public";
+
+TEST(CatalogueParsers, ThePublishedIshdLayoutIsReadByItsOwnColumns) {
+  std::string noFolder;
+  auto ishd = LoadIshdStations(kPublic, "no", noFolder);
+  ASSERT_TRUE(ishd.ok()) << ishd.error().message;
+  EXPECT_TRUE(ishd->warnings.empty());
+  // The third station has no position and is skipped, as in the older layout.
+  ASSERT_EQ(ishd->value.Upper(), 2u);
+  const StationRecord& austin = ishd->value[1];
+  EXPECT_EQ(austin.id, "722540");
+  EXPECT_EQ(base::Trim(austin.name), "AUSTIN-BERGSTROM INTL AIRPORT");
+  EXPECT_EQ(austin.country, "US");
+  EXPECT_EQ(austin.state, "TX");
+  EXPECT_EQ(austin.lat, "30.183");
+  EXPECT_EQ(austin.lon, "-97.68");
+  EXPECT_EQ(austin.elev, "146.3 ");
+  EXPECT_EQ(austin.beginDate, "19990524");
+  EXPECT_EQ(austin.endDate, "20191030");
+  const StationRecord& wbanOnly = ishd->value[2];
+  EXPECT_EQ(wbanOnly.id, "13958 ");
+  EXPECT_EQ(wbanOnly.lat, "35.417");
+  EXPECT_EQ(wbanOnly.lon, "-97.45");
+  EXPECT_EQ(wbanOnly.elev, "-12.3 ");
+}
+
+TEST(CatalogueParsers, TheIshdLayoutIsKnownByTheHeaderElseByTheFirstStation) {
+  const std::string decimalHeader =
+      "USAF   WBAN  STATION NAME                  CTRY ST CALL  LAT     LON      ELEV(M) BEGIN    END";
+  const std::string thousandthsHeader =
+      "USAF   WBAN  STATION NAME                  CTRY  ST CALL  LAT    LON     ELEV(.1M) BEGIN    END";
+  const std::string decimalLine =
+      "722540 13904 AUSTIN-BERGSTROM INTL AIRPORT US   TX KAUS  +30.183 -097.680 +0146.3 19990524 20191030";
+  const std::string thousandthsLine = IshdLine("722230", "13958", "+35417", "-097456", "+00123");
+  struct Case { const char* name; std::vector<std::string> lines; std::optional<IshdLayout> layout; };
+  const Case cases[] = {
+      {"current header", {"preamble", decimalHeader}, IshdLayout::Decimal},
+      {"older header", {thousandthsHeader, thousandthsLine}, IshdLayout::Thousandths},
+      {"no header, current line", {"USAF   WBAN", "", decimalLine}, IshdLayout::Decimal},
+      {"no header, older line", {thousandthsLine, decimalLine}, IshdLayout::Thousandths},
+      {"a station without a position decides nothing", {IshdLine("722230", "1", "", "", ""), decimalLine},
+       IshdLayout::Decimal},
+      {"separated values", {"\"USAF\",\"WBAN\",\"ELEV(M)\"", "\"722540\",\"13904\",\"+30.183\""}, std::nullopt},
+      {"empty", {}, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IshdLayoutOf(c.lines), c.layout) << c.name;
+}
+
+TEST(CatalogueLoaders, AnIshdListInNeitherLayoutIsRefusedByName) {
+  TempFolder folder;
+  folder.Write("stnlist.ishd.txt", {"\"USAF\",\"WBAN\",\"STATION NAME\",\"LAT\",\"LON\"",
+                                    "\"722540\",\"13904\",\"AUSTIN\",\"+30.183\",\"-097.680\""});
+  std::string noFolder;
+  auto refused = LoadIshdStations(folder.Path(), "no", noFolder);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().kind, CatalogueError::UnknownLayout);
+  EXPECT_EQ(refused.error().message, "Error reading file:\r\r" + folder.File("stnlist.ishd.txt") +
+                                         "\r\rIts lines are in neither layout of the ISHD station history: "
+                                         "positions in thousandths of a degree, or in decimal degrees.");
+}
+
+TEST(CatalogueParsers, QclcdStateFromItsOwnFieldWhenThatHoldsACode) {
+  struct Case { const char* line; const char* state; };
+  const Case cases[] = {
+      // The published list: field 7 the city, field 8 the state.
+      {"13904|74745|AUS|07|41|0429|AUSTIN/BERGSTROM|TX|AUSTIN-BERGSTROM INTERNATIONAL AIRPORT|30.1831|-97.6799|480|486|491|-6",
+       "TX"},
+      {"1|2|3|4|5|6|LITTLE ROCK AR| ar |X|34.7|-92.2|257|", "ar"},
+      // No code in field 8: the end of field 7, where older lists carried it.
+      {"1|2|3|4|5|6|LITTLE ROCK AR||X|34.7|-92.2|257|", "AR"},
+      {"1|2|3|4|5|6|LITTLE ROCK AR|ARK|X|34.7|-92.2|257|", "AR"},
+      {"1|2|3|4|5|6|LITTLE ROCK AR|A1|X|34.7|-92.2|257|", "AR"},
+  };
+  for (const Case& c : cases) {
+    StationRecord record;
+    ParseQclcdStationLine(record, c.line);
+    EXPECT_EQ(record.state, c.state) << c.line;
+  }
+}
+
+TEST(CatalogueLoaders, StationsWithoutAPositionAreLeftOutAndCounted) {
+  auto qclcd = LoadQclcdStations(kPublic);
+  ASSERT_TRUE(qclcd.ok());
+  ASSERT_EQ(qclcd->value.Upper(), 1u);
+  const StationRecord& austin = qclcd->value[1];
+  EXPECT_EQ(austin.id, "13904 ");
+  EXPECT_EQ(base::Trim(austin.name), "AUSTIN/BERGSTROM - TX");
+  EXPECT_EQ(austin.lat, "30.183");
+  EXPECT_EQ(austin.lon, "-97.67");
+  EXPECT_EQ(austin.elev, "146.3 ");
+  ASSERT_EQ(qclcd->warnings.size(), 1u);
+  EXPECT_EQ(qclcd->warnings[0],
+            (Notice{"The file " + kPublic + "/stnlist.qclcd.txt holds stations without a latitude and longitude: "
+                    "1 are left out.",
+                    NoticeIcon::Exclamation}));
 }
 
 TEST(CatalogueParsers, QclcdFieldsAndFeetToMetres) {
@@ -121,25 +220,27 @@ TEST(CatalogueParsers, CountryRowsAreLinesWithANonZeroFirstNumber) {
 TEST(CatalogueLoaders, LoadTheFixtureFolder) {
   auto iswo = LoadIswoStations(kCatalogues);
   ASSERT_TRUE(iswo.ok()) << iswo.error().message;
-  ASSERT_EQ(iswo->Upper(), 4u);
-  EXPECT_EQ(iswo.value()[3].id, "103840");
+  ASSERT_EQ(iswo->value.Upper(), 4u);
+  EXPECT_EQ(iswo->value[3].id, "103840");
 
   auto qclcd = LoadQclcdStations(kCatalogues);
   ASSERT_TRUE(qclcd.ok());
-  ASSERT_EQ(qclcd->Upper(), 2u);
-  EXPECT_EQ(qclcd.value()[1].id, "13963 ");
-  EXPECT_EQ(qclcd.value()[2].lat, "35.432");
+  ASSERT_EQ(qclcd->value.Upper(), 2u);
+  EXPECT_EQ(qclcd->value[1].id, "13963 ");
+  EXPECT_EQ(qclcd->value[2].lat, "35.432");
 
   std::string noFolder;
   auto ishd = LoadIshdStations(kCatalogues, "no", noFolder);
   ASSERT_TRUE(ishd.ok());
-  ASSERT_EQ(ishd->Upper(), 3u);
-  EXPECT_EQ(ishd.value()[2].id, "13958 ");
+  ASSERT_EQ(ishd->value.Upper(), 3u);
+  EXPECT_EQ(ishd->value[2].id, "13958 ");
 
   auto countries = LoadCountries(kCatalogues);
   ASSERT_TRUE(countries.ok());
-  ASSERT_EQ(countries->Upper(), 3u);
-  EXPECT_EQ(base::Trim(countries.value()[3].countryName), "UNITED STATES");
+  ASSERT_EQ(countries->value.Upper(), 3u);
+  EXPECT_EQ(base::Trim(countries->value[3].countryName), "UNITED STATES");
+  for (const Notices* warnings : {&iswo->warnings, &qclcd->warnings, &ishd->warnings, &countries->warnings})
+    EXPECT_TRUE(warnings->empty());
 }
 
 TEST(CatalogueLoaders, MissingHeaderOnlyAndOverfullFiles) {
@@ -160,21 +261,21 @@ TEST(CatalogueLoaders, MissingHeaderOnlyAndOverfullFiles) {
   folder.Write("stnlist.qclcd.txt", {"WBAN|WMO|Name|"});
   auto headerOnly = LoadQclcdStations(folder.Path());
   ASSERT_TRUE(headerOnly.ok());
-  EXPECT_EQ(headerOnly->Upper(), 0u);
+  EXPECT_EQ(headerOnly->value.Upper(), 0u);
   folder.Write("stnlist.qclcd.txt", {});
   ASSERT_TRUE(LoadQclcdStations(folder.Path()).ok());
 
   std::vector<std::string> lines(kIswoCapacity + 1, IswoLine(" 3525N", "09745W"));
   lines.back() = Columns({{1, "999999"}, {59, " 1000N"}, {66, " 1000E"}});
   folder.Write("stnlist.iswo.txt", lines);
-  base::ScriptedPrompter prompter;
   auto full = LoadIswoStations(folder.Path());
   ASSERT_TRUE(full.ok());
-  EXPECT_EQ(full->Upper(), static_cast<size_t>(kIswoCapacity));
-  EXPECT_EQ(full.value()[kIswoCapacity].id, "722230");
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].prompt, "The file " + folder.File("stnlist.iswo.txt") +
-                                             " holds more than 6000 stations; only the first 6000 are used.");
+  EXPECT_EQ(full->value.Upper(), static_cast<size_t>(kIswoCapacity));
+  EXPECT_EQ(full->value[kIswoCapacity].id, "722230");
+  ASSERT_EQ(full->warnings.size(), 1u);
+  EXPECT_EQ(full->warnings[0].text, "The file " + folder.File("stnlist.iswo.txt") +
+                                        " holds more than 6000 stations; only the first 6000 are used.");
+  EXPECT_EQ(full->warnings[0].icon, NoticeIcon::Exclamation);
 }
 
 TEST(CatalogueLoaders, IshdFilterKeepsStationsWithADownloadedArchive) {
@@ -182,23 +283,23 @@ TEST(CatalogueLoaders, IshdFilterKeepsStationsWithADownloadedArchive) {
   archives.Write("13958.1990-1995.zip", {});
   archives.Write("103840.1973-2012.zip", {});
   archives.Write("723403.txt", {});
-  base::ScriptedPrompter prompter;
   std::string folder = " " + archives.Path() + "/";
   auto ishd = LoadIshdStations(kCatalogues, "yes", folder);
   ASSERT_TRUE(ishd.ok());
-  ASSERT_EQ(ishd->Upper(), 2u);
-  EXPECT_EQ(ishd.value()[1].id, "13958 ");
-  EXPECT_EQ(ishd.value()[2].id, "103840");
+  ASSERT_EQ(ishd->value.Upper(), 2u);
+  EXPECT_EQ(ishd->value[1].id, "13958 ");
+  EXPECT_EQ(ishd->value[2].id, "103840");
   EXPECT_EQ(folder, archives.Path());
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].prompt, "2 zip files found in: \r\r" + archives.Path());
+  ASSERT_EQ(ishd->warnings.size(), 1u);
+  EXPECT_EQ(ishd->warnings[0], (Notice{"2 zip files found in: \r\r" + archives.Path(), NoticeIcon::None}));
 
   TempFolder empty;
   std::string emptyFolder = empty.Path();
   auto none = LoadIshdStations(kCatalogues, "yes", emptyFolder);
   ASSERT_TRUE(none.ok());
-  EXPECT_EQ(none->Upper(), 0u);
-  EXPECT_EQ(prompter.messages[1].prompt, "0 zip files found in: \r\r" + empty.Path());
+  EXPECT_EQ(none->value.Upper(), 0u);
+  ASSERT_EQ(none->warnings.size(), 1u);
+  EXPECT_EQ(none->warnings[0].text, "0 zip files found in: \r\r" + empty.Path());
 }
 
 }  // namespace

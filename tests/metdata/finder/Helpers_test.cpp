@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "platform/base/Prompt.h"
 #include "TempFolder.h"
 
 namespace wendlor {
@@ -24,17 +23,19 @@ TEST(PathHelpers, SplitPathsKeepingTheirCase) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(FileNameOnly(c.path), c.fileName);
-    EXPECT_EQ(DirOnly(c.path), c.folder);
+    auto folder = DirOnly(c.path);
+    ASSERT_TRUE(folder.ok());
+    EXPECT_EQ(folder.value(), c.folder);
     EXPECT_EQ(BaseNameUpper(c.path), c.baseUpper);
   }
   EXPECT_EQ(FileNameOnly("file.txt"), "file.txt");
 }
 
-TEST(PathHelpers, DirOnlyOfABareFileNameShowsItsMessage) {
-  base::ScriptedPrompter prompter;
-  EXPECT_EQ(DirOnly("a.txt"), "");
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].prompt,
+TEST(PathHelpers, DirOnlyOfABareFileNameGivesItsMessage) {
+  auto folder = DirOnly("a.txt");
+  ASSERT_FALSE(folder.ok());
+  EXPECT_EQ(folder.error().kind, PathError::NoFolder);
+  EXPECT_EQ(folder.error().message,
             "DirOnly: VB Error 5... Probably no directory found in path.   DP,X=/ a.txt / a.txt / ");
 }
 
@@ -93,7 +94,7 @@ TEST(FindFilesWithExt, ListsMatchingFilesAndGrowsTheList) {
   std::string path = "  " + folder.Path() + "/ ";
   int count = -1, size = 1000, errFlag = -1;
   base::Array1<std::string> list(1000);
-  FindFilesWithExt(path, "*.zip", count, list, size, "files", errFlag);
+  EXPECT_TRUE(FindFilesWithExt(path, "*.zip", count, list, size, "files", errFlag).ok());
   EXPECT_EQ(path, folder.Path());
   EXPECT_EQ(count, 1001);
   EXPECT_EQ(errFlag, 0);
@@ -120,12 +121,11 @@ TEST(FindFilesWithExt, ListsFoldersTidiesTheFolderTextAndRejectsAnUnknownMode) {
   EXPECT_EQ(count, 0);
   EXPECT_EQ(list[2], "kept");
 
-  base::ScriptedPrompter prompter;
-  FindFilesWithExt(path, "*", count, list, size, "everything", errFlag);
+  auto unknown = FindFilesWithExt(path, "*", count, list, size, "everything", errFlag);
   EXPECT_EQ(count, 0);
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].prompt, "Error... no FindWhat in FindFileWithExt!!!");
-  EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
+  ASSERT_FALSE(unknown.ok());
+  EXPECT_EQ(unknown.error().message, "Error... no FindWhat in FindFileWithExt!!!");
+  EXPECT_EQ(unknown.error().kind, ListingError::UnknownFindWhat);
 }
 
 }  // namespace

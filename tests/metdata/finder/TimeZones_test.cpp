@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "metdata/finder/SourceFolders.h"
-#include "platform/base/Prompt.h"
 #include "TempFolder.h"
 
 namespace wendlor {
@@ -29,24 +28,25 @@ TEST(TimeZones, CountryTableByColumnsAndItsFailures) {
   std::vector<std::string> lines(kCountryTimeZoneCount + 3, india);
   lines[1] = "Nepal";
   folder.Write("countries.timezones.txt", lines);
-  base::ScriptedPrompter prompter;
   auto full = LoadCountryTimeZones(folder.Path());
   ASSERT_TRUE(full.ok());
-  EXPECT_EQ(full->tzCountryCount, 246);
-  EXPECT_EQ(full->tzCountryName[1], "India");
-  EXPECT_EQ(full->tzCountryOffset[1], "GMT+05:30");
-  EXPECT_EQ(full->tzCountryZoneFlag[1], "same");
-  EXPECT_EQ(full->tzCountryName[2], "Nepal");
-  EXPECT_EQ(full->tzCountryOffset[2], "");
-  EXPECT_TRUE(prompter.messages.empty());
+  const CountryTimeZones& zones = full->value;
+  EXPECT_EQ(zones.tzCountryCount, 246);
+  EXPECT_EQ(zones.tzCountryName[1], "India");
+  EXPECT_EQ(zones.tzCountryOffset[1], "GMT+05:30");
+  EXPECT_EQ(zones.tzCountryZoneFlag[1], "same");
+  EXPECT_EQ(zones.tzCountryName[2], "Nepal");
+  EXPECT_EQ(zones.tzCountryOffset[2], "");
+  EXPECT_TRUE(full->warnings.empty());
 
   folder.Write("countries.timezones.txt", {india, india});
   auto shortFile = LoadCountryTimeZones(folder.Path());
   ASSERT_TRUE(shortFile.ok());
-  EXPECT_EQ(shortFile->tzCountryCount, 2);
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].prompt, "The file " + folder.File("countries.timezones.txt") +
+  EXPECT_EQ(shortFile->value.tzCountryCount, 2);
+  ASSERT_EQ(shortFile->warnings.size(), 1u);
+  EXPECT_EQ(shortFile->warnings[0].text, "The file " + folder.File("countries.timezones.txt") +
                                              " holds 2 lines instead of 246; only these countries are known.");
+  EXPECT_EQ(shortFile->warnings[0].icon, NoticeIcon::Exclamation);
 }
 
 TEST(SourceFolders, FirstLineTrimmedOrEmpty) {

@@ -214,3 +214,18 @@ TEST_F(Forms, MessageBoxShowsTheCallersTitleTextIconAndButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Forms, ToolTipsReachTheWidgetInTheirCodePage) {
+  forms::Form form("f");
+  forms::CommandButton button(form, "&Find");
+  EXPECT_EQ(button.ToolTipText(), "");
+  button.SetToolTipText("lat (\xB1) offset");
+  EXPECT_EQ(button.ToolTipText(), "lat (\xB1) offset");
+  EXPECT_EQ(button.Handle().widget->toolTip(), QString::fromUtf8("lat (\u00B1) offset"));
+  button.SetToolTipText("");
+  EXPECT_TRUE(button.Handle().widget->toolTip().isEmpty());
+}
+
+}  // namespace
