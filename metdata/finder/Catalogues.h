@@ -80,6 +80,7 @@ using CountryTable = base::Array1<CountryRange>;
 base::Result<Loaded<StationTable>, CatalogueError> LoadIswoStations(const std::string& programFolder);
 base::Result<Loaded<StationTable>, CatalogueError> LoadQclcdStations(const std::string& programFolder);
 base::Result<Loaded<CountryTable>, CatalogueError> LoadCountries(const std::string& programFolder);
+// The list is read in the layout IshdLayoutOf finds in it; one in neither gives UnknownLayout.
 // filter "yes" keeps only the stations with a downloaded archive "<USAF or WBAN>.*.zip" in
 // ishdFolder (which is tidied as FindFilesWithExt does); the first warning then says how many
 // archives it found (a box with no icon).
