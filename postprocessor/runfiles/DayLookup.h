@@ -1,8 +1,8 @@
 #pragma once
 // Turning a model day into an output number or into the nearest output day of a run. Output day
 // n is D + (n - 1) * T for the run's first day D and output interval T, up to its end day E,
-// formed by adding T again and again: a day exactly between two outputs then falls on the side
-// the sums put it, as the model's own output times do.
+// formed by adding T again and again in double precision: a day a quarter or a half interval from
+// an output is matched as the sums place that output, which a product can place on the other side.
 #include <cstdint>
 #include <limits>
 #include <string>
