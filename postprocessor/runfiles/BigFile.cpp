@@ -29,8 +29,8 @@ OpenedBigFile OpenBigFile(const std::string& path) {
   BigFile file(fd);
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return {};
-  int64_t size = GetBigFileSize(file);
-  return {std::move(file), size};
+  // The size from the same status as GetBigFileSize takes it, without asking twice.
+  return {std::move(file), static_cast<int64_t>(info.st_size)};
 }
 
 int64_t GetBigFileSize(const BigFile& file) {

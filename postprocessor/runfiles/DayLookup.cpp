@@ -1,6 +1,5 @@
 #include "postprocessor/runfiles/DayLookup.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/base/Numbers.h"
@@ -10,10 +9,8 @@ namespace vesk {
 
 namespace {
 
-// A first output farther than this from the day is never taken as the nearest.
+// The best distance a first output starts against: one farther from the day is never taken.
 constexpr double kNoNearestDistance = 9999999;
-// Output numbers beyond this cannot be told apart in double precision.
-constexpr double kLargestOutputNumber = 9007199254740992.0;  // 2^53
 
 // A walk over the output days needs a positive interval and finite days; without one the run
 // has a single output time.
@@ -21,26 +18,25 @@ bool HasOutputSteps(const OutputTimes& t) {
   return t.interval > 0 && std::isfinite(t.interval) && std::isfinite(t.first) && std::isfinite(t.end);
 }
 
-// The output number from which a walk towards target may start: every earlier output lies more
-// than an interval below both target and the end day, so it neither matches nor ends the walk.
-// 0 when target lies beyond any output number a file can hold.
-int64_t WalkStart(double target, const OutputTimes& t) {
-  const double steps = std::floor((std::min(target, t.end) - t.first) / t.interval) - 1;
-  if (!(steps < kLargestOutputNumber)) return 0;
-  return steps > 1 ? static_cast<int64_t>(steps) : 1;
+// Whether the walk stops after output n of day a, the next output lying at next: past the end
+// day, past the file's last output, or a sum that no longer grows.
+bool WalkEnds(int64_t n, double a, double next, const OutputTimes& t) {
+  return next > t.end || n >= t.outputsInFile || next <= a;
 }
-
-double OutputDay(int64_t n, const OutputTimes& t) { return t.first + static_cast<double>(n - 1) * t.interval; }
 
 }  // namespace
 
-OutputTimes OutputTimesOf(const RunHeader& header, int16_t modelType) {
+OutputTimes OutputTimesOf(const RunHeader& header, const RunHandle& run, int16_t modelType) {
   OutputTimes times;
   times.first = header.runTimes[kFirstDayColumn];
   times.end = header.runTimes[kEndDayColumn];
-  times.interval = modelType == kCommandFileRun
-                       ? header.runTimes[kCommandRunIntervalColumn]
-                       : header.runTimes[kIntervalDaysColumn] + header.runTimes[kIntervalHoursColumn] / 24;
+  if (modelType == kCommandFileRun) {
+    times.interval = header.runTimes[kCommandRunIntervalColumn];
+    return times;
+  }
+  times.interval = header.runTimes[kIntervalDaysColumn] + header.runTimes[kIntervalHoursColumn] / 24;
+  // A slot whose file was never read has no bound of its own.
+  if (run.recordLength > 0) times.outputsInFile = OutputCount(run);
   return times;
 }
 
@@ -48,16 +44,13 @@ int64_t RecordForDay(double day, const OutputTimes& t) {
   if (std::isnan(day)) return 0;
   if (!HasOutputSteps(t)) return day == t.first ? 1 : 0;
   const double tolerance = t.interval / 4;
-  int64_t n = WalkStart(day, t);
-  if (n == 0) return 0;
-  double a = OutputDay(n, t);
-  for (;;) {
+  double a = t.first;
+  for (int64_t n = 1;; ++n) {
     const double next = a + t.interval;
     if (std::fabs(day - a) < tolerance) return n;
     if (std::fabs(day - next) < tolerance) return n + 1;
-    // Past the end, past the day (no later output can match), or no progress in the sum.
-    if (next > t.end || next >= day + tolerance || next <= a) return 0;
-    ++n;
+    // Once the next output lies beyond the day's tolerance no later one can match.
+    if (WalkEnds(n, a, next, t) || next >= day + tolerance) return 0;
     a = next;
   }
 }
@@ -66,19 +59,15 @@ NearestDay NearestOutputDay(double day, const OutputTimes& t) {
   NearestDay result{0, t.first};
   if (std::isnan(day) || day < t.first) return result;
   if (!HasOutputSteps(t)) return {1, t.first};
-  if (std::fabs(t.first - day) > kNoNearestDistance) return result;
-  int64_t k = WalkStart(day, t);
-  if (k == 0) return result;
-  double a = OutputDay(k, t);
-  double best = HUGE_VAL;
-  for (;;) {
+  double best = kNoNearestDistance;
+  double a = t.first;
+  for (int64_t k = 1;; ++k) {
     const double distance = std::fabs(a - day);
     if (distance > best) return result;
     best = distance;
     result = {k, a};
     const double next = a + t.interval;
-    if (next > t.end || next <= a) return result;
-    ++k;
+    if (WalkEnds(k, a, next, t)) return result;
     a = next;
   }
 }

@@ -1,9 +1,13 @@
 #pragma once
 // Turning a model day into an output number or into the nearest output day of a run. Output day
-// n is D + (n - 1) * T for the run's first day D and output interval T, up to its end day E.
+// n is D + (n - 1) * T for the run's first day D and output interval T, up to its end day E,
+// formed by adding T again and again in double precision: a day a quarter or a half interval from
+// an output is matched as the sums place that output, which a product can place on the other side.
 #include <cstdint>
+#include <limits>
 #include <string>
 
+#include "postprocessor/runfiles/RunHandle.h"
 #include "postprocessor/runfiles/RunHeader.h"
 
 namespace vesk {
@@ -12,12 +16,16 @@ struct OutputTimes {
   double first = 0;     // D
   double end = 0;       // E
   double interval = 0;  // T, in days
+  // The output times the run's file holds. No walk goes past them, so a header whose end day
+  // lies ages beyond its interval steps cannot keep a lookup busy; in a consistent file the end
+  // day ends every walk first.
+  int64_t outputsInFile = std::numeric_limits<int64_t>::max();
 };
 
 // The output times of a slot's run: columns 1 and 2 of runTimes and the interval of column 3 plus
-// column 4 / 24, or of column 7 for command-file runs (modelType 1). A run whose interval is 0 or
-// less has one output time, its first day.
-OutputTimes OutputTimesOf(const RunHeader& header, int16_t modelType);
+// column 4 / 24, or of column 7 for command-file runs (modelType 1), bounded by the output times
+// of the run's file. A run whose interval is 0 or less has one output time, its first day.
+OutputTimes OutputTimesOf(const RunHeader& header, const RunHandle& run, int16_t modelType);
 
 // The output number whose day lies within a quarter of the interval of day (strictly), or 0 when
 // none does up to the end day.

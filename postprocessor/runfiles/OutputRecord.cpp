@@ -1,8 +1,10 @@
 #include "postprocessor/runfiles/OutputRecord.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/base/Bytes.h"
@@ -47,17 +49,30 @@ void Decode(const RecordBytes& bytes, OutputRecord& record) {
     record.values[size_t(j)] = base::LoadF32(&bytes[kSurfaceOffset + 4 * size_t(j)]);
 }
 
+base::Status<RecordError> Delivered(int64_t offset, int64_t count, int64_t wanted) {
+  if (count >= wanted) return {};
+  return base::Error<RecordError>{RecordError::ShortRead,
+                                  "Record at offset " + std::to_string(offset) + " cut short: " +
+                                      std::to_string(count) + " of " + std::to_string(wanted) + " bytes read",
+                                  "offset " + std::to_string(offset)};
+}
+
 }  // namespace
 
-void ReadOutputRecord(int64_t offset, const BigFile& file, OutputRecord& record) {
+base::Status<RecordError> ReadOutputRecord(const RunHandle& run, int64_t outputTime, const BigFile& file,
+                                           OutputRecord& record) {
+  const int64_t offset = TimeRecordOffset(run, outputTime);
   RecordBytes bytes;
   Encode(record, bytes);
   int32_t count = kTimeRecordBytes;
   ReadBlockAt(file, offset, count, bytes);
   if (count > 0) Decode(bytes, record);
+  return Delivered(offset, count, std::min<int64_t>(kTimeRecordBytes, run.recordLength));
 }
 
-void ReadArrayRecord(int64_t offset, const BigFile& file, CellArray& cells) {
+base::Status<RecordError> ReadArrayRecord(const RunHandle& run, int64_t outputTime, int32_t p, const BigFile& file,
+                                          CellArray& cells) {
+  const int64_t offset = CellRecordOffset(run, outputTime, p);
   std::span<float> target = cells.Cells();
   std::vector<unsigned char> bytes(target.size() * 4);
   int32_t count = static_cast<int32_t>(bytes.size());
@@ -71,6 +86,7 @@ void ReadArrayRecord(int64_t offset, const BigFile& file, CellArray& cells) {
     std::memcpy(cell, &bytes[4 * whole], rest);
     target[whole] = base::LoadF32(cell);
   }
+  return Delivered(offset, count, static_cast<int64_t>(bytes.size()));
 }
 
 }  // namespace vesk

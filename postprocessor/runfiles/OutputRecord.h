@@ -1,29 +1,19 @@
 #pragma once
-// The records that follow a plot file's header: where each lies, the time record as the program
-// holds it, and the two record readers.
+// The records that follow a plot file's header: the time record as the program holds it and the
+// two record readers, which find each record through the run's handle.
 #include <cstdint>
 #include <string>
 
 #include "platform/base/Array1.h"
+#include "platform/base/Result.h"
 #include "postprocessor/runfiles/BigFile.h"
 #include "postprocessor/runfiles/CellArray.h"
+#include "postprocessor/runfiles/RunHandle.h"
 
 namespace vesk {
 
 inline constexpr int32_t kTimeRecordBytes = 6033;
 inline constexpr int32_t kRecordValues = 1500;
-// Each output time is a time record, one cell record per constituent and three more cell records.
-inline constexpr int32_t kExtraCellRecords = 3;
-
-// Byte offset of record r (1 = the header record), records being recordLength bytes each after a
-// record-header block of headerLength bytes.
-inline int64_t RecordOffset(int64_t headerLength, int64_t recordLength, int64_t record) {
-  return headerLength + (record - 1) * recordLength;
-}
-// Record number of the time record of output time n (1-based) in a run of nc constituents.
-inline int64_t TimeRecordNumber(int64_t outputTime, int64_t nc) {
-  return 2 + (outputTime - 1) * (nc + 1 + kExtraCellRecords);
-}
 
 struct OutputRecord {
   float day = 0;
@@ -42,12 +32,21 @@ struct OutputRecord {
   bool operator==(const OutputRecord&) const = default;
 };
 
-// Reads the time record at offset. The bytes read replace the fields they cover, in the order of
-// the record on disk; fields beyond the bytes read keep their previous contents.
-void ReadOutputRecord(int64_t offset, const BigFile& file, OutputRecord& record);
+enum class RecordError {
+  ShortRead,  // the file ends inside the record, or cannot be read there
+};
 
-// Reads as many bytes as cells holds at offset into cells in memory order; cells beyond the bytes
-// read keep their contents.
-void ReadArrayRecord(int64_t offset, const BigFile& file, CellArray& cells);
+// Reads the time record of output time n of the run. The bytes read replace the fields they
+// cover, in the order of the record on disk; fields beyond the bytes read keep their previous
+// contents. The record is cut short when fewer bytes than the record length (at most 6033) arrive;
+// beyond its record length the read runs on into the following records, as the drawing code
+// expects.
+base::Status<RecordError> ReadOutputRecord(const RunHandle& run, int64_t outputTime, const BigFile& file,
+                                           OutputRecord& record);
+
+// Reads cell record p (RunHandle.h) of output time n into cells in memory order; cells beyond the
+// bytes read keep their contents, and the record is cut short.
+base::Status<RecordError> ReadArrayRecord(const RunHandle& run, int64_t outputTime, int32_t p, const BigFile& file,
+                                          CellArray& cells);
 
 }  // namespace vesk

@@ -1,14 +1,17 @@
 #include "postprocessor/runfiles/PlotFileHeader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 
+#include "platform/base/Bytes.h"
 #include "platform/base/Calendar.h"
-#include "platform/base/Prompt.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
+#include "postprocessor/runfiles/BigFile.h"
 #include "postprocessor/runfiles/CellArray.h"
 #include "postprocessor/runfiles/OutputRecord.h"
 #include "postprocessor/runfiles/RunLimits.h"
@@ -28,38 +31,56 @@ constexpr double kFeetPerMile = 5280;
 // Put before the run name of "DRV1" files.
 const char* const kDrv1ModelName = "CE-QUAL-W2";
 
-// Reads the header's fields one after another from a starting offset.
-class FieldReader {
+// The first read takes in the header of a run of ordinary size and often its first time record.
+// A header within the tables' sizes, after the longest record-header block, ends before the second
+// limit, so a larger header costs one more read.
+constexpr int64_t kFirstRead = 4096;
+constexpr int64_t kHeaderReach = 65536;
+// Bytes of the first time record that the header takes: day, Julian day, month, day, year.
+constexpr int32_t kStartDateBytes = 25;
+
+// The first bytes of a plot file, read in at most two reads, and single fields farther on, each in
+// a read of its own. Bytes beyond the end of the file count as zeros, as every read past the end
+// delivers them.
+class HeaderBytes {
  public:
-  FieldReader(const BigFile& file, int64_t offset) : m_file(file), m_offset(offset) {}
-  int32_t Long() {
-    int32_t value = ReadLongAt(m_offset, m_file);
-    m_offset += 4;
-    return value;
+  HeaderBytes(const BigFile& file, int64_t size) : m_file(file), m_size(size) { Extend(std::min(kFirstRead, size)); }
+
+  // The count bytes at offset, valid until the next call: from the bytes held, or read on their own.
+  std::span<const unsigned char> At(int64_t offset, int32_t count) {
+    if (offset + count <= m_held) return {m_bytes.data() + offset, static_cast<size_t>(count)};
+    m_far.assign(static_cast<size_t>(count), 0);
+    int32_t delivered = count;
+    ReadBlockAt(m_file, offset, delivered, m_far);
+    return m_far;
   }
-  float Single() {
-    float value = ReadSingleAt(m_offset, m_file);
-    m_offset += 4;
-    return value;
+  // As At for a field of the header record, which the second read takes in with the rest of it.
+  std::span<const unsigned char> HeaderField(int64_t offset, int32_t count) {
+    if (offset + count > m_held) Extend(kHeaderReach);
+    return At(offset, count);
   }
 
  private:
+  // Holds bytes 0 to end; what lies past the end of the file stays zero without being read.
+  void Extend(int64_t end) {
+    if (end <= m_held) return;
+    const int64_t from = m_held;
+    m_bytes.resize(static_cast<size_t>(end), 0);
+    m_held = end;
+    if (from >= m_size) return;
+    int32_t count = static_cast<int32_t>(std::min(end, m_size) - from);
+    ReadBlockAt(m_file, from, count, std::span<unsigned char>(m_bytes).subspan(static_cast<size_t>(from)));
+  }
+
   const BigFile& m_file;
-  int64_t m_offset;
+  const int64_t m_size;
+  std::vector<unsigned char> m_bytes;
+  int64_t m_held = 0;
+  std::vector<unsigned char> m_far;
 };
 
-std::string ReadText(const BigFile& file, int64_t offset, int32_t length) {
-  std::string bytes(static_cast<size_t>(length), '\0');
-  int32_t count = length;
-  ReadBlockAt(file, offset, count,
-              std::span<unsigned char>(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size()));
-  return bytes;
-}
-
 base::Error<PlotFileError> Refuse(PlotFileError kind, const std::string& path, const std::string& reason) {
-  std::string message = "Fatal Error reading geometry in file: " + path + "\r" + reason;
-  base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
-  return {kind, message, path};
+  return {kind, "Fatal Error reading geometry in file: " + path + "\r" + reason, path};
 }
 
 std::string RangeReason(const std::string& what, int64_t value, int64_t low, int64_t high) {
@@ -72,20 +93,6 @@ bool InRange(int64_t value, int64_t low, int64_t high) { return value >= low && 
 float FromMetres(float value) { return static_cast<float>(value / kMetresPerFoot); }
 float FromMetresToMiles(float value) { return static_cast<float>(value / kMetresPerFoot / kFeetPerMile); }
 
-}  // namespace
-
-int32_t DetectRecordHeader(const BigFile& file) {
-  unsigned char bytes[3] = {0, 0, 0};
-  int32_t count = 1;
-  ReadBlockAt(file, 0, count, std::span<unsigned char>(bytes, 1));
-  if (bytes[0] != kRecordHeaderMark) return 0;
-  count = 2;
-  ReadBlockAt(file, 1, count, std::span<unsigned char>(bytes + 1, 2));
-  return bytes[1] + 256 * bytes[2];
-}
-
-namespace {
-
 struct Refusal {
   PlotFileError kind;
   std::string reason;
@@ -96,15 +103,33 @@ Step OutOfRange(const std::string& what, int64_t value, int64_t low, int64_t hig
   return Refusal{PlotFileError::OutOfRange, RangeReason(what, value, low, high)};
 }
 
+// Reads the header's fields one after another from a starting offset.
+class FieldReader {
+ public:
+  FieldReader(HeaderBytes& bytes, int64_t offset) : m_bytes(bytes), m_offset(offset) {}
+  int32_t Long() { return base::LoadI32(Next()); }
+  float Single() { return base::LoadF32(Next()); }
+
+ private:
+  const unsigned char* Next() {
+    const unsigned char* field = m_bytes.HeaderField(m_offset, 4).data();
+    m_offset += 4;
+    return field;
+  }
+
+  HeaderBytes& m_bytes;
+  int64_t m_offset;
+};
+
 // One read of a header, step by step in the order of the fields; each step reads on where the
 // previous one stopped and fills the copies of the slot's item and run header. The header is
 // record 1, which lies at H like every record, so its fields follow the tag from H on.
 class HeaderReader {
  public:
-  HeaderReader(const BigFile& file, int64_t size, int32_t h, bool autoConvert, PortfolioItem& item,
+  HeaderReader(const BigFile& file, HeaderBytes& bytes, RunHandle& run, bool autoConvert, PortfolioItem& item,
                RunHeader& header)
-      : m_file(file), m_size(size), m_h(h), m_autoConvert(autoConvert), m_in(file, h + 4), m_item(item),
-        m_header(header) {}
+      : m_file(file), m_bytes(bytes), m_run(run), m_autoConvert(autoConvert),
+        m_in(bytes, run.recordHeaderLength + 4), m_item(item), m_header(header) {}
 
   Step TagAndInterval();
   Step Grid();
@@ -114,19 +139,23 @@ class HeaderReader {
   void LowerEndDay();
   void BranchVolumes();
 
+  std::vector<std::string> warnings;
+
  private:
   void LengthsToDistances();
+  double Interval() const {
+    return m_header.runTimes[kIntervalDaysColumn] + m_header.runTimes[kIntervalHoursColumn] / 24;
+  }
 
   const BigFile& m_file;
-  const int64_t m_size;
-  const int32_t m_h;
+  HeaderBytes& m_bytes;
+  RunHandle& m_run;
   const bool m_autoConvert;
   FieldReader m_in;
   PortfolioItem& m_item;
   RunHeader& m_header;
   std::string m_tag;
   bool m_extended = false;
-  int64_t m_recordLength = 0;
   int32_t m_imx = 0, m_kmx = 0, m_nb = 0, m_nc = 0;
 };
 
@@ -134,7 +163,8 @@ Step HeaderReader::TagAndInterval() {
   m_header.runDisplayName = m_item.itemRunName;
   m_item.itemModelType = kPlotFileRun;
   m_item.itemFileVariant = kVariantPlain;
-  m_tag = ReadText(m_file, m_h, 4);
+  const std::span<const unsigned char> tag = m_bytes.HeaderField(m_run.recordHeaderLength, 4);
+  m_tag.assign(tag.begin(), tag.end());
   if (m_tag == "DRV1") {
     m_item.itemFileVariant = kVariantDrv1;
     m_header.runDisplayName = std::string(kDrv1ModelName) + " - " + m_header.runDisplayName;
@@ -148,7 +178,7 @@ Step HeaderReader::TagAndInterval() {
   m_extended = a == kExtendedHeaderMark;
   int32_t intervalDays = a;
   if (m_extended) {
-    m_recordLength = m_in.Long();
+    m_run.recordLength = m_in.Long();
     intervalDays = m_in.Long();
   }
   const int32_t hours = m_in.Long();
@@ -163,15 +193,16 @@ Step HeaderReader::Grid() {
   if (!InRange(m_imx, 0, kMaxSegments)) return OutOfRange("Number of segments", m_imx, 0, kMaxSegments);
   m_kmx = m_in.Long();
   if (!InRange(m_kmx, 0, kMaxLayers)) return OutOfRange("Number of layers", m_kmx, 0, kMaxLayers);
-  if (!m_extended) m_recordLength = 4LL * m_imx * m_kmx;
-  if (m_recordLength <= 0)
-    return Refusal{PlotFileError::BadRecordLength, "Record length out of range: " + std::to_string(m_recordLength)};
+  if (!m_extended) m_run.recordLength = 4LL * m_imx * m_kmx;
+  if (m_run.recordLength <= 0)
+    return Refusal{PlotFileError::BadRecordLength,
+                   "Record length out of range: " + std::to_string(m_run.recordLength)};
   m_nb = m_in.Long();
   if (!InRange(m_nb, 0, kMaxBranches)) return OutOfRange("Number of branches", m_nb, 0, kMaxBranches);
   m_header.segmentCount = m_imx;
   m_header.layerCount = m_kmx;
   m_header.branchCount = m_nb;
-  m_item.itemRecordLength = static_cast<int32_t>(m_recordLength);
+  m_item.itemRecordLength = static_cast<int32_t>(m_run.recordLength);
 
   for (int b = 1; b <= m_nb; ++b) m_header.branchDownstreamSegment[b] = m_in.Long();
   for (int b = 1; b <= m_nb; ++b) m_header.branchUpstreamSegment[b] = m_in.Long();
@@ -219,11 +250,17 @@ Step HeaderReader::Constituents() {
   m_nc = m_in.Long();
   if (!InRange(m_nc, 0, kMaxConstituents)) return OutOfRange("Number of constituents", m_nc, 0, kMaxConstituents);
   m_header.runTimes[kConstituentCountColumn] = m_nc;
+  m_run.constituentCount = m_nc;
   for (int p = 1; p <= m_nc; ++p) m_header.constituentCode[p] = m_in.Long();
   for (int p = 1; p <= 4; ++p)
     if (m_header.constituentCode[p] == 0) m_header.constituentCode[p] = 70 + p;
   const int32_t leading = m_in.Long();
-  m_header.recordLeadingValues = leading <= 0 || leading > kMaxLeadingValues ? kDefaultLeadingValues : leading;
+  m_header.recordLeadingValues = leading;
+  if (!InRange(leading, 1, kMaxLeadingValues)) {
+    m_header.recordLeadingValues = kDefaultLeadingValues;
+    warnings.push_back(RangeReason("Leading-values count", leading, 1, kMaxLeadingValues) + "; " +
+                       std::to_string(kDefaultLeadingValues) + " used");
+  }
   return {};
 }
 
@@ -298,11 +335,11 @@ Step HeaderReader::KindBlocks() {
 
 // The first output time gives the run's first day and its calendar date.
 Step HeaderReader::FirstOutputTime() {
-  const int64_t first = RecordOffset(m_h, m_recordLength, 2);
-  m_header.runTimes[kFirstDayColumn] = ReadSingleAt(first, m_file);
-  const std::string monthName = base::Trim(ReadText(m_file, first + 8, 9));
-  const int32_t dayOfMonth = ReadLongAt(first + 17, m_file);
-  const int32_t year = ReadLongAt(first + 21, m_file);
+  const std::span<const unsigned char> first = m_bytes.At(TimeRecordOffset(m_run, 1), kStartDateBytes);
+  m_header.runTimes[kFirstDayColumn] = base::LoadF32(&first[0]);
+  const std::string monthName = base::Trim(std::string(first.begin() + 8, first.begin() + 17));
+  const int32_t dayOfMonth = base::LoadI32(&first[17]);
+  const int32_t year = base::LoadI32(&first[21]);
   const int month = base::MonthFromName(monthName);
   if (month == 0 || !InRange(year, 1, 9999) || !base::IsValidDate(year, month, dayOfMonth))
     return Refusal{PlotFileError::NoStartDate, "Date of the first output time cannot be read"};
@@ -313,13 +350,15 @@ Step HeaderReader::FirstOutputTime() {
 // The last time record that begins inside the file, found by arithmetic so that a run of any
 // length costs one read; an end day beyond it by more than a quarter interval comes down to it.
 void HeaderReader::LowerEndDay() {
-  const int64_t first = RecordOffset(m_h, m_recordLength, 2);
-  if (first >= m_size) return;
-  const int64_t block = (int64_t(m_nc) + 1 + kExtraCellRecords) * m_recordLength;
-  const int64_t lastOutput = (m_size - 1 - first) / block + 1;
-  const float lastDay = ReadSingleAt(first + (lastOutput - 1) * block, m_file);
-  const double interval = m_header.runTimes[kIntervalDaysColumn] + m_header.runTimes[kIntervalHoursColumn] / 24;
-  if (lastDay < m_header.runTimes[kEndDayColumn] - interval / 4) m_header.runTimes[kEndDayColumn] = lastDay;
+  const int64_t last = OutputCount(m_run);
+  if (last == 0) return;
+  const float lastDay = base::LoadF32(m_bytes.At(TimeRecordOffset(m_run, last), 4).data());
+  const double endDay = m_header.runTimes[kEndDayColumn];
+  if (lastDay < endDay - Interval() / 4) {
+    m_header.runTimes[kEndDayColumn] = lastDay;
+    warnings.push_back("End day " + base::NumberTextSingleTrimmed(static_cast<float>(endDay)) + " lowered to " +
+                       base::NumberTextSingleTrimmed(lastDay) + ", the last output day in the file");
+  }
 }
 
 // A run whose last constituent is the cell volume gets the water volume of each branch from the
@@ -327,7 +366,8 @@ void HeaderReader::LowerEndDay() {
 void HeaderReader::BranchVolumes() {
   if (m_nc < 1 || m_header.constituentCode[m_nc] != kCellVolumeCode) return;
   CellArray cells(m_imx, m_kmx);
-  ReadArrayRecord(RecordOffset(m_h, m_recordLength, m_nc + 2), m_file, cells);
+  // Cells cut off by the end of the file count as empty.
+  ReadArrayRecord(m_run, 1, m_nc, m_file, cells);
   for (int b = 1; b <= m_nb; ++b) {
     double volume = 0;
     for (int32_t i = m_header.branchUpstreamSegment[b]; i <= m_header.branchDownstreamSegment[b]; ++i)
@@ -339,22 +379,30 @@ void HeaderReader::BranchVolumes() {
 
 }  // namespace
 
-base::Status<PlotFileError> ReadPlotFileHeader(const std::string& path, PortfolioItem& slotItem,
-                                               RunHeader& slotHeader, bool autoConvert,
-                                               int16_t& recordHeaderLength) {
+int32_t DetectRecordHeader(std::span<const unsigned char> start) {
+  auto byte = [&](size_t i) -> int32_t { return i < start.size() ? start[i] : 0; };
+  if (byte(0) != kRecordHeaderMark) return 0;
+  return byte(1) + 256 * byte(2);
+}
+
+base::Result<PlotFileHeaderRead, PlotFileError> ReadPlotFileHeader(const std::string& path, PortfolioItem& slotItem,
+                                                                   RunHeader& slotHeader, bool autoConvert) {
   OpenedBigFile opened = OpenBigFile(path);
   if (!opened.file.IsOpen()) return Refuse(PlotFileError::CannotOpen, path, "Could not open file");
   if (opened.size == 0) return Refuse(PlotFileError::EmptyFile, path, "File is empty");
-  const int32_t h = DetectRecordHeader(opened.file);
+  HeaderBytes bytes(opened.file, opened.size);
+  const int32_t h = DetectRecordHeader(bytes.At(0, 3));
   if (h > std::numeric_limits<int16_t>::max())
     return Refuse(PlotFileError::OutOfRange, path,
                   RangeReason("Record header length", h, 0, std::numeric_limits<int16_t>::max()));
-  recordHeaderLength = static_cast<int16_t>(h);
+  PlotFileHeaderRead read;
+  read.run.recordHeaderLength = static_cast<int16_t>(h);
+  read.run.fileSize = opened.size;
 
   // Filled in copies, so that a refused file leaves the slot as it was.
   PortfolioItem item = slotItem;
   RunHeader header = slotHeader;
-  HeaderReader reader(opened.file, opened.size, h, autoConvert, item, header);
+  HeaderReader reader(opened.file, bytes, read.run, autoConvert, item, header);
   for (Step (HeaderReader::*step)() : {&HeaderReader::TagAndInterval, &HeaderReader::Grid,
                                        &HeaderReader::Constituents, &HeaderReader::KindBlocks,
                                        &HeaderReader::FirstOutputTime})
@@ -364,7 +412,8 @@ base::Status<PlotFileError> ReadPlotFileHeader(const std::string& path, Portfoli
 
   slotItem = std::move(item);
   slotHeader = std::move(header);
-  return {};
+  read.warnings = std::move(reader.warnings);
+  return read;
 }
 
 }  // namespace vesk

@@ -1,12 +1,14 @@
 #pragma once
 // The header reader of a model run's binary plot file (".w2p"): fills the run header of one item
-// slot and the item fields that describe the file.
+// slot and the item fields that describe the file, and gives the run's handle.
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/base/Result.h"
-#include "postprocessor/runfiles/BigFile.h"
 #include "postprocessor/runfiles/PortfolioItem.h"
+#include "postprocessor/runfiles/RunHandle.h"
 #include "postprocessor/runfiles/RunHeader.h"
 
 namespace vesk {
@@ -28,16 +30,21 @@ inline constexpr int16_t kVariantBranchShift = 4;
 // The constituent code whose cell record holds cell volumes; runs ending with it get branch volumes.
 inline constexpr int32_t kCellVolumeCode = 135;
 
-// Length of the record-header block at the start of the file: byte 1 + 256 * byte 2 when byte 0
-// is 247, else 0.
-int32_t DetectRecordHeader(const BigFile& file);
+// Length of the record-header block at the start of a file whose first bytes are start (bytes
+// missing from it count as zeros): byte 1 + 256 * byte 2 when byte 0 is 247, else 0.
+int32_t DetectRecordHeader(std::span<const unsigned char> start);
 
-// Reads the header of the plot file at path into item and header, and sets recordHeaderLength
-// from the file. With autoConvert, lengths and elevations are converted from metres to feet and
-// miles. A file that cannot be read shows "Fatal Error reading geometry in file: " with the path
-// and the reason, and fails; item and header are then left as they were.
-base::Status<PlotFileError> ReadPlotFileHeader(const std::string& path, PortfolioItem& item,
-                                               RunHeader& header, bool autoConvert,
-                                               int16_t& recordHeaderLength);
+struct PlotFileHeaderRead {
+  RunHandle run;
+  // Values of the file that the reader replaced or lowered; nothing shows them to the user.
+  std::vector<std::string> warnings;
+};
+
+// Reads the header of the plot file at path into item and header. With autoConvert, lengths and
+// elevations are converted from metres to feet and miles. A file that cannot be read gives its
+// error, whose message is the system's text: "Fatal Error reading geometry in file: ", the path,
+// a carriage return and the reason; item and header are then left as they were.
+base::Result<PlotFileHeaderRead, PlotFileError> ReadPlotFileHeader(const std::string& path, PortfolioItem& item,
+                                                                   RunHeader& header, bool autoConvert);
 
 }  // namespace vesk

@@ -2,10 +2,12 @@
 
 namespace vesk {
 
-void CopyPortfolioItem(base::Array1<PortfolioItem>& items, base::Array1<RunHeader>& headers, int from, int to) {
+void CopyPortfolioItem(const SlotTables& slots, int from, int to) {
   if (from == to) return;
-  items[static_cast<size_t>(to)] = items[static_cast<size_t>(from)];
-  headers[static_cast<size_t>(to)] = headers[static_cast<size_t>(from)];
+  const auto source = static_cast<size_t>(from), target = static_cast<size_t>(to);
+  slots.items[target] = slots.items[source];
+  slots.headers[target] = slots.headers[source];
+  slots.handles[target] = slots.handles[source];
 }
 
 }  // namespace vesk

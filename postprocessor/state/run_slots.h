@@ -1,8 +1,9 @@
 #pragma once
 // The run readers addressed by item slot, as the forms and renderers call them: each works on
-// the slot's item and run header in the program state.
+// the slot's item, run header and run handle in the program state.
 #include <string>
 
+#include "platform/base/Prompt.h"
 #include "platform/base/Result.h"
 #include "postprocessor/runfiles/DayLookup.h"
 #include "postprocessor/runfiles/PlotFileHeader.h"
@@ -13,17 +14,26 @@
 
 namespace vesk {
 
-// Reads the plot file at path into slot 0..61 and sets runs.recordHeaderLength.
+// Reads the plot file at path into slot 0..61 and its run handle. A file that cannot be read shows
+// the reader's message and leaves the slot as it was.
 inline base::Status<PlotFileError> ReadPlotFileHeader(const std::string& path, int slot) {
-  return ReadPlotFileHeader(path, portfolio.item[static_cast<size_t>(slot)],
-                            runs.runHeader[static_cast<size_t>(slot)], programFlags.autoConvert == 1,
-                            runs.recordHeaderLength);
+  const auto s = static_cast<size_t>(slot);
+  auto read = ReadPlotFileHeader(path, portfolio.item[s], runs.runHeader[s], programFlags.autoConvert == 1);
+  if (!read) {
+    base::MsgBox(read.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    return read.error();
+  }
+  runs.runHandle[s] = read->run;
+  return {};
 }
 
-inline void CopyPortfolioItem(int from, int to) { CopyPortfolioItem(portfolio.item, runs.runHeader, from, to); }
+inline void CopyPortfolioItem(int from, int to) {
+  CopyPortfolioItem({portfolio.item, runs.runHeader, runs.runHandle}, from, to);
+}
 
 inline OutputTimes OutputTimesOf(int slot) {
-  return OutputTimesOf(runs.runHeader[static_cast<size_t>(slot)], portfolio.item[static_cast<size_t>(slot)].itemModelType);
+  const auto s = static_cast<size_t>(slot);
+  return OutputTimesOf(runs.runHeader[s], runs.runHandle[s], portfolio.item[s].itemModelType);
 }
 inline int64_t RecordForDay(double day, int slot) { return RecordForDay(day, OutputTimesOf(slot)); }
 inline NearestDay NearestOutputDay(double day, int slot) { return NearestOutputDay(day, OutputTimesOf(slot)); }

@@ -1,12 +1,17 @@
-// Writes the bundled sample: a small run "lake" (a plot file from the test plot-file writer) and a
+// Writes the bundled sample: a run "lake" (a plot file from the test plot-file writer) and a
 // portfolio "sample.fol" that plots it in three windows. Run it with the samples folder as its
 // argument to make the committed files again.
 //
 // The portfolio names the run's folder as "samples/", relative to the program folder, which
 // start-up makes the current folder; the build puts a copy of the run there.
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "platform/base/Calendar.h"
 #include "platform/base/Path.h"
 #include "postprocessor/portfolio/PortfolioWriter.h"
 #include "postprocessor/state.h"
@@ -14,26 +19,145 @@
 
 namespace {
 
+// A reservoir of two branches: the main stem over segments 2 to 25 of 800 m, deepening towards
+// the dam below segment 25, and a side arm over segments 28 to 39 of 600 m; segments 1, 26, 27
+// and 40 are the branches' boundary segments. Layers are 1.5 m thick, their tops falling from
+// 130 m. Daily output from 1 April 2004 (model day 92) for 120 days, through the warming of
+// spring into summer: the surface warms, a thermocline forms and deepens, the water below it
+// loses oxygen, the level is drawn down, and a tracer pulse from the main inflow moves down the
+// stem.
+constexpr int kSegments = 40, kLayers = 20, kDays = 120;
+constexpr int kFirstDay = 92;
+constexpr double kPi = 3.14159265358979323846;
+
+struct Branch {
+  int first, last;
+  double segmentKm;
+  int shallowBottom, deepBottom;  // bottom layer at the upstream end and at the downstream end
+};
+constexpr Branch kBranches[] = {{2, 25, 0.8, 8, 19}, {28, 39, 0.6, 6, 13}};
+
+float LayerTop(int k) { return static_cast<float>(130.0 - 1.5 * (k - 1)); }
+
+const Branch* BranchOf(int i) {
+  for (const Branch& b : kBranches)
+    if (i >= b.first && i <= b.last) return &b;
+  return nullptr;
+}
+
+// Distance of the segment's centre from the branch's upstream end, in km.
+double CentreKm(const Branch& b, int i) { return (i - b.first + 0.5) * b.segmentKm; }
+
+int BottomLayer(int i) {
+  const Branch* b = BranchOf(i);
+  if (b == nullptr) return 0;
+  const double along = double(i - b->first) / (b->last - b->first);
+  return static_cast<int>(std::lround(b->shallowBottom + along * (b->deepBottom - b->shallowBottom)));
+}
+
+// Water-surface elevation on day t (0 to 119): drawn down by 1.5 m through the season, a few
+// millimetres higher upstream.
+double Surface(int i, double t) {
+  const double dam = 127.6 - 1.5 * (1 - std::cos(kPi * t / (kDays - 1))) / 2;
+  const Branch* b = BranchOf(i);
+  return b == nullptr ? dam : dam + 0.002 * (b->last - i) * b->segmentKm;
+}
+
+// The layer that holds the surface: its top at or above it, its bottom below.
+int TopLayer(double surface) {
+  int k = 1;
+  while (k < kLayers && LayerTop(k + 1) >= surface) ++k;
+  return k;
+}
+
+struct Cell {
+  double temperature, oxygen, tracer, velocity;
+};
+
+// The water of segment i at depth z (m below the surface) on day t.
+Cell Water(int i, double z, double t) {
+  const Branch& b = *BranchOf(i);
+  const double season = t / (kDays - 1);
+  const double x = CentreKm(b, i);
+  const double thermocline = 3 + 6 * season, width = 1.5;
+  const double below = 1 / (1 + std::exp(-(z - thermocline) / width));  // 0 above, 1 below
+  const double surfaceTemperature = 11 + 14 * std::sin(kPi / 2 * season) + 0.06 * (b.last - i);
+  const double bottomTemperature = 6 + 3 * season;
+  const double surfaceOxygen = 9.6 - 1.6 * season, deepOxygen = 9.0 - 7.0 * season;
+  const bool stem = &b == &kBranches[0];
+  const double front = stem ? 0.25 * (t - 20) : 0.12 * (t - 45);
+  const double spread = (stem ? 1.5 : 1.0) + 0.04 * t;
+  const double pulse = (stem ? 10 : 4) * std::exp(-std::pow((x - front) / spread, 2)) * std::exp(-z / 8);
+  Cell cell;
+  cell.temperature = bottomTemperature + (surfaceTemperature - bottomTemperature) * (1 - below);
+  cell.oxygen = std::max(0.0, surfaceOxygen + (deepOxygen - surfaceOxygen) * below * (0.6 + 0.4 * z / 25));
+  cell.tracer = pulse;
+  cell.velocity = (stem ? 0.03 : 0.015) * std::exp(-z / 5);
+  return cell;
+}
+
+float IntegerBits(int value) { return std::bit_cast<float>(static_cast<int32_t>(value)); }
+
 testsupport::PlotFileLayout LakeRun() {
-  testsupport::PlotFileLayout layout = testsupport::SimpleRun(8, 6, 5);
-  layout.constituentCodes = {1, 12};
-  for (auto& out : layout.outputs) {
-    const float day = out.time.day;
-    out.time.year = 2004;
-    out.time.monthName = "May";
-    out.time.surfaceElevation = 99.5f;
-    // Tracer, dissolved oxygen, then temperature and the two velocities, cell by cell, layer by
-    // layer, so each quantity shows its own pattern.
-    for (int record = 1; record <= 5; ++record) {
-      std::vector<float> cells;
-      for (int layer = 1; layer <= 6; ++layer)
-        for (int segment = 1; segment <= 8; ++segment)
-          cells.push_back(record == 1   ? 10.0f * segment + day
-                          : record == 2 ? 9.0f - 0.5f * layer + 0.1f * day
-                          : record == 3 ? 24.0f - 1.5f * layer + 0.2f * day
-                                        : 0.01f * segment);
-      out.cells.push_back(cells);
+  testsupport::PlotFileLayout layout;
+  layout.segments = kSegments;
+  layout.layers = kLayers;
+  for (const Branch& b : kBranches) {
+    layout.downstreamSegments.push_back(b.last);
+    layout.upstreamSegments.push_back(b.first);
+  }
+  for (int k = 1; k <= kLayers; ++k) layout.layerValues.push_back(LayerTop(k));
+  for (int i = 1; i <= kSegments; ++i) {
+    const Branch* b = BranchOf(i);
+    layout.segmentLengths.push_back(b != nullptr ? float(b->segmentKm * 1000) : i < 27 ? 800.f : 600.f);
+  }
+  layout.endDay = kFirstDay + kDays - 1;
+  layout.constituentCodes = {1, 12};  // tracer, dissolved oxygen
+  const int nb = 2, ns = kSegments, lv = layout.leadingValues;
+
+  const long start = base::DaySerial(2004, 4, 1);
+  for (int t = 0; t < kDays; ++t) {
+    testsupport::OutputTimeLayout out;
+    const base::CivilDate date = base::DateFromSerial(start + t);
+    out.time.day = out.time.julianDay = static_cast<float>(kFirstDay + t);
+    out.time.monthName = base::MonthName(date.month);
+    out.time.dayOfMonth = date.day;
+    out.time.year = date.year;
+
+    // The per-segment values of the time record: each branch's last segment and each segment's
+    // bottom layer, then after the leading values each segment's surface elevation and top layer.
+    std::vector<float>& values = out.time.values;
+    values.assign(size_t(2 + lv + 3 * ns + nb), 0);
+    auto value = [&](int j) -> float& { return values[size_t(j - 1)]; };
+    for (int b = 1; b <= nb; ++b) value(b) = IntegerBits(kBranches[b - 1].last);
+    int recordTop = kLayers;
+    for (int i = 1; i <= ns; ++i) {
+      const double surface = Surface(i, t);
+      value(nb + i) = IntegerBits(BottomLayer(i));
+      value(2 + lv + ns + nb + i) = static_cast<float>(surface);
+      value(2 + lv + 2 * ns + nb + i) = IntegerBits(TopLayer(surface));
+      if (BranchOf(i) != nullptr) recordTop = std::min(recordTop, TopLayer(surface));
     }
+    out.time.topLayer = recordTop;
+    out.time.surfaceElevation = static_cast<float>(Surface(kBranches[0].last, t));
+
+    // Tracer, dissolved oxygen, then temperature and the two velocities, layer by layer with
+    // segments fastest; dry cells, cells below the bed and boundary segments hold 0.
+    std::vector<std::vector<float>> cells(5, std::vector<float>(size_t(ns * kLayers), 0));
+    for (int k = 1; k <= kLayers; ++k)
+      for (int i = 1; i <= ns; ++i) {
+        const double surface = Surface(i, t);
+        if (BranchOf(i) == nullptr || k < TopLayer(surface) || k > BottomLayer(i)) continue;
+        const double centre = (std::min<double>(LayerTop(k), surface) + LayerTop(k + 1)) / 2;
+        const Cell water = Water(i, surface - centre, t);
+        const size_t at = size_t((k - 1) * ns + (i - 1));
+        cells[0][at] = static_cast<float>(water.tracer);
+        cells[1][at] = static_cast<float>(water.oxygen);
+        cells[2][at] = static_cast<float>(water.temperature);
+        cells[3][at] = static_cast<float>(water.velocity);
+      }
+    out.cells = std::move(cells);
+    layout.outputs.push_back(std::move(out));
   }
   return layout;
 }
@@ -61,11 +185,15 @@ int main(int argc, char** argv) {
   }
   struct Sample {
     int16_t window, type, constituent, position;
-    double location, second;
+    double option1, option2, option3;
   };
-  // Locations are the distances of segment boundaries (0 at the branch's first segment); an
-  // Animation's first option is its starting day.
-  const Sample samples[] = {{1, kAnimation, 22, 3, 1, 0}, {2, kProfile, 12, 2, 3, 3}, {3, kTimeSeries, 1, 1, 4, -1}};
+  // An Animation's first option is its starting day; a Profile's and a Time Series' are the
+  // distance of their segment's upstream boundary along the branch (km), the third the segment's
+  // place in the branch. The profile is of the dam's segment on day 150, the time series 1 m below
+  // the surface halfway up the stem.
+  const Sample samples[] = {{1, kAnimation, 22, 3, kFirstDay, 0, 0},
+                            {2, kProfile, 12, 2, 18.4, 150, 24},
+                            {3, kTimeSeries, 1, 1, 8.8, -1, 12}};
   for (const Sample& sample : samples) {
     const int i = ++portfolio.itemCount;
     PortfolioItem& item = portfolio.item[i];
@@ -77,9 +205,9 @@ int main(int argc, char** argv) {
     item.itemBranch = 1;
     item.itemConstituent = sample.constituent;
     item.itemConstituentPosition = sample.position;
-    item.itemPlotOptions[1] = sample.location;
-    item.itemPlotOptions[2] = sample.second;
-    item.itemPlotOptions[3] = sample.type == kAnimation ? 0 : sample.location + 1;
+    item.itemPlotOptions[1] = sample.option1;
+    item.itemPlotOptions[2] = sample.option2;
+    item.itemPlotOptions[3] = sample.option3;
     portfolio.window[sample.window].windowType = sample.type;
   }
   portfolio.portfolioUnits = "SI";

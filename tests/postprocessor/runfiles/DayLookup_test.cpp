@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "postprocessor/runfiles/PortfolioItem.h"
 
@@ -20,10 +21,60 @@ TEST(DayLookupTest, OutputTimesOfASlotsRun) {
   header.runTimes[kIntervalDaysColumn] = 2;
   header.runTimes[kIntervalHoursColumn] = 12;
   header.runTimes[kCommandRunIntervalColumn] = 0.25;
-  EXPECT_EQ(OutputTimesOf(header, kPlotFileRun).interval, 2.5);
-  EXPECT_EQ(OutputTimesOf(header, kCommandFileRun).interval, 0.25);
-  EXPECT_EQ(OutputTimesOf(header, kPlotFileRun).first, 3);
-  EXPECT_EQ(OutputTimesOf(header, kPlotFileRun).end, 30);
+  const RunHandle run{0, 400, 1, 400 + 3 * 5 * 400};  // three blocks of five records
+  EXPECT_EQ(OutputTimesOf(header, run, kPlotFileRun).interval, 2.5);
+  EXPECT_EQ(OutputTimesOf(header, run, kCommandFileRun).interval, 0.25);
+  EXPECT_EQ(OutputTimesOf(header, run, kPlotFileRun).first, 3);
+  EXPECT_EQ(OutputTimesOf(header, run, kPlotFileRun).end, 30);
+  EXPECT_EQ(OutputTimesOf(header, run, kPlotFileRun).outputsInFile, 3);
+  // Without a file read there is no bound.
+  EXPECT_EQ(OutputTimesOf(header, RunHandle{}, kPlotFileRun).outputsInFile, Times(0, 0, 0).outputsInFile);
+  EXPECT_EQ(OutputTimesOf(header, run, kCommandFileRun).outputsInFile, Times(0, 0, 0).outputsInFile);
+}
+
+// Output days are sums of the interval, not products: with hourly output a day a quarter or a half
+// interval from an output falls on the side the sums put it. The expected numbers are the rule
+// worked through in double precision by a separate script: D + T + T + ... against the day.
+TEST(DayLookupTest, OutputDaysAreFormedByAddingTheIntervalAgainAndAgain) {
+  const OutputTimes hourly = Times(1, 10, 1.0 / 24);
+  const std::pair<double, int64_t> records[] = {
+      {2.0729166666666665, 0},  // a quarter interval after output 26 and before output 27
+      {2.03125, 0},
+      {2.09375, 27},
+  };
+  for (auto [day, expected] : records) EXPECT_EQ(RecordForDay(day, hourly), expected) << day;
+
+  struct Nearest {
+    double day;
+    int64_t n;
+    double outDay;
+  } nearest[] = {
+      {2.0625, 26, 2.0416666666666683},  // halfway between outputs 26 and 27
+      {2.1041666666666665, 27, 2.083333333333335},
+      {1.1875, 5, 1.166666666666667},
+  };
+  for (const Nearest& c : nearest) {
+    const NearestDay found = NearestOutputDay(c.day, hourly);
+    EXPECT_EQ(found.n, c.n) << c.day;
+    EXPECT_EQ(found.outDay, c.outDay) << c.day;  // exact: the sum itself
+  }
+}
+
+// A header whose end day lies far beyond its interval steps (a damaged last time, an interval of
+// almost nothing) walks no further than the last output time its file holds.
+TEST(DayLookupTest, WalksStopAtTheLastOutputTimeOfTheFile) {
+  OutputTimes times = Times(1, 1e9, 1);
+  times.outputsInFile = 2;
+  EXPECT_EQ(RecordForDay(3.1, times), 3);  // the output just past the last is still tried
+  EXPECT_EQ(RecordForDay(4, times), 0);
+  EXPECT_EQ(RecordForDay(9e8, times), 0);
+  EXPECT_EQ(NearestOutputDay(5e6, times).n, 2);
+  EXPECT_EQ(NearestOutputDay(5e6, times).outDay, 2);
+
+  OutputTimes tiny = Times(1, 1e9, 1e-12);
+  tiny.outputsInFile = 1000;
+  EXPECT_EQ(NearestOutputDay(5e6, tiny).n, 1000);
+  EXPECT_EQ(RecordForDay(5e6, tiny), 0);
 }
 
 TEST(DayLookupTest, RecordForDayMatchesWithinAQuarterInterval) {
@@ -42,7 +93,7 @@ TEST(DayLookupTest, RecordForDayMatchesWithinAQuarterInterval) {
       {Times(1, 10, 1), 0.7, 0},
       {Times(1, 10, 0.5), 1.6, 2},    // half-day interval: tolerance 0.125
       {Times(1, 10, 0.5), 1.625, 0},
-      {Times(0, 1e9, 1), 5e8 + 0.1, 500000001},  // a billion outputs: no walk from the start
+      {Times(0, 1e9, 1), 5e8 + 0.1, 500000001},  // a billion outputs
       {Times(1, 1e30, 1), 5, 5},
       {Times(1, 1e30, 1), 5.5, 0},
   };
@@ -64,7 +115,7 @@ TEST(DayLookupTest, NearestOutputDayTakesTheLaterOfEquallyNearDays) {
       {Times(1, 9, 2), 50, 5, 9},
       {Times(1, 10, 2), 50, 5, 9},  // the last output day that does not pass the end
       {Times(1, 9, 2), 1, 1, 1},
-      {Times(1, 1e7, 1), 9e6 + 0.6, 9000001, 9000001},  // no walk from the start
+      {Times(1, 1e7, 1), 9e6 + 0.6, 9000001, 9000001},
       {Times(1, 1e9, 1), 2e7, 0, 1},  // a first output more than 9,999,999 days away is never taken
   };
   for (const Case& c : cases) {

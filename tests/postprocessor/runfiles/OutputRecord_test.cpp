@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "postprocessor/runfiles/PlotFileHeader.h"
 #include "tests/support/PlotFileWriter.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -19,8 +20,14 @@ class OutputRecordTest : public ::testing::Test {
     layout.outputs[1].cells = {std::vector<float>(kCells)};
     for (int c = 0; c < kCells; ++c) layout.outputs[1].cells[0][size_t(c)] = 1000.f + c;
   }
+  // Writes the run and takes its handle from the header reader.
   const BigFile& Write() {
     testsupport::WritePlotFile(path, layout);
+    PortfolioItem item;
+    RunHeader header;
+    auto read = ReadPlotFileHeader(path, item, header, false);
+    EXPECT_TRUE(read.ok());
+    if (read.ok()) run = read->run;
     opened = OpenBigFile(path);
     return opened.file;
   }
@@ -29,6 +36,7 @@ class OutputRecordTest : public ::testing::Test {
   PlotFileLayout layout = testsupport::SimpleRun(4, 30, 3);  // records of 480 bytes
   testsupport::ScratchFolder folder;
   std::string path = folder.File("run.w2p");
+  RunHandle run;
   OpenedBigFile opened;
 };
 
@@ -36,7 +44,7 @@ TEST_F(OutputRecordTest, ReadsTheTimeRecordOfAnOutputTime) {
   const BigFile& file = Write();
   OutputRecord record;
   record.values.Fill(-7);
-  ReadOutputRecord(testsupport::TimeRecordOffset(layout, 2), file, record);
+  EXPECT_TRUE(ReadOutputRecord(run, 2, file, record).ok());
   EXPECT_EQ(record.day, 12.5f);
   EXPECT_EQ(record.julianDay, 345.25f);
   EXPECT_EQ(record.monthName, "September");
@@ -49,12 +57,12 @@ TEST_F(OutputRecordTest, ReadsTheTimeRecordOfAnOutputTime) {
   EXPECT_EQ(record.Value(4), 4.5f);
   EXPECT_EQ(record.Value(5), 0.f);
   // The 6033 bytes run on past the 480-byte record into the following records, here up to the
-  // end of the file 4800 bytes on.
+  // end of the file 4800 bytes on; the record itself is whole.
   EXPECT_EQ(record.Value(1100), 0.f);
   EXPECT_EQ(record.Value(1500), -7.f);
 }
 
-TEST_F(OutputRecordTest, ShortReadKeepsTheFieldsBeyondTheBytesRead) {
+TEST_F(OutputRecordTest, ShortReadKeepsTheFieldsBeyondTheBytesReadAndSaysSo) {
   struct Case {
     std::string name;
     int64_t bytesInFile;  // of the time record
@@ -66,12 +74,17 @@ TEST_F(OutputRecordTest, ShortReadKeepsTheFieldsBeyondTheBytesRead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    layout.fileLength = testsupport::TimeRecordOffset(layout, 2) + c.bytesInFile;
+    const int64_t at = testsupport::TimeRecordOffset(layout, 2);
+    layout.fileLength = at + c.bytesInFile;
     const BigFile& file = Write();
     OutputRecord record;
     record.dayOfMonth = record.year = -7;
     record.values.Fill(-7);
-    ReadOutputRecord(testsupport::TimeRecordOffset(layout, 2), file, record);
+    const base::Status<RecordError> status = ReadOutputRecord(run, 2, file, record);
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.error().kind, RecordError::ShortRead);
+    EXPECT_EQ(status.error().message, "Record at offset " + std::to_string(at) + " cut short: " +
+                                          std::to_string(c.bytesInFile) + " of 480 bytes read");
     EXPECT_EQ(record.day, 12.5f);
     EXPECT_EQ(record.dayOfMonth, c.dayOfMonth);
     EXPECT_EQ(record.year, c.year);
@@ -85,7 +98,7 @@ TEST_F(OutputRecordTest, CellRecordFillsSegmentsFastest) {
   const BigFile& file = Write();
   const int64_t cellRecord = testsupport::TimeRecordOffset(layout, 2) + 480;
   CellArray cells(4, 30, -1);
-  ReadArrayRecord(cellRecord, file, cells);
+  EXPECT_TRUE(ReadArrayRecord(run, 2, 1, file, cells).ok());
   EXPECT_EQ(cells(1, 1), 1000.f);
   EXPECT_EQ(cells(4, 1), 1003.f);
   EXPECT_EQ(cells(1, 2), 1004.f);
@@ -95,18 +108,36 @@ TEST_F(OutputRecordTest, CellRecordFillsSegmentsFastest) {
   layout.fileLength = cellRecord + 4 * 5;
   const BigFile& cut = Write();
   CellArray partial(4, 30, -1);
-  ReadArrayRecord(cellRecord, cut, partial);
+  const base::Status<RecordError> status = ReadArrayRecord(run, 2, 1, cut, partial);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.error().kind, RecordError::ShortRead);
+  EXPECT_EQ(status.error().where, "offset " + std::to_string(cellRecord));
   EXPECT_EQ(partial(1, 2), 1004.f);
   EXPECT_EQ(partial(2, 2), -1.f);
 }
 
 TEST(RecordPositionTest, BlocksOfTimeRecordConstituentsAndThreeMore) {
-  EXPECT_EQ(TimeRecordNumber(1, 3), 2);
-  EXPECT_EQ(TimeRecordNumber(2, 3), 9);
-  EXPECT_EQ(RecordOffset(16, 400, 1), 16);
-  EXPECT_EQ(RecordOffset(16, 400, 9), 16 + 8 * 400);
+  const RunHandle run{16, 400, 3, 0};
+  EXPECT_EQ(TimeRecordNumber(run, 1), 2);
+  EXPECT_EQ(TimeRecordNumber(run, 2), 9);
+  EXPECT_EQ(RecordOffset(run, 1), 16);
+  EXPECT_EQ(RecordOffset(run, 9), 16 + 8 * 400);
+  EXPECT_EQ(TimeRecordOffset(run, 2), 16 + 8 * 400);
+  EXPECT_EQ(CellRecordOffset(run, 2, 1), 16 + 9 * 400);
+  EXPECT_EQ(CellRecordOffset(run, 2, 3 + 3), 16 + 14 * 400);  // the last record of the block
   // 64-bit products: output 1,000,000 of a run with 10 constituents and 4 MB records.
-  EXPECT_EQ(RecordOffset(0, 4'000'000, TimeRecordNumber(1'000'000, 10)), 4'000'000LL * 14 * 999'999 + 4'000'000);
+  const RunHandle big{0, 4'000'000, 10, 0};
+  EXPECT_EQ(RecordOffset(big, TimeRecordNumber(big, 1'000'000)), 4'000'000LL * 14 * 999'999 + 4'000'000);
+}
+
+TEST(RecordPositionTest, OutputCountIsTheTimeRecordsThatBeginInsideTheFile) {
+  // Blocks of 5 records of 100 bytes after a 16-byte block and the header record: output n's time
+  // record begins at 116 + 500 (n - 1).
+  struct Case {
+    int64_t fileSize, outputs;
+  } cases[] = {{0, 0}, {116, 0}, {117, 1}, {616, 1}, {617, 2}, {5'000'000'116, 10'000'000}};
+  for (const Case& c : cases) EXPECT_EQ(OutputCount({16, 100, 1, c.fileSize}), c.outputs) << c.fileSize;
+  EXPECT_EQ(OutputCount({16, 0, 1, 5000}), 0) << "no record length";
 }
 
 }  // namespace

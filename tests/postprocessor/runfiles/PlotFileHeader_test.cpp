@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/base/Prompt.h"
+#include "postprocessor/state.h"
 #include "tests/support/PlotFileWriter.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -21,11 +22,36 @@ constexpr double kMiles = 1 / 0.3048 / 5280;
 
 class PlotFileHeaderTest : public ::testing::Test {
  protected:
-  PlotFileHeaderTest() { item.itemRunName = "run"; }
+  PlotFileHeaderTest() {
+    ResetProgramState();
+    item.itemRunName = "run";
+  }
 
-  base::Status<PlotFileError> Read(const PlotFileLayout& layout, bool autoConvert = false) {
+  // Keeps the handle and the warnings of a read that succeeds.
+  base::Result<PlotFileHeaderRead, PlotFileError> Read(const PlotFileLayout& layout, bool autoConvert = false) {
     testsupport::WritePlotFile(path, layout);
-    return ReadPlotFileHeader(path, item, header, autoConvert, recordHeaderLength);
+    auto read = ReadPlotFileHeader(path, item, header, autoConvert);
+    if (read.ok()) {
+      run = read->run;
+      warnings = read->warnings;
+    }
+    return read;
+  }
+
+  // Reads path into slot 5 as the forms do; the read must fail with message.
+  void ExpectSlotReadRefused(const std::string& message, const PortfolioItem& slotItem, const RunHeader& slotHeader) {
+    const RunHandle handleBefore{7, 77, 1, 777};
+    portfolio.item[5] = slotItem;
+    runs.runHeader[5] = slotHeader;
+    runs.runHandle[5] = handleBefore;
+    prompter.messages.clear();
+    EXPECT_FALSE(ReadPlotFileHeader(path, 5).ok());
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].prompt, message);
+    EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
+    EXPECT_EQ(portfolio.item[5], slotItem);
+    EXPECT_EQ(runs.runHeader[5], slotHeader);
+    EXPECT_EQ(runs.runHandle[5], handleBefore);
   }
 
   // Ten segments by ten layers, one branch over segments 2..9 of 1000 m, output days 1 and 2.
@@ -36,7 +62,8 @@ class PlotFileHeaderTest : public ::testing::Test {
   base::ScriptedPrompter prompter;
   PortfolioItem item;
   RunHeader header;
-  int16_t recordHeaderLength = -5;
+  RunHandle run{-5, 0, 0, 0};
+  std::vector<std::string> warnings;
 };
 
 TEST_F(PlotFileHeaderTest, ReadsAPlainRun) {
@@ -50,7 +77,11 @@ TEST_F(PlotFileHeaderTest, ReadsAPlainRun) {
   layout.layerValues = {0.5f, 1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f, 7.5f, 8.5f, 9.5f};
   ASSERT_TRUE(Read(layout).ok());
 
-  EXPECT_EQ(recordHeaderLength, 0);
+  EXPECT_EQ(run.recordHeaderLength, 0);
+  EXPECT_EQ(run.recordLength, 400);
+  EXPECT_EQ(run.constituentCount, 1);
+  EXPECT_EQ(run.fileSize, testsupport::TimeRecordOffset(layout, 3));
+  EXPECT_TRUE(warnings.empty());
   EXPECT_EQ(header.runDisplayName, "run");
   EXPECT_EQ(item.itemModelType, kPlotFileRun);
   EXPECT_EQ(item.itemFileVariant, kVariantPlain);
@@ -191,7 +222,8 @@ TEST_F(PlotFileHeaderTest, RecordHeaderBlockMovesTagAndRecords) {
   layout.outputs[1].time.day = 4.25f;
   layout.endDay = 10;
   ASSERT_TRUE(Read(layout).ok());
-  EXPECT_EQ(recordHeaderLength, 16);
+  EXPECT_EQ(run.recordHeaderLength, 16);
+  EXPECT_EQ(run.fileSize, testsupport::TimeRecordOffset(layout, 3));
   EXPECT_EQ(item.itemFileVariant, kVariantBranchShift);
   EXPECT_EQ(header.segmentCount, 10);
   EXPECT_EQ(header.runTimes[kFirstDayColumn], 3.25);
@@ -230,13 +262,19 @@ TEST_F(PlotFileHeaderTest, OutputIntervalAndRecordLength) {
   }
 }
 
-TEST_F(PlotFileHeaderTest, LeadingValuesCountOutsideItsRangeBecomes21) {
+TEST_F(PlotFileHeaderTest, LeadingValuesCountOutsideItsRangeBecomes21WithAWarning) {
   const std::pair<int32_t, int32_t> cases[] = {{0, 21}, {1, 1}, {250, 250}, {251, 21}, {-3, 21}};
   for (auto [stored, expected] : cases) {
     PlotFileLayout layout = Run();
     layout.leadingValues = stored;
     ASSERT_TRUE(Read(layout).ok());
     EXPECT_EQ(header.recordLeadingValues, expected) << stored;
+    if (stored == expected) {
+      EXPECT_TRUE(warnings.empty()) << stored;
+    } else {
+      EXPECT_EQ(warnings, std::vector<std::string>{"Leading-values count out of range (1 to 250): " +
+                                                   std::to_string(stored) + "; 21 used"});
+    }
   }
 }
 
@@ -296,6 +334,12 @@ TEST_F(PlotFileHeaderTest, EndDayIsLoweredToTheLastTimeInTheFile) {
     if (c.cutInsideOutput < 0) layout.fileLength = testsupport::TimeRecordOffset(layout, -c.cutInsideOutput);
     ASSERT_TRUE(Read(layout).ok());
     EXPECT_FLOAT_EQ(header.runTimes[kEndDayColumn], c.expected);
+    if (c.expected < c.endDay) {
+      EXPECT_EQ(warnings, std::vector<std::string>{"End day 365 lowered to " + std::to_string(int(c.expected)) +
+                                                   ", the last output day in the file"});
+    } else {
+      EXPECT_TRUE(warnings.empty());
+    }
   }
 }
 
@@ -398,29 +442,31 @@ TEST_F(PlotFileHeaderTest, RefusedFilesShowTheReasonAndLeaveTheSlotAsItWas) {
     const RunHeader headerBefore = header;
     prompter.messages.clear();
 
-    base::Status<PlotFileError> status = Read(layout);
-    ASSERT_FALSE(status.ok());
+    const auto read = Read(layout);
+    ASSERT_FALSE(read.ok());
     const std::string message = "Fatal Error reading geometry in file: " + path + "\r" + c.reason;
-    EXPECT_EQ(status.error().kind, c.kind);
-    EXPECT_EQ(status.error().message, message);
-    ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0].prompt, message);
-    EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
+    EXPECT_EQ(read.error().kind, c.kind);
+    EXPECT_EQ(read.error().message, message);
+    EXPECT_EQ(read.error().where, path);
+    EXPECT_TRUE(prompter.messages.empty()) << "the reader itself shows nothing";
     EXPECT_EQ(item, itemBefore);
     EXPECT_EQ(header, headerBefore);
+
+    // Read into a slot, the message is shown once and the slot keeps its item, header and handle.
+    ExpectSlotReadRefused(message, itemBefore, headerBefore);
   }
 }
 
 TEST_F(PlotFileHeaderTest, FileThatCannotBeOpenedIsReportedAndNotCreated) {
-  const std::string missing = folder.File("gone.w2p");
-  base::Status<PlotFileError> status = ReadPlotFileHeader(missing, item, header, false, recordHeaderLength);
-  ASSERT_FALSE(status.ok());
-  EXPECT_EQ(status.error().kind, PlotFileError::CannotOpen);
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].prompt, "Fatal Error reading geometry in file: " + missing + "\rCould not open file");
-  EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
-  EXPECT_FALSE(std::filesystem::exists(missing));
-  EXPECT_EQ(recordHeaderLength, -5);
+  path = folder.File("gone.w2p");
+  const auto read = ReadPlotFileHeader(path, item, header, false);
+  ASSERT_FALSE(read.ok());
+  EXPECT_EQ(read.error().kind, PlotFileError::CannotOpen);
+  const std::string message = "Fatal Error reading geometry in file: " + path + "\rCould not open file";
+  EXPECT_EQ(read.error().message, message);
+  EXPECT_TRUE(prompter.messages.empty());
+  ExpectSlotReadRefused(message, item, header);
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ class PortfolioItemCopyTest : public ::testing::Test {
     header.pumpLabel[10] = "pump" + std::to_string(slot);
     header.riverLayerThickness[500] = float(slot);
     header.runTimes[14] = slot;
+    runs.runHandle[slot] = {int16_t(slot), slot * 100, slot, slot * 1000};
   }
 };
 
@@ -39,6 +40,7 @@ TEST_F(PortfolioItemCopyTest, CopyIsIndependentOfItsSource) {
   CopyPortfolioItem(3, 7);
   EXPECT_EQ(portfolio.item[7], item3);
   EXPECT_EQ(runs.runHeader[7], header3);
+  EXPECT_EQ(runs.runHandle[7], (RunHandle{3, 300, 3, 3000}));
   EXPECT_EQ(runs.runHeader[7].branchUpstreamSegment[20], 320);  // all 20 entries of a 3-branch run
 
   portfolio.item[7].itemRunName = "changed";
@@ -57,6 +59,8 @@ TEST_F(PortfolioItemCopyTest, SwapThroughTheEditSlotLeavesItHoldingTheMovedItem)
   EXPECT_EQ(portfolio.item[5], item4);
   EXPECT_EQ(portfolio.item[61], item5);
   EXPECT_EQ(runs.runHeader[61].runDisplayName, "run5");
+  EXPECT_EQ(runs.runHandle[4].recordHeaderLength, 5);
+  EXPECT_EQ(runs.runHandle[5].recordHeaderLength, 4);
 }
 
 TEST_F(PortfolioItemCopyTest, CopyToTheEditSlotAndBackReproducesTheItem) {
@@ -77,7 +81,7 @@ TEST_F(PortfolioItemCopyTest, SlotReadUsesTheProgramsConversionSwitchAndRecordHe
   testsupport::WritePlotFile(path, layout);
   programFlags.autoConvert = 1;
   ASSERT_TRUE(ReadPlotFileHeader(path, 0).ok());
-  EXPECT_EQ(runs.recordHeaderLength, 16);
+  EXPECT_EQ(runs.runHandle[0].recordHeaderLength, 16);
   EXPECT_EQ(portfolio.item[0].itemFileVariant, kVariantBranchShift);
   EXPECT_EQ(runs.runHeader[0].runDisplayName, "");  // slot 0's run name
   EXPECT_EQ(RecordForDay(2.1, 0), 2);

@@ -45,7 +45,7 @@ TEST_F(PortfolioModelTest, ResetReturnsEveryStateObjectToItsStartValues) {
   portfolio.item[3].itemRunName = "run";
   portfolio.window[2].windowTop = 70000;  // twips beyond 16 bits are held
   runs.runHeader[3].segmentCount = 40;
-  runs.recordHeaderLength = 16;
+  runs.runHandle[3].recordHeaderLength = 16;
   programFlags.ignoreEvents = 1;
 
   EXPECT_EQ(portfolio.window[2].windowTop, 70000);
@@ -55,7 +55,7 @@ TEST_F(PortfolioModelTest, ResetReturnsEveryStateObjectToItsStartValues) {
   EXPECT_EQ(portfolio.item[3], PortfolioItem{});
   EXPECT_EQ(portfolio.window[2], PlotWindowSettings{});
   EXPECT_EQ(runs.runHeader[3], RunHeader{});
-  EXPECT_EQ(runs.recordHeaderLength, 0);
+  EXPECT_EQ(runs.runHandle[3], RunHandle{});
   EXPECT_EQ(programFlags.ignoreEvents, 0);
 }
 
