@@ -13,9 +13,12 @@
 
 namespace timer {
 
+namespace {
+timespec Now();
+}
+
 uint32_t MonotonicMilliseconds() {
-  timespec now{};
-  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  const timespec now = Now();
   return static_cast<uint32_t>(uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u);
 }
 
@@ -38,12 +41,21 @@ class Descriptor {
   int m_fd;
 };
 
-bool Arm(int fd, int delayMs) {
-  const int ms = std::max(delayMs, FrameTimer::kMinimumDelayMs);
+timespec Now() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return now;
+}
+
+// Arms the clock for delayMs after `from`, the moment the previous wait ended, so that the time
+// the callback took does not lengthen the period. A moment already past fires at once.
+bool Arm(int fd, const timespec& from, int delayMs) {
+  const int64_t ms = std::max(delayMs, FrameTimer::kMinimumDelayMs);
+  int64_t ns = int64_t(from.tv_nsec) + ms % 1000 * 1000000;
   itimerspec spec{};
-  spec.it_value.tv_sec = ms / 1000;
-  spec.it_value.tv_nsec = long(ms % 1000) * 1000000L;
-  return ::timerfd_settime(fd, 0, &spec, nullptr) == 0;
+  spec.it_value.tv_sec = from.tv_sec + time_t(ms / 1000 + ns / 1000000000);
+  spec.it_value.tv_nsec = long(ns % 1000000000);
+  return ::timerfd_settime(fd, TFD_TIMER_ABSTIME, &spec, nullptr) == 0;
 }
 
 }  // namespace
@@ -56,13 +68,15 @@ struct FrameTimer::Impl {
 
   void Run(int firstDelayMs, Callback callback) {
     int delay = firstDelayMs;
-    while (Arm(clock.Get(), delay)) {
+    timespec from = Now();
+    while (Arm(clock.Get(), from, delay)) {
       pollfd fds[2] = {{clock.Get(), POLLIN, 0}, {wake.Get(), POLLIN, 0}};
       const int n = ::poll(fds, 2, -1);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0 || (fds[1].revents & POLLIN) != 0) break;
       uint64_t expirations = 0;
       if (::read(clock.Get(), &expirations, sizeof expirations) != sizeof expirations) continue;
+      from = Now();
       const std::optional<int> next = callback();
       if (!next) break;
       delay = *next;
