@@ -57,6 +57,9 @@ class CaptureEngine {
   int32_t framesWritten() const { return m_framesWritten.load(); }
   int32_t framesDropped() const { return m_framesDropped.load(); }
   int32_t framesGrabbed() const { return m_framesGrabbed.load(); }
+  // The frames' format before compression, and the bytes of one frame in it.
+  const media::BitmapFormat& CaptureBitmap() const { return m_captureBitmap; }
+  uint32_t frameBytes() const { return m_frameBytes; }
   // The settings of the running (or last) recording, the area where panning left it.
   CaptureSettings Settings() const;
   // The temporary name frames are written to until the recording ends well.
