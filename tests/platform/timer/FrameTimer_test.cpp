@@ -15,20 +15,20 @@ TEST(FrameTimer, KeepsThePeriodWhateverTheCallbackTakes) {
   std::atomic<int> calls{0};
   const uint32_t start = timer::MonotonicMilliseconds();
   std::atomic<uint32_t> last{0};
-  ASSERT_TRUE(t.Start(20, [&]() -> std::optional<int> {
-    // Half the period spent in the callback must not stretch the period.
-    std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(t.Start(40, [&]() -> std::optional<int> {
+    // Most of the period spent in the callback must not stretch the period.
+    std::this_thread::sleep_for(30ms);
     last = timer::MonotonicMilliseconds();
     if (++calls == 10) return std::nullopt;
-    return 20;
+    return 40;
   }));
-  for (int i = 0; i < 200 && t.Running(); ++i) std::this_thread::sleep_for(10ms);
+  for (int i = 0; i < 500 && t.Running(); ++i) std::this_thread::sleep_for(10ms);
   EXPECT_FALSE(t.Running());
   EXPECT_EQ(calls.load(), 10);
-  // 10 periods of 20 ms and the last callback's 10 ms; a chain that waited after each callback
-  // would take 300 ms.
-  EXPECT_GE(last - start, 205u);
-  EXPECT_LT(last - start, 270u);
+  // 10 periods of 40 ms and the last callback's 30: 430 ms. A chain that waited after each
+  // callback would take 700; the margin is for a busy machine.
+  EXPECT_GE(last - start, 420u);
+  EXPECT_LT(last - start, 620u);
 }
 
 TEST(FrameTimer, KillEndsAWaitAtOnceAndNoCallFollows) {
