@@ -181,6 +181,8 @@ class BenchHost : public reelsp2::ICaptureHost {
 };
 
 struct Outcome {
+  double startMs = -1;       // StartRecording itself
+  double firstFrameMs = -1;  // from the start to the first frame handed to the writer
   int frames = 0;
   int dropped = 0;
   double cpu = 0;
@@ -204,12 +206,19 @@ Outcome RecordWithEngine(const std::string& file, int32_t width, int32_t height,
   s.RecordCursor = 1;
   Outcome o;
   const double cpu0 = SelfCpu();
-  const auto t0 = Clock::now();
+  const auto before = Clock::now();
   if (!engine.StartRecording(reelsp2::Recording, s)) return o;
+  // The recording's length counts from its start, as ffmpeg's -t does.
+  const auto t0 = Clock::now();
+  o.startMs = std::chrono::duration<double, std::milli>(t0 - before).count();
   const auto end = t0 + std::chrono::duration<double>(Seconds());
   reelsp2::EngineMessage m;
   while (Clock::now() < end && engine.RecordState() != reelsp2::Stopped) {
-    if (host.Next(m)) engine.OnEngineMessage(m);
+    if (!host.Next(m)) continue;
+    if (m.kind == reelsp2::EngineMessage::FrameReady && o.firstFrameMs < 0) {
+      o.firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    }
+    engine.OnEngineMessage(m);
   }
   o.dropped = engine.framesDropped();
   engine.StopRecording();
@@ -237,8 +246,12 @@ Outcome RecordWithFfmpeg(const std::string& file, int32_t width, int32_t height,
 
 void Report(const char* what, const Outcome& o, double fps = 30) {
   const double due = Seconds() * fps;
-  std::printf("%-46s %5d frames  %6.1f %% kept  %5.2f CPU s per recorded s%s\n", what, o.frames,
-              100.0 * o.frames / due, o.cpu / o.seconds, o.stoppedForDrops ? "  (stopped for drops)" : "");
+  std::printf("%-46s %5d frames  %6.1f %% kept  %5.2f CPU s per recorded s", what, o.frames, 100.0 * o.frames / due,
+              o.cpu / o.seconds);
+  if (o.firstFrameMs >= 0) {
+    std::printf("  %d dropped, start %.0f ms, first frame %.0f ms later", o.dropped, o.startMs, o.firstFrameMs);
+  }
+  std::printf("%s\n", o.stoppedForDrops ? "  (stopped for drops)" : "");
 }
 
 // The mean milliseconds of one call of f over n calls.
