@@ -183,8 +183,6 @@ void Display::XorRectangle(const Rect& rect, int penWidth) const {
   xcb_flush(c);
 }
 
-void Display::Flush() const { xcb_flush(m->conn); }
-
 // ---- ScreenGrabber ----
 
 struct ScreenGrabber::Impl {

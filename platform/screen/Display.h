@@ -61,7 +61,6 @@ class Display {
   bool GetCursorImage(CursorImage& image) const;
   // Inverts the outline of the rectangle over all windows; drawing it again restores the screen.
   void XorRectangle(const Rect& rect, int penWidth) const;
-  void Flush() const;
 
   struct Impl;
   Impl& Internals() const { return *m; }

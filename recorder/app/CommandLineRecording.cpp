@@ -101,7 +101,6 @@ CaptureSettings FromSettings(const RecorderSettings& r) {
   c.KeyFrames = r.KeyFrames;
   c.FPS = r.FPS;
   c.FPSPlay = r.FPSPlay;
-  c.UseLayeredCapture = r.UseLayeredCapture;
   c.ShowRect = r.ShowRect;
   c.BlinkRect = r.BlinkRect;
   c.RecordCursor = r.RecordCursor;

@@ -158,12 +158,13 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
   m_nominalDelayMs = int32_t(m_periodMs + 0.5);
   m_timerTicks = 0;
   m_startTimeMs = timer::MonotonicMilliseconds();
+  // Set before the timer's thread starts, which reads it.
+  m_frameWindow = settings.ShowRect != 0 && settings.BlinkRect == 0;
   if (!m_timer.Start(m_nominalDelayMs, [this] { return FrameTimerProc(); })) {
     return FailStart("The frame timer could not be started.");
   }
 
-  if (settings.ShowRect != 0 && settings.BlinkRect == 0) {
-    m_frameWindow = true;
+  if (m_frameWindow) {
     m_host.ShowFrameWindow({settings.StartX, settings.StartY, settings.StartX + settings.Width,
                             settings.StartY + settings.Height},
                            initialState == Recording);

@@ -1,6 +1,7 @@
 #pragma once
 // The settings a recording takes when it starts, under their stored names. The caller copies them
 // from the recorder's settings and takes StartX and StartY back after a recording that panned.
+// UseLayeredCapture has no part here: a grab of the X screen always holds every window on it.
 #include <cstdint>
 #include <string>
 
@@ -19,7 +20,6 @@ struct CaptureSettings {
   int32_t KeyFrames = 100;
   double FPS = 10.0;
   double FPSPlay = 10.0;
-  int32_t UseLayeredCapture = 1;
   int32_t ShowRect = 1;
   int32_t BlinkRect = 0;
   int32_t RecordCursor = 1;
