@@ -17,12 +17,17 @@ function(add_child_directories dir)
   endforeach()
 endfunction()
 
-# suite_add_test(NAME name SOURCES ... LIBS ... [ENVIRONMENT VAR=VALUE ...])
+# suite_add_test(NAME name SOURCES ... LIBS ... [ENVIRONMENT VAR=VALUE ...] [NEEDS_DISPLAY])
 # One GoogleTest executable, its tests registered with CTest one by one. Tests run offscreen, in
-# their own folder, with the fixture folders passed in the environment.
+# their own folder, with the fixture folders passed in the environment. With NEEDS_DISPLAY each
+# test runs against an Xvfb of its own.
 function(suite_add_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "NEEDS_DISPLAY" "NAME" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
+  if(T_NEEDS_DISPLAY)
+    set_target_properties(${T_NAME} PROPERTIES
+      CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/with_xvfb.sh)
+  endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${T_NAME} PRIVATE

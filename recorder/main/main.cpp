@@ -1,4 +1,5 @@
-// Reelsp2: the screen recorder. This build handles the switches that work on its settings alone.
+// Reelsp2: the screen recorder. This build handles the switches that work on its settings alone and
+// records from the command line.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "platform/base/Path.h"
 #include "recorder/app/CommandLine.h"
+#include "recorder/app/CommandLineRecording.h"
 #include "recorder/app/ProcessSetup.h"
 #include "recorder/app/RecorderSettings.h"
 #include "recorder/app/ResourceStrings.h"
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
   reelsp2::settings.LockPanDesc = reelsp2::LoadResString(112) + "F3";
 
   if (auto exitCode = reelsp2::HandleOptionsFileSwitches(arguments)) return *exitCode;
-  std::fprintf(stderr, "Reelsp2: recording is not available in this build; use -dumpopts or -readopts.\n");
+  if (auto exitCode = reelsp2::RecordFromCommandLine(arguments)) return *exitCode;
+  std::fprintf(stderr, "Reelsp2: the main window is not available in this build; record with -rec (for example "
+                       "-rec -x0 -y0 -w640 -h480 -f10 -a clip.avi, Ctrl+C stops), or use -dumpopts or -readopts.\n");
   return 1;
 }

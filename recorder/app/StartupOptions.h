@@ -1,0 +1,21 @@
+#pragma once
+// The start-up options of the command line that preset the recorder's own recording.
+#include <string>
+#include <vector>
+
+#include "recorder/app/RecorderSettings.h"
+
+namespace reelsp2 {
+
+struct StartupOptions {
+  bool recordAtStart = false;
+  bool closeAfterRecording = false;
+  bool windowHidden = false;
+};
+
+// Each argument from index 1 is matched against the options by its beginning, in their fixed
+// order, the first match winning; the rest of the argument is the value. Numbers read as atol and
+// atof read them; arguments that match nothing are ignored.
+StartupOptions ApplyStartupOptions(const std::vector<std::string>& arguments, RecorderSettings& settings);
+
+}  // namespace reelsp2

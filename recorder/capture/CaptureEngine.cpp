@@ -1,0 +1,399 @@
+#include "recorder/capture/CaptureEngine.h"
+
+#include <chrono>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <thread>
+
+#include "recorder/capture/CaptureRules.h"
+#include "recorder/capture/CursorDrawing.h"
+#include "recorder/capture/FileNaming.h"
+#include "recorder/capture/FrameTiming.h"
+#include "recorder/engine/ReserveFile.h"
+
+namespace reelsp2 {
+
+namespace {
+constexpr uint32_t kDib = FourCC("DIB ");
+constexpr uint32_t kMsvc = FourCC("MSVC");
+constexpr uint32_t kMrle = FourCC("MRLE");
+}  // namespace
+
+media::BitmapFormat BuildCaptureBitmapInfo(int32_t width, int32_t height, int32_t maxBpp, int displayBits) {
+  const int depth = maxBpp != 0 && maxBpp < displayBits ? maxBpp : displayBits;
+  media::BitmapFormat b;
+  b.biWidth = width;
+  b.biHeight = height;
+  b.biBitCount = uint16_t(depth);
+  b.biCompression = media::kBiRgb;
+  b.biSizeImage = depth >= 8 ? media::DibStride(width, depth) * uint32_t(height) : 0;
+  if (depth == 8) b.colors = media::FixedPalette();
+  return b;
+}
+
+CaptureEngine::CaptureEngine(ICaptureHost& host, ScreenSourceFactory screens)
+    : m_host(host), m_screens(std::move(screens)) {}
+
+CaptureEngine::~CaptureEngine() { StopRecording(); }
+
+std::string CaptureEngine::PartialFileName(const std::string& aviFileName) { return aviFileName + ".recording"; }
+
+CaptureSettings CaptureEngine::Settings() const {
+  CaptureSettings s = m_settings;
+  s.StartX = m_startX.load();
+  s.StartY = m_startY.load();
+  return s;
+}
+
+void CaptureEngine::SetRecordState(int32_t state) {
+  m_recordState.store(state, std::memory_order_release);
+  m_host.WriteRecordStatus(state);
+}
+
+bool CaptureEngine::FailStart(const std::string& text) {
+  StopRecording();
+  m_host.ShowMessage(text);
+  return false;
+}
+
+bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settings) {
+  if (m_active) return false;
+  if (const std::string problem = CaptureSettingsProblem(settings); !problem.empty()) {
+    m_host.ShowMessage(problem);
+    return false;
+  }
+  auto source = m_screens(settings.Width, settings.Height);
+  if (!source) {
+    m_host.ShowMessage(source.error().message);
+    return false;
+  }
+  m_source = std::move(source.value());
+  m_active = true;
+  m_settings = settings;
+  m_startX = settings.StartX;
+  m_startY = settings.StartY;
+  m_virtualScreen = m_source->VirtualScreen();
+  m_framesDropped = 0;
+  m_framesGrabbed = 0;
+  m_framesWritten = 0;
+  m_grabEnabled = 1;
+  m_timerEnded = false;
+
+  m_captureBitmap = BuildCaptureBitmapInfo(settings.Width, settings.Height, settings.MaxBpp, m_source->BitsPerPixel());
+  const int depth = m_captureBitmap.biBitCount;
+  if (depth != 8 && depth != 16 && depth != 24 && depth != 32) {
+    return FailStart("Frames can be captured at 8, 16, 24 or 32 bits per pixel only.");
+  }
+  const uint32_t defaultCode = depth > 8 ? kMsvc : depth == 8 ? kMrle : kDib;
+
+  std::string name = AviFileName(settings.AVIFileName);
+  if (settings.IncFilename != 0) {
+    auto numbered = NextNumberedFileName(name, FileExists);
+    if (!numbered) return FailStart(numbered.error().message);
+    name = numbered.value();
+    settings.AVIFileName = name;
+    m_settings.AVIFileName = name;
+  }
+  // An older file of this name stays as it is until this recording has frames to replace it.
+  m_fileName = name;
+
+  // Marked first: a reserve file that could be begun but not written whole goes at the stop too.
+  m_reserveCreated = true;
+  if (!CreateReserveFile(name)) {
+    std::string text = m_host.LoadResString(117);
+    const size_t at = text.find("%s");
+    if (at == std::string::npos) text = ReserveFileName(name);
+    else text.replace(at, 2, ReserveFileName(name));
+    return FailStart(text);
+  }
+
+  try {
+    m_file = std::make_unique<SampleFileIO>(PartialFileName(name));
+  } catch (const std::exception& e) {
+    return FailStart(e.what());
+  }
+  m_writer = std::make_unique<AVIOutputFile>();
+
+  m_fccHandler = settings.Compressor != 0 ? uint32_t(settings.Compressor) : defaultCode;
+  if (m_fccHandler != kDib) {
+    m_encoder = media::OpenVideoEncoder(m_fccHandler);
+    if (!m_encoder) return FailStart(kNoCompressor);
+    if (depth == 32 && m_fccHandler == kMsvc) {
+      m_captureBitmap.biBitCount = 24;
+      m_captureBitmap.biSizeImage = media::DibStride(settings.Width, 24) * uint32_t(settings.Height);
+    }
+    if (!m_encoder->Start(m_captureBitmap, settings.Compress * 100, settings.KeyFrames)) {
+      return FailStart(kCompressorRefused);
+    }
+  }
+
+  m_video = m_writer->CreateVideoStream();
+  const std::string format = m_encoder ? m_encoder->OutputFormat().Bytes() : m_captureBitmap.Bytes();
+  m_video->SetFormat(format.data(), int32_t(format.size()));
+  m_video->SetStreamInfo(VideoStreamHeader(m_encoder ? m_fccHandler : kDib, settings.FPS, settings.FPSPlay,
+                                           settings.Compress, settings.Width, settings.Height));
+  try {
+    if (!m_writer->Init(m_file.get())) return FailStart(kFileWriteFailure);
+  } catch (const std::exception& e) {
+    return FailStart(e.what());
+  }
+
+  m_frameBytes = media::DibStride(settings.Width, m_captureBitmap.biBitCount) * uint32_t(settings.Height);
+  m_paletteStamp = 0;
+  m_lastWrittenStamp = -1;
+  m_grabIndex = -1;
+  m_writeIndex = -1;
+  m_ring.Allocate(size_t(settings.Width) * size_t(settings.Height) * 4);
+  m_dib.assign(m_frameBytes, 0);
+
+  screen::PointerState pointer;
+  m_source->Pointer(pointer);
+  m_panOriginX = pointer.x;
+  m_panOriginY = pointer.y;
+  SetRecordState(initialState);
+
+  m_periodMs = 1000.0 / settings.FPS;
+  m_nominalDelayMs = int32_t(m_periodMs + 0.5);
+  m_timerTicks = 0;
+  m_startTimeMs = timer::MonotonicMilliseconds();
+  // Set before the timer's thread starts, which reads it.
+  m_frameWindow = settings.ShowRect != 0 && settings.BlinkRect == 0;
+  if (!m_timer.Start(m_nominalDelayMs, [this] { return FrameTimerProc(); })) {
+    return FailStart("The frame timer could not be started.");
+  }
+
+  if (m_frameWindow) {
+    m_host.ShowFrameWindow({settings.StartX, settings.StartY, settings.StartX + settings.Width,
+                            settings.StartY + settings.Height},
+                           initialState == Recording);
+  }
+  return true;
+}
+
+void CaptureEngine::StopRecording() {
+  if (!m_active) return;
+  m_recordState.store(Stopped, std::memory_order_release);
+  m_timer.Kill();
+  m_host.WriteRecordStatus(Stopped);
+
+  m_encoder.reset();
+  if (m_frameWindow) m_host.HideFrameWindow();
+  m_frameWindow = false;
+  if (m_reserveCreated) DeleteReserveFile(m_fileName);
+  m_reserveCreated = false;
+
+  std::string finishFailure;
+  bool finished = m_file == nullptr;
+  if (m_file != nullptr) {
+    try {
+      m_writer->Finalize();
+      finished = true;
+    } catch (const std::exception& e) {
+      finishFailure = e.what();
+    }
+  }
+  m_video = nullptr;
+  m_writer.reset();
+  m_file.reset();
+  m_source.reset();
+  m_ring.Release();
+  m_dib = {};
+  m_compressed = {};
+  m_active = false;
+
+  const std::string partial = PartialFileName(m_fileName);
+  const int32_t written = m_framesWritten.load();
+  if (!finished) {
+    // What was written may not play: keep it apart, and an older file of the name whole.
+    m_host.ShowMessage(finishFailure + ": the recording could not be finished and is kept as " + partial + ".");
+    return;
+  }
+  if (written == 0) {
+    std::remove(partial.c_str());
+    return;
+  }
+  if (std::rename(partial.c_str(), m_fileName.c_str()) != 0) {
+    m_host.ShowMessage("The recording could not be named " + m_fileName + " and is kept as " + partial + ".");
+    return;
+  }
+  if (written < 0) m_host.ShowFrameRateReport();
+  else m_host.ShowRecordResult(written, m_framesDropped.load());
+}
+
+void CaptureEngine::OnEngineMessage(const EngineMessage& message) {
+  switch (message.kind) {
+    case EngineMessage::FrameReady: WriteVideoFrame(0); break;
+    case EngineMessage::FrameDropped: WriteVideoFrame(2); break;
+    case EngineMessage::StopForDrops: StopRecording(); break;
+    case EngineMessage::MoveFrameWindow:
+      if (m_frameWindow) m_host.MoveFrameWindow(message.x, message.y);
+      break;
+  }
+}
+
+void CaptureEngine::WriteFailed(const std::string& text) {
+  StopRecording();
+  m_host.ShowMessage(text);
+}
+
+void CaptureEngine::WriteVideoFrame(int kind) {
+  if (m_framesWritten.load() < 0 || RecordState() == Stopped || m_video == nullptr) return;
+  if (kind == 2) {
+    try {
+      m_video->Write(0, nullptr, 0, 1);
+    } catch (const std::exception& e) {
+      return WriteFailed(e.what());
+    }
+    ++m_framesWritten;
+    return;
+  }
+  const int start = std::max(m_writeIndex, 0);
+  int index = m_writeIndex;
+  do {
+    index = FrameRing::Next(index);
+  } while (!m_ring.Busy(index) && index != start);
+  m_writeIndex = index;
+  if (!m_ring.Busy(index)) return;
+
+  FrameSlot& slot = m_ring.Slot(index);
+  if (RecordState() == Recording) {
+    if (slot.paletteStamp > m_lastWrittenStamp) {
+      const std::string format = m_captureBitmap.Bytes();
+      m_video->SetFormat(format.data(), int32_t(format.size()));
+      m_lastWrittenStamp = slot.paletteStamp;
+    }
+    media::BgraToDib(slot.pixels.data(), m_settings.Width, m_settings.Height, m_captureBitmap.biBitCount, m_dib.data());
+    try {
+      if (m_encoder) {
+        bool key = false;
+        if (!m_encoder->Compress(m_dib.data(), m_compressed, key)) return WriteFailed(kCompressionFailure);
+        m_video->Write(key ? 1 : 0, m_compressed.data(), uint32_t(m_compressed.size()), 1);
+      } else {
+        m_video->Write(1, m_dib.data(), m_frameBytes, 1);
+      }
+    } catch (const std::exception& e) {
+      return WriteFailed(e.what());
+    }
+    ++m_framesWritten;
+  }
+  m_ring.Free(index);
+}
+
+std::optional<int> CaptureEngine::FrameTimerProc() {
+  if (RecordState() == Stopped) return std::nullopt;
+  ++m_timerTicks;
+  const int64_t elapsed = int64_t(uint32_t(timer::MonotonicMilliseconds() - m_startTimeMs));
+  const int64_t error = elapsed - int64_t(m_timerTicks * m_periodMs + 0.5);
+  const int32_t delay = NextFrameDelay(error, m_nominalDelayMs);
+  {
+    std::lock_guard lock(m_grabLock);
+    if (m_grabEnabled.load() != 0) GrabFrameLocked();
+  }
+  if (m_timerEnded.load()) return std::nullopt;
+  return delay;
+}
+
+void CaptureEngine::GrabFrame() {
+  std::lock_guard lock(m_grabLock);
+  GrabFrameLocked();
+}
+
+void CaptureEngine::GrabFrameLocked() {
+  if (m_source == nullptr) return;
+  const CaptureSettings& s = m_settings;
+  screen::PointerState pointer;
+  if (!m_source->Pointer(pointer)) {
+    pointer.x = m_panOriginX;
+    pointer.y = m_panOriginY;
+  }
+  int32_t startX = m_startX.load(), startY = m_startY.load();
+  const bool panning = PanningOn(s.PanLocked, s.PanModifiers, pointer);
+  const int32_t dx = pointer.x - m_panOriginX, dy = pointer.y - m_panOriginY;
+  if (panning) {
+    PanArea(startX, startY, s.Width, s.Height, dx, dy, m_virtualScreen);
+    m_startX = startX;
+    m_startY = startY;
+  }
+  if (m_frameWindow && panning && (dx != 0 || dy != 0)) {
+    m_host.PostEngineMessage({EngineMessage::MoveFrameWindow, startX, startY});
+  }
+  m_panOriginX = pointer.x;
+  m_panOriginY = pointer.y;
+
+  const bool flash = FlashShows(s, startX, startY, m_virtualScreen);
+  const auto t0 = std::chrono::steady_clock::now();
+  const screen::Rect flashRect{startX - 2, startY - 2, startX + s.Width + 2, startY + s.Height + 2};
+  const int penWidth = RecordState() == Recording ? 3 : 0;
+  if (flash) m_source->XorRectangle(flashRect, penWidth);
+
+  if (RecordState() != Paused) {
+    const bool drawCursor = s.RecordCursor == 1 && CursorOnArea(pointer.x, pointer.y, startX, startY, s.Width, s.Height);
+    const int next = FrameRing::Next(m_grabIndex);
+    if (m_ring.Busy(next)) {
+      const int32_t dropped = ++m_framesDropped;
+      const int32_t counted = ++m_framesWritten;
+      if (2 * dropped > counted) {
+        m_timerEnded = true;
+        m_framesWritten = -10;
+        m_host.PostEngineMessage({EngineMessage::StopForDrops});
+      } else {
+        m_host.PostEngineMessage({EngineMessage::FrameDropped});
+      }
+    } else if (RecordState() == Recording) {
+      m_grabIndex = next;
+      FrameSlot& slot = m_ring.Slot(next);
+      slot.paletteStamp = m_paletteStamp.load();
+      FrameSlot& last = m_ring.Slot(FrameRing::kLastScreen);
+      const int32_t every = std::max(s.CursFrame, 1);
+      if (m_framesGrabbed.load() % every != 0) {
+        std::memcpy(slot.pixels.data(), last.pixels.data(), slot.pixels.size());
+      } else {
+        if (!m_source->Grab(startX, startY, slot.pixels.data())) std::memset(slot.pixels.data(), 0, slot.pixels.size());
+        if (every > 1) std::memcpy(last.pixels.data(), slot.pixels.data(), slot.pixels.size());
+      }
+      ++m_framesGrabbed;
+      if (drawCursor) {
+        const FrameView view{slot.pixels.data(), s.Width, s.Height};
+        if (m_source->Cursor(m_cursor)) {
+          DrawCursor(view, m_cursor, pointer.x - m_cursor.xHot - startX, pointer.y - m_cursor.yHot - startY);
+        }
+        if (s.AddStarburst != 0 && s.StarSize != 0 && (pointer.leftButton || pointer.rightButton)) {
+          DrawStarburst(view, pointer.x - startX, pointer.y - startY, s.StarSize,
+                        uint32_t(pointer.leftButton ? s.LClickColor : s.RClickColor));
+        }
+      }
+      if (RecordState() != Paused) m_ring.Publish(next);
+      m_host.PostEngineMessage({EngineMessage::FrameReady});
+    }
+  }
+
+  if (flash) {
+    std::this_thread::sleep_until(t0 + std::chrono::milliseconds(15));
+    m_source->XorRectangle(flashRect, penWidth);
+  }
+}
+
+void CaptureEngine::GrabSingleFrame() {
+  {
+    std::lock_guard lock(m_grabLock);
+    m_grabEnabled = 0;
+    m_recordState.store(Recording, std::memory_order_release);
+    GrabFrameLocked();
+  }
+  WriteVideoFrame(0);
+  SetRecordState(Paused);
+  m_grabEnabled = 1;
+}
+
+void CaptureEngine::OnSingleShot() {
+  if (RecordState() == Paused) GrabSingleFrame();
+}
+
+void CaptureEngine::OnPaletteChanged() {
+  // The capture palette is fixed, so a palette change only renews the stream format.
+  if (RecordState() != Stopped) ++m_paletteStamp;
+}
+
+}  // namespace reelsp2

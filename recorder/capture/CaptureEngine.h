@@ -1,0 +1,125 @@
+#pragma once
+// The one running recording: its start and stop, the frame timer and the grabs on the timer's
+// thread, and the writing of the grabbed frames on the window's thread.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/media/Bitmap.h"
+#include "platform/media/VideoEncoder.h"
+#include "platform/timer/FrameTimer.h"
+#include "recorder/capture/CaptureHost.h"
+#include "recorder/capture/CaptureSettings.h"
+#include "recorder/capture/FrameRing.h"
+#include "recorder/capture/ScreenSource.h"
+#include "recorder/engine/AVIOutputFile.h"
+#include "recorder/engine/SampleFileIO.h"
+
+namespace reelsp2 {
+
+inline constexpr const char* kNoCompressor = "Couldn't open video compressor";
+inline constexpr const char* kCompressorRefused = "Couldn't start video compression";
+inline constexpr const char* kCompressionFailure = "video compression failure";
+
+// The capture bitmap of an area: depth the display's bits per pixel, lowered to maxBpp when that
+// is non-zero and smaller; 8 bits take the fixed palette.
+media::BitmapFormat BuildCaptureBitmapInfo(int32_t width, int32_t height, int32_t maxBpp, int displayBits);
+
+class CaptureEngine {
+ public:
+  CaptureEngine(ICaptureHost& host, ScreenSourceFactory screens);
+  ~CaptureEngine();  // stops a recording that still runs
+  CaptureEngine(const CaptureEngine&) = delete;
+  CaptureEngine& operator=(const CaptureEngine&) = delete;
+
+  // initialState Recording or Paused. settings.AVIFileName receives the name recorded to. True
+  // when the recording runs; every failure is shown and leaves nothing behind.
+  bool StartRecording(int32_t initialState, CaptureSettings& settings);
+  void StopRecording();
+
+  void OnEngineMessage(const EngineMessage& message);
+  // kind 0 a grabbed frame is waiting, 2 a frame was dropped.
+  void WriteVideoFrame(int kind);
+  void GrabSingleFrame();
+  void OnSingleShot();
+  void OnPaletteChanged();
+
+  // The grabbing thread's work, also called directly by tests that hold the writer back.
+  std::optional<int> FrameTimerProc();
+  void GrabFrame();
+
+  int32_t RecordState() const { return m_recordState.load(std::memory_order_acquire); }
+  void SetRecordState(int32_t state);
+  int32_t framesWritten() const { return m_framesWritten.load(); }
+  int32_t framesDropped() const { return m_framesDropped.load(); }
+  int32_t framesGrabbed() const { return m_framesGrabbed.load(); }
+  // The frames' format before compression, and the bytes of one frame in it.
+  const media::BitmapFormat& CaptureBitmap() const { return m_captureBitmap; }
+  uint32_t frameBytes() const { return m_frameBytes; }
+  // The settings of the running (or last) recording, the area where panning left it.
+  CaptureSettings Settings() const;
+  // The temporary name frames are written to until the recording ends well.
+  static std::string PartialFileName(const std::string& aviFileName);
+
+ private:
+  bool FailStart(const std::string& text);
+  void GrabFrameLocked();
+  void WriteFailed(const std::string& text);
+
+  ICaptureHost& m_host;
+  ScreenSourceFactory m_screens;
+
+  // Shared between the two threads.
+  std::atomic<int32_t> m_recordState{Stopped};
+  std::atomic<int32_t> m_framesWritten{0};
+  std::atomic<int32_t> m_framesDropped{0};
+  std::atomic<int32_t> m_framesGrabbed{0};
+  std::atomic<int32_t> m_grabEnabled{1};
+  std::atomic<int32_t> m_startX{0};
+  std::atomic<int32_t> m_startY{0};
+  std::atomic<int32_t> m_paletteStamp{0};
+  std::atomic<bool> m_timerEnded{false};
+  FrameRing m_ring;
+  // Held by each grab, so that a single frame taken on the window's thread never overlaps one of
+  // the timer's.
+  std::mutex m_grabLock;
+
+  // Set at start, read by both threads while the recording runs.
+  CaptureSettings m_settings;
+  std::unique_ptr<IScreenSource> m_source;
+  screen::Rect m_virtualScreen;
+  double m_periodMs = 0;
+  int32_t m_nominalDelayMs = 0;
+  uint32_t m_startTimeMs = 0;
+  bool m_frameWindow = false;
+
+  // The grabbing thread's own (and the single frame's, under the grab lock).
+  uint32_t m_timerTicks = 0;
+  int32_t m_grabIndex = -1;
+  int32_t m_panOriginX = 0;
+  int32_t m_panOriginY = 0;
+  screen::CursorImage m_cursor;
+
+  // The window's thread's own.
+  bool m_active = false;
+  std::string m_fileName;
+  bool m_reserveCreated = false;
+  media::BitmapFormat m_captureBitmap;
+  uint32_t m_fccHandler = 0;
+  uint32_t m_frameBytes = 0;
+  std::unique_ptr<media::VideoEncoder> m_encoder;
+  std::unique_ptr<SampleFileIO> m_file;
+  std::unique_ptr<AVIOutputFile> m_writer;
+  IMediaOutputStream* m_video = nullptr;
+  int32_t m_lastWrittenStamp = -1;
+  int32_t m_writeIndex = -1;
+  std::vector<uint8_t> m_dib;
+  std::vector<uint8_t> m_compressed;
+  timer::FrameTimer m_timer;
+};
+
+}  // namespace reelsp2
