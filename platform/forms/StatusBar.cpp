@@ -43,8 +43,6 @@ StatusBar::StatusBar(Form& form, int panelCount) : m_impl(std::make_unique<Impl>
 
 StatusBar::~StatusBar() = default;
 
-int StatusBar::PanelCount() const { return static_cast<int>(m_impl->texts.size()); }
-
 const std::string& StatusBar::PanelText(int panel) const { return m_impl->texts[m_impl->Index(panel)]; }
 
 void StatusBar::SetPanelText(int panel, const std::string& text) {

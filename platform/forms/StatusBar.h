@@ -15,8 +15,7 @@ class StatusBar {
   StatusBar(const StatusBar&) = delete;
   StatusBar& operator=(const StatusBar&) = delete;
 
-  int PanelCount() const;
-  // Panels 1 to PanelCount(); another number is out of range.
+  // Panels 1 to panelCount; another number is out of range.
   const std::string& PanelText(int panel) const;
   void SetPanelText(int panel, const std::string& text);  // Windows-1252
 

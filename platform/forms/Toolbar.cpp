@@ -53,13 +53,6 @@ std::vector<std::string> Toolbar::Keys() const {
   return keys;
 }
 
-bool Toolbar::HasButton(const std::string& key) const {
-  for (const Impl::Button& b : m_impl->buttons) {
-    if (b.key == key) return true;
-  }
-  return false;
-}
-
 const std::string& Toolbar::Caption(const std::string& key) const { return m_impl->Find(key).caption; }
 const std::string& Toolbar::ToolTipText(const std::string& key) const { return m_impl->Find(key).toolTipText; }
 bool Toolbar::ButtonVisible(const std::string& key) const { return m_impl->Find(key).visible; }

@@ -20,8 +20,7 @@ class Toolbar {
   void AddButton(const std::string& key, const std::string& caption, const std::string& toolTipText);
   // The keys in the order the buttons were added.
   std::vector<std::string> Keys() const;
-  // False for a key that names no button.
-  bool HasButton(const std::string& key) const;
+  // A key that names no button is out of range.
   const std::string& Caption(const std::string& key) const;
   const std::string& ToolTipText(const std::string& key) const;
   bool ButtonVisible(const std::string& key) const;

@@ -31,6 +31,7 @@ bool SingleInstance::EarlierInstanceFound() {
   // under one lock.
   QLockFile lock(m_impl->path + ".lock");
   lock.setStaleLockTime(10000);
+  // Without the lock (a runtime folder that cannot be written) the check still runs, unguarded.
   lock.tryLock(5000);
 
   QLocalSocket socket;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/base/TextFile.h"
 
@@ -70,9 +72,11 @@ base::Result<WavSound, WavError> ParseWav(const std::string& bytes) {
 }
 
 base::Result<WavSound, WavError> ReadWav(const std::string& path) {
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kMaxWavBytes) return Fail(WavError::NotWav, "too large for a sound: " + path);
   auto bytes = base::ReadBytes(path);
   if (!bytes) return Fail(WavError::CannotRead, "cannot read " + path);
-  if (bytes.value().size() > kMaxWavBytes) return Fail(WavError::NotWav, "too large for a sound: " + path);
   return ParseWav(bytes.value());
 }
 
