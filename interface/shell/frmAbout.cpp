@@ -1,5 +1,7 @@
 #include "interface/shell/frmAbout.h"
 
+#include "platform/forms/Screen.h"
+
 namespace tez {
 namespace {
 
@@ -17,7 +19,8 @@ std::unique_ptr<forms::Label> MakeLabel(forms::Form& form, const std::string& ca
 frmAbout::frmAbout(const ProgramSettings& s) : m_settings(s) {
   form.SetCaption("About the Tez-VESK Interfaces for W2");
   form.SetFixedDialog(true);
-  form.Move(0, 0, 6720, 3900);
+  constexpr int32_t kWidth = 6720, kHeight = 3900;
+  form.Move((forms::Screen::Width() - kWidth) / 2, (forms::Screen::Height() - kHeight) / 2, kWidth, kHeight);
   lblHeading = MakeLabel(form, "Tez", kLineLeft, 120, 2400);
   lblHeading->SetFont({"MS Sans Serif", 13.5, true});
   lblHeading->SetHeight(375);

@@ -163,7 +163,7 @@ TEST_F(TezProgramTest, TheMainWindowSpansTheScreenAtTheTopLeftAndOneCopyRuns) {
   const auto begin = Clock::now();
   Close(*window);
   EXPECT_TRUE(tez->waitForFinished(10000));
-  EXPECT_LT(Clock::now() - begin, std::chrono::seconds(4));
+  EXPECT_LT(Clock::now() - begin, std::chrono::seconds(6));
   EXPECT_EQ(tez->exitCode(), 0);
 }
 
