@@ -28,7 +28,9 @@ bool ExecCmd(const std::vector<std::string>& commandLine, const std::string& mod
   sys::StartResult result = sys::StartProgram(commandLine, options);
   forms::Application::DoEvents();
   if (!result.started) {
-    ShowWarning(ErrorText(StartErrorOf(result)) + msgBreak + "using ExecCmd routine.");
+    // The program is named, so the user knows which path to correct.
+    ShowWarning(ErrorText(StartErrorOf(result)) + msgBreak + "using ExecCmd routine." + msgBreak +
+                (commandLine.empty() ? std::string() : commandLine.front()));
     return false;
   }
   return true;

@@ -12,8 +12,12 @@ namespace forms {
 MenuItem::MenuItem(Form& form, const std::string& caption) : m_handle(std::make_unique<MenuHandle>()), m_caption(caption) {
   form.SetHasMenu(true);
   m_handle->form = &form;
-  m_handle->menu = form.WindowHandle().menuBar->addMenu(ToQt(caption));
-  m_handle->action = m_handle->menu->menuAction();
+  // A top-level item without entries is a command of its own on the menu bar; its first entry
+  // gives it a menu.
+  m_handle->action = form.WindowHandle().menuBar->addAction(ToQt(caption));
+  QObject::connect(m_handle->action, &QAction::triggered, [this] {
+    if (!m_handle->menu) Choose();
+  });
 }
 
 MenuItem::MenuItem(MenuItem& menu, const std::string& caption) : m_handle(std::make_unique<MenuHandle>()), m_caption(caption) {

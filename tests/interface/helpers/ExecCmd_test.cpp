@@ -37,7 +37,8 @@ TEST(ExecCmd, AProgramThatCannotStartIsReported) {
   EXPECT_FALSE(ExecCmd({folder.File("w2 model.exe"), "w2_con.npt"}, "wait"));
   EXPECT_LT(Clock::now() - begin, std::chrono::milliseconds(500));
   ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].prompt, "Error 53 File not found\r\rusing ExecCmd routine.");
+  EXPECT_EQ(prompter.messages[0].prompt,
+            "Error 53 File not found\r\rusing ExecCmd routine.\r\r" + folder.File("w2 model.exe"));
   EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
 }
 

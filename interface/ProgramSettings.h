@@ -1,0 +1,35 @@
+#pragma once
+// The settings of the running tez that start-up fixes and the settings file fills: versions,
+// edition, folders, tool paths and feature switches. Every window and task of tez reads this one
+// instance.
+#include <string>
+
+namespace tez {
+
+struct ProgramSettings {
+  std::string programVersion, plotterVersion, modelVersion;
+  std::string edition;  // "release", "research" or another build's text
+  std::string appFolder;        // the program's folder, real case: a lower-cased path names no file here
+  std::string documentsFolder;  // the user's documents folder
+  std::string userFolder;       // documentsFolder + "/Tez_w2" + modelVersion, real case
+  std::string helpFile;
+  double pi = 0;
+  std::string newBuildOn, inputToolsOn, buildIcOn, runBatchOn;  // "yes" or "no"
+  std::string gridCellMode;
+  std::string settingsFile;
+  // The tool paths of the settings file.
+  std::string editor, plotsExePath, webBrowser, compileString, aviViewer, guiEditor, acrobatReader;
+  float twipsPerPixelY = 0;
+  // The file and folder chosen last in the main window's dialogs.
+  std::string lastFile, lastFolder;
+};
+
+// The spreadsheet program tez works with: its version text, "0" when there is none.
+struct ExcelSession {
+  std::string excelVersion = "0";
+};
+
+inline ProgramSettings settings;
+inline ExcelSession excel;
+
+}  // namespace tez

@@ -1,0 +1,18 @@
+// tez: the modeller's shell. The edition is fixed when the program is built.
+#include <clocale>
+
+#include "interface/shell/frmMainMDI.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/DialogPrompter.h"
+
+int main(int argc, char** argv) {
+  forms::Application application(argc, argv, "tez");
+  std::setlocale(LC_NUMERIC, "C");
+  forms::DialogPrompter prompter;
+  tez::frmMainMDI frmMainMDI(TEZ_EDITION, forms::Application::ProgramFolder());
+  if (!frmMainMDI.Form_Load()) return 0;
+  // Closing the main window in any way ends the program at once.
+  frmMainMDI.form.UnloadEvent = [] { forms::Application::Quit(0); };
+  frmMainMDI.form.Show();
+  return application.Run();
+}

@@ -1,0 +1,258 @@
+#include "interface/shell/frmMainMDI.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "interface/helpers/OpenW2Con.h"
+#include "interface/model.h"
+#include "interface/shell/Launching.h"
+#include "interface/shell/PlayWav.h"
+#include "interface/shell/SettingsFile.h"
+#include "interface/shell/UserFolder.h"
+#include "platform/base/Path.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Screen.h"
+#include "platform/forms/WindowActivation.h"
+
+namespace tez {
+namespace {
+
+constexpr int32_t kDesignWidth = 12000;
+constexpr int32_t kDesignHeight = 5265;
+constexpr int32_t kMinWidth = 9165;
+constexpr int32_t kMinHeight = 1740;
+
+struct ToolbarButton {
+  const char* key;
+  const char* caption;
+  const char* toolTipText;
+  std::unique_ptr<forms::MenuItem> frmMainMDI::*item;
+};
+
+const ToolbarButton kToolbarButtons[] = {
+    {"ID_NewBuild", "New Build", "Quickly build working W2 inputs for new model.", &frmMainMDI::mnuRunW2InputBuilder},
+    {"ID_ViewBath", "View Bath", "View W2 bathymetry.", &frmMainMDI::mnuViewBath},
+    {"ID_BuildIC", "Build IC", "Quickly build spatially-varying IC inputs.", &frmMainMDI::mnuBuildIC},
+    {"ID_FindMet", "Find Met", "Quickly find meteorology stations near a reservoir.", &frmMainMDI::mnuFindMet},
+    {"ID_InputTools", "Injection", "Use heat/mass injection tool.", &frmMainMDI::mnuW2InputEditor},
+    {"ID_PSUGUI", "DEZ GUI", "Use DEZ editor for W2 inputs.", &frmMainMDI::mnuFilePSUGUI},
+    {"ID_PRE", "PRE", "Check W2 inputs with the PRE input checker.", &frmMainMDI::mnuRunPRE},
+    {"ID_OpenInputFile", "Inputs", "Edit W2 input files (*.npt).", &frmMainMDI::mnuFileW2Input},
+    {"ID_RunW2", "Run W2", "Run W2 v3 model.", &frmMainMDI::mnuRunModel},
+    {"ID_RunBatchW2", "Batch W2", "Run multiple W2 v3 simulations.", &frmMainMDI::mnuRunBatch},
+    {"ID_OpenOutputFile", "Outputs", "Edit W2 output files (*.opt).", &frmMainMDI::mnuFileOpenOutput},
+    {"ID_RunVESK", "Run VESK", "Run the VESK post-processor on W2 plot files.", &frmMainMDI::mnuPlots},
+    {"ID_ViewAVI", "View .AVI", "Play an .AVI file.", &frmMainMDI::mnuAVI},
+};
+
+std::string ProgramFile(const std::string& folder, const std::string& name) { return base::JoinPath(folder, name); }
+
+}  // namespace
+
+frmMainMDI::frmMainMDI(std::string edition, std::string programFolder)
+    : m_edition(std::move(edition)), m_programFolder(std::move(programFolder)) {
+  form.SetCaption("Tez-VESK Modeling System UI for CE-QUAL-W2 ");
+  BuildMenus();
+  BuildToolbar();
+  StatusBar1 = std::make_unique<forms::StatusBar>(form, 3);
+  form.Move(0, 0, kDesignWidth, kDesignHeight);
+  form.Resize = [this] { Form_Resize(); };
+  form.QueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
+  m_instance.Activate = [this] { forms::BringToFront(form); };
+}
+
+frmMainMDI::~frmMainMDI() = default;
+
+std::unique_ptr<forms::MenuItem> frmMainMDI::Entry(forms::MenuItem& menu, const std::string& caption,
+                                                   void (frmMainMDI::*click)()) {
+  auto item = std::make_unique<forms::MenuItem>(menu, caption);
+  if (click) item->Click = [this, click] { (this->*click)(); };
+  return item;
+}
+
+forms::MenuItem& frmMainMDI::Separator(forms::MenuItem& menu) {
+  m_separators.push_back(Entry(menu, "-"));
+  return *m_separators.back();
+}
+
+void frmMainMDI::BuildMenus() {
+  mnuFile = std::make_unique<forms::MenuItem>(form, "&File");
+  mnuRunMgmt = Entry(*mnuFile, "&Run Management...");
+  Separator(*mnuFile);
+  mnuFileW2Input = Entry(*mnuFile, "Open W2 &Input File...");
+  mnuRunW2InputBuilder = Entry(*mnuFile, "&New Build...");
+  mnuCreateXLS = Entry(*mnuFile, "&Create Spreadsheet from W2 Bathymetry");
+  mnuBackCalc = Entry(*mnuFile, "&Back Calculate Inflow...");
+  mnuFileCompare = Entry(*mnuFile, "Com&pare Control Files...");
+  mnuBuildIC = Entry(*mnuFile, "&Build IC...");
+  mnuFindMet = Entry(*mnuFile, "&Find Met Station...", &frmMainMDI::mnuFindMet_Click);
+  mnuW2InputEditor = Entry(*mnuFile, "&Mass Injection...");
+  mnuFilePSUGUI = Entry(*mnuFile, "&Run DEZ GUI...", &frmMainMDI::mnuFilePSUGUI_Click);
+  mnuRunPRE = Entry(*mnuFile, "&Run PRE...");
+  mnuBar00147 = Entry(*mnuFile, "-");
+  mnuFileOpenOutput = Entry(*mnuFile, "Open W2 &Output File...");
+  mnuMetrics = Entry(*mnuFile, "&Metrics Table From a W2P File...");
+
+  mnuRun = std::make_unique<forms::MenuItem>(form, "&Model");
+  mnuRunModel = Entry(*mnuRun, "&Run...");
+  mnuRunBatch = Entry(*mnuRun, "Run &Batch...");
+  m_compileSeparator = &Separator(*mnuRun);
+  mnuCompile = Entry(*mnuRun, "&Compile...");
+
+  mnuView = std::make_unique<forms::MenuItem>(form, "&View");
+  mnuViewBath = Entry(*mnuView, "&Bathymetry...");
+  mnuPlots = Entry(*mnuView, "&VESK Graphics Output...", &frmMainMDI::mnuPlots_Click);
+  mnuAVI = Entry(*mnuView, "&AVI File...", &frmMainMDI::mnuAVI_Click);
+
+  mnuOptions = std::make_unique<forms::MenuItem>(form, "&Options");
+  mnuOptionsPath = Entry(*mnuOptions, "&Set Paths");
+  mnuOptionsPlots = Entry(*mnuOptionsPath, "&VESK...", &frmMainMDI::mnuOptionsPlots_Click);
+  mnuAVIViewer = Entry(*mnuOptionsPath, "AVI &Viewer...", &frmMainMDI::mnuAVIViewer_Click);
+  mnuOptionsEditor = Entry(*mnuOptionsPath, "Text &Editor...", &frmMainMDI::mnuOptionsEditor_Click);
+  mnuOptionsWebBrowser = Entry(*mnuOptionsPath, "&Web Browser...", &frmMainMDI::mnuOptionsWebBrowser_Click);
+  mnuPSUGUI = Entry(*mnuOptionsPath, "&DEZ GUI...", &frmMainMDI::mnuPSUGUI_Click);
+  mnuAcrobat = Entry(*mnuOptionsPath, "Acrobat &Reader...", &frmMainMDI::mnuAcrobat_Click);
+
+  mnuHelp = std::make_unique<forms::MenuItem>(form, "&Help");
+  mnuHelpContents = Entry(*mnuHelp, "&Contents", &frmMainMDI::mnuHelpContents_Click);
+  mnuHelpSearch = Entry(*mnuHelp, "&Search...", &frmMainMDI::mnuHelpSearch_Click);
+  Separator(*mnuHelp);
+  mnuOpenW2Manual = Entry(*mnuHelp, "&Open W2 Manual", &frmMainMDI::mnuOpenW2Manual_Click);
+  Separator(*mnuHelp);
+  mnuWeb = Entry(*mnuHelp, "&Web");
+  mnuExternalApps = Entry(*mnuWeb, "&Download Utilities", &frmMainMDI::mnuExternalApps_Click);
+  mnuFAQ = Entry(*mnuWeb, "&FAQ", &frmMainMDI::mnuFAQ_Click);
+  mnuHelpWeb = Entry(*mnuWeb, "&Website", &frmMainMDI::mnuHelpWeb_Click);
+  mnuW2Manual = Entry(*mnuWeb, "&Download W2 Manual", &frmMainMDI::mnuW2Manual_Click);
+  Separator(*mnuHelp);
+  mnuAbout = Entry(*mnuHelp, "&About", &frmMainMDI::mnuAbout_Click);
+
+  mnuExit = std::make_unique<forms::MenuItem>(form, "&Exit!");
+  mnuExit->Click = [this] { mnuExit_Click(); };
+}
+
+void frmMainMDI::BuildToolbar() {
+  Toolbar1 = std::make_unique<forms::Toolbar>(form);
+  for (const ToolbarButton& b : kToolbarButtons) Toolbar1->AddButton(b.key, b.caption, b.toolTipText);
+  Toolbar1->ButtonClick = [this](const std::string& key) { Toolbar1_ButtonClick(key); };
+}
+
+bool frmMainMDI::Form_Load() {
+  if (m_instance.EarlierInstanceFound()) return false;
+  settings.programVersion = "v3.51";
+  settings.plotterVersion = "v3.51";
+  settings.modelVersion = "v4.0";
+  settings.edition = m_edition;
+  settings.documentsFolder = ReadSpecialFolders();
+  settings.appFolder = m_programFolder;
+  settings.userFolder = base::JoinPath(settings.documentsFolder, "Tez_w2" + settings.modelVersion);
+  form.Move(0, 0, forms::Screen::Width(), kDesignHeight);
+  forms::Application::DoEvents();
+  // Help pages open in the browser.
+  settings.helpFile = ProgramFile(settings.appFolder, "tez.html");
+  if (!InitProgram()) return false;
+  excel.excelVersion = kSpreadsheetVersion;
+  forms::Application::DoEvents();
+  PlayWav(ProgramFile(settings.appFolder, "tez_start.wav"), "async", 1);
+  return true;
+}
+
+bool frmMainMDI::InitProgram() {
+  settings.pi = 3.1415926536;
+  const bool release = settings.edition == "release", research = settings.edition == "research";
+  settings.newBuildOn = "yes";
+  settings.inputToolsOn = "no";
+  settings.buildIcOn = "yes";
+  settings.runBatchOn = release || research ? "yes" : "no";
+  mnuBackCalc->SetVisible(research);
+  HideSwitchedOff();
+  settings.gridCellMode = "uniform";
+  if (!PrepareUserFolder(settings.userFolder, settings.appFolder)) return false;
+  std::error_code ec;
+  std::filesystem::current_path(settings.userFolder, ec);
+  StatusBar1->SetPanelText(3, "W2  " + settings.modelVersion);
+  LoadAbout();
+  form.SetCaption("Tez-VESK Modeling System UI for CE-QUAL-W2 " + settings.modelVersion);
+  if (!CreateSettingsFile(settings)) return false;
+  ReadSettings(settings);
+  settings.twipsPerPixelY = static_cast<float>(forms::Screen::TwipsPerPixelY());
+  return true;
+}
+
+void frmMainMDI::HideSwitchedOff() {
+  if (settings.newBuildOn == "no") {
+    mnuRunW2InputBuilder->SetVisible(false);
+    Toolbar1->SetButtonVisible("ID_NewBuild", false);
+  }
+  if (settings.inputToolsOn == "no") {
+    for (forms::MenuItem* item : {mnuW2InputEditor.get(), mnuFilePSUGUI.get(), mnuPSUGUI.get(), mnuRunPRE.get()}) {
+      item->SetVisible(false);
+    }
+    for (const char* key : {"ID_InputTools", "ID_PSUGUI", "ID_PRE"}) Toolbar1->SetButtonVisible(key, false);
+  }
+  if (settings.newBuildOn == "no" && settings.inputToolsOn == "no") mnuBar00147->SetVisible(false);
+  if (settings.buildIcOn == "no") {
+    mnuBuildIC->SetVisible(false);
+    Toolbar1->SetButtonVisible("ID_BuildIC", false);
+  }
+  if (settings.runBatchOn == "no") {
+    mnuRunBatch->SetVisible(false);
+    Toolbar1->SetButtonVisible("ID_RunBatchW2", false);
+  }
+  // The model compile command stays switched off in every edition.
+  mnuCompile->SetVisible(false);
+  m_compileSeparator->SetVisible(false);
+}
+
+void frmMainMDI::LoadAbout() {
+  if (about && about->form.Loaded()) {
+    about->Form_Load();
+    return;
+  }
+  about = std::make_unique<frmAbout>(settings);
+}
+
+void frmMainMDI::Form_QueryUnload(bool&) {
+  PlayWav(ProgramFile(settings.appFolder, "tez_quit.wav"), "sync", 1);
+  forms::Application::DoEvents();
+}
+
+void frmMainMDI::Form_Resize() {
+  if (form.State() != forms::WindowState::Normal) return;
+  if (form.Width() < kMinWidth) form.SetWidth(kMinWidth);
+  if (form.Height() < kMinHeight) form.SetHeight(kMinHeight);
+}
+
+void frmMainMDI::Toolbar1_ButtonClick(const std::string& key) {
+  for (const ToolbarButton& b : kToolbarButtons) {
+    if (key == b.key) (this->*b.item)->Choose();
+  }
+}
+
+void frmMainMDI::mnuExit_Click() { form.Unload(); }
+
+void frmMainMDI::mnuAbout_Click() {
+  LoadAbout();
+  about->form.Show();
+}
+
+void frmMainMDI::mnuPlots_Click() { RunPlots(settings); }
+void frmMainMDI::mnuAVI_Click() { ViewAVI(settings); }
+void frmMainMDI::mnuExternalApps_Click() { OpenWebPage(settings, WebPage::Downloads); }
+void frmMainMDI::mnuFAQ_Click() { OpenWebPage(settings, WebPage::Faq); }
+void frmMainMDI::mnuHelpWeb_Click() { OpenWebPage(settings, WebPage::Website); }
+void frmMainMDI::mnuW2Manual_Click() { OpenWebPage(settings, WebPage::W2Manual); }
+void frmMainMDI::mnuOpenW2Manual_Click() { OpenW2Manual(settings); }
+void frmMainMDI::mnuFilePSUGUI_Click() { RunGuiEditor(settings); }
+void frmMainMDI::mnuFindMet_Click() { OpenW2Con("findmet", model, {}, settings.userFolder); }
+void frmMainMDI::mnuHelpContents_Click() { ShowHelp(settings); }
+void frmMainMDI::mnuHelpSearch_Click() { ShowHelp(settings); }
+void frmMainMDI::mnuOptionsPlots_Click() { SetToolPath(SetPathEntryOf("vesk"), settings); }
+void frmMainMDI::mnuAVIViewer_Click() { SetToolPath(SetPathEntryOf("aviviewer"), settings); }
+void frmMainMDI::mnuOptionsEditor_Click() { SetToolPath(SetPathEntryOf("editor"), settings); }
+void frmMainMDI::mnuOptionsWebBrowser_Click() { SetToolPath(SetPathEntryOf("webbrowser"), settings); }
+void frmMainMDI::mnuPSUGUI_Click() { SetToolPath(SetPathEntryOf("psugui"), settings); }
+void frmMainMDI::mnuAcrobat_Click() { SetToolPath(SetPathEntryOf("acrobat"), settings); }
+
+}  // namespace tez

@@ -1,0 +1,90 @@
+#pragma once
+// The main window of tez, "Tez-VESK Modeling System UI for CE-QUAL-W2 ": the menus, toolbar and
+// status bar from which every tool of tez starts. Loading it starts the program.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "interface/ProgramSettings.h"
+#include "interface/shell/frmAbout.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/MenuItem.h"
+#include "platform/forms/StatusBar.h"
+#include "platform/forms/Toolbar.h"
+#include "platform/instance/SingleInstance.h"
+
+namespace tez {
+
+// The spreadsheet program's version that tez works with; 12 or more is the newer workbook format.
+inline const std::string kSpreadsheetVersion = "12.0";
+
+class frmMainMDI {
+ public:
+  // edition: the build's, "release" or "research"; programFolder: where the program and its
+  // sounds, help, manual and companion programs lie.
+  frmMainMDI(std::string edition, std::string programFolder);
+  ~frmMainMDI();
+  frmMainMDI(const frmMainMDI&) = delete;
+  frmMainMDI& operator=(const frmMainMDI&) = delete;
+
+  // The start-up; false when the program ends at once (an earlier copy runs, or the user folder
+  // or the settings file cannot be made).
+  bool Form_Load();
+  void Form_QueryUnload(bool& cancel);
+  void Form_Resize();
+
+  void Toolbar1_ButtonClick(const std::string& key);
+  void mnuExit_Click();
+  void mnuAbout_Click();
+  void mnuPlots_Click();
+  void mnuAVI_Click();
+  void mnuExternalApps_Click();
+  void mnuFAQ_Click();
+  void mnuHelpWeb_Click();
+  void mnuW2Manual_Click();
+  void mnuOpenW2Manual_Click();
+  void mnuFilePSUGUI_Click();
+  void mnuFindMet_Click();
+  void mnuHelpContents_Click();
+  void mnuHelpSearch_Click();
+  void mnuOptionsPlots_Click();
+  void mnuAVIViewer_Click();
+  void mnuOptionsEditor_Click();
+  void mnuOptionsWebBrowser_Click();
+  void mnuPSUGUI_Click();
+  void mnuAcrobat_Click();
+
+  forms::Form form{"frmMainMDI"};
+  std::unique_ptr<forms::MenuItem> mnuFile, mnuRunMgmt, mnuFileW2Input, mnuRunW2InputBuilder, mnuCreateXLS,
+      mnuBackCalc, mnuFileCompare, mnuBuildIC, mnuFindMet, mnuW2InputEditor, mnuFilePSUGUI, mnuRunPRE, mnuBar00147,
+      mnuFileOpenOutput, mnuMetrics;
+  std::unique_ptr<forms::MenuItem> mnuRun, mnuRunModel, mnuRunBatch, mnuCompile;
+  std::unique_ptr<forms::MenuItem> mnuView, mnuViewBath, mnuPlots, mnuAVI;
+  std::unique_ptr<forms::MenuItem> mnuOptions, mnuOptionsPath, mnuOptionsPlots, mnuAVIViewer, mnuOptionsEditor,
+      mnuOptionsWebBrowser, mnuPSUGUI, mnuAcrobat;
+  std::unique_ptr<forms::MenuItem> mnuHelp, mnuHelpContents, mnuHelpSearch, mnuOpenW2Manual, mnuWeb,
+      mnuExternalApps, mnuFAQ, mnuHelpWeb, mnuW2Manual, mnuAbout;
+  std::unique_ptr<forms::MenuItem> mnuExit;
+  std::unique_ptr<forms::Toolbar> Toolbar1;
+  std::unique_ptr<forms::StatusBar> StatusBar1;
+  // Loaded on demand, unloaded by its own OK button.
+  std::unique_ptr<frmAbout> about;
+
+ private:
+  void BuildMenus();
+  void BuildToolbar();
+  // The settings part of the start-up; false when the program cannot run.
+  bool InitProgram();
+  void HideSwitchedOff();
+  void LoadAbout();
+  std::unique_ptr<forms::MenuItem> Entry(forms::MenuItem& menu, const std::string& caption,
+                                         void (frmMainMDI::*click)() = nullptr);
+  forms::MenuItem& Separator(forms::MenuItem& menu);
+
+  std::string m_edition, m_programFolder;
+  instance::SingleInstance m_instance{"tez"};
+  std::vector<std::unique_ptr<forms::MenuItem>> m_separators;
+  forms::MenuItem* m_compileSeparator = nullptr;
+};
+
+}  // namespace tez
