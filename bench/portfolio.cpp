@@ -101,7 +101,7 @@ void BM_ListRunFolder(benchmark::State& state) {
     std::ofstream(folder.path / ("cmdrun" + n + ".cmd"), std::ios::binary) << lines;
     std::ofstream(folder.path / ("plotrun" + n + ".w2p"), std::ios::binary) << "plot";
   }
-  vesk::RunList list;
+  vesk::RunListing list;
   for (auto _ : state) {
     vesk::ListRunsInDirectory(folder.path.string(), folder.path.string(), list);
     if (list.runListCount != 200) state.SkipWithError("the folder did not list");

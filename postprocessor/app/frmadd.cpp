@@ -262,7 +262,7 @@ bool frmadd::Form_Load() {
     return false;
   }
   // 2 to 4.
-  ReadPortfolioFolder(settings.programFolder, settings);
+  settings.portfolioFolder = ReadPortfolioFolder(settings.programFolder);
   plotMargins = PlotMargins{};
   mnuRunDirectory.SetVisible(false);
   // 5, 6. The data folder and its default files.
@@ -351,7 +351,7 @@ bool frmadd::Form_Load() {
   programFlags.reloadData = 1;
   // 24, 25. Colour scales and white space.
   BuildDefaultColorMap(colorScale);
-  ReadDiscreteColors(base::JoinPath(settings.dataFolder, "discretecolors.dat"), settings);
+  ReadDiscreteColors(base::JoinPath(settings.dataFolder, "discretecolors.dat"), settings.categoryColors);
   for (int w = 1; w <= 6; ++w) f.PlotWindow(w).cmdqp.SetVisible(false);
   ReadColorMap(base::JoinPath(settings.dataFolder, "colormap.dat"), colorScale);
   BuildGreyPalette(colorScale);

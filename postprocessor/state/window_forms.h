@@ -2,19 +2,13 @@
 // What the portfolio file keeps of the plot-window forms besides their settings: each window's
 // font, the fonts recorded at start-up to fall back on, and the screen the placements refer to.
 #include <cstdint>
-#include <string>
 
 #include "platform/base/Array1.h"
+#include "postprocessor/portfolio/PlotWindowForm.h"
 #include "postprocessor/runfiles/RunLimits.h"
 #include "postprocessor/state/state_reset.h"
 
 namespace vesk {
-
-struct FormFont {
-  std::string name;
-  float size = 0;  // points
-  bool operator==(const FormFont&) const = default;
-};
 
 struct WindowForms {
   base::Array1<FormFont> plotWindowFont{kPlotWindows};

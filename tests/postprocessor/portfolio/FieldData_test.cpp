@@ -66,7 +66,9 @@ TEST(FieldData, TheVariantFollowsThePathAndShortLinesEndFixedData) {
   ASSERT_EQ(obs.fieldCount, 1);
   EXPECT_FLOAT_EQ(obs.fieldValue[1], 1.25f);
   // Fewer than the three head lines is a read failure.
-  EXPECT_FALSE(ReadFieldObservations(dir.Write("tiny.npt", "one\ntwo\n"), obs));
+  const auto tiny = ReadFieldObservations(dir.Write("tiny.npt", "one\ntwo\n"), obs);
+  ASSERT_FALSE(tiny);
+  EXPECT_EQ(tiny.error().kind, FieldDataError::MissingHeadLines);
   EXPECT_EQ(obs.fieldCount, 1);
 }
 
@@ -100,7 +102,9 @@ TEST(FieldData, CountsPassSixteenBits) {
 TEST(FieldData, AMissingFileFailsAndKeepsTheCount) {
   FieldObservations obs;
   obs.fieldCount = 7;
-  EXPECT_FALSE(ReadFieldObservations("/nonexistent/obs.txt", obs));
+  const auto missing = ReadFieldObservations("/nonexistent/obs.txt", obs);
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().kind, FieldDataError::CannotRead);
   EXPECT_EQ(obs.fieldCount, 7);
 }
 
@@ -124,13 +128,13 @@ TEST(FieldData, AnItemsUnreadableFileClearsItsFlag) {
 
 TEST(FieldData, ReadsTheModelInputFiles) {
   FieldObservations obs;
-  ASSERT_TRUE(ReadFieldObservations(SHARED_FIXTURES_DIR "/ce-qual-w2/tin_br1.npt", obs));
+  ASSERT_TRUE(ReadFieldObservations(TEST_DATA_DIR "/ce-qual-w2/tin_br1.npt", obs));
   EXPECT_EQ(obs.fieldCount, 365);
   EXPECT_FLOAT_EQ(obs.fieldTime[1], 2.0f);
   EXPECT_FLOAT_EQ(obs.fieldValue[1], 6.8f);
   EXPECT_FLOAT_EQ(obs.fieldValue[3], 7.0f);
 
-  ASSERT_TRUE(ReadFieldObservations(SHARED_FIXTURES_DIR "/ce-qual-w2/met_excerpt.npt", obs));
+  ASSERT_TRUE(ReadFieldObservations(TEST_DATA_DIR "/ce-qual-w2/met_excerpt.npt", obs));
   EXPECT_EQ(obs.fieldCount, 42);
   EXPECT_FLOAT_EQ(obs.fieldTime[1], 1.0f);
   EXPECT_FLOAT_EQ(obs.fieldValue[1], 2.2f) << "air temperature, the first value after the day";
