@@ -24,7 +24,6 @@
 #include "postprocessor/portfolio/PortfolioLoader.h"
 #include "postprocessor/portfolio/PortfolioWriter.h"
 #include "postprocessor/portfolio/RunList.h"
-#include "postprocessor/portfolio/SettingsFile.h"
 #include "postprocessor/state.h"
 #include "postprocessor/state/draw.h"
 
@@ -393,9 +392,6 @@ bool frmadd::Form_Load() {
   std::filesystem::current_path(settings.programFolder, ignored);
   // 32. The settings file and the last portfolio.
   if (ReadSettingsFile()) {
-    if (settings.portfolioFormWidth > 0 && settings.portfolioFormHeight > 0)
-      Move(settings.portfolioFormLeft, settings.portfolioFormTop, settings.portfolioFormWidth,
-           settings.portfolioFormHeight);
     RefreshRecentPortfolioMenu();
     RefreshRecentRunList();
     if (!portfolio.portfolioPath.empty()) {
@@ -1000,11 +996,6 @@ void frmadd::cmdexit_Click() {
     startup.exitCancelled = 1;
     return;
   }
-  ProgramSettings& settings = programSettings;
-  settings.portfolioFormLeft = Left();
-  settings.portfolioFormTop = Top();
-  settings.portfolioFormWidth = Width();
-  settings.portfolioFormHeight = Height();
   WriteSettingsFile();
   animationtimer.SetEnabled(false);
   Forms().frmabt.Timer1.SetEnabled(false);

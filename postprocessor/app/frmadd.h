@@ -95,6 +95,11 @@ class frmadd : public forms::Form, public RunSelection {
   bool AcceptsFont(const std::string& name, float size) override;
   // The Save Portfolio command, also run by the question about unsaved changes and the exit.
   void SavePortfolio();
+  // "vesk.ini" of the data folder: read into the program and the window's placement at start-up
+  // (false when there is none; a corrupt file is reported and what was read before it kept), and
+  // written at exit.
+  bool ReadSettingsFile();
+  void WriteSettingsFile();
   // The question about unsaved changes; false when the command must stop (Cancel, or Yes when
   // the changes could not be saved).
   bool AskToSaveChanges();

@@ -20,9 +20,6 @@ struct ProgramSettings {
   int16_t kmDistances = 0;
   int16_t surferEnabled = 0;
   CategoryColors categoryColors{};
-  // Placement of the portfolio window in twips, as "vesk.ini" keeps it.
-  int32_t portfolioFormLeft = 0, portfolioFormTop = 0, portfolioFormWidth = 0,
-          portfolioFormHeight = 0;
 };
 
 inline ColorScale colorScale;
