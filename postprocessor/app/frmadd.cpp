@@ -21,8 +21,6 @@
 #include "postprocessor/editor/EditorState.h"
 #include "postprocessor/portfolio/BuiltInTables.h"
 #include "postprocessor/portfolio/PaletteFiles.h"
-#include "postprocessor/portfolio/PortfolioLoader.h"
-#include "postprocessor/portfolio/PortfolioWriter.h"
 #include "postprocessor/portfolio/RunList.h"
 #include "postprocessor/state.h"
 #include "postprocessor/state/draw.h"
@@ -202,12 +200,9 @@ frmadd::frmadd()
   for (int i = 1; i <= 10; ++i) old(i).SetVisible(false);
   cmdauto1.SetEnabled(false);
   WireEvents();
-  SetRunSelection(this);
 }
 
-frmadd::~frmadd() {
-  if (&CurrentRunSelection() == this) SetRunSelection(nullptr);
-}
+frmadd::~frmadd() = default;
 
 forms::MenuItem& frmadd::old(int i) {
   forms::MenuItem* entries[] = {&old1, &old2, &old3, &old4, &old5, &old6, &old7, &old8, &old9, &old10};
@@ -235,10 +230,6 @@ void frmadd::WireEvents() {
 }
 
 void frmadd::SetPortfolioCaption(const std::string& caption) { SetCaption(caption); }
-
-bool frmadd::AcceptsFont(const std::string& name, float size) {
-  return name.find_first_not_of(' ') != std::string::npos && size > 0;
-}
 
 int frmadd::SelectedWindow() const {
   for (int w = 1; w <= 6; ++w)
