@@ -133,6 +133,22 @@ TEST_F(PortfolioFiles, ALoadGivesThePlotWindowsTheirFontsAndPlaces) {
   EXPECT_TRUE(prompter->messages.empty());
 }
 
+TEST_F(PortfolioFiles, AStoredFontThatCannotBeSetGivesWayToAStartUpFontBySize) {
+  WriteStudy({{"No Such Face", 6}, {"No Such Face", 9}, {"Arial", 7}}, {0, 0, 9600, 7200});
+  ASSERT_TRUE(Start());
+  Open(study);
+  ASSERT_EQ(vesk::portfolio.itemCount, 1);
+  const vesk::FormFont plotFormFont = vesk::windowForms.plotFormFont, mainFormFont = vesk::windowForms.mainFormFont;
+  EXPECT_EQ(plotFormFont, (vesk::FormFont{"Small Fonts", 6})) << "the plot windows' design font";
+  for (int w = 1; w <= vesk::kPlotWindows; ++w) {
+    SCOPED_TRACE("window " + std::to_string(w));
+    const forms::FontSpec& font = forms->PlotWindow(w).Font();
+    const vesk::FormFont expected = w % 3 == 1 ? plotFormFont : w % 3 == 2 ? mainFormFont : vesk::FormFont{"Arial", 7};
+    EXPECT_EQ(font.name, expected.name);
+    EXPECT_FLOAT_EQ(static_cast<float>(font.size), expected.size);
+  }
+}
+
 TEST_F(PortfolioFiles, RepairsAndFailuresAreShownInTheirBoxesAndFailuresRefreshTheRunListAsTheyShould) {
   ASSERT_TRUE(Start());
   // Repairs in the order they were made, each in its box; the load goes on.
