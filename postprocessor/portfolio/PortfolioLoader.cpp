@@ -410,27 +410,29 @@ void Loader::RepairDay(int i, const RunHeader& header, int option, const char* r
 
 void Loader::Repair(int i) {
   PortfolioItem& item = Loaded().item[i];
+  // The branch, location and day repairs need the run's header, which only plot-file runs have.
+  const std::optional<RunHeader>& header = m_result.runHeader[i];
+  const bool located = item.itemPlotType == kProfile || item.itemPlotType == kTimeSeries ||
+                       item.itemPlotType == kTimeDepth;
+  if (header) {
+    // A branch below 1 cannot index the run's tables; it is reset like one beyond the run's.
+    if (item.itemBranch > header->branchCount || base::ClampInt32(item.itemBranch) < 1) {
+      Notice("Branch not available, resetting to branch 1");
+      item.itemBranch = 1;
+      if (located) {
+        item.itemPlotOptions[1] =
+            SingleValue(header->segmentBoundaryDistance[header->branchUpstreamSegment[1]]);
+        item.itemPlotOptions[3] = 1;
+      }
+    }
+    if (located) RepairLocation(i, *header);
+  }
   if (item.itemPlotType == kTraces) {
     Loaded().item[1].itemTraceName.clear();
     Loaded().item[kEditSlot].itemTraceName.clear();
     Fail(PortfolioLoadFailure::TracesItem, "Error loading portfolio");
   }
-  // The remaining repairs need the run's header, which only plot-file runs have.
-  const std::optional<RunHeader>& header = m_result.runHeader[i];
   if (!header) return;
-  const bool located = item.itemPlotType == kProfile || item.itemPlotType == kTimeSeries ||
-                       item.itemPlotType == kTimeDepth;
-  // A branch below 1 cannot index the run's tables; it is reset like one beyond the run's.
-  if (item.itemBranch > header->branchCount || base::ClampInt32(item.itemBranch) < 1) {
-    Notice("Branch not available, resetting to branch 1");
-    item.itemBranch = 1;
-    if (located) {
-      item.itemPlotOptions[1] =
-          SingleValue(header->segmentBoundaryDistance[header->branchUpstreamSegment[1]]);
-      item.itemPlotOptions[3] = 1;
-    }
-  }
-  if (located) RepairLocation(i, *header);
   if (item.itemPlotType == kAnimation) {
     RepairDay(i, *header, 1, "Animation time step out of range, resetting to minimum",
               "Animation starting time: ");

@@ -191,6 +191,14 @@ TEST_F(LoaderTest, RunFailuresStopTheLoadWithTheirMessages) {
   EXPECT_EQ(loaded.portfolio.item[kEditSlot].itemTraceName, "") << "a Traces item clears the trace names";
 }
 
+TEST_F(LoaderTest, ATracesItemFailsAfterItsBranchIsRepaired) {
+  const LoadedPortfolio loaded = Load({{.plotType = kTraces, .branch = 3}});
+  EXPECT_EQ(Shown(loaded), (std::vector<std::string>{"Branch not available, resetting to branch 1",
+                                                      "Error loading portfolio"}));
+  ASSERT_TRUE(loaded.failure.has_value());
+  EXPECT_EQ(loaded.failure->kind, PortfolioLoadFailure::TracesItem);
+}
+
 TEST_F(LoaderTest, ACommandFileRunNeedsItsPlotAndReleaseFiles) {
   const std::string plot = work.Path("run.w2p");
   work.Write("cmdrun.cmd", plot + "\r\nx\r\n" + work.Path("none.w2p") + "\r\n" + plot + "\r\n");
