@@ -202,8 +202,6 @@ frmadd::frmadd()
   WireEvents();
 }
 
-frmadd::~frmadd() = default;
-
 forms::MenuItem& frmadd::old(int i) {
   forms::MenuItem* entries[] = {&old1, &old2, &old3, &old4, &old5, &old6, &old7, &old8, &old9, &old10};
   return *entries[std::clamp(i, 1, 10) - 1];

@@ -33,7 +33,6 @@ void CenterPortfolioForm();
 class frmadd : public forms::Form, public PortfolioQuestions {
  public:
   frmadd();
-  ~frmadd() override;
 
   // Events.
   // False when start-up ended the program (a decimal comma in the regional settings).
