@@ -29,7 +29,7 @@ struct PortfolioLoadRequest {
 };
 
 enum class PortfolioLoadFailure {
-  Reading,               // the file cannot be read to its end, or holds a value it cannot
+  Reading,               // the file cannot be read to its end or holds a value a field cannot take
   RunFolderNotGiven,     // a run file is missing and the user gave no other folder
   CommandRunIncomplete,  // a command-file run's plot or dam-release file is missing
   ConstituentMissing,    // an item's constituent is not among its run's
