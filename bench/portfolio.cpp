@@ -9,7 +9,6 @@
 #include "postprocessor/portfolio/PortfolioLoader.h"
 #include "postprocessor/portfolio/PortfolioWriter.h"
 #include "postprocessor/portfolio/RunList.h"
-#include "postprocessor/state.h"
 #include "tests/support/PlotFileWriter.h"
 
 namespace {
@@ -42,22 +41,25 @@ testsupport::PlotFileLayout LargeRun() {
   return layout;
 }
 
-void PreparePortfolio(const Folder& folder) {
-  vesk::ResetProgramState();
-  vesk::programSettings.dataFolder = folder.path.string();
-  vesk::portfolio.portfolioUnits = "SI";
-  vesk::windowForms.screenWidthTwips = 1920 * 15;
-  vesk::windowForms.screenHeightTwips = 1080 * 15;
-  for (int w = 1; w <= vesk::kPlotWindows; ++w) {
-    vesk::portfolio.window[w].windowWidth = 1920 * 15 / 2;
-    vesk::portfolio.window[w].windowHeight = 1080 * 15 / 2;
-    vesk::windowForms.plotWindowFont[w] = {"MS Sans Serif", 6.6f};
-  }
+constexpr vesk::ScreenTwips kScreen{1920 * 15, 1080 * 15};
+
+class NoAnswers : public vesk::PortfolioQuestions {
+ public:
+  std::optional<std::string> AskForRunFolder(const std::string&) override { return std::nullopt; }
+};
+
+// Writes the portfolio and returns the request that loads it.
+vesk::PortfolioLoadRequest PreparePortfolio(const Folder& folder) {
+  vesk::Portfolio portfolio;
+  portfolio.units = "SI";
+  base::Array1<vesk::PlotWindowForm> windowForm(vesk::kPlotWindows);
+  for (int w = 1; w <= vesk::kPlotWindows; ++w)
+    windowForm[w] = {{"MS Sans Serif", 6.6f}, {0, 0, kScreen.width / 2, kScreen.height / 2}};
   for (int r = 1; r <= kRuns; ++r)
     testsupport::WritePlotFile((folder.path / ("run" + std::to_string(r) + ".w2p")).string(), LargeRun());
-  vesk::portfolio.itemCount = 60;
+  portfolio.itemCount = 60;
   for (int i = 1; i <= 60; ++i) {
-    vesk::PortfolioItem& item = vesk::portfolio.item[i];
+    vesk::PortfolioItem& item = portfolio.item[i];
     item.itemWindow = static_cast<int16_t>(2 + (i - 1) % 3);
     item.itemFolder = folder.path.string() + "/";
     item.itemRunName = "run" + std::to_string(1 + (i - 1) % kRuns);
@@ -69,19 +71,23 @@ void PreparePortfolio(const Folder& folder) {
     item.itemPlotOptions[2] = 1 + i % 30;
     item.itemPlotOptions[3] = 1 + i % 150;  // the position of the segment at that distance
   }
-  vesk::portfolio.portfolioPath = (folder.path / "sixty.fol").string();
-  vesk::WritePortfolioFile();
+  vesk::PortfolioLoadRequest request;
+  request.path = (folder.path / "sixty.fol").string();
+  request.start.units = "SI";
+  request.dataFolder = folder.path.string();
+  request.screen = kScreen;
+  if (!vesk::WritePortfolioFile(request.path, portfolio, windowForm, kScreen)) request.path.clear();
+  return request;
 }
 
 void BM_LoadSixtyItemPortfolio(benchmark::State& state) {
   Folder folder("vesk_bench_portfolio_");
-  PreparePortfolio(folder);
+  const vesk::PortfolioLoadRequest request = PreparePortfolio(folder);
   if (fs::file_size(folder.path / "run1.w2p") <= (4LL << 30)) state.SkipWithError("the runs are not large");
-  const std::string path = vesk::portfolio.portfolioPath;
+  NoAnswers answers;
   for (auto _ : state) {
-    vesk::portfolio.portfolioPath = path;
-    vesk::LoadPortfolio();
-    if (vesk::portfolio.itemCount != 60) state.SkipWithError("the portfolio did not load");
+    const vesk::LoadedPortfolio loaded = vesk::LoadPortfolio(request, answers);
+    if (loaded.portfolio.itemCount != 60) state.SkipWithError("the portfolio did not load");
   }
 }
 BENCHMARK(BM_LoadSixtyItemPortfolio)->Unit(benchmark::kMillisecond);
@@ -101,7 +107,7 @@ void BM_ListRunFolder(benchmark::State& state) {
     std::ofstream(folder.path / ("cmdrun" + n + ".cmd"), std::ios::binary) << lines;
     std::ofstream(folder.path / ("plotrun" + n + ".w2p"), std::ios::binary) << "plot";
   }
-  vesk::RunList list;
+  vesk::RunListing list;
   for (auto _ : state) {
     vesk::ListRunsInDirectory(folder.path.string(), folder.path.string(), list);
     if (list.runListCount != 200) state.SkipWithError("the folder did not list");

@@ -72,7 +72,7 @@ Control* ControlOf(QWidget* widget, const QWidget* top) {
 }
 
 bool Control::SetFont(const FontSpec& font) {
-  if (font.name.find_first_not_of(' ') == std::string::npos || !(font.size > 0)) return false;
+  if (!FontCanBeSet(font)) return false;
   m_font = font;
   if (m_handle->widget) m_handle->widget->setFont(ToQFont(font));
   return true;

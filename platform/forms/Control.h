@@ -40,6 +40,7 @@ class Control {
   void SetToolTipText(const std::string& text);
   const FontSpec& Font() const { return m_font; }
   // False when the font cannot be applied (empty name, size not above 0); nothing changes then.
+  // False, and the font stays, when no face of that name is installed or the size is not above 0.
   bool SetFont(const FontSpec& font);
   uint32_t BackColor() const { return m_backColor; }
   void SetBackColor(uint32_t color);  // red + 256 green + 65536 blue

@@ -188,7 +188,7 @@ double Form::ScaleHeight() const {
 }
 
 bool Form::SetFont(const FontSpec& font) {
-  if (font.name.find_first_not_of(' ') == std::string::npos || !(font.size > 0)) return false;
+  if (!FontCanBeSet(font)) return false;
   m_font = font;
   m_window->widget->setFont(ToQFont(font));
   return true;

@@ -35,6 +35,7 @@ class Form : public Container {
   double ScaleHeight() const override;
   const FontSpec& ContainerFont() const override { return m_font; }
   const FontSpec& Font() const { return m_font; }
+  // False, and the font stays, when no face of that name is installed or the size is not above 0.
   bool SetFont(const FontSpec& font);
   const std::string& Tag() const { return m_tag; }
   void SetTag(const std::string& tag) { m_tag = tag; }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
 
 #include "platform/base/Text.h"
 #include "platform/graphics/FontNames.h"
@@ -17,6 +18,11 @@ QFont ToQFont(const FontSpec& font) {
   q.setPointSizeF(font.size > 0 ? font.size : 8.25);
   q.setBold(font.bold);
   return q;
+}
+
+bool FontCanBeSet(const FontSpec& font) {
+  if (font.name.find_first_not_of(' ') == std::string::npos || !(font.size > 0)) return false;
+  return QFontDatabase::hasFamily(ToQt(graphics::InstalledFontName(font.name)));
 }
 
 QColor ToQColor(uint32_t color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }

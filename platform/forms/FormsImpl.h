@@ -36,6 +36,9 @@ struct MenuHandle {
 QString ToQt(const std::string& win1252);
 std::string FromQt(const QString& text);
 QFont ToQFont(const FontSpec& font);
+// Whether a form or control can take the font: a name with a face installed under it, or under
+// the face a Windows name maps to, and a size above 0.
+bool FontCanBeSet(const FontSpec& font);
 QColor ToQColor(uint32_t color);
 
 }  // namespace forms

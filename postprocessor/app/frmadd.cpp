@@ -21,10 +21,7 @@
 #include "postprocessor/editor/EditorState.h"
 #include "postprocessor/portfolio/BuiltInTables.h"
 #include "postprocessor/portfolio/PaletteFiles.h"
-#include "postprocessor/portfolio/PortfolioLoader.h"
-#include "postprocessor/portfolio/PortfolioWriter.h"
 #include "postprocessor/portfolio/RunList.h"
-#include "postprocessor/portfolio/SettingsFile.h"
 #include "postprocessor/state.h"
 #include "postprocessor/state/draw.h"
 
@@ -203,11 +200,6 @@ frmadd::frmadd()
   for (int i = 1; i <= 10; ++i) old(i).SetVisible(false);
   cmdauto1.SetEnabled(false);
   WireEvents();
-  SetRunSelection(this);
-}
-
-frmadd::~frmadd() {
-  if (&CurrentRunSelection() == this) SetRunSelection(nullptr);
 }
 
 forms::MenuItem& frmadd::old(int i) {
@@ -237,10 +229,6 @@ void frmadd::WireEvents() {
 
 void frmadd::SetPortfolioCaption(const std::string& caption) { SetCaption(caption); }
 
-bool frmadd::AcceptsFont(const std::string& name, float size) {
-  return name.find_first_not_of(' ') != std::string::npos && size > 0;
-}
-
 int frmadd::SelectedWindow() const {
   for (int w = 1; w <= 6; ++w)
     if (Optwindow[static_cast<size_t>(w - 1)]->Value()) return w;
@@ -262,7 +250,7 @@ bool frmadd::Form_Load() {
     return false;
   }
   // 2 to 4.
-  ReadPortfolioFolder(settings.programFolder, settings);
+  settings.portfolioFolder = ReadPortfolioFolder(settings.programFolder);
   plotMargins = PlotMargins{};
   mnuRunDirectory.SetVisible(false);
   // 5, 6. The data folder and its default files.
@@ -351,7 +339,7 @@ bool frmadd::Form_Load() {
   programFlags.reloadData = 1;
   // 24, 25. Colour scales and white space.
   BuildDefaultColorMap(colorScale);
-  ReadDiscreteColors(base::JoinPath(settings.dataFolder, "discretecolors.dat"), settings);
+  ReadDiscreteColors(base::JoinPath(settings.dataFolder, "discretecolors.dat"), settings.categoryColors);
   for (int w = 1; w <= 6; ++w) f.PlotWindow(w).cmdqp.SetVisible(false);
   ReadColorMap(base::JoinPath(settings.dataFolder, "colormap.dat"), colorScale);
   BuildGreyPalette(colorScale);
@@ -393,9 +381,6 @@ bool frmadd::Form_Load() {
   std::filesystem::current_path(settings.programFolder, ignored);
   // 32. The settings file and the last portfolio.
   if (ReadSettingsFile()) {
-    if (settings.portfolioFormWidth > 0 && settings.portfolioFormHeight > 0)
-      Move(settings.portfolioFormLeft, settings.portfolioFormTop, settings.portfolioFormWidth,
-           settings.portfolioFormHeight);
     RefreshRecentPortfolioMenu();
     RefreshRecentRunList();
     if (!portfolio.portfolioPath.empty()) {
@@ -1000,11 +985,6 @@ void frmadd::cmdexit_Click() {
     startup.exitCancelled = 1;
     return;
   }
-  ProgramSettings& settings = programSettings;
-  settings.portfolioFormLeft = Left();
-  settings.portfolioFormTop = Top();
-  settings.portfolioFormWidth = Width();
-  settings.portfolioFormHeight = Height();
   WriteSettingsFile();
   animationtimer.SetEnabled(false);
   Forms().frmabt.Timer1.SetEnabled(false);

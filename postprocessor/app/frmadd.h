@@ -3,6 +3,7 @@
 // selection, constituent lists, portfolio commands and exit.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/forms/ComboBox.h"
@@ -19,7 +20,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Timer.h"
-#include "postprocessor/portfolio/RunSelection.h"
+#include "postprocessor/portfolio/PortfolioQuestions.h"
 
 namespace vesk {
 
@@ -29,10 +30,9 @@ std::string OpenStartFolder();
 // Centres the portfolio window on the screen.
 void CenterPortfolioForm();
 
-class frmadd : public forms::Form, public RunSelection {
+class frmadd : public forms::Form, public PortfolioQuestions {
  public:
   frmadd();
-  ~frmadd() override;
 
   // Events.
   // False when start-up ended the program (a decimal comma in the regional settings).
@@ -54,7 +54,7 @@ class frmadd : public forms::Form, public RunSelection {
   // Run selection.
   void Drive1_Change();
   void dirbox1_Change();
-  void dirbox1_Click() override;
+  void dirbox1_Click();
   void lstadd_Click();
   void oldrunlist_Click();
   // Constituent and location lists.
@@ -91,10 +91,23 @@ class frmadd : public forms::Form, public RunSelection {
   void FillBuiltInConstituentList(int mode);
   void FillRunConstituentList(int slot, int mode);
   void ListRunsInDirectory();
-  void SetPortfolioCaption(const std::string& caption) override;
-  bool AcceptsFont(const std::string& name, float size) override;
+  void SetPortfolioCaption(const std::string& caption);
   // The Save Portfolio command, also run by the question about unsaved changes and the exit.
   void SavePortfolio();
+  // The portfolio file named by portfolioPath, read into the program: its windows, items and run
+  // headers, the plot windows' fonts and places; the repairs and a failure are shown. Holds
+  // ignoreEvents at 1 while it runs and clears it at the end.
+  void LoadPortfolio();
+  // Writes the portfolio with the plot windows' own fonts and places, and takes every window's
+  // axes as its saved copies. A failed write is shown and empties portfolioPath.
+  void WritePortfolioFile();
+  // The load's question for a missing run file, as an input box.
+  std::optional<std::string> AskForRunFolder(const std::string& prompt) override;
+  // "vesk.ini" of the data folder: read into the program and the window's placement at start-up
+  // (false when there is none; a corrupt file is reported and what was read before it kept), and
+  // written at exit.
+  bool ReadSettingsFile();
+  void WriteSettingsFile();
   // The question about unsaved changes; false when the command must stop (Cancel, or Yes when
   // the changes could not be saved).
   bool AskToSaveChanges();

@@ -3,8 +3,6 @@
 #include "platform/forms/ScopedFlag.h"
 #include "postprocessor/app/AppState.h"
 #include "postprocessor/app/ProgramForms.h"
-#include "postprocessor/portfolio/PortfolioLoader.h"
-#include "postprocessor/portfolio/PortfolioWriter.h"
 #include "postprocessor/portfolio/RunList.h"
 #include "postprocessor/state.h"
 
@@ -93,13 +91,13 @@ void frmsaveas::lblfilename_Click() {
 
 void frmsaveas::OK_Click() {
   if (!portfolio.portfolioPath.empty()) {
-    WritePortfolioFile();
+    Forms().frmadd.WritePortfolioFile();
     // A failed write has told the user and emptied the path: keep the portfolio in memory and its
     // changed flag rather than reloading nothing over it.
     if (!portfolio.portfolioPath.empty()) {
       portfolio.portfolioChanged = 0;
       programFlags.reloadData = 1;
-      LoadPortfolio();
+      Forms().frmadd.LoadPortfolio();
       Forms().frmadd.RefreshItemList();
       PushRecentPortfolio(recentLists, portfolio.portfolioPath);
       Forms().frmadd.RefreshRecentPortfolioMenu();

@@ -2,7 +2,7 @@
 // The user's constituent descriptions ("const.def") laid over the plot-file table.
 #include <string>
 
-#include "postprocessor/state/tables.h"
+#include "postprocessor/portfolio/ConstituentTable.h"
 
 namespace vesk {
 

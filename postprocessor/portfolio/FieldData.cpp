@@ -5,7 +5,6 @@
 #include "platform/base/Text.h"
 #include "platform/base/TextFile.h"
 #include "postprocessor/portfolio/LineSplitters.h"
-#include "postprocessor/state.h"
 
 namespace vesk {
 namespace {
@@ -79,22 +78,18 @@ double FixedColumnValue(const std::string& line) {
   return base::ReadNumber(rest.substr(start, end == std::string::npos ? end : end - start));
 }
 
-bool ReadFieldObservations(const std::string& path, FieldObservations& obs) {
+base::Status<FieldDataError> ReadFieldObservations(const std::string& path, FieldObservations& obs) {
   auto lines = base::ReadLines(base::ResolvePath(path));
-  if (!lines) return false;
+  if (!lines) return base::Error<FieldDataError>{FieldDataError::CannotRead, "Cannot read " + path, path};
   if (base::FindNoCase(path, ".npt") != std::string::npos) {
-    if (lines->size() < 3) return false;  // the three head lines are required
+    if (lines->size() < 3)
+      return base::Error<FieldDataError>{FieldDataError::MissingHeadLines,
+                                         "Fewer than the three head lines in " + path, path};
     ReadFixedColumn(lines.value(), obs);
   } else {
     ReadFreeFormat(lines.value(), obs);
   }
-  return true;
-}
-
-void ReadFieldDataFile(int item) {
-  PortfolioItem& slot = portfolio.item[static_cast<size_t>(item)];
-  if (slot.itemPlotFieldData == 0) return;
-  if (!ReadFieldObservations(slot.itemFieldDataFile, fieldObservations)) slot.itemPlotFieldData = 0;
+  return {};
 }
 
 }  // namespace vesk

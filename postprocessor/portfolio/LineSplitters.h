@@ -2,9 +2,15 @@
 // The three small splitters shared by the field-data reader, the exports and the start-up lists.
 #include <string>
 
-#include "postprocessor/state/fielddata.h"
+#include "platform/base/Array1.h"
 
 namespace vesk {
+
+inline constexpr int kLineTokenSlots = 100;
+
+// Slots 1..100; a split's count says how many are valid.
+using LineTokens = base::Array1<std::string>;
+inline LineTokens MakeLineTokens() { return LineTokens(kLineTokenSlots); }
 
 // Splits text at runs of blanks (TABs are not separators) into tokens 1..count. Tokens past the
 // table's 100 slots are dropped, so count never exceeds the slots. text is consumed: it holds the

@@ -46,12 +46,11 @@ int ReadColorGroups(const std::string& path, int capacity, Take take) {
 
 }  // namespace
 
-void ReadPortfolioFolder(const std::string& programFolder, ProgramSettings& settings) {
-  settings.portfolioFolder.clear();
+std::string ReadPortfolioFolder(const std::string& programFolder) {
   auto lines = base::ReadLines(base::JoinPath(programFolder, "portfoliofolder.dat"));
-  if (!lines || lines->empty()) return;
+  if (!lines || lines->empty()) return {};
   const std::string& folder = lines->front();
-  if (base::FolderExists(base::ResolvePath(folder))) settings.portfolioFolder = folder;
+  return base::FolderExists(base::ResolvePath(folder)) ? folder : std::string();
 }
 
 void BuildDefaultColorMap(ColorScale& scale) {
@@ -65,9 +64,9 @@ void BuildDefaultColorMap(ColorScale& scale) {
   scale.scaleColorCount = static_cast<int16_t>(level);
 }
 
-void ReadDiscreteColors(const std::string& path, ProgramSettings& settings) {
+void ReadDiscreteColors(const std::string& path, CategoryColors& colors) {
   ReadColorGroups(path, 24, [&](int i, double r, double g, double b) {
-    settings.categoryColors[14 + i] = RgbColor(Component(r), Component(g), Component(b));
+    colors[static_cast<size_t>(14 + i)] = RgbColor(Component(r), Component(g), Component(b));
   });
 }
 

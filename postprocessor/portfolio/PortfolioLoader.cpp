@@ -5,13 +5,12 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/base/TextFile.h"
 #include "postprocessor/portfolio/PortfolioFormat.h"
 #include "postprocessor/portfolio/RunList.h"
-#include "postprocessor/portfolio/RunSelection.h"
-#include "postprocessor/state.h"
+#include "postprocessor/runfiles/DayLookup.h"
+#include "postprocessor/runfiles/PlotFileHeader.h"
 
 namespace vesk {
 namespace {
@@ -84,40 +83,6 @@ void StoreAbsent(const FieldRef& field, Absent absent, double value) {
 // written back as that text.
 double SingleValue(float value) { return base::ReadNumber(base::NumberTextSingle(value)); }
 
-void Warn(const std::string& message) {
-  base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
-}
-
-class Loader {
- public:
-  void Run();
-
- private:
-  enum class Outcome { Ok, Stopped };
-
-  void ReadWindowBlocks(LineCursor& cursor);
-  void ApplyFont(int w, const std::string& name, float size);
-  void ApplyPlacement(int w, double top, double left, double width, double height);
-  void AfterWindowLine(AfterLine after, PlotWindowSettings& s);
-  void ReadItems(LineCursor& cursor);
-  void AdaptItemUnits(PortfolioItem& item);
-  Outcome FindRun(int i);
-  Outcome CheckCommandFile(const std::string& path);
-  Outcome CheckPlotFile(int i, const std::string& path);
-  Outcome AskForFolder(const std::string& prompt, bool commandFile, const std::string& path);
-  Outcome Repair(int i);
-  void RepairLocation(int i);
-  void RepairDay(int i, int option, const char* rangeMessage, const char* timeLabel);
-
-  void FailReading();
-  void FailLoading(const std::string& message);
-
-  int m_version = 0;
-  std::string m_fileUnits = "American";
-  std::string m_remembered;
-  std::string m_progress;
-};
-
 // Window numbers and plot types index the program's tables; a file with others is refused.
 void CheckRange(const char* what, int16_t value, int16_t low, int16_t high) {
   if (value < low || value > high)
@@ -125,35 +90,81 @@ void CheckRange(const char* what, int16_t value, int16_t low, int16_t high) {
                       std::to_string(high) + "): " + std::to_string(value)};
 }
 
-bool UnitsDiffer(const std::string& fileUnits) { return fileUnits != portfolio.portfolioUnits; }
+std::string WithSeparator(const std::string& folder) {
+  if (folder.empty() || folder.back() == '/' || folder.back() == '\\') return folder;
+  return folder + "/";
+}
 
-void Loader::ApplyFont(int w, const std::string& name, float size) {
-  if (CurrentRunSelection().AcceptsFont(name, size)) {
-    windowForms.plotWindowFont[w] = {name, size};
-  } else {
-    windowForms.plotWindowFont[w] = size == 6.0f ? windowForms.plotFormFont : windowForms.mainFormFont;
+// A failure that ends the checks of the items; the file itself was read.
+struct Stop {};
+
+class Loader {
+ public:
+  Loader(const PortfolioLoadRequest& request, PortfolioQuestions& questions)
+      : m_request(request), m_questions(questions) {
+    m_result.portfolio = request.start;
   }
+  LoadedPortfolio Run();
+
+ private:
+  Portfolio& Loaded() { return m_result.portfolio; }
+  bool UnitsDiffer() const { return m_fileUnits != m_request.start.units; }
+
+  void ReadWindowBlocks(LineCursor& cursor);
+  void ApplyPlacement(int w, double top, double left, double width, double height);
+  void AfterWindowLine(AfterLine after, PlotWindowSettings& s);
+  void ReadItems(LineCursor& cursor);
+  void AdaptItemUnits(PortfolioItem& item);
+  void FindRun(int i);
+  void CheckCommandFile(const std::string& path);
+  void CheckPlotFile(int i, const std::string& path);
+  void AskForFolder(const std::string& prompt, bool commandFile, const std::string& path);
+  void Repair(int i);
+  void RepairLocation(int i, const RunHeader& header);
+  void RepairDay(int i, const RunHeader& header, int option, const char* rangeMessage,
+                 const char* timeLabel);
+
+  void Notice(const std::string& message, bool warning = true) {
+    m_result.notices.push_back({message, warning});
+  }
+  // Fails the load: no items are kept, the message is shown after the repairs' notices.
+  [[noreturn]] void Fail(PortfolioLoadFailure kind, const std::string& message);
+
+  const PortfolioLoadRequest& m_request;
+  PortfolioQuestions& m_questions;
+  LoadedPortfolio m_result;
+  int m_version = 0;
+  std::string m_fileUnits = "American";
+  std::string m_remembered;
+  std::string m_progress;
+};
+
+void Loader::Fail(PortfolioLoadFailure kind, const std::string& message) {
+  Loaded().itemCount = 0;
+  m_result.failure = base::Error<PortfolioLoadFailure>{kind, message, m_result.path};
+  throw Stop{};
 }
 
 void Loader::ApplyPlacement(int w, double top, double left, double width, double height) {
   // A width of at most 1 marks fractions of the screen; larger values are twips of an old file.
   if (width <= 1) {
-    top *= windowForms.screenHeightTwips;
-    height *= windowForms.screenHeightTwips;
-    left *= windowForms.screenWidthTwips;
-    width *= windowForms.screenWidthTwips;
+    top *= m_request.screen.height;
+    height *= m_request.screen.height;
+    left *= m_request.screen.width;
+    width *= m_request.screen.width;
   }
-  PlotWindowSettings& s = portfolio.window[w];
+  PlotWindowSettings& s = Loaded().window[w];
   if (!base::ToInt32(left, s.windowLeft) || !base::ToInt32(width, s.windowWidth) ||
       !base::ToInt32(top, s.windowTop) || !base::ToInt32(height, s.windowHeight))
     throw ReadFailure{};
+  m_result.windowForm[w].placed = true;
 }
 
 void Loader::AfterWindowLine(AfterLine after, PlotWindowSettings& s) {
   switch (after) {
     case AfterLine::None: break;
     case AfterLine::UnitCheck:
-      if (!UnitsDiffer(m_fileUnits)) break;
+      if (!UnitsDiffer()) break;
       if (s.windowType == kAnimation) {
         s.xTitleDefault = s.yTitleDefault = s.xScaleDefault = s.yScaleDefault = 1;
       } else if (s.windowType == kProfile) {
@@ -174,7 +185,7 @@ void Loader::AfterWindowLine(AfterLine after, PlotWindowSettings& s) {
 
 void Loader::ReadWindowBlocks(LineCursor& cursor) {
   for (int w = 1; w <= kPlotWindows; ++w) {
-    PlotWindowSettings& s = portfolio.window[w];
+    PlotWindowSettings& s = Loaded().window[w];
     s.savedXScaleDefault = s.savedYScaleDefault = 1;
     std::string held = cursor.Next();
     if (w == 1) {
@@ -205,7 +216,12 @@ void Loader::ReadWindowBlocks(LineCursor& cursor) {
       first = false;
       switch (line.role) {
         case WindowRole::FontSize: fontSize = static_cast<float>(base::ReadNumber(value)); break;
-        case WindowRole::FontName: ApplyFont(w, base::Trim(value), fontSize); break;
+        case WindowRole::FontName:
+          // A font the window cannot take is replaced by a start-up font chosen by the size.
+          m_result.windowForm[w].font = FontChoice{
+              {base::Trim(value), fontSize},
+              fontSize == 6.0f ? m_request.plotFormFont : m_request.mainFormFont};
+          break;
         case WindowRole::Top: placement[0] = static_cast<float>(base::ReadNumber(value)); break;
         case WindowRole::Left: placement[1] = static_cast<float>(base::ReadNumber(value)); break;
         case WindowRole::Width: placement[2] = static_cast<float>(base::ReadNumber(value)); break;
@@ -226,7 +242,7 @@ void Loader::AdaptItemUnits(PortfolioItem& item) {
   item.itemUseDefaultLocationText = 1;
   item.itemUseDefaultDepthText = 1;
   if (item.itemPlotType != kTimeSeries) return;
-  const double factor = portfolio.portfolioUnits == "SI" ? kMetresPerFoot : 1 / kMetresPerFoot;
+  const double factor = m_request.start.units == "SI" ? kMetresPerFoot : 1 / kMetresPerFoot;
   const double stored = item.itemPlotOptions[2].Number();
   // An elevation of a plot-file run carries its offset, which is not a length to convert.
   if (stored > 0 && item.itemModelType == kPlotFileRun) {
@@ -240,9 +256,9 @@ void Loader::ReadItems(LineCursor& cursor) {
   const int16_t count = ReadInt16(ValueOf(cursor.Next()));
   if (count < 0 || count > kMaxItems)
     throw ReadFailure{"NUMBER OF ITEMS out of range (0 to 60): " + std::to_string(count)};
-  portfolio.itemCount = count;
+  Loaded().itemCount = count;
   for (int i = 1; i <= count; ++i) {
-    PortfolioItem& item = portfolio.item[i];
+    PortfolioItem& item = Loaded().item[i];
     for (const ItemLineSpec& line : ItemBlockLines()) {
       if (line.fromVersion > m_version) {
         StoreAbsent(line.field(item, line.k), line.absent, line.absentValue);
@@ -252,36 +268,27 @@ void Loader::ReadItems(LineCursor& cursor) {
     }
     CheckRange("PLOT WINDOW", item.itemWindow, 1, kPlotWindows);
     CheckRange("PLOT TYPE", item.itemPlotType, kAnimation, kTraces);
-    if (item.itemFolder.empty()) item.itemFolder = programSettings.dataFolder + "/";
-    if (UnitsDiffer(m_fileUnits)) AdaptItemUnits(item);
+    if (item.itemFolder.empty()) item.itemFolder = m_request.dataFolder + "/";
+    if (UnitsDiffer()) AdaptItemUnits(item);
   }
 }
 
-std::string WithSeparator(const std::string& folder) {
-  if (folder.empty() || folder.back() == '/' || folder.back() == '\\') return folder;
-  return folder + "/";
-}
-
-Loader::Outcome Loader::AskForFolder(const std::string& prompt, bool commandFile,
-                                     const std::string& path) {
-  const std::optional<std::string> answer = base::InputBox(prompt);
+void Loader::AskForFolder(const std::string& prompt, bool commandFile, const std::string& path) {
+  const std::optional<std::string> answer = m_questions.AskForRunFolder(prompt);
   if (!answer || answer->empty()) {
-    runList.currentRunDirectory.clear();
-    FailLoading(commandFile ? "Error loading portfolio\rCommand file:" + path
-                            : "Error loading portfolio");
-    CurrentRunSelection().dirbox1_Click();
-    return Outcome::Stopped;
+    m_result.working.currentRunDirectory = std::string();
+    Fail(PortfolioLoadFailure::RunFolderNotGiven,
+         commandFile ? "Error loading portfolio\rCommand file:" + path : "Error loading portfolio");
   }
   m_remembered = WithSeparator(*answer);
-  portfolio.portfolioChanged = 1;
-  return Outcome::Ok;
+  m_result.folderSupplied = true;
 }
 
-Loader::Outcome Loader::CheckCommandFile(const std::string& path) {
+void Loader::CheckCommandFile(const std::string& path) {
   auto read = base::ReadLines(base::ResolvePath(base::ToNativePath(path)));
   if (!read || read->size() < 4) throw ReadFailure{};
   const std::vector<std::string>& lines = read.value();
-  const std::string& programFolder = programSettings.programFolder;
+  const std::string& programFolder = m_request.programFolder;
   const std::string plotFile = ExpandProgramFolder(lines[2], programFolder);
   m_progress = "Checking Plot file:" + plotFile;
   if (NamesExistingFile(plotFile)) {
@@ -289,22 +296,24 @@ Loader::Outcome Loader::CheckCommandFile(const std::string& path) {
     m_progress = "Checking dam release file:" + releaseFile;
     if (NamesExistingFile(releaseFile)) {
       // No reader of command-file runs' data exists: such runs are listed and kept, but their
-      // header stays empty and they cannot be plotted.
+      // header stays as it was and they cannot be plotted.
       m_progress.clear();
-      return Outcome::Ok;
+      return;
     }
   }
-  FailLoading("Error loading portfolio");
-  CurrentRunSelection().dirbox1_Click();
-  return Outcome::Stopped;
+  Fail(PortfolioLoadFailure::CommandRunIncomplete, "Error loading portfolio");
 }
 
-Loader::Outcome Loader::CheckPlotFile(int i, const std::string& path) {
-  PortfolioItem& item = portfolio.item[i];
-  const RunHeader& header = runs.runHeader[i];
+void Loader::CheckPlotFile(int i, const std::string& path) {
+  PortfolioItem& item = Loaded().item[i];
   m_progress.clear();
+  RunHeader header;
+  int16_t recordHeaderLength = 0;
   // The reader has shown why the file cannot be read; the load then fails as a read failure.
-  if (!ReadPlotFileHeader(base::ResolvePath(base::ToNativePath(path)), i)) throw ReadFailure{};
+  if (!ReadPlotFileHeader(base::ResolvePath(base::ToNativePath(path)), item, header,
+                          m_request.autoConvert, recordHeaderLength))
+    throw ReadFailure{};
+  m_result.recordHeaderLength = recordHeaderLength;
   const int32_t code = item.itemConstituent;
   const int32_t constituents = static_cast<int32_t>(header.runTimes[kConstituentCountColumn]);
   int32_t position = 0;
@@ -315,42 +324,43 @@ Loader::Outcome Loader::CheckPlotFile(int i, const std::string& path) {
     for (int32_t k = 1; k <= constituents && k <= kMaxConstituents; ++k)
       if (header.constituentCode[k] == code) position = k;
   }
-  if (position <= 0 || position > INT16_MAX) {
-    FailLoading("Portfolio error, constituent not available");
-    return Outcome::Stopped;
-  }
+  m_result.runHeader[i] = std::move(header);
+  if (position <= 0 || position > INT16_MAX)
+    Fail(PortfolioLoadFailure::ConstituentMissing, "Portfolio error, constituent not available");
   item.itemConstituentPosition = static_cast<int16_t>(position);
-  return Outcome::Ok;
 }
 
-Loader::Outcome Loader::FindRun(int i) {
-  PortfolioItem& item = portfolio.item[i];
-  runList.currentItemIndex = static_cast<int16_t>(i);
+void Loader::FindRun(int i) {
+  PortfolioItem& item = Loaded().item[i];
+  m_result.working.currentItemIndex = static_cast<int16_t>(i);
   for (;;) {
     std::string folder = item.itemFolder;
     if (!m_remembered.empty()) {
       folder = m_remembered;
       item.itemFolder = folder;
     }
-    runList.currentRunDirectory = folder;
-    runList.currentRunName = item.itemRunName;
+    m_result.working.currentRunDirectory = folder;
+    m_result.working.currentRunName = item.itemRunName;
     const bool commandFile = item.itemModelType == kCommandFileRun;
     if (!commandFile && item.itemModelType != kPlotFileRun) throw ReadFailure{};
     const std::string path = folder + item.itemRunName + (commandFile ? ".cmd" : ".w2p");
     m_progress = (commandFile ? "Command file: " : "Checking W2 file:") + path;
     if (NamesExistingFile(path)) {
-      return commandFile ? CheckCommandFile(path) : CheckPlotFile(i, path);
+      if (commandFile) {
+        CheckCommandFile(path);
+      } else {
+        CheckPlotFile(i, path);
+      }
+      return;
     }
-    const std::string prompt = commandFile
-                                   ? "Command file: \r\n" + path + " not found.\n\rEnter new path:"
-                                   : "Plot file: " + path + " not found.\n\rEnter new path:";
-    if (AskForFolder(prompt, commandFile, path) == Outcome::Stopped) return Outcome::Stopped;
+    AskForFolder(commandFile ? "Command file: \r\n" + path + " not found.\n\rEnter new path:"
+                             : "Plot file: " + path + " not found.\n\rEnter new path:",
+                 commandFile, path);
   }
 }
 
-void Loader::RepairLocation(int i) {
-  PortfolioItem& item = portfolio.item[i];
-  const RunHeader& header = runs.runHeader[i];
+void Loader::RepairLocation(int i, const RunHeader& header) {
+  PortfolioItem& item = Loaded().item[i];
   const int32_t branch = base::ClampInt32(item.itemBranch);
   const int32_t first = header.branchUpstreamSegment[branch];
   const int32_t last = header.branchDownstreamSegment[branch];
@@ -368,15 +378,16 @@ void Loader::RepairLocation(int i) {
   item.itemPlotOptions[1] = distance;
   const int32_t position = best - first + 1;
   if (item.itemPlotOptions[3].Number() != position) {
-    base::MsgBox("Column location changed from " + base::NumberText(location) + " to " +
-                 base::NumberText(distance));
+    Notice("Column location changed from " + base::NumberText(location) + " to " +
+               base::NumberText(distance),
+           false);
     item.itemPlotOptions[3] = position;
   }
 }
 
-void Loader::RepairDay(int i, int option, const char* rangeMessage, const char* timeLabel) {
-  PortfolioItem& item = portfolio.item[i];
-  const RunHeader& header = runs.runHeader[i];
+void Loader::RepairDay(int i, const RunHeader& header, int option, const char* rangeMessage,
+                       const char* timeLabel) {
+  PortfolioItem& item = Loaded().item[i];
   const double firstDay = header.runTimes[kFirstDayColumn];
   const double lastDay = header.runTimes[kEndDayColumn];
   double day = item.itemPlotOptions[option].Number();
@@ -384,92 +395,84 @@ void Loader::RepairDay(int i, int option, const char* rangeMessage, const char* 
   if (day < firstDay || day > lastDay) {
     day = firstDay;
     item.itemPlotOptions[option] = day;
-    Warn(rangeMessage);
+    Notice(rangeMessage);
   }
   std::string dayText = base::NumberText(day);
-  const double nearest = NearestOutputDayFromText(dayText, i);
+  const double nearest = NearestOutputDayFromText(dayText, OutputTimesOf(header, item.itemModelType));
   const double interval =
       header.runTimes[kIntervalDaysColumn] + header.runTimes[kIntervalHoursColumn] / 24;
   if (std::fabs(day - nearest) > interval / 4) {
-    Warn(std::string(timeLabel) + base::NumberText(day) + " is not available. Changed to: " +
-         base::NumberText(nearest));
+    Notice(std::string(timeLabel) + base::NumberText(day) + " is not available. Changed to: " +
+           base::NumberText(nearest));
     item.itemPlotOptions[option] = nearest;
   }
 }
 
-Loader::Outcome Loader::Repair(int i) {
-  PortfolioItem& item = portfolio.item[i];
-  if (item.itemPlotType == kTraces) {
-    FailLoading("Error loading portfolio");
-    CurrentRunSelection().dirbox1_Click();
-    portfolio.item[1].itemTraceName.clear();
-    portfolio.item[kEditSlot].itemTraceName.clear();
-    return Outcome::Stopped;
-  }
-  // The remaining repairs need the run's header, which only plot-file runs have.
-  if (item.itemModelType != kPlotFileRun) return Outcome::Ok;
-  const RunHeader& header = runs.runHeader[i];
+void Loader::Repair(int i) {
+  PortfolioItem& item = Loaded().item[i];
+  // The branch, location and day repairs need the run's header, which only plot-file runs have.
+  const std::optional<RunHeader>& header = m_result.runHeader[i];
   const bool located = item.itemPlotType == kProfile || item.itemPlotType == kTimeSeries ||
                        item.itemPlotType == kTimeDepth;
-  // A branch below 1 cannot index the run's tables; it is reset like one beyond the run's.
-  if (item.itemBranch > header.branchCount || base::ClampInt32(item.itemBranch) < 1) {
-    Warn("Branch not available, resetting to branch 1");
-    item.itemBranch = 1;
-    if (located) {
-      item.itemPlotOptions[1] =
-          SingleValue(header.segmentBoundaryDistance[header.branchUpstreamSegment[1]]);
-      item.itemPlotOptions[3] = 1;
+  if (header) {
+    // A branch below 1 cannot index the run's tables; it is reset like one beyond the run's.
+    if (item.itemBranch > header->branchCount || base::ClampInt32(item.itemBranch) < 1) {
+      Notice("Branch not available, resetting to branch 1");
+      item.itemBranch = 1;
+      if (located) {
+        item.itemPlotOptions[1] =
+            SingleValue(header->segmentBoundaryDistance[header->branchUpstreamSegment[1]]);
+        item.itemPlotOptions[3] = 1;
+      }
     }
+    if (located) RepairLocation(i, *header);
   }
-  if (located) RepairLocation(i);
+  if (item.itemPlotType == kTraces) {
+    Loaded().item[1].itemTraceName.clear();
+    Loaded().item[kEditSlot].itemTraceName.clear();
+    Fail(PortfolioLoadFailure::TracesItem, "Error loading portfolio");
+  }
+  if (!header) return;
   if (item.itemPlotType == kAnimation) {
-    RepairDay(i, 1, "Animation time step out of range, resetting to minimum",
+    RepairDay(i, *header, 1, "Animation time step out of range, resetting to minimum",
               "Animation starting time: ");
   } else if (item.itemPlotType == kProfile) {
-    RepairDay(i, 2, "Profile time step out of range, resetting to minimum", "Profile time: ");
+    RepairDay(i, *header, 2, "Profile time step out of range, resetting to minimum",
+              "Profile time: ");
   }
-  return Outcome::Ok;
 }
 
-void Loader::FailLoading(const std::string& message) {
-  Warn(message);
-  portfolio.itemCount = 0;
-  programFlags.ignoreEvents = 0;
-}
-
-void Loader::FailReading() {
-  portfolio.itemCount = 0;
-  runList.currentRunDirectory = programSettings.dataFolder;
-  programFlags.ignoreEvents = 0;
-  Warn("Error reading portfolio file\r" + m_progress);
-  portfolio.portfolioPath.clear();
-  CurrentRunSelection().SetPortfolioCaption("New Portfolio");
-}
-
-void Loader::Run() {
-  programFlags.ignoreEvents = 1;
-  std::string& path = portfolio.portfolioPath;
-  if (path.find_first_of(":\\/") == std::string::npos)
-    path = base::JoinPath(programSettings.dataFolder, path);
+LoadedPortfolio Loader::Run() {
+  m_result.path = m_request.path;
+  if (m_result.path.find_first_of(":\\/") == std::string::npos)
+    m_result.path = base::JoinPath(m_request.dataFolder, m_result.path);
   try {
-    auto lines = base::ReadLines(base::ResolvePath(base::ToNativePath(path)));
+    auto lines = base::ReadLines(base::ResolvePath(base::ToNativePath(m_result.path)));
     if (!lines) throw ReadFailure{};
     LineCursor cursor(std::move(lines.value()));
     ReadWindowBlocks(cursor);
     ReadItems(cursor);
-    for (int i = 1; i <= portfolio.itemCount; ++i) {
-      if (FindRun(i) == Outcome::Stopped || Repair(i) == Outcome::Stopped) return;
+    for (int i = 1; i <= Loaded().itemCount; ++i) {
+      FindRun(i);
+      Repair(i);
     }
   } catch (const ReadFailure& failure) {
     if (!failure.reason.empty()) m_progress = failure.reason;
-    FailReading();
-    return;
+    Loaded().itemCount = 0;
+    m_result.working.currentRunDirectory = m_request.dataFolder;
+    m_result.failure = base::Error<PortfolioLoadFailure>{
+        PortfolioLoadFailure::Reading, "Error reading portfolio file\r" + m_progress, m_result.path};
+    m_result.path.clear();
+  } catch (const Stop&) {
+    // The failure is recorded; the fields read and repaired before it stay.
   }
-  programFlags.ignoreEvents = 0;
+  return std::move(m_result);
 }
 
 }  // namespace
 
-void LoadPortfolio() { Loader().Run(); }
+LoadedPortfolio LoadPortfolio(const PortfolioLoadRequest& request, PortfolioQuestions& questions) {
+  return Loader(request, questions).Run();
+}
 
 }  // namespace vesk

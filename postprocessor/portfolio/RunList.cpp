@@ -48,7 +48,7 @@ bool NamesExistingFile(const std::string& path) {
 }
 
 void ListRunsInDirectory(const std::string& folder, const std::string& programFolder,
-                         RunList& list) {
+                         RunListing& list) {
   list.runListCount = 0;
   const std::string dir = base::ResolvePath(base::ToNativePath(folder));
   if (!base::FolderExists(dir)) return;

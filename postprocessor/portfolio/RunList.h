@@ -1,17 +1,38 @@
 #pragma once
 // The runs of a run folder and the recent lists of portfolios and run files.
+#include <cstdint>
 #include <functional>
 #include <string>
 
-#include "postprocessor/state/runlist.h"
-#include "postprocessor/state/settings.h"
+#include "platform/base/Array1.h"
 
 namespace vesk {
+
+inline constexpr int kRunListCapacity = 200;
+
+// Entries 1..runListCount, as the "Model Runs" list shows them: command-file runs first.
+struct RunListing {
+  base::Array1<std::string> runListNames{kRunListCapacity};
+  int runListCount = 0;
+  base::Array1<double> runListKinds{kRunListCapacity};          // 1 command file, 2 plot file
+  base::Array1<int16_t> runListIsCommandRun{kRunListCapacity};  // 1: valid fifth line
+};
+
+inline constexpr int kRecentPortfolioSlots = 10;
+inline constexpr int kRecentRunFileSlots = 15;
+
+struct RecentLists {
+  base::Array1<std::string> recentPortfolios{kRecentPortfolioSlots};  // newest first
+  int16_t recentPortfolioCount = 0;
+  base::Array1<std::string> recentRunFiles{kRecentRunFileSlots};  // newest first
+  int16_t recentRunFileCount = 0;
+  std::string lastRunFile;  // the next entry for recentRunFiles
+};
 
 // Lists the command-file runs of folder whose command file is complete, then the non-empty plot
 // files; extensions match in any case. A folder that cannot be listed gives what was found.
 void ListRunsInDirectory(const std::string& folder, const std::string& programFolder,
-                         RunList& list);
+                         RunListing& list);
 
 // A command-file line that contains "$$$" names a file below the program folder: the program
 // folder followed by the line from its fourth character on.

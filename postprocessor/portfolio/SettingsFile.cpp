@@ -2,12 +2,9 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/base/TextFile.h"
-#include "postprocessor/portfolio/RunList.h"
 #include "postprocessor/portfolio/SettingsItemReader.h"
-#include "postprocessor/state.h"
 
 namespace vesk {
 namespace {
@@ -15,7 +12,7 @@ namespace {
 constexpr char kFormSetup[] = "FORMSETUP";
 constexpr char kSeparator[] = "-----";
 
-std::string SettingsPath() { return base::JoinPath(programSettings.dataFolder, "vesk.ini"); }
+std::string SettingsPath(const std::string& dataFolder) { return base::JoinPath(dataFolder, "vesk.ini"); }
 
 struct Corrupt {};
 
@@ -37,69 +34,66 @@ int16_t NeedInt16(double value) {
   return result;
 }
 
-void ReadPlacement(SettingsItemReader& reader) {
+void ReadPlacement(SettingsItemReader& reader, ScreenTwips screen, SettingsFileContents& contents) {
   double v[4];  // left, top, width, height
   for (double& value : v) value = NeedNumber(reader);
-  if (v[0] + v[2] > windowForms.screenWidthTwips || v[1] + v[3] > windowForms.screenHeightTwips)
+  if (v[0] + v[2] > screen.width || v[1] + v[3] > screen.height)
     return;  // off the screen: the window stays where start-up put it
-  int32_t placed[4];
-  for (int k = 0; k < 4; ++k)
-    if (!base::ToInt32(v[k], placed[k])) return;
-  programSettings.portfolioFormLeft = placed[0];
-  programSettings.portfolioFormTop = placed[1];
-  programSettings.portfolioFormWidth = placed[2];
-  programSettings.portfolioFormHeight = placed[3];
+  FormPlacement placed;
+  if (!base::ToInt32(v[0], placed.left) || !base::ToInt32(v[1], placed.top) ||
+      !base::ToInt32(v[2], placed.width) || !base::ToInt32(v[3], placed.height))
+    return;
+  contents.portfolioForm = placed;
 }
 
-void ReadUnits(SettingsItemReader& reader) {
+void ReadUnits(SettingsItemReader& reader, SettingsFileContents& contents) {
   const std::string line = NeedLine(reader);
   if (line == "SI") {
-    portfolio.portfolioUnits = "SI";
-    programSettings.siUnits = 1;
-    programSettings.kmDistances = 1;
+    contents.portfolioUnits = "SI";
+    contents.siUnits = 1;
+    contents.kmDistances = 1;
   } else if (line == "American") {
-    portfolio.portfolioUnits = "American";
-    programSettings.siUnits = 0;
-    programSettings.kmDistances = 0;
+    contents.portfolioUnits = "American";
+    contents.siUnits = 0;
+    contents.kmDistances = 0;
   } else {
-    programSettings.siUnits = NeedInt16(base::ReadNumber(line));
-    if (programSettings.siUnits == 1) portfolio.portfolioUnits = "SI";
-    programSettings.kmDistances = NeedInt16(NeedNumber(reader));
+    contents.siUnits = NeedInt16(base::ReadNumber(line));
+    if (contents.siUnits == 1) contents.portfolioUnits = "SI";
+    contents.kmDistances = NeedInt16(NeedNumber(reader));
   }
 }
 
-void ReadRecentLists(SettingsItemReader& reader) {
+void ReadRecentLists(SettingsItemReader& reader, RecentLists& recent) {
   std::string line;
-  while (recentLists.recentPortfolioCount < kRecentPortfolioSlots && reader.Line(line)) {
+  while (recent.recentPortfolioCount < kRecentPortfolioSlots && reader.Line(line)) {
     if (line == kSeparator) break;
-    recentLists.recentPortfolios[++recentLists.recentPortfolioCount] = line;
+    recent.recentPortfolios[++recent.recentPortfolioCount] = line;
   }
   while (reader.Line(line)) {
-    if (recentLists.recentRunFileCount == kRecentRunFileSlots) break;
+    if (recent.recentRunFileCount == kRecentRunFileSlots) break;
     if (line == kSeparator || base::Trim(line).empty() || !NamesExistingFile(line)) continue;
-    recentLists.recentRunFiles[++recentLists.recentRunFileCount] = line;
+    recent.recentRunFiles[++recent.recentRunFileCount] = line;
   }
 }
 
-void Read(SettingsItemReader& reader) {
+void Read(SettingsItemReader& reader, ScreenTwips screen, SettingsFileContents& contents) {
   const std::string first = NeedLine(reader);
   if (first == kFormSetup) {
-    ReadPlacement(reader);
-    portfolio.portfolioPath = NeedLine(reader);
+    ReadPlacement(reader, screen, contents);
+    contents.portfolioPath = NeedLine(reader);
   } else {
-    portfolio.portfolioPath = first;
+    contents.portfolioPath = first;
   }
   if (reader.AtEnd()) return;
-  ReadUnits(reader);
+  ReadUnits(reader, contents);
   if (reader.AtEnd()) return;
   std::string surfer;
-  if (reader.Item(surfer) && base::ToUpper(surfer) == "SURFER") programSettings.surferEnabled = 1;
-  ReadRecentLists(reader);
+  if (reader.Item(surfer) && base::ToUpper(surfer) == "SURFER") contents.surferEnabled = 1;
+  ReadRecentLists(reader, contents.recent);
 }
 
 // A portfolio directly in the data folder is kept as its bare name; the loader finds it there.
-std::string StoredPortfolioPath(const std::string& path) {
-  const std::string& folder = programSettings.dataFolder;
+std::string StoredPortfolioPath(const std::string& path, const std::string& folder) {
   for (const char separator : {'/', '\\'}) {
     const std::string prefix = folder + separator;
     const size_t at = path.find(prefix);
@@ -112,41 +106,42 @@ std::string StoredPortfolioPath(const std::string& path) {
 
 }  // namespace
 
-bool ReadSettingsFile() {
-  portfolio.portfolioPath.clear();
-  portfolio.portfolioUnits = "American";
-  programSettings.siUnits = programSettings.kmDistances = programSettings.surferEnabled = 0;
-  recentLists.recentPortfolioCount = recentLists.recentRunFileCount = 0;
-  const std::string path = SettingsPath();
-  if (!base::FileExists(path)) return false;
+std::optional<SettingsFileRead> ReadSettingsFile(const std::string& dataFolder, ScreenTwips screen) {
+  const std::string path = SettingsPath(dataFolder);
+  if (!base::FileExists(path)) return std::nullopt;
+  SettingsFileRead read;
   auto bytes = base::ReadBytes(path);
   try {
     if (!bytes) throw Corrupt{};
     SettingsItemReader reader(std::move(bytes.value()));
-    Read(reader);
+    Read(reader, screen, read.contents);
   } catch (const Corrupt&) {
-    base::MsgBox("Error reading vesk.ini file.\rFile may be corrupt.", base::MsgButtons::OK,
-                 base::MsgIcon::Exclamation);
+    read.error = base::Error<SettingsFileError>{
+        SettingsFileError::Corrupt, "Error reading vesk.ini file.\rFile may be corrupt.", path};
   }
-  return true;
+  return read;
 }
 
-bool WriteSettingsFile() {
-  portfolio.portfolioPath = StoredPortfolioPath(portfolio.portfolioPath);
-  base::LineFileWriter file(SettingsPath());
+base::Status<SettingsFileError> WriteSettingsFile(const std::string& dataFolder,
+                                                  const SettingsFileContents& contents) {
+  const FormPlacement placement = contents.portfolioForm.value_or(FormPlacement{});
+  const RecentLists& recent = contents.recent;
+  base::LineFileWriter file(SettingsPath(dataFolder));
   file.Line(kFormSetup);
-  file.Line(base::NumberText(programSettings.portfolioFormLeft));
-  file.Line(base::NumberText(programSettings.portfolioFormTop));
-  file.Line(base::NumberText(programSettings.portfolioFormWidth));
-  file.Line(base::NumberText(programSettings.portfolioFormHeight));
-  file.Line(portfolio.portfolioPath);
-  file.Line(portfolio.portfolioUnits);
-  file.Line(programSettings.surferEnabled == 1 ? "SURFER" : "NOSURFER");
-  for (int i = 1; i <= recentLists.recentPortfolioCount; ++i)
-    file.Line(recentLists.recentPortfolios[i]);
+  file.Line(base::NumberText(placement.left));
+  file.Line(base::NumberText(placement.top));
+  file.Line(base::NumberText(placement.width));
+  file.Line(base::NumberText(placement.height));
+  file.Line(StoredPortfolioPath(contents.portfolioPath, dataFolder));
+  file.Line(contents.portfolioUnits);
+  file.Line(contents.surferEnabled == 1 ? "SURFER" : "NOSURFER");
+  for (int i = 1; i <= recent.recentPortfolioCount; ++i) file.Line(recent.recentPortfolios[i]);
   file.Line(kSeparator);
-  for (int i = 1; i <= recentLists.recentRunFileCount; ++i) file.Line(recentLists.recentRunFiles[i]);
-  return file.Commit().ok();
+  for (int i = 1; i <= recent.recentRunFileCount; ++i) file.Line(recent.recentRunFiles[i]);
+  if (!file.Commit())
+    return base::Error<SettingsFileError>{SettingsFileError::WriteFailed,
+                                          "Error while writing vesk.ini file.", SettingsPath(dataFolder)};
+  return {};
 }
 
 }  // namespace vesk

@@ -1,23 +1,15 @@
 #pragma once
-// What the portfolio file keeps of the plot-window forms besides their settings: each window's
-// font, the fonts recorded at start-up to fall back on, and the screen the placements refer to.
+// What the program keeps of the forms for the portfolio file: the fonts recorded at start-up to
+// fall back on, and the screen the placements refer to. Each plot window's own font and place
+// are its form's.
 #include <cstdint>
-#include <string>
 
-#include "platform/base/Array1.h"
-#include "postprocessor/runfiles/RunLimits.h"
+#include "postprocessor/portfolio/PlotWindowForm.h"
 #include "postprocessor/state/state_reset.h"
 
 namespace vesk {
 
-struct FormFont {
-  std::string name;
-  float size = 0;  // points
-  bool operator==(const FormFont&) const = default;
-};
-
 struct WindowForms {
-  base::Array1<FormFont> plotWindowFont{kPlotWindows};
   FormFont plotFormFont;  // the plot windows' design font
   FormFont mainFormFont;  // the portfolio window's font
   // The whole primary screen in twips (1440 per logical inch).

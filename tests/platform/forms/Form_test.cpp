@@ -58,6 +58,32 @@ TEST_F(Forms, PlacesInTwipsAndInTheContainersScale) {
   EXPECT_EQ(inner.Handle().widget->geometry(), QRect(100, 20, 50, 10));
 }
 
+TEST_F(Forms, OnlyAnInstalledFaceOfSomeSizeCanBeSet) {
+  forms::Form form("f");
+  forms::Label label(form, "x");
+  struct Case {
+    forms::FontSpec font;
+    bool taken;
+  };
+  const Case cases[] = {
+      {{"Arial", 9, false}, true},            // a Windows name with an installed face
+      {{"DejaVu Sans", 7, true}, true},       // an installed face under its own name
+      {{"No Such Face", 9, false}, false},
+      {{"   ", 9, false}, false},
+      {{"Arial", 0, false}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.font.name + " " + std::to_string(c.font.size));
+    const forms::FontSpec formBefore = form.Font(), labelBefore = label.Font();
+    EXPECT_EQ(form.SetFont(c.font), c.taken);
+    EXPECT_EQ(label.SetFont(c.font), c.taken);
+    const forms::FontSpec& kept = c.taken ? c.font : formBefore;
+    EXPECT_EQ(form.Font().name, kept.name);
+    EXPECT_EQ(form.Font().size, kept.size);
+    EXPECT_EQ(label.Font().name, (c.taken ? c.font : labelBefore).name);
+  }
+}
+
 TEST_F(Forms, MenuBarCountsInTheInnerHeight) {
   forms::Form form("f");
   form.Move(0, 0, 9000, 6000);

@@ -67,14 +67,9 @@ void AppTest::WriteRun(const std::string& folder, const std::string& name) {
 
 void AppTest::WritePortfolio(const std::string& path, const std::string& runFolder, const std::string& runName) {
   using namespace vesk;
-  // The writer works on the program state: fill it, write, then start again from scratch.
-  windowForms.screenWidthTwips = 19200;
-  windowForms.screenHeightTwips = 14400;
-  for (int w = 1; w <= kPlotWindows; ++w) {
-    portfolio.window[w].windowWidth = 9600;
-    portfolio.window[w].windowHeight = 4800;
-    windowForms.plotWindowFont[w] = {"MS Sans Serif", 6.6f};
-  }
+  Portfolio portfolio;
+  base::Array1<PlotWindowForm> windowForm(kPlotWindows);
+  for (int w = 1; w <= kPlotWindows; ++w) windowForm[w] = {{"MS Sans Serif", 6.6f}, {0, 0, 9600, 4800}};
   PortfolioItem& item = portfolio.item[1];
   item.itemWindow = 2;
   item.itemFolder = runFolder + "/";
@@ -89,13 +84,8 @@ void AppTest::WritePortfolio(const std::string& path, const std::string& runFold
   item.itemPlotOptions[3] = 3;
   portfolio.window[2].windowType = kProfile;
   portfolio.itemCount = 1;
-  portfolio.portfolioUnits = "SI";
-  portfolio.portfolioPath = path;
-  WritePortfolioFile();
-  ASSERT_FALSE(portfolio.portfolioPath.empty()) << "fixture portfolio not written";
-  const std::string keepProgram = programSettings.programFolder;
-  ResetProgramState();
-  programSettings.programFolder = keepProgram;
+  portfolio.units = "SI";
+  ASSERT_TRUE(WritePortfolioFile(path, portfolio, windowForm, {19200, 14400})) << "fixture portfolio not written";
 }
 
 void AppTest::WriteText(const std::string& path, const std::vector<std::string>& lines) {

@@ -14,7 +14,6 @@
 #include "platform/base/Calendar.h"
 #include "platform/base/Path.h"
 #include "postprocessor/portfolio/PortfolioWriter.h"
-#include "postprocessor/state.h"
 #include "tests/support/PlotFileWriter.h"
 
 namespace {
@@ -173,16 +172,10 @@ int main(int argc, char** argv) {
   testsupport::WritePlotFile(base::JoinPath(folder, "lake.w2p"), LakeRun());
 
   using namespace vesk;
-  windowForms.screenWidthTwips = 19200;
-  windowForms.screenHeightTwips = 14400;
-  for (int w = 1; w <= kPlotWindows; ++w) {
-    PlotWindowSettings& s = portfolio.window[w];
-    s.windowLeft = (w - 1) % 2 * 9600;
-    s.windowTop = (w - 1) / 2 * 4800;
-    s.windowWidth = 9600;
-    s.windowHeight = 4800;
-    windowForms.plotWindowFont[w] = {"MS Sans Serif", 6.6f};
-  }
+  Portfolio portfolio;
+  base::Array1<PlotWindowForm> windowForm(kPlotWindows);
+  for (int w = 1; w <= kPlotWindows; ++w)
+    windowForm[w] = {{"MS Sans Serif", 6.6f}, {(w - 1) % 2 * 9600, (w - 1) / 2 * 4800, 9600, 4800}};
   struct Sample {
     int16_t window, type, constituent, position;
     double option1, option2, option3;
@@ -210,8 +203,6 @@ int main(int argc, char** argv) {
     item.itemPlotOptions[3] = sample.option3;
     portfolio.window[sample.window].windowType = sample.type;
   }
-  portfolio.portfolioUnits = "SI";
-  portfolio.portfolioPath = base::JoinPath(folder, "sample.fol");
-  WritePortfolioFile();
-  return portfolio.portfolioPath.empty() ? 1 : 0;
+  portfolio.units = "SI";
+  return WritePortfolioFile(base::JoinPath(folder, "sample.fol"), portfolio, windowForm, {19200, 14400}) ? 0 : 1;
 }

@@ -125,7 +125,11 @@ TEST_F(Commands, AFailedSaveKeepsTheChangesMarkedAndPushesNothing) {
   vesk::portfolio.portfolioPath = scratch->File("missing/folder/study.fol");
   vesk::portfolio.portfolioChanged = 1;
   Window().addsave_Click();
-  EXPECT_EQ(prompter->messages.size(), 1u) << "the writer reports the failure";
+  ASSERT_EQ(prompter->messages.size(), 1u) << "the writer reports the failure";
+  EXPECT_EQ(prompter->messages[0].prompt,
+            "Error while writing portfolio file\rDisk may be full or write protected, or filename is invalid");
+  EXPECT_EQ(prompter->messages[0].icon, base::MsgIcon::Exclamation);
+  EXPECT_EQ(vesk::portfolio.portfolioPath, "") << "the portfolio counts as never saved";
   EXPECT_EQ(vesk::portfolio.portfolioChanged, 1);
   EXPECT_EQ(vesk::recentLists.recentPortfolioCount, 0);
   EXPECT_FALSE(Window().addline2.Visible());

@@ -63,6 +63,19 @@ TEST_F(Startup, AnExistingSettingsFileIsKeptAndAnEmptyPortfolioLineLoadsNothing)
   EXPECT_TRUE(prompter->messages.empty());
 }
 
+TEST_F(Startup, ACorruptSettingsFileIsReportedAndWhatWasReadBeforeStays) {
+  WriteText(dataFolder + "/vesk.ini", {"/somewhere/else.fol", " 1", "many", "-----"});
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(prompter->messages.size(), 2u);
+  EXPECT_EQ(prompter->messages[0].prompt, "Error reading vesk.ini file.\rFile may be corrupt.");
+  EXPECT_EQ(prompter->messages[0].icon, base::MsgIcon::Exclamation);
+  EXPECT_EQ(vesk::portfolio.portfolioUnits, "SI");
+  EXPECT_EQ(vesk::programSettings.siUnits, 1);
+  // The portfolio named before the error is still loaded.
+  EXPECT_EQ(prompter->messages[1].prompt, "Error reading portfolio file\r");
+  prompter->messages.clear();
+}
+
 TEST_F(Startup, WithoutSettingsTheWindowIs800PixelsWideCentredAndTheExitWritesDefaults) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(Window().Width(), 12000);

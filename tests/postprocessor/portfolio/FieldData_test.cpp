@@ -66,7 +66,9 @@ TEST(FieldData, TheVariantFollowsThePathAndShortLinesEndFixedData) {
   ASSERT_EQ(obs.fieldCount, 1);
   EXPECT_FLOAT_EQ(obs.fieldValue[1], 1.25f);
   // Fewer than the three head lines is a read failure.
-  EXPECT_FALSE(ReadFieldObservations(dir.Write("tiny.npt", "one\ntwo\n"), obs));
+  const auto tiny = ReadFieldObservations(dir.Write("tiny.npt", "one\ntwo\n"), obs);
+  ASSERT_FALSE(tiny);
+  EXPECT_EQ(tiny.error().kind, FieldDataError::MissingHeadLines);
   EXPECT_EQ(obs.fieldCount, 1);
 }
 
@@ -100,7 +102,9 @@ TEST(FieldData, CountsPassSixteenBits) {
 TEST(FieldData, AMissingFileFailsAndKeepsTheCount) {
   FieldObservations obs;
   obs.fieldCount = 7;
-  EXPECT_FALSE(ReadFieldObservations("/nonexistent/obs.txt", obs));
+  const auto missing = ReadFieldObservations("/nonexistent/obs.txt", obs);
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().kind, FieldDataError::CannotRead);
   EXPECT_EQ(obs.fieldCount, 7);
 }
 

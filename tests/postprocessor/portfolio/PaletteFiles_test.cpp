@@ -47,14 +47,14 @@ TEST(PaletteFiles, ColorMapFileReplacesTheScale) {
 
 TEST(PaletteFiles, DiscreteColorsRecolourCellsFromFifteen) {
   TempFolder dir;
-  ProgramSettings settings;
-  settings.categoryColors.fill(RgbColor(0, 0, 128));
+  CategoryColors colors;
+  colors.fill(RgbColor(0, 0, 128));
   std::string text = "30\n";
   for (int i = 1; i <= 30; ++i) text += std::to_string(i) + ",0,0\n";
-  ReadDiscreteColors(dir.Write("discretecolors.dat", text), settings);
-  EXPECT_EQ(settings.categoryColors[14], RgbColor(0, 0, 128));
-  EXPECT_EQ(settings.categoryColors[15], RgbColor(1, 0, 0));
-  EXPECT_EQ(settings.categoryColors[38], RgbColor(24, 0, 0)) << "at most 24 groups";
+  ReadDiscreteColors(dir.Write("discretecolors.dat", text), colors);
+  EXPECT_EQ(colors[14], RgbColor(0, 0, 128));
+  EXPECT_EQ(colors[15], RgbColor(1, 0, 0));
+  EXPECT_EQ(colors[38], RgbColor(24, 0, 0)) << "at most 24 groups";
 }
 
 TEST(PaletteFiles, GreyPalette) {
@@ -88,13 +88,10 @@ TEST(PaletteFiles, WhiteSpaceLinesStoreEachPanelPairUpperEdgeFirst) {
 
 TEST(PaletteFiles, PortfolioFolderAndMarker) {
   TempFolder program;
-  ProgramSettings settings;
   program.Write("portfoliofolder.dat", program.Path() + "\r\nignored\r\n");
-  ReadPortfolioFolder(program.Path(), settings);
-  EXPECT_EQ(settings.portfolioFolder, program.Path());
+  EXPECT_EQ(ReadPortfolioFolder(program.Path()), program.Path());
   program.Write("portfoliofolder.dat", "/nonexistent/folder\r\n");
-  ReadPortfolioFolder(program.Path(), settings);
-  EXPECT_EQ(settings.portfolioFolder, "");
+  EXPECT_EQ(ReadPortfolioFolder(program.Path()), "");
 
   EXPECT_EQ(TestAutoConvert(program.Path()), 0);
   program.Write("autoconvert.dat", "");

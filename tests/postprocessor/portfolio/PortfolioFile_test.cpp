@@ -7,11 +7,9 @@
 #include <type_traits>
 
 #include "PortfolioFields.h"
-#include "PortfolioTestState.h"
+#include "PortfolioTest.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/TextFile.h"
-#include "postprocessor/portfolio/PortfolioLoader.h"
-#include "postprocessor/portfolio/PortfolioWriter.h"
 #include "tests/support/portfolio_FixtureWriter.h"
 
 namespace vesk {
@@ -31,7 +29,7 @@ template <class T>
 constexpr bool kIsText = std::is_same_v<std::decay_t<T>, std::string>;
 
 // Gives every field of the six windows its own value, the window types apart.
-void FillWindows() {
+void FillWindows(Portfolio& portfolio) {
   for (int w = 1; w <= kPlotWindows; ++w) {
     VisitWindowFields(portfolio.window[w], [](int line, int k, auto& field) {
       if constexpr (kIsText<decltype(field)>) {
@@ -52,10 +50,10 @@ const testsupport::PortfolioFixtureLine& ItemLine(int line) {
 }
 
 TEST_F(PortfolioTest, TheWriterWritesEveryLineOfTheFormatInOrder) {
-  FillWindows();
-  portfolio.itemCount = 2;
+  FillWindows(memory);
+  memory.itemCount = 2;
   for (int i = 1; i <= 2; ++i) {
-    VisitItemFields(portfolio.item[i], [](int line, auto& field) {
+    VisitItemFields(memory.item[i], [](int line, auto& field) {
       if constexpr (kIsText<decltype(field)>) {
         field = TextFor(line, 0);
       } else if constexpr (std::is_same_v<std::decay_t<decltype(field)>, PlotOption>) {
@@ -65,25 +63,29 @@ TEST_F(PortfolioTest, TheWriterWritesEveryLineOfTheFormatInOrder) {
       }
     });
   }
-  portfolio.portfolioPath = work.Path("all.fol");
-  WritePortfolioFile();
+  // The forms were moved and given fonts after the settings were stored: the file has the forms'.
+  for (int w = 1; w <= kPlotWindows; ++w) {
+    windowForm[w].font = {"Font " + std::to_string(w), 6.5f + w};
+    windowForm[w].placement = {120 * w, 240 * w, 6000 + w, 3000 + w};
+  }
+  ASSERT_TRUE(Write(work.Path("all.fol")));
 
-  const int32_t W = windowForms.screenWidthTwips, H = windowForms.screenHeightTwips;
+  const int32_t W = screen.width, H = screen.height;
   auto fraction = [](int32_t twips, int32_t screen) {
     return base::NumberTextSingle(static_cast<float>(static_cast<double>(twips) / screen));
   };
   const std::string expected = PortfolioFixture(
       29, "SI",
       [&](int w, int line, int k) -> std::string {
-        const PlotWindowSettings& s = portfolio.window[w];
+        const FormPlacement& p = windowForm[w].placement;
         switch (line) {
           case 1: return base::NumberText(kWindowTypes[w]);
-          case 3: return base::NumberTextSingle(windowForms.plotWindowFont[w].size);
-          case 4: return windowForms.plotWindowFont[w].name;
-          case 6: return fraction(s.windowTop, H);
-          case 7: return fraction(s.windowLeft, W);
-          case 8: return fraction(s.windowWidth, W);
-          case 9: return fraction(s.windowHeight, H);
+          case 3: return base::NumberTextSingle(windowForm[w].font.size);
+          case 4: return windowForm[w].font.name;
+          case 6: return fraction(p.top, H);
+          case 7: return fraction(p.left, W);
+          case 8: return fraction(p.width, W);
+          case 9: return fraction(p.height, H);
         }
         return kTextWindowLines.count(line) ? TextFor(line, k) : base::NumberText(NumberFor(line, k));
       },
@@ -94,18 +96,13 @@ TEST_F(PortfolioTest, TheWriterWritesEveryLineOfTheFormatInOrder) {
         return base::NumberText(NumberFor(line, 0));
       });
   EXPECT_EQ(base::ReadBytes(work.Path("all.fol")).value(), expected);
-  EXPECT_EQ(portfolio.portfolioPath, work.Path("all.fol"));
-  // Writing sets the saved axis copies of every window, whatever its type.
-  EXPECT_EQ(portfolio.window[3].savedXMin, NumberFor(13, 0));
-  EXPECT_EQ(portfolio.window[3].savedYScaleDefault, NumberFor(26, 0));
 }
 
 // The default portfolio with no items, as start-up leaves it on a 1920 x 1080 screen.
 TEST_F(PortfolioTest, TheDefaultPortfolioWritesTheGoldenFileTwiceTheSame) {
-  portfolio.portfolioPath = work.Path("default.fol");
-  WritePortfolioFile();
+  ASSERT_TRUE(Write(work.Path("default.fol")));
   const std::string first = base::ReadBytes(work.Path("default.fol")).value();
-  WritePortfolioFile();
+  ASSERT_TRUE(Write(work.Path("default.fol")));
   EXPECT_EQ(base::ReadBytes(work.Path("default.fol")).value(), first);
   EXPECT_EQ(first, base::ReadBytes(TEST_DATA_DIR "/default_portfolio.fol").value());
 
@@ -127,8 +124,8 @@ TEST_F(PortfolioTest, TheDefaultPortfolioWritesTheGoldenFileTwiceTheSame) {
 }
 
 TEST_F(PortfolioTest, AWrittenPortfolioLoadsBackFieldForField) {
-  FillWindows();
-  PlotWindowSettings& s = portfolio.window[1];
+  FillWindows(memory);
+  PlotWindowSettings& s = memory.window[1];
   s.windowShared = -1;
   s.xMin = -0.25f;
   s.yMax = 1e20f;
@@ -136,22 +133,19 @@ TEST_F(PortfolioTest, AWrittenPortfolioLoadsBackFieldForField) {
   s.hgXMin = 123456.789;
   s.plotTitle = "  Title with blanks  ";
   s.criteriaLegend = "Zone:";
-  portfolio.portfolioPath = work.Path("trip.fol");
-  WritePortfolioFile();
+  ASSERT_TRUE(Write(work.Path("trip.fol")));
   const std::string text = base::ReadBytes(work.Path("trip.fol")).value();
   for (const char* line : {"SHARED?            :-1\r\n", "X-AXIS MINIMUM     :-.25\r\n",
                            "Y-AXIS MAXIMUM     : 1E+20\r\n", "PROFILE LEGEND STEP: 1.5E-05\r\n",
                            "PLOT TITLE         :  Title with blanks  \r\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line;
 
-  const base::Array1<PlotWindowSettings> written = portfolio.window;
-  ResetProgramState();
-  SetUp();
-  portfolio.portfolioPath = work.Path("trip.fol");
-  LoadPortfolio();
-  ASSERT_TRUE(prompter.messages.empty());
+  const base::Array1<PlotWindowSettings> written = memory.window;
+  StartAgain();
+  const LoadedPortfolio read = Load(work.Path("trip.fol"));
+  ASSERT_TRUE(Shown(read).empty());
   for (int w = 1; w <= kPlotWindows; ++w) {
-    PlotWindowSettings loaded = portfolio.window[w];
+    PlotWindowSettings loaded = read.portfolio.window[w];
     PlotWindowSettings expected = written[w];
     // Files that do not exist are forgotten; the smoothing lines only belong to some types.
     expected.withdrawalDataFile.clear();
@@ -165,15 +159,19 @@ TEST_F(PortfolioTest, AWrittenPortfolioLoadsBackFieldForField) {
       expected.savedXStep = loaded.savedXStep, expected.savedYMin = loaded.savedYMin;
       expected.savedYMax = loaded.savedYMax, expected.savedYStep = loaded.savedYStep;
       expected.savedXScaleDefault = expected.savedYScaleDefault = 1;
+    } else {
+      // A window in use takes its loaded axes as its saved copies.
+      expected.savedXScaleDefault = expected.xScaleDefault, expected.savedYScaleDefault = expected.yScaleDefault;
+      expected.savedXMin = expected.xMin, expected.savedXMax = expected.xMax, expected.savedXStep = expected.xStep;
+      expected.savedYMin = expected.yMin, expected.savedYMax = expected.yMax, expected.savedYStep = expected.yStep;
     }
     EXPECT_TRUE(loaded == expected) << "window " << w;
   }
-  EXPECT_EQ(portfolio.window[1].plotTitle, "  Title with blanks  ") << "a text keeps its blanks";
+  EXPECT_EQ(read.portfolio.window[1].plotTitle, "  Title with blanks  ") << "a text keeps its blanks";
 }
 
 TEST_F(PortfolioTest, AFailedWriteLeavesTheOldPortfolioWhole) {
   const std::string path = work.Write("study.fol", "old portfolio\r\n");
-  portfolio.portfolioPath = path;
   // A full disk, shown by a file-size limit in a child process (root ignores permissions).
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
@@ -181,18 +179,18 @@ TEST_F(PortfolioTest, AFailedWriteLeavesTheOldPortfolioWhole) {
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{4096, 4096};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    WritePortfolioFile();
-    const bool reported = prompter.messages.size() == 1 &&
-                          prompter.messages[0].prompt ==
+    const base::Status<PortfolioWriteError> written = Write(path);
+    const bool reported = !written && written.error().kind == PortfolioWriteError::WriteFailed &&
+                          written.error().message ==
                               "Error while writing portfolio file\rDisk may be full or write "
                               "protected, or filename is invalid" &&
-                          portfolio.portfolioPath.empty();
+                          written.error().where == path;
     ::_exit(reported ? 0 : 1);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the failure is reported and the path emptied";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the failure is reported with its message";
   EXPECT_EQ(base::ReadBytes(path).value(), "old portfolio\r\n");
 }
 
@@ -253,7 +251,7 @@ class VersionFixture {
 constexpr double kOld = 7;
 const char kOldText[] = "old";
 
-void FillWithOldValues() {
+void FillWithOldValues(Portfolio& portfolio) {
   for (int w = 1; w <= kPlotWindows; ++w) {
     VisitWindowFields(portfolio.window[w], [](int, int, auto& field) {
       if constexpr (kIsText<decltype(field)>) {
@@ -276,19 +274,17 @@ TEST_F(PortfolioTest, EveryVersionLoadsWithItsAbsentLinesDefaultedOrKept) {
   const VersionFixture fixture(work);
   for (int version = 1; version <= 29; ++version) {
     SCOPED_TRACE("version " + std::to_string(version));
-    FillWithOldValues();
-    portfolio.portfolioUnits = version == 1 ? "American" : "SI";
-    portfolio.portfolioPath = work.Write("v.fol", fixture.File(version));
-    prompter.messages.clear();
-    LoadPortfolio();
-    ASSERT_TRUE(prompter.messages.empty()) << prompter.messages[0].prompt;
-    ASSERT_EQ(portfolio.itemCount, 1);
-    EXPECT_EQ(programFlags.ignoreEvents, 0);
+    FillWithOldValues(memory);
+    memory.units = version == 1 ? "American" : "SI";
+    const LoadedPortfolio loaded = Load(work.Write("v.fol", fixture.File(version)));
+    ASSERT_TRUE(Shown(loaded).empty()) << Shown(loaded)[0];
+    ASSERT_EQ(loaded.portfolio.itemCount, 1);
 
     for (int w = 1; w <= kPlotWindows; ++w) {
       SCOPED_TRACE("window " + std::to_string(w));
       const int16_t type = kWindowTypes[w];
-      VisitWindowFields(portfolio.window[w], [&](int line, int k, auto& field) {
+      PlotWindowSettings window = loaded.portfolio.window[w];
+      VisitWindowFields(window, [&](int line, int k, auto& field) {
         const testsupport::PortfolioFixtureLine& layout = WindowLine(line);
         bool present = layout.fromVersion <= version;
         if (line == 28 || line == 29) present = type == 1 || (type == 5 && version >= 8);
@@ -306,17 +302,18 @@ TEST_F(PortfolioTest, EveryVersionLoadsWithItsAbsentLinesDefaultedOrKept) {
               << "line " << line << " k " << k;
         }
       });
-      const PlotWindowSettings& s = portfolio.window[w];
+      const PlotWindowSettings& s = loaded.portfolio.window[w];
       EXPECT_EQ(s.windowTop, 4050);
       EXPECT_EQ(s.windowLeft, 14400);
       EXPECT_EQ(s.windowWidth, 14400);
       EXPECT_EQ(s.windowHeight, 4050);
-      EXPECT_EQ(windowForms.plotWindowFont[w], (FormFont{"Arial", 9}));
+      ASSERT_TRUE(loaded.windowForm[w].font.has_value());
+      EXPECT_EQ(loaded.windowForm[w].font->stored, (FormFont{"Arial", 9}));
       // The saved axes follow the loaded ones for windows in use.
       EXPECT_EQ(s.savedXMin, type == 0 ? 0 : NumberFor(13, 0));
     }
 
-    const PortfolioItem& item = portfolio.item[1];
+    const PortfolioItem& item = loaded.portfolio.item[1];
     EXPECT_EQ(item.itemWindow, 1);
     EXPECT_EQ(item.itemFolder, fixture.Folder());
     EXPECT_EQ(item.itemRunName, "run");
@@ -347,16 +344,13 @@ TEST_F(PortfolioTest, AnUnknownTagOrAMissingTagFailsTheLoad) {
   std::string overflow = fixture.File(29);
   overflow.replace(overflow.find("SHARED?            : 200"), 24, "SHARED?            : 40000");
   for (const std::string& text : {noN, keyFirst, tooShort, overflow}) {
-    portfolio.portfolioPath = work.Write("bad.fol", text);
-    portfolio.itemCount = 3;
-    prompter.messages.clear();
-    LoadPortfolio();
-    ASSERT_EQ(Messages(), std::vector<std::string>{"Error reading portfolio file\r"});
-    EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
-    EXPECT_EQ(portfolio.itemCount, 0);
-    EXPECT_EQ(portfolio.portfolioPath, "");
-    EXPECT_EQ(runList.currentRunDirectory, programSettings.dataFolder);
-    EXPECT_EQ(programFlags.ignoreEvents, 0);
+    memory.itemCount = 3;
+    const LoadedPortfolio loaded = Load(work.Write("bad.fol", text));
+    ASSERT_EQ(Shown(loaded), std::vector<std::string>{"Error reading portfolio file\r"});
+    EXPECT_EQ(loaded.failure->kind, PortfolioLoadFailure::Reading);
+    EXPECT_EQ(loaded.portfolio.itemCount, 0);
+    EXPECT_EQ(loaded.path, "");
+    EXPECT_EQ(loaded.working.currentRunDirectory, data.Path());
   }
   // Values that would index past the program's tables are refused with the reason.
   struct Refused {
@@ -372,20 +366,16 @@ TEST_F(PortfolioTest, AnUnknownTagOrAMissingTagFailsTheLoad) {
   for (const Refused& r : refused) {
     std::string text = fixture.File(29);
     text.replace(text.find(r.from), r.from.size(), r.to);
-    portfolio.portfolioPath = work.Write("bad.fol", text);
-    prompter.messages.clear();
-    LoadPortfolio();
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Error reading portfolio file\r" + r.reason});
-    EXPECT_EQ(portfolio.itemCount, 0);
+    const LoadedPortfolio loaded = Load(work.Write("bad.fol", text));
+    EXPECT_EQ(Shown(loaded), std::vector<std::string>{"Error reading portfolio file\r" + r.reason});
+    EXPECT_EQ(loaded.portfolio.itemCount, 0);
   }
   // Further characters after the tag do not matter.
   std::string longTag = fixture.File(29);
   longTag.insert(4, " written later");
-  portfolio.portfolioPath = work.Write("long.fol", longTag);
-  prompter.messages.clear();
-  LoadPortfolio();
-  EXPECT_TRUE(prompter.messages.empty());
-  EXPECT_EQ(portfolio.itemCount, 1);
+  const LoadedPortfolio loaded = Load(work.Write("long.fol", longTag));
+  EXPECT_TRUE(Shown(loaded).empty());
+  EXPECT_EQ(loaded.portfolio.itemCount, 1);
 }
 
 }  // namespace

@@ -1,28 +1,9 @@
-#include "PortfolioTestState.h"
+#include "PortfolioTest.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/TextFile.h"
-#include "postprocessor/portfolio/PortfolioLoader.h"
-#include "postprocessor/portfolio/PortfolioWriter.h"
-#include "postprocessor/portfolio/RunSelection.h"
 
 namespace vesk {
 namespace {
-
-// Records what the loader asks of the portfolio window.
-class WindowRecorder : public RunSelection {
- public:
-  WindowRecorder() { m_previous = SetRunSelection(this); }
-  ~WindowRecorder() override { SetRunSelection(m_previous); }
-  void dirbox1_Click() override { ++folderClicks; }
-  void SetPortfolioCaption(const std::string& caption) override { captions.push_back(caption); }
-  bool AcceptsFont(const std::string& name, float) override { return name != "Missing Font"; }
-
-  int folderClicks = 0;
-  std::vector<std::string> captions;
-
- private:
-  RunSelection* m_previous = nullptr;
-};
 
 struct ItemSpec {
   int16_t plotType = kAnimation;
@@ -40,11 +21,11 @@ class LoaderTest : public PortfolioTest {
   }
 
   // Saves a portfolio of these items, all in window 1 of the run folder, with the program's
-  // writer, and sets the state to load it again.
+  // writer, and empties the portfolio in memory to load it again.
   void SavePortfolio(const std::vector<ItemSpec>& items, const std::string& folder) {
-    portfolio.itemCount = static_cast<int16_t>(items.size());
+    memory.itemCount = static_cast<int16_t>(items.size());
     for (size_t n = 0; n < items.size(); ++n) {
-      PortfolioItem& item = portfolio.item[n + 1];
+      PortfolioItem& item = memory.item[n + 1];
       item.itemWindow = 1;
       item.itemFolder = folder;
       item.itemRunName = items[n].run;
@@ -56,20 +37,45 @@ class LoaderTest : public PortfolioTest {
       item.itemPlotOptions[2] = items[n].option2;
       item.itemPlotOptions[3] = items[n].option3;
     }
-    portfolio.window[1].windowType = items.empty() ? 0 : items[0].plotType;
-    portfolio.portfolioPath = work.Path("study.fol");
-    WritePortfolioFile();
-    ASSERT_EQ(portfolio.portfolioPath, work.Path("study.fol"));
-    portfolio.itemCount = 0;
+    memory.window[1].windowType = items.empty() ? 0 : items[0].plotType;
+    ASSERT_TRUE(Write(work.Path("study.fol")));
+    memory.itemCount = 0;
   }
 
-  void Load(const std::vector<ItemSpec>& items) {
+  LoadedPortfolio Load(const std::vector<ItemSpec>& items) {
     SavePortfolio(items, work.Path() + "/");
-    LoadPortfolio();
+    return LoadStudy();
   }
-
-  WindowRecorder window;
+  LoadedPortfolio LoadStudy() { return PortfolioTest::Load(work.Path("study.fol")); }
 };
+
+// Nothing of the program is needed: the file and the run headers come back as values, with the
+// repairs' notices in the order they were made.
+TEST_F(LoaderTest, ALoadReturnsTheRunHeadersAndTheRepairsNoticesInOrder) {
+  WriteRun(work.Path(), "second");
+  const LoadedPortfolio loaded =
+      Load({{.plotType = kProfile, .branch = 3, .option1 = 2, .option2 = 2, .option3 = 3},
+            {.plotType = kAnimation, .option1 = 3.3, .run = "second"}});
+  ASSERT_FALSE(loaded.failure.has_value());
+  ASSERT_EQ(loaded.portfolio.itemCount, 2);
+  EXPECT_EQ(loaded.notices, (std::vector<PortfolioNotice>{
+                                {"Branch not available, resetting to branch 1", true},
+                                {"Animation starting time:  3.3 is not available. Changed to:  3", true}}));
+  for (int i = 1; i <= 2; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(loaded.runHeader[i].has_value());
+    EXPECT_EQ(loaded.runHeader[i]->branchCount, 1);
+    EXPECT_EQ(loaded.runHeader[i]->branchUpstreamSegment[1], 2);
+    EXPECT_FLOAT_EQ(loaded.runHeader[i]->segmentBoundaryDistance[4], 2.0f);
+  }
+  EXPECT_FALSE(loaded.runHeader[3].has_value());
+  EXPECT_TRUE(loaded.recordHeaderLength.has_value());
+  EXPECT_EQ(loaded.working.currentItemIndex, std::optional<int16_t>(2));
+  EXPECT_EQ(loaded.working.currentRunDirectory, work.Path() + "/");
+  EXPECT_EQ(loaded.working.currentRunName, "second");
+  EXPECT_FALSE(loaded.folderSupplied);
+  EXPECT_TRUE(questions.prompts.empty());
+}
 
 TEST_F(LoaderTest, LocationsGoToTheNearestBoundaryAndReportAChangedColumn) {
   struct Case {
@@ -85,28 +91,28 @@ TEST_F(LoaderTest, LocationsGoToTheNearestBoundaryAndReportAChangedColumn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.location);
-    prompter.messages.clear();
-    Load({{.plotType = kProfile, .option1 = c.location, .option2 = 2, .option3 = c.position}});
-    ASSERT_EQ(portfolio.itemCount, 1);
-    EXPECT_EQ(Messages(), c.messages);
-    EXPECT_EQ(portfolio.item[1].itemPlotOptions[1].Number(), c.loaded);
-    EXPECT_EQ(portfolio.item[1].itemPlotOptions[3].Number(), c.loadedPosition);
+    const LoadedPortfolio loaded =
+        Load({{.plotType = kProfile, .option1 = c.location, .option2 = 2, .option3 = c.position}});
+    ASSERT_EQ(loaded.portfolio.itemCount, 1);
+    EXPECT_EQ(Shown(loaded), c.messages);
+    EXPECT_EQ(loaded.portfolio.item[1].itemPlotOptions[1].Number(), c.loaded);
+    EXPECT_EQ(loaded.portfolio.item[1].itemPlotOptions[3].Number(), c.loadedPosition);
     if (!c.messages.empty()) {
-      EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::None);
+      EXPECT_FALSE(loaded.notices[0].warning) << "a plain message box";
     }
   }
 }
 
 TEST_F(LoaderTest, ABranchTheRunLacksIsResetToTheFirstSegmentOfBranchOne) {
   for (double branch : {3.0, 0.0, -2.0}) {
-    prompter.messages.clear();
-    Load({{.plotType = kTimeSeries, .branch = branch, .option1 = 5, .option2 = -3, .option3 = 6}});
-    ASSERT_EQ(portfolio.itemCount, 1);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Branch not available, resetting to branch 1"});
-    EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
-    EXPECT_EQ(portfolio.item[1].itemBranch, 1);
-    EXPECT_EQ(portfolio.item[1].itemPlotOptions[1].Number(), 0);
-    EXPECT_EQ(portfolio.item[1].itemPlotOptions[3].Number(), 1);
+    const LoadedPortfolio loaded =
+        Load({{.plotType = kTimeSeries, .branch = branch, .option1 = 5, .option2 = -3, .option3 = 6}});
+    ASSERT_EQ(loaded.portfolio.itemCount, 1);
+    EXPECT_EQ(Shown(loaded), std::vector<std::string>{"Branch not available, resetting to branch 1"});
+    EXPECT_TRUE(loaded.notices[0].warning);
+    EXPECT_EQ(loaded.portfolio.item[1].itemBranch, 1);
+    EXPECT_EQ(loaded.portfolio.item[1].itemPlotOptions[1].Number(), 0);
+    EXPECT_EQ(loaded.portfolio.item[1].itemPlotOptions[3].Number(), 1);
   }
 }
 
@@ -132,11 +138,10 @@ TEST_F(LoaderTest, AnimationAndProfileDaysAreRepairedWithTheirMessages) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.messages.empty() ? "kept" : c.messages[0]);
-    prompter.messages.clear();
-    Load({c.item});
-    ASSERT_EQ(portfolio.itemCount, 1);
-    EXPECT_EQ(Messages(), c.messages);
-    EXPECT_DOUBLE_EQ(portfolio.item[1].itemPlotOptions[c.option].Number(), c.loaded);
+    const LoadedPortfolio loaded = Load({c.item});
+    ASSERT_EQ(loaded.portfolio.itemCount, 1);
+    EXPECT_EQ(Shown(loaded), c.messages);
+    EXPECT_DOUBLE_EQ(loaded.portfolio.item[1].itemPlotOptions[c.option].Number(), c.loaded);
   }
 }
 
@@ -144,15 +149,14 @@ TEST_F(LoaderTest, RunsOfAMovedFolderAreFoundAfterOnePrompt) {
   TempFolder moved;
   WriteRun(moved.Path(), "run");
   SavePortfolio({{}, {}, {}}, "/nonexistent/old/");
-  prompter.AnswerInput(moved.Path());
-  LoadPortfolio();
-  ASSERT_EQ(prompter.inputs.size(), 1u);
-  EXPECT_EQ(prompter.inputs[0].prompt,
-            "Plot file: /nonexistent/old/run.w2p not found.\n\rEnter new path:");
-  ASSERT_EQ(portfolio.itemCount, 3);
-  for (int i = 1; i <= 3; ++i) EXPECT_EQ(portfolio.item[i].itemFolder, moved.Path() + "/");
-  EXPECT_EQ(portfolio.portfolioChanged, 1);
-  EXPECT_TRUE(prompter.messages.empty());
+  questions.Answer(moved.Path());
+  const LoadedPortfolio loaded = LoadStudy();
+  ASSERT_EQ(questions.prompts.size(), 1u);
+  EXPECT_EQ(questions.prompts[0], "Plot file: /nonexistent/old/run.w2p not found.\n\rEnter new path:");
+  ASSERT_EQ(loaded.portfolio.itemCount, 3);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(loaded.portfolio.item[i].itemFolder, moved.Path() + "/");
+  EXPECT_TRUE(loaded.folderSupplied) << "the portfolio is marked changed";
+  EXPECT_TRUE(Shown(loaded).empty());
 }
 
 TEST_F(LoaderTest, RunFailuresStopTheLoadWithTheirMessages) {
@@ -160,27 +164,39 @@ TEST_F(LoaderTest, RunFailuresStopTheLoadWithTheirMessages) {
     std::vector<ItemSpec> items;
     std::string folder;
     std::string message;
-    int folderClicks;
+    PortfolioLoadFailure kind;
+    std::optional<std::string> runDirectory;  // of the run list afterwards
   };
   const Case cases[] = {
-      {{{}}, "/nonexistent/old/", "Error loading portfolio", 1},  // the prompt is cancelled
-      {{{.constituent = 5}}, "", "Portfolio error, constituent not available", 0},
-      {{{}, {.plotType = kTraces}}, "", "Error loading portfolio", 1},
+      // The prompt is cancelled.
+      {{{}}, "/nonexistent/old/", "Error loading portfolio", PortfolioLoadFailure::RunFolderNotGiven, ""},
+      {{{.constituent = 5}}, "", "Portfolio error, constituent not available",
+       PortfolioLoadFailure::ConstituentMissing, work.Path() + "/"},
+      {{{}, {.plotType = kTraces}}, "", "Error loading portfolio", PortfolioLoadFailure::TracesItem,
+       work.Path() + "/"},
   };
+  LoadedPortfolio loaded;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    prompter.messages.clear();
-    window.folderClicks = 0;
-    portfolio.item[kEditSlot].itemTraceName = "trace";
+    memory.item[kEditSlot].itemTraceName = "trace";
     SavePortfolio(c.items, c.folder.empty() ? work.Path() + "/" : c.folder);
-    LoadPortfolio();
-    EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
-    EXPECT_EQ(portfolio.itemCount, 0);
-    EXPECT_EQ(programFlags.ignoreEvents, 0);
-    EXPECT_EQ(window.folderClicks, c.folderClicks);
-    EXPECT_EQ(portfolio.portfolioPath, work.Path("study.fol")) << "the caption still names it";
+    loaded = LoadStudy();
+    EXPECT_EQ(Shown(loaded), std::vector<std::string>{c.message});
+    EXPECT_EQ(loaded.portfolio.itemCount, 0);
+    ASSERT_TRUE(loaded.failure.has_value());
+    EXPECT_EQ(loaded.failure->kind, c.kind);
+    EXPECT_EQ(loaded.working.currentRunDirectory, c.runDirectory);
+    EXPECT_EQ(loaded.path, work.Path("study.fol")) << "the caption still names it";
   }
-  EXPECT_EQ(portfolio.item[kEditSlot].itemTraceName, "") << "a Traces item clears the trace names";
+  EXPECT_EQ(loaded.portfolio.item[kEditSlot].itemTraceName, "") << "a Traces item clears the trace names";
+}
+
+TEST_F(LoaderTest, ATracesItemFailsAfterItsBranchIsRepaired) {
+  const LoadedPortfolio loaded = Load({{.plotType = kTraces, .branch = 3}});
+  EXPECT_EQ(Shown(loaded), (std::vector<std::string>{"Branch not available, resetting to branch 1",
+                                                      "Error loading portfolio"}));
+  ASSERT_TRUE(loaded.failure.has_value());
+  EXPECT_EQ(loaded.failure->kind, PortfolioLoadFailure::TracesItem);
 }
 
 TEST_F(LoaderTest, ACommandFileRunNeedsItsPlotAndReleaseFiles) {
@@ -190,22 +206,23 @@ TEST_F(LoaderTest, ACommandFileRunNeedsItsPlotAndReleaseFiles) {
   std::string text = base::ReadBytes(work.Path("study.fol")).value();
   text.replace(text.find("MODEL TYPE         : 2"), 22, "MODEL TYPE         : 1");
   work.Write("study.fol", text);
-  LoadPortfolio();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Error loading portfolio"});
-  EXPECT_EQ(window.folderClicks, 1);
+  const LoadedPortfolio incomplete = LoadStudy();
+  EXPECT_EQ(Shown(incomplete), std::vector<std::string>{"Error loading portfolio"});
+  ASSERT_TRUE(incomplete.failure.has_value());
+  EXPECT_EQ(incomplete.failure->kind, PortfolioLoadFailure::CommandRunIncomplete);
 
   work.Write("cmdrun.cmd", plot + "\r\nx\r\n" + plot + "\r\n" + plot + "\r\n");
-  prompter.messages.clear();
-  LoadPortfolio();
-  EXPECT_TRUE(prompter.messages.empty());
-  EXPECT_EQ(portfolio.itemCount, 1);
-  EXPECT_EQ(portfolio.item[1].itemModelType, kCommandFileRun);
+  const LoadedPortfolio loaded = LoadStudy();
+  EXPECT_TRUE(Shown(loaded).empty());
+  EXPECT_EQ(loaded.portfolio.itemCount, 1);
+  EXPECT_EQ(loaded.portfolio.item[1].itemModelType, kCommandFileRun);
+  EXPECT_FALSE(loaded.runHeader[1].has_value()) << "no reader fills a command-file run's header";
 }
 
 TEST_F(LoaderTest, PlacementsLoadAsFractionsOrTwipsAlsoOnA4kScreen) {
   SetScreen(3840 * 15, 2160 * 15);
-  portfolio.window[1].windowLeft = 0;
-  portfolio.window[1].windowWidth = 3840 * 15;  // the full width, beyond 16 bits of twips
+  windowForm[1].placement.left = 0;
+  windowForm[1].placement.width = 3840 * 15;  // the full width, beyond 16 bits of twips
   SavePortfolio({}, "");
   std::string text = base::ReadBytes(work.Path("study.fol")).value();
   // Window 2 as an old file stored it: in twips.
@@ -213,35 +230,37 @@ TEST_F(LoaderTest, PlacementsLoadAsFractionsOrTwipsAlsoOnA4kScreen) {
   text.replace(text.find("WINDOW LEFT        : .5", window2), 23, "WINDOW LEFT        : 300");
   text.replace(text.find("WINDOW WIDTH       : .5", window2), 23, "WINDOW WIDTH       : 6000");
   work.Write("study.fol", text);
-  LoadPortfolio();
-  EXPECT_TRUE(prompter.messages.empty());
-  EXPECT_EQ(portfolio.window[1].windowWidth, 57600);
-  EXPECT_EQ(portfolio.window[1].windowHeight, 16200);
-  EXPECT_EQ(portfolio.window[2].windowLeft, 300);
-  EXPECT_EQ(portfolio.window[2].windowWidth, 6000);
-  EXPECT_EQ(portfolio.window[2].windowTop, 0);
-  EXPECT_EQ(portfolio.window[2].windowHeight, 0) << "twips as they stand, fractions unscaled";
+  const LoadedPortfolio loaded = LoadStudy();
+  EXPECT_TRUE(Shown(loaded).empty());
+  const auto& window = loaded.portfolio.window;
+  EXPECT_EQ(window[1].windowWidth, 57600);
+  EXPECT_EQ(window[1].windowHeight, 16200);
+  EXPECT_EQ(window[2].windowLeft, 300);
+  EXPECT_EQ(window[2].windowWidth, 6000);
+  EXPECT_EQ(window[2].windowTop, 0);
+  EXPECT_EQ(window[2].windowHeight, 0) << "twips as they stand, fractions unscaled";
+  for (int w = 1; w <= kPlotWindows; ++w) EXPECT_TRUE(loaded.windowForm[w].placed) << "the form is moved";
 }
 
-TEST_F(LoaderTest, ARejectedFontFallsBackBySize) {
-  windowForms.plotWindowFont[1] = {"Missing Font", 6};
-  windowForms.plotWindowFont[2] = {"Missing Font", 9};
-  windowForms.plotWindowFont[3] = {"Arial", 7};
+TEST_F(LoaderTest, EachFontComesWithTheFallbackItsSizeChooses) {
+  windowForm[1].font = {"Missing Font", 6};
+  windowForm[2].font = {"Missing Font", 9};
+  windowForm[3].font = {"Arial", 7};
   SavePortfolio({}, "");
-  windowForms.plotWindowFont[1] = windowForms.plotWindowFont[2] = windowForms.plotWindowFont[3] = {};
-  LoadPortfolio();
-  EXPECT_EQ(windowForms.plotWindowFont[1], windowForms.plotFormFont);
-  EXPECT_EQ(windowForms.plotWindowFont[2], windowForms.mainFormFont);
-  EXPECT_EQ(windowForms.plotWindowFont[3], (FormFont{"Arial", 7}));
+  const LoadedPortfolio loaded = LoadStudy();
+  ASSERT_TRUE(loaded.windowForm[1].font && loaded.windowForm[2].font && loaded.windowForm[3].font);
+  EXPECT_EQ(loaded.windowForm[1].font->stored, (FormFont{"Missing Font", 6}));
+  EXPECT_EQ(loaded.windowForm[1].font->fallback, plotFormFont);
+  EXPECT_EQ(loaded.windowForm[2].font->fallback, mainFormFont);
+  EXPECT_EQ(loaded.windowForm[3].font->stored, (FormFont{"Arial", 7}));
 }
 
 TEST_F(LoaderTest, AnotherUnitSystemScalesDepthsAndElevationsKeepTheirOffset) {
-  PlotWindowSettings& animation = portfolio.window[2];
-  PlotWindowSettings& profile = portfolio.window[3];
-  animation.windowType = kAnimation;
-  animation.xTitleDefault = animation.yScaleDefault = 0;
-  profile.windowType = kProfile;
-  profile.xScaleDefault = profile.yScaleDefault = 0;
+  PlotWindowSettings& stored = memory.window[2];
+  stored.windowType = kAnimation;
+  stored.xTitleDefault = stored.yScaleDefault = 0;
+  memory.window[3].windowType = kProfile;
+  memory.window[3].xScaleDefault = memory.window[3].yScaleDefault = 0;
   SavePortfolio({{.plotType = kTimeSeries, .option1 = 2, .option2 = 5100, .option3 = 3},
                  {.plotType = kTimeSeries, .option1 = 2, .option2 = -10, .option3 = 3},
                  {.plotType = kProfile, .option1 = 2, .option2 = 3, .option3 = 3}},
@@ -249,14 +268,17 @@ TEST_F(LoaderTest, AnotherUnitSystemScalesDepthsAndElevationsKeepTheirOffset) {
   std::string text = base::ReadBytes(work.Path("study.fol")).value();
   text.replace(text.find("SI\r\n"), 2, "American");
   work.Write("study.fol", text);
-  portfolio.item[3].itemUseDefaultLocationText = 0;
-  LoadPortfolio();
-  ASSERT_EQ(portfolio.itemCount, 3);
+  memory.item[3].itemUseDefaultLocationText = 0;
+  const LoadedPortfolio loaded = LoadStudy();
+  ASSERT_EQ(loaded.portfolio.itemCount, 3);
+  const auto& item = loaded.portfolio.item;
   // Elevation 100 ft becomes 30.48 m and is held, as elevations of plot files are, plus 5000.
-  EXPECT_NEAR(portfolio.item[1].itemPlotOptions[2].Number(), 5030.48, 1e-9);
-  EXPECT_NEAR(portfolio.item[2].itemPlotOptions[2].Number(), -3.048, 1e-9);
-  EXPECT_EQ(portfolio.item[3].itemPlotOptions[2].Number(), 3) << "only Time Series positions";
-  EXPECT_EQ(portfolio.item[3].itemUseDefaultLocationText, 1);
+  EXPECT_NEAR(item[1].itemPlotOptions[2].Number(), 5030.48, 1e-9);
+  EXPECT_NEAR(item[2].itemPlotOptions[2].Number(), -3.048, 1e-9);
+  EXPECT_EQ(item[3].itemPlotOptions[2].Number(), 3) << "only Time Series positions";
+  EXPECT_EQ(item[3].itemUseDefaultLocationText, 1);
+  const PlotWindowSettings& animation = loaded.portfolio.window[2];
+  const PlotWindowSettings& profile = loaded.portfolio.window[3];
   // Titles and scales written under the other units are built anew.
   EXPECT_EQ(animation.xTitleDefault, 1);
   EXPECT_EQ(animation.yScaleDefault, 1);
@@ -270,33 +292,33 @@ TEST_F(LoaderTest, ItemsInTheProgramFolderKeepTheirFolder) {
   EXPECT_NE(base::ReadBytes(work.Path("study.fol")).value().find("LOCATION OF FILES  :" +
                                                                   program.Path() + "/\r\n"),
             std::string::npos);
-  LoadPortfolio();
-  ASSERT_EQ(portfolio.itemCount, 1);
-  EXPECT_EQ(portfolio.item[1].itemFolder, program.Path() + "/");
+  const LoadedPortfolio kept = LoadStudy();
+  ASSERT_EQ(kept.portfolio.itemCount, 1);
+  EXPECT_EQ(kept.portfolio.item[1].itemFolder, program.Path() + "/");
 
   // An old file with an empty folder still reads it as the data folder.
   WriteRun(data.Path(), "run");
   std::string text = base::ReadBytes(work.Path("study.fol")).value();
   text.replace(text.find(program.Path() + "/\r\n"), program.Path().size() + 1, "");
   work.Write("study.fol", text);
-  LoadPortfolio();
-  ASSERT_EQ(portfolio.itemCount, 1);
-  EXPECT_EQ(portfolio.item[1].itemFolder, data.Path() + "/");
+  const LoadedPortfolio empty = LoadStudy();
+  ASSERT_EQ(empty.portfolio.itemCount, 1);
+  EXPECT_EQ(empty.portfolio.item[1].itemFolder, data.Path() + "/");
 }
 
 TEST_F(LoaderTest, ABareNameIsOpenedInTheDataFolder) {
   SavePortfolio({{}}, work.Path() + "/");
   base::WriteBytes(data.Path("study.fol"), base::ReadBytes(work.Path("study.fol")).value());
-  portfolio.portfolioPath = "study.fol";
-  LoadPortfolio();
-  EXPECT_EQ(portfolio.portfolioPath, data.Path() + "/study.fol");
-  EXPECT_EQ(portfolio.itemCount, 1);
+  const LoadedPortfolio loaded = PortfolioTest::Load("study.fol");
+  EXPECT_EQ(loaded.path, data.Path() + "/study.fol");
+  EXPECT_EQ(loaded.portfolio.itemCount, 1);
 
-  portfolio.portfolioPath = "missing.fol";
-  prompter.messages.clear();
-  LoadPortfolio();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Error reading portfolio file\r"});
-  EXPECT_EQ(window.captions, std::vector<std::string>{"New Portfolio"});
+  const LoadedPortfolio missing = PortfolioTest::Load("missing.fol");
+  EXPECT_EQ(Shown(missing), std::vector<std::string>{"Error reading portfolio file\r"});
+  ASSERT_TRUE(missing.failure.has_value());
+  EXPECT_EQ(missing.failure->kind, PortfolioLoadFailure::Reading) << "the caption becomes \"New Portfolio\"";
+  EXPECT_EQ(missing.failure->where, data.Path() + "/missing.fol");
+  EXPECT_EQ(missing.path, "");
 }
 
 }  // namespace

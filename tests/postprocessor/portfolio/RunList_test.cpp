@@ -16,7 +16,7 @@ struct Listed {
   bool operator==(const Listed&) const = default;
 };
 
-std::vector<Listed> Entries(const RunList& list) {
+std::vector<Listed> Entries(const RunListing& list) {
   std::vector<Listed> entries;
   for (int k = 1; k <= list.runListCount; ++k)
     entries.push_back({list.runListNames[k], list.runListKinds[k], list.runListIsCommandRun[k]});
@@ -50,7 +50,7 @@ TEST(RunList, ListsCompleteCommandFilesThenNonEmptyPlotFiles) {
   runs.Write("RUN.W2P", "data");
   runs.Write("empty.w2p", "");
 
-  RunList list;
+  RunListing list;
   ListRunsInDirectory(runs.Path(), program.Path(), list);
   const std::vector<Listed> expected = {
       {"UPPER", 1, 0},    {"a", 1, 0},        {"base.old", 1, 0}, {"dollar", 1, 0},
@@ -60,7 +60,7 @@ TEST(RunList, ListsCompleteCommandFilesThenNonEmptyPlotFiles) {
 }
 
 TEST(RunList, AMissingFolderListsNothing) {
-  RunList list;
+  RunListing list;
   list.runListCount = 3;
   ListRunsInDirectory("/nonexistent/runs", "/nonexistent", list);
   EXPECT_EQ(list.runListCount, 0);
@@ -69,7 +69,7 @@ TEST(RunList, AMissingFolderListsNothing) {
 TEST(RunList, AFullFolderListsTheFirstTwoHundred) {
   TempFolder runs;
   for (int k = 0; k < 210; ++k) runs.Write("r" + std::to_string(1000 + k) + ".w2p", "x");
-  RunList list;
+  RunListing list;
   ListRunsInDirectory(runs.Path(), runs.Path(), list);
   EXPECT_EQ(list.runListCount, 200);
   EXPECT_EQ(list.runListNames[200], "r1199");

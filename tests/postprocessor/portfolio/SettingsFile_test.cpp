@@ -6,21 +6,25 @@
 
 #include <csignal>
 
-#include "PortfolioTestState.h"
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
 #include "platform/base/TextFile.h"
 
 namespace vesk {
 namespace {
 
-class SettingsFileTest : public PortfolioTest {
+class SettingsFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    PortfolioTest::SetUp();
-    SetScreen(19200, 14400);
-    programSettings.portfolioFormLeft = 111;  // where start-up centred the window
-    run = work.Write("run.w2p", "x");
+  SettingsFileContents Read() {
+    const std::optional<SettingsFileRead> read = ReadSettingsFile(data.Path(), screen);
+    EXPECT_TRUE(read.has_value());
+    return read ? read->contents : SettingsFileContents{};
   }
-  std::string run;
+
+  const ScreenTwips screen{19200, 14400};
+  TempFolder data, work;
+  const std::string run = work.Write("run.w2p", "x");
 };
 
 TEST_F(SettingsFileTest, ReadsEachFormOfTheSettingsFile) {
@@ -29,7 +33,7 @@ TEST_F(SettingsFileTest, ReadsEachFormOfTheSettingsFile) {
     std::string text;
     std::string path, units;
     int16_t si, km, surfer;
-    int32_t left;  // of the portfolio window afterwards
+    std::optional<int32_t> left;  // of the portfolio window; none: it stays where it is
     int recentPortfolios;
     std::vector<std::string> runFiles;
   };
@@ -41,56 +45,64 @@ TEST_F(SettingsFileTest, ReadsEachFormOfTheSettingsFile) {
                  "a.fol\r\n-----\r\n" + run + "\r\n",
        "study.fol", "SI", 1, 1, 0, 300, 1, {run}},
       {"position off the screen", "FORMSETUP\r\n 20000\r\n 0\r\n 12000\r\n 9000\r\nx.fol\r\n",
-       "x.fol", "American", 0, 0, 0, 111, 0, {}},
+       "x.fol", "American", 0, 0, 0, {}, 0, {}},
       {"path first", "D:\\models\\study.fol\r\nAmerican\r\nSURFER\r\n", "D:\\models\\study.fol",
-       "American", 0, 0, 1, 111, 0, {}},
-      {"unit numbers", "x.fol\r\n 1\r\n 0\r\nsurfer\r\n", "x.fol", "SI", 1, 0, 1, 111, 0, {}},
-      {"numbers, not SI", "x.fol\r\n 0\r\n 1\r\n", "x.fol", "American", 0, 1, 0, 111, 0, {}},
+       "American", 0, 0, 1, {}, 0, {}},
+      {"unit numbers", "x.fol\r\n 1\r\n 0\r\nsurfer\r\n", "x.fol", "SI", 1, 0, 1, {}, 0, {}},
+      {"numbers, not SI", "x.fol\r\n 0\r\n 1\r\n", "x.fol", "American", 0, 1, 0, {}, 0, {}},
       {"ten portfolios, no separator", "x.fol\r\nSI\r\nNOSURFER\r\n" + tenPortfolios + run +
                                             "\r\n-----\r\n\r\n   \r\n" + gone + "\r\n" + run + "\r\n",
-       "x.fol", "SI", 1, 1, 0, 111, 10, {run, run}},
+       "x.fol", "SI", 1, 1, 0, {}, 10, {run, run}},
   };
+  SettingsFileContents contents;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     data.Write("vesk.ini", c.text);
-    programSettings.portfolioFormLeft = 111;
-    prompter.messages.clear();
-    EXPECT_TRUE(ReadSettingsFile());
-    EXPECT_TRUE(prompter.messages.empty());
-    EXPECT_EQ(portfolio.portfolioPath, c.path);
-    EXPECT_EQ(portfolio.portfolioUnits, c.units);
-    EXPECT_EQ(programSettings.siUnits, c.si);
-    EXPECT_EQ(programSettings.kmDistances, c.km);
-    EXPECT_EQ(programSettings.surferEnabled, c.surfer);
-    EXPECT_EQ(programSettings.portfolioFormLeft, c.left);
-    EXPECT_EQ(recentLists.recentPortfolioCount, c.recentPortfolios);
+    const std::optional<SettingsFileRead> read = ReadSettingsFile(data.Path(), screen);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_FALSE(read->error.has_value());
+    contents = read->contents;
+    EXPECT_EQ(contents.portfolioPath, c.path);
+    EXPECT_EQ(contents.portfolioUnits, c.units);
+    EXPECT_EQ(contents.siUnits, c.si);
+    EXPECT_EQ(contents.kmDistances, c.km);
+    EXPECT_EQ(contents.surferEnabled, c.surfer);
+    EXPECT_EQ(contents.portfolioForm ? std::optional<int32_t>(contents.portfolioForm->left) : std::nullopt,
+              c.left);
+    EXPECT_EQ(contents.recent.recentPortfolioCount, c.recentPortfolios);
     std::vector<std::string> runFiles;
-    for (int i = 1; i <= recentLists.recentRunFileCount; ++i)
-      runFiles.push_back(recentLists.recentRunFiles[i]);
+    for (int i = 1; i <= contents.recent.recentRunFileCount; ++i)
+      runFiles.push_back(contents.recent.recentRunFiles[i]);
     EXPECT_EQ(runFiles, c.runFiles);
   }
-  EXPECT_EQ(recentLists.recentPortfolios[10], "p10.fol");
+  EXPECT_EQ(contents.recent.recentPortfolios[10], "p10.fol");
 }
 
 TEST_F(SettingsFileTest, ACorruptFileIsReportedAndKeepsWhatWasRead) {
   data.Write("vesk.ini", "FORMSETUP\r\n 300\r\n 200\r\nwide\r\n");
-  EXPECT_TRUE(ReadSettingsFile());
-  ASSERT_EQ(Messages(), std::vector<std::string>{"Error reading vesk.ini file.\rFile may be corrupt."});
-  EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
-  EXPECT_EQ(portfolio.portfolioPath, "");
-  EXPECT_EQ(portfolio.portfolioUnits, "American");
-  EXPECT_EQ(programSettings.portfolioFormLeft, 111);
+  const std::optional<SettingsFileRead> read = ReadSettingsFile(data.Path(), screen);
+  ASSERT_TRUE(read.has_value());
+  ASSERT_TRUE(read->error.has_value());
+  EXPECT_EQ(read->error->kind, SettingsFileError::Corrupt);
+  EXPECT_EQ(read->error->message, "Error reading vesk.ini file.\rFile may be corrupt.");
+  EXPECT_EQ(read->contents.portfolioPath, "");
+  EXPECT_EQ(read->contents.portfolioUnits, "American");
+  EXPECT_FALSE(read->contents.portfolioForm.has_value());
+
+  // The unit line read before a bad number stays.
+  data.Write("vesk.ini", "x.fol\r\n 1\r\nmany\r\n");
+  const std::optional<SettingsFileRead> partial = ReadSettingsFile(data.Path(), screen);
+  ASSERT_TRUE(partial.has_value() && partial->error.has_value());
+  EXPECT_EQ(partial->contents.portfolioPath, "x.fol");
+  EXPECT_EQ(partial->contents.siUnits, 1);
 }
 
-TEST_F(SettingsFileTest, NoFileKeepsTheStartValuesAndWritesTheDefaultFile) {
-  portfolio.portfolioUnits = "SI";
-  EXPECT_FALSE(ReadSettingsFile());
-  EXPECT_EQ(portfolio.portfolioUnits, "American");
-  programSettings.portfolioFormLeft = 4200;
-  programSettings.portfolioFormTop = 3000;
-  programSettings.portfolioFormWidth = 12000;
-  programSettings.portfolioFormHeight = -5;
-  ASSERT_TRUE(WriteSettingsFile());
+TEST_F(SettingsFileTest, NoFileReadsNothingAndTheStartValuesWriteTheDefaultFile) {
+  EXPECT_FALSE(ReadSettingsFile(data.Path(), screen).has_value());
+  SettingsFileContents contents;
+  EXPECT_EQ(contents.portfolioUnits, "American");
+  contents.portfolioForm = FormPlacement{4200, 3000, 12000, -5};
+  ASSERT_TRUE(WriteSettingsFile(data.Path(), contents));
   EXPECT_EQ(base::ReadBytes(data.Path("vesk.ini")).value(),
             "FORMSETUP\r\n 4200\r\n 3000\r\n 12000\r\n-5\r\n\r\nAmerican\r\nNOSURFER\r\n-----\r\n");
 }
@@ -98,7 +110,7 @@ TEST_F(SettingsFileTest, NoFileKeepsTheStartValuesAndWritesTheDefaultFile) {
 TEST_F(SettingsFileTest, TheWrittenFileReadsBackAndKeepsABareNameForTheDataFolder) {
   data.Write("vesk.ini", "FORMSETUP\r\n 300\r\n 200\r\n 12000\r\n 9000\r\nx.fol\r\n 1\r\n 0\r\n"
                          "surfer\r\na.fol\r\nb.fol\r\n-----\r\n" + run + "\r\n");
-  ASSERT_TRUE(ReadSettingsFile());
+  SettingsFileContents contents = Read();
   struct Case {
     std::string path, written;
   };
@@ -108,16 +120,16 @@ TEST_F(SettingsFileTest, TheWrittenFileReadsBackAndKeepsABareNameForTheDataFolde
       {"/elsewhere/study.fol", "/elsewhere/study.fol"},
   };
   for (const Case& c : cases) {
-    portfolio.portfolioPath = c.path;
-    ASSERT_TRUE(WriteSettingsFile());
+    contents.portfolioPath = c.path;
+    ASSERT_TRUE(WriteSettingsFile(data.Path(), contents));
     EXPECT_EQ(base::ReadBytes(data.Path("vesk.ini")).value(),
               "FORMSETUP\r\n 300\r\n 200\r\n 12000\r\n 9000\r\n" + c.written +
                   "\r\nSI\r\nSURFER\r\na.fol\r\nb.fol\r\n-----\r\n" + run + "\r\n");
   }
   // The next start reads kilometres, since the unit line is now "SI".
-  ASSERT_TRUE(ReadSettingsFile());
-  EXPECT_EQ(programSettings.kmDistances, 1);
-  EXPECT_EQ(portfolio.portfolioPath, "/elsewhere/study.fol");
+  contents = Read();
+  EXPECT_EQ(contents.kmDistances, 1);
+  EXPECT_EQ(contents.portfolioPath, "/elsewhere/study.fol");
 }
 
 TEST_F(SettingsFileTest, AFailedWriteLeavesTheOldSettingsFile) {
@@ -128,7 +140,7 @@ TEST_F(SettingsFileTest, AFailedWriteLeavesTheOldSettingsFile) {
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{8, 8};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    ::_exit(WriteSettingsFile() ? 1 : 0);
+    ::_exit(WriteSettingsFile(data.Path(), SettingsFileContents{}) ? 1 : 0);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
