@@ -37,5 +37,8 @@ QString ToQt(const std::string& win1252);
 std::string FromQt(const QString& text);
 QFont ToQFont(const FontSpec& font);
 QColor ToQColor(uint32_t color);
+// Key codes as the programs know them (the Windows virtual keys; letters and digits as ASCII); 0
+// for a key they have no code for.
+int VirtualKey(int qtKey);
 
 }  // namespace forms
