@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "postprocessor/app/DialogLists.h"
-#include "postprocessor/app/PlotWindowPhases.h"
 #include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/app/frmabt.h"
 #include "postprocessor/app/frmadd.h"
@@ -40,9 +39,7 @@ class ProgramForms {
 
  private:
   std::array<std::unique_ptr<window1>, 6> m_plotWindows;
-  PlotWindowPhases m_phases;
   ProgramForms* m_previous;
-  PlotPhases* m_previousPhases;
 };
 
 ProgramForms& Forms();

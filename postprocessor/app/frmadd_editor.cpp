@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "platform/base/Path.h"
-#include "postprocessor/app/AppState.h"
+#include "postprocessor/state.h"
 #include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/app/frmadd.h"
 #include "postprocessor/app/ReplotAllWindows.h"
@@ -15,7 +15,6 @@
 #include "postprocessor/editor/PlotCommand.h"
 #include "postprocessor/editor/PlotTypeSelection.h"
 #include "postprocessor/editor/ZoneCriteriaCommand.h"
-#include "postprocessor/state.h"
 #include "postprocessor/state/runlist.h"
 #include "postprocessor/state/settings.h"
 

@@ -1,12 +1,11 @@
 #include "postprocessor/app/frmsaveas.h"
 
 #include "platform/forms/ScopedFlag.h"
-#include "postprocessor/app/AppState.h"
+#include "postprocessor/state.h"
 #include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/portfolio/PortfolioLoader.h"
 #include "postprocessor/portfolio/PortfolioWriter.h"
 #include "postprocessor/portfolio/RunList.h"
-#include "postprocessor/state.h"
 
 namespace vesk {
 

@@ -2,12 +2,11 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
-#include "postprocessor/editor/EditorState.h"
+#include "postprocessor/state.h"
 #include "postprocessor/editor/EditorView.h"
 #include "postprocessor/editor/ItemSelection.h"
 #include "postprocessor/editor/PlotTypeSelection.h"
 #include "postprocessor/editor/WindowTypes.h"
-#include "postprocessor/state.h"
 #include "postprocessor/state/run_slots.h"
 
 namespace vesk {

@@ -6,10 +6,9 @@
 #include "platform/base/Path.h"
 #include "platform/base/Text.h"
 #include "postprocessor/dialogs/TimeSelection.h"
-#include "postprocessor/editor/EditorState.h"
+#include "postprocessor/state.h"
 #include "postprocessor/editor/EditorView.h"
 #include "postprocessor/editor/WindowTypes.h"
-#include "postprocessor/state.h"
 #include "postprocessor/state/run_slots.h"
 #include "postprocessor/state/settings.h"
 

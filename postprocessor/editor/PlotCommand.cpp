@@ -3,11 +3,10 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
-#include "postprocessor/editor/EditorState.h"
+#include "postprocessor/state.h"
 #include "postprocessor/editor/EditorView.h"
 #include "postprocessor/editor/PlotTypeSelection.h"
 #include "postprocessor/editor/WindowTypes.h"
-#include "postprocessor/state.h"
 #include "postprocessor/state/tables.h"
 
 namespace vesk {

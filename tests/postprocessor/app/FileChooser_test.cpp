@@ -2,7 +2,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "postprocessor/app/AppState.h"
 #include "postprocessor/state.h"
 #include "tests/postprocessor/app/AppFixture.h"
 

@@ -1,9 +1,8 @@
 // New, Open, Save, Save As and the recent entries, against the states the commands leave.
 #include <filesystem>
 
-#include "postprocessor/app/AppState.h"
-#include "postprocessor/portfolio/RunList.h"
 #include "postprocessor/state.h"
+#include "postprocessor/portfolio/RunList.h"
 #include "tests/postprocessor/app/AppFixture.h"
 
 namespace vesktest {

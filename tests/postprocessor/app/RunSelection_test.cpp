@@ -2,7 +2,6 @@
 // constituent lists built for a run.
 #include <filesystem>
 
-#include "postprocessor/app/AppState.h"
 #include "postprocessor/state.h"
 #include "tests/postprocessor/app/AppFixture.h"
 

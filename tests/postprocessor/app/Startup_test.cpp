@@ -3,10 +3,9 @@
 #include <filesystem>
 
 #include "platform/base/Numbers.h"
-#include "postprocessor/app/AppState.h"
+#include "postprocessor/state.h"
 #include "platform/forms/Screen.h"
 #include "postprocessor/app/DataFolder.h"
-#include "postprocessor/state.h"
 #include "tests/postprocessor/app/AppFixture.h"
 
 namespace vesktest {

@@ -6,9 +6,8 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
-#include "postprocessor/editor/EditorState.h"
-#include "postprocessor/portfolio/BuiltInTables.h"
 #include "postprocessor/state.h"
+#include "postprocessor/portfolio/BuiltInTables.h"
 #include "postprocessor/state/run_slots.h"
 #include "postprocessor/state/settings.h"
 #include "tests/postprocessor/editor/FakeEditorView.h"

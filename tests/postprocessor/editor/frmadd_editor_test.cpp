@@ -5,7 +5,6 @@
 
 #include "platform/forms/FormsImpl.h"
 #include "postprocessor/dialogs/frmtime.h"
-#include "postprocessor/editor/EditorState.h"
 #include "postprocessor/state.h"
 #include "postprocessor/state/runlist.h"
 #include "tests/postprocessor/app/AppFixture.h"
