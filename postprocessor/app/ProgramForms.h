@@ -10,7 +10,7 @@
 #include "postprocessor/app/frmadd.h"
 #include "postprocessor/app/frmsaveas.h"
 #include "postprocessor/app/getfile.h"
-#include "postprocessor/app/window1.h"
+#include "postprocessor/windows/window1.h"
 
 namespace vesk {
 

@@ -6,7 +6,7 @@
 #include "postprocessor/state.h"
 #include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/app/frmadd.h"
-#include "postprocessor/app/ReplotAllWindows.h"
+#include "postprocessor/windows/ReplotAllWindows.h"
 #include "postprocessor/dialogs/frmcriteria.h"
 #include "postprocessor/dialogs/frmtime.h"
 #include "postprocessor/editor/EditorView.h"

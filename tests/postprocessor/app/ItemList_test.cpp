@@ -2,7 +2,7 @@
 #include "postprocessor/state.h"
 #include "postprocessor/app/ItemListText.h"
 #include "postprocessor/portfolio/BuiltInTables.h"
-#include "tests/postprocessor/app/AppFixture.h"
+#include "tests/support/vesk32/AppFixture.h"
 
 namespace vesktest {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "postprocessor/state.h"
 #include "postprocessor/portfolio/RunList.h"
-#include "tests/postprocessor/app/AppFixture.h"
+#include "tests/support/vesk32/AppFixture.h"
 
 namespace vesktest {
 namespace {

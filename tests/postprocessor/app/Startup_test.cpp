@@ -6,7 +6,7 @@
 #include "postprocessor/state.h"
 #include "platform/forms/Screen.h"
 #include "postprocessor/app/DataFolder.h"
-#include "tests/postprocessor/app/AppFixture.h"
+#include "tests/support/vesk32/AppFixture.h"
 
 namespace vesktest {
 namespace {

@@ -7,7 +7,7 @@
 #include "postprocessor/dialogs/frmtime.h"
 #include "postprocessor/state.h"
 #include "postprocessor/state/runlist.h"
-#include "tests/postprocessor/app/AppFixture.h"
+#include "tests/support/vesk32/AppFixture.h"
 
 namespace vesktest {
 namespace {

@@ -1,4 +1,4 @@
-#include "postprocessor/app/window1.h"
+#include "postprocessor/windows/window1.h"
 
 #include "platform/base/Numbers.h"
 #include "postprocessor/state.h"
