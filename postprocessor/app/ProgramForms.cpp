@@ -22,7 +22,7 @@ ProgramForms::~ProgramForms() {
 
 std::vector<forms::Form*> ProgramForms::AllForms() {
   std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas,
-                                &setupavi, &frmchange, &frmrate, &frmcheck};
+                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime};
   for (int w = 1; w <= 6; ++w) all.push_back(&PlotWindow(w));
   return all;
 }

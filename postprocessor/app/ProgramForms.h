@@ -6,6 +6,8 @@
 
 #include "postprocessor/app/DialogLists.h"
 #include "postprocessor/dialogs/frmcheck.h"
+#include "postprocessor/dialogs/frmcriteria.h"
+#include "postprocessor/dialogs/frmtime.h"
 #include "postprocessor/app/frmabt.h"
 #include "postprocessor/app/frmadd.h"
 #include "postprocessor/app/frmsaveas.h"
@@ -31,6 +33,8 @@ class ProgramForms {
   vesk::frmchange frmchange;
   vesk::frmrate frmrate;
   dialogs::frmcheck frmcheck;
+  dialogs::frmcriteria frmcriteria;
+  dialogs::frmtime frmtime;
 
   // Plot window w = 1..6: window 1 is the default instance, 2..6 are plotWindow2..plotWindow6.
   window1& PlotWindow(int w) { return *m_plotWindows[static_cast<size_t>(w - 1)]; }
