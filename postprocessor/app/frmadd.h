@@ -80,6 +80,7 @@ class frmadd : public forms::Form, public RunSelection {
   void cmdcrit_Click();
   void TTEXT_Click();
   void TTEXT_Change();
+  void TTEXT_KeyDown(int& keyCode, int shift);
   void TTEXT_KeyPress(int& keyAscii);
   void DTEXT_Change();
   void ETEXT_Change();

@@ -79,6 +79,7 @@ void frmadd::WireEditorEvents() {
   KeyDown = [this](int& keyCode, int) { PortfolioKeyDown(*this, keyCode); };
   TTEXT.Click = [this] { TTEXT_Click(); };
   TTEXT.Change = [this] { TTEXT_Change(); };
+  TTEXT.KeyDown = [this](int& key, int shift) { TTEXT_KeyDown(key, shift); };
   TTEXT.KeyPress = [this](int& key) { TTEXT_KeyPress(key); };
   DTEXT.Change = [this] { DTEXT_Change(); };
   ETEXT.Change = [this] { ETEXT_Change(); };
@@ -103,6 +104,7 @@ void frmadd::cmdgoplot_Click() { PlotClick(*this); }
 void frmadd::cmdcrit_Click() { ZoneCriteriaClick(*this); }
 void frmadd::TTEXT_Click() { DayBoxClick(*this); }
 void frmadd::TTEXT_Change() { DayBoxChange(*this); }
+void frmadd::TTEXT_KeyDown(int& keyCode, int) { DayBoxKeyDown(*this, keyCode); }
 void frmadd::TTEXT_KeyPress(int& keyAscii) { DayBoxKeyPress(*this, keyAscii); }
 void frmadd::DTEXT_Change() { DepthTextChange(*this); }
 void frmadd::ETEXT_Change() { ElevationTextChange(*this); }
