@@ -51,9 +51,10 @@ std::string OpenStartFolder() {
 }
 
 namespace {
+// A form larger than the screen keeps its top-left corner, and so its caption, on the screen.
 void CentreOnScreen(forms::Form& form) {
-  form.SetLeft((forms::Screen::Width() - form.Width()) / 2);
-  form.SetTop((forms::Screen::Height() - form.Height()) / 2);
+  form.SetLeft(std::max(0, (forms::Screen::Width() - form.Width()) / 2));
+  form.SetTop(std::max(0, (forms::Screen::Height() - form.Height()) / 2));
 }
 }  // namespace
 

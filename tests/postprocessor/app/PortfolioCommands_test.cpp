@@ -174,7 +174,7 @@ TEST_F(Commands, SaveAsListsEachDistinctRunOnceAndCancelRestores) {
     dialog.lstmodels.SetListIndex(1);
     EXPECT_EQ(dialog.txtname.Text(), "res2");
     dialog.txtname.SetText("renamed");
-    dialog.Cancel.Press();
+    dialog.cmdcancel.Press();
   });
   Window().addsaveas_Click();
   frmsaveas& dialog = forms->frmsaveas;
