@@ -82,7 +82,7 @@ void Keep(int w, int device, const RenderResult& result) {
       case RenderedBox::VelocityKey: boxes.velKeyBox = recorded.box; break;
       case RenderedBox::DayLabel: boxes.dayLabelBox = recorded.box; break;
       case RenderedBox::LegendItem:
-        if (boxes.legendItemBox.InRange(recorded.row) && recorded.row >= 1) {
+        if (recorded.row >= 1 && boxes.legendItemBox.InRange(recorded.row)) {
           boxes.legendItemBox[static_cast<size_t>(recorded.row)] = recorded.box;
         }
         break;
