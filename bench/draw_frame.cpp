@@ -1,7 +1,9 @@
 // One frame of a plot window on the screen surface: the driver's frame (placement, plot area,
-// Scale, frame), a dotted grid over the axes and the replay of a full overlay list.
+// Scale, frame) with the dotted grid over the axes, and the replay of a full overlay list.
 #include <benchmark/benchmark.h>
 
+#include "platform/forms/Application.h"
+#include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/draw/OverlayList.h"
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/driver/PlotDevices.h"
@@ -31,18 +33,6 @@ class BenchWindow : public PlotWindowTarget {
   std::unique_ptr<graphics::Surface> m_canvas = graphics::Surface::ForScreen(1280, 800);
 };
 
-// Dotted grid lines at every step of both axes, as the grid phase draws them.
-class GridPhases : public PlotPhases {
- public:
-  void DrawGridLines(int) override {
-    graphics::Surface& s = plotDevices.currentPlotForm->Canvas();
-    s.SetDrawStyle(graphics::kDrawDot);
-    for (float x = 0; x <= 100.5f; x += 10) s.Line(x, 0, x, 10, graphics::PaletteColor(8));
-    for (float y = 0; y <= 10.05f; y += 1) s.Line(0, y, 100, y, graphics::PaletteColor(8));
-    s.SetDrawStyle(graphics::kDrawSolid);
-  }
-};
-
 void FillOverlayList(OverlayList& list) {
   EmptyOverlayList(list);
   for (int i = 0; i < 1000; ++i) AppendOverlayLine(list, i * 0.1, 0, i * 0.1, -0.3);
@@ -51,16 +41,18 @@ void FillOverlayList(OverlayList& list) {
 }
 
 void BM_WindowFrame(benchmark::State& state) {
+  forms::EnsureApplication();
   ResetProgramState();
   BenchWindow window;
-  GridPhases phases;
+  dialogs::frmcheck report;
   plotDevices.currentPlotForm = &window;
-  plotDevices.phases = &phases;
   programFlags.currentWindow = 1;
   PlotWindowSettings& w = portfolio.window[1];
   w.windowType = kAnimation;
-  w.xMax = 100;
-  w.yMax = 10;
+  w.xScaleDefault = w.yScaleDefault = 0;
+  w.xMax = 100, w.xStep = 10;
+  w.yMax = 10, w.yStep = 1;
+  w.showGrid = 1;
   portfolio.itemCount = 1;
   portfolio.item[1].itemWindow = 1;
   portfolio.item[1].itemPlotType = kAnimation;
@@ -68,7 +60,7 @@ void BM_WindowFrame(benchmark::State& state) {
   const auto& scale = driverState.scales.windowScale[1];
   int device = 0;
   for (auto _ : state) {
-    DrawPlotWindow(device);
+    DrawPlotWindow(device, report);
     FillOverlayList(drawState.windowOverlays[1]);
     ReplayOverlayList(drawState.windowOverlays[1], window.Canvas(), scale[1], scale[2], scale[3], scale[4]);
     benchmark::DoNotOptimize(window.Canvas().Point(50, 5));

@@ -21,23 +21,6 @@ int32_t ToTwips(int pixels, double twipsPerPixel) {
   return static_cast<int32_t>(std::lround(pixels * twipsPerPixel));
 }
 
-// Key codes as the programs know them (the Windows virtual keys; letters and digits as ASCII).
-int VirtualKey(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Delete: return 46;
-    default: return qtKey < 128 ? qtKey : 0;
-  }
-}
-
 // The top-level window; it reports what the user does to its form.
 class FormWindow : public QWidget {
  public:

@@ -40,5 +40,8 @@ QFont ToQFont(const FontSpec& font);
 // the face a Windows name maps to, and a size above 0.
 bool FontCanBeSet(const FontSpec& font);
 QColor ToQColor(uint32_t color);
+// Key codes as the programs know them (the Windows virtual keys; letters and digits as ASCII); 0
+// for a key they have no code for.
+int VirtualKey(int qtKey);
 
 }  // namespace forms

@@ -28,10 +28,10 @@ MenuItem::MenuItem(MenuItem& menu, const std::string& caption) : m_handle(std::m
     menu.m_handle->action->setMenu(sub);
     menu.m_handle->menu = sub;
   }
-  auto* action = new QAction(ToQt(caption), menu.m_handle->menu);
-  if (caption == "-") action->setSeparator(true);
+  auto* action = new QAction(menu.m_handle->menu);
   menu.m_handle->menu->addAction(action);
   m_handle->action = action;
+  ShowCaption();
   QObject::connect(action, &QAction::triggered, [this] {
     // The toolkit toggles a checkable entry; the mark is the program's to set.
     if (m_handle->action->isCheckable()) m_handle->action->setChecked(m_checked);
@@ -43,7 +43,15 @@ MenuItem::~MenuItem() = default;
 
 void MenuItem::SetCaption(const std::string& caption) {
   m_caption = caption;
-  if (m_handle->action) m_handle->action->setText(ToQt(caption));
+  if (m_handle->action) ShowCaption();
+}
+
+void MenuItem::ShowCaption() {
+  // A separator is a line alone: some styles print a separator's text as a heading.
+  QAction& action = *m_handle->action;
+  const bool separator = m_caption == kSeparatorCaption;
+  action.setSeparator(separator);
+  action.setText(separator ? QString() : ToQt(m_caption));
 }
 
 void MenuItem::SetVisible(bool visible) {

@@ -11,10 +11,13 @@ namespace forms {
 class Form;
 struct MenuHandle;
 
+// The caption that makes an entry a separator line.
+inline constexpr const char* kSeparatorCaption = "-";
+
 class MenuItem {
  public:
   MenuItem(Form& form, const std::string& caption);
-  MenuItem(MenuItem& menu, const std::string& caption);  // caption "-" makes a separator
+  MenuItem(MenuItem& menu, const std::string& caption);  // kSeparatorCaption makes a separator
   ~MenuItem();
   MenuItem(const MenuItem&) = delete;
   MenuItem& operator=(const MenuItem&) = delete;
@@ -34,6 +37,8 @@ class MenuItem {
   MenuHandle& Handle() const { return *m_handle; }
 
  private:
+  void ShowCaption();
+
   std::unique_ptr<MenuHandle> m_handle;
   std::string m_caption;
   bool m_visible = true, m_enabled = true, m_checked = false;

@@ -10,7 +10,8 @@ namespace forms {
 
 namespace {
 
-// Hands each typed character to the box's KeyPress first, which may swallow it.
+// Hands each key to the box's KeyDown and each typed character to its KeyPress first; either may
+// swallow it.
 class LineEdit : public QLineEdit {
  public:
   explicit LineEdit(QWidget* parent) : QLineEdit(parent) {}
@@ -22,6 +23,13 @@ class LineEdit : public QLineEdit {
     if (m_owner && m_owner->Click) m_owner->Click();
   }
   void keyPressEvent(QKeyEvent* event) override {
+    if (int code = VirtualKey(event->key()); code != 0 && m_owner && m_owner->KeyDown) {
+      m_owner->KeyDown(code, static_cast<int>(event->modifiers() >> 25));
+      if (code == 0) {
+        event->accept();
+        return;
+      }
+    }
     int key = 0;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) key = 13;
     else if (event->key() == Qt::Key_Backspace) key = 8;

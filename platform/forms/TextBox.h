@@ -18,6 +18,8 @@ class TextBox : public Control {
   void PressKey(int keyAscii);
 
   std::function<void()> Change;
+  // Every key pressed in the box, before KeyPress; a key code set to 0 goes no further.
+  std::function<void(int& keyCode, int shift)> KeyDown;
   std::function<void(int& keyAscii)> KeyPress;
   std::function<void()> Click;  // a mouse click on the box
 

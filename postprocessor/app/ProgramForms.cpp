@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-#include "postprocessor/driver/PlotDevices.h"
 
 namespace vesk {
 
@@ -10,9 +9,8 @@ namespace {
 ProgramForms* g_forms = nullptr;
 }
 
-ProgramForms::ProgramForms() : m_previous(g_forms), m_previousPhases(plotDevices.phases) {
+ProgramForms::ProgramForms() : m_previous(g_forms) {
   g_forms = this;
-  plotDevices.phases = &m_phases;
   for (int w = 1; w <= 6; ++w)
     m_plotWindows[static_cast<size_t>(w - 1)] =
         std::make_unique<window1>(w == 1 ? "window1" : "plotWindow" + std::to_string(w), w);
@@ -20,12 +18,11 @@ ProgramForms::ProgramForms() : m_previous(g_forms), m_previousPhases(plotDevices
 
 ProgramForms::~ProgramForms() {
   g_forms = m_previous;
-  plotDevices.phases = m_previousPhases;
 }
 
 std::vector<forms::Form*> ProgramForms::AllForms() {
   std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas,
-                                &setupavi, &frmchange, &frmrate, &frmcheck};
+                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime};
   for (int w = 1; w <= 6; ++w) all.push_back(&PlotWindow(w));
   return all;
 }

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "postprocessor/app/DialogLists.h"
-#include "postprocessor/app/PlotWindowPhases.h"
 #include "postprocessor/dialogs/frmcheck.h"
+#include "postprocessor/dialogs/frmcriteria.h"
+#include "postprocessor/dialogs/frmtime.h"
 #include "postprocessor/app/frmabt.h"
 #include "postprocessor/app/frmadd.h"
 #include "postprocessor/app/frmsaveas.h"
 #include "postprocessor/app/getfile.h"
-#include "postprocessor/app/window1.h"
+#include "postprocessor/windows/window1.h"
 
 namespace vesk {
 
@@ -32,6 +33,8 @@ class ProgramForms {
   vesk::frmchange frmchange;
   vesk::frmrate frmrate;
   dialogs::frmcheck frmcheck;
+  dialogs::frmcriteria frmcriteria;
+  dialogs::frmtime frmtime;
 
   // Plot window w = 1..6: window 1 is the default instance, 2..6 are plotWindow2..plotWindow6.
   window1& PlotWindow(int w) { return *m_plotWindows[static_cast<size_t>(w - 1)]; }
@@ -40,9 +43,7 @@ class ProgramForms {
 
  private:
   std::array<std::unique_ptr<window1>, 6> m_plotWindows;
-  PlotWindowPhases m_phases;
   ProgramForms* m_previous;
-  PlotPhases* m_previousPhases;
 };
 
 ProgramForms& Forms();

@@ -1,6 +1,6 @@
 #include "postprocessor/app/frmabt.h"
 
-#include "postprocessor/app/AppState.h"
+#include "postprocessor/state.h"
 
 namespace vesk {
 

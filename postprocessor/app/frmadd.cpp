@@ -14,14 +14,14 @@
 #include "platform/forms/Screen.h"
 #include "platform/graphics/Surface.h"
 #include "platform/system/Process.h"
-#include "postprocessor/app/AppState.h"
+#include "postprocessor/state.h"
 #include "postprocessor/app/DataFolder.h"
 #include "postprocessor/app/ItemListText.h"
 #include "postprocessor/app/ProgramForms.h"
-#include "postprocessor/editor/EditorState.h"
 #include "postprocessor/portfolio/BuiltInTables.h"
 #include "postprocessor/portfolio/PaletteFiles.h"
 #include "postprocessor/portfolio/RunList.h"
+#include "postprocessor/portfolio/SettingsFile.h"
 #include "postprocessor/state.h"
 #include "postprocessor/state/draw.h"
 
@@ -50,9 +50,10 @@ std::string OpenStartFolder() {
 }
 
 namespace {
+// A form larger than the screen keeps its top-left corner, and so its caption, on the screen.
 void CentreOnScreen(forms::Form& form) {
-  form.SetLeft((forms::Screen::Width() - form.Width()) / 2);
-  form.SetTop((forms::Screen::Height() - form.Height()) / 2);
+  form.SetLeft(std::max(0, (forms::Screen::Width() - form.Width()) / 2));
+  form.SetTop(std::max(0, (forms::Screen::Height() - form.Height()) / 2));
 }
 }  // namespace
 
@@ -126,8 +127,7 @@ frmadd::frmadd()
       mnuAbout(mnuHelpMenu, "&About"),
       mnuRunDirectory(*this, "&Run Directory"),
       mnuSetDirectory(mnuRunDirectory, "Set Directory"),
-      mnuFilterRunList(mnuRunDirectory, "Filter Run List"),
-      m_editor(MakeEditorParts(*this)) {
+      mnuFilterRunList(mnuRunDirectory, "Filter Run List") {
   SetCaption("Portfolio Management");
   SetTwipsPerUnit(15);
   Move(Left(), Top(), 11910, 6870);
@@ -225,15 +225,10 @@ void frmadd::WireEvents() {
   oldrunlist.Click = [this] { oldrunlist_Click(); };
   lstconst.Click = [this] { lstconst_Click(); };
   lstrivermile.Click = [this] { lstrivermile_Click(); };
+  WireEditorEvents();
 }
 
 void frmadd::SetPortfolioCaption(const std::string& caption) { SetCaption(caption); }
-
-int frmadd::SelectedWindow() const {
-  for (int w = 1; w <= 6; ++w)
-    if (Optwindow[static_cast<size_t>(w - 1)]->Value()) return w;
-  return 0;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Start-up
@@ -311,6 +306,8 @@ bool frmadd::Form_Load() {
   // units of itemListColumnScale pixels, as the item list's stops do.
   const double tabStop = std::round(TextWidth(std::string(20, 'X')) / startup.itemListColumnScale);
   lstconst.SetTabStops({tabStop * startup.itemListColumnScale});
+  for (forms::ListBox* list : {&f.frmcriteria.lstconst, &f.frmcriteria.lstconst2, &f.frmcriteria.lstconst3})
+    list->SetTabStops(lstconst.TabStops());
   // 19 to 21. Dialog positions, field data, about box.
   CentreOnScreen(f.frmsaveas);
   f.frmabt.pictureScaleWidth = 500;
@@ -644,7 +641,7 @@ void frmadd::ChooseRun(const std::string& folder, const std::string& name, doubl
 
   FillRunConstituentList(kEditSlot, 1);
   const int nc = static_cast<int>(header.runTimes[5]);
-  if (nc >= 1 && nc < kConstituentListCodes && constituentList.constituentListCodes[nc] == 135) {
+  if (ConstituentListCode(nc) == kCellVolumeCode) {
     hasVolume = true;
     optvol.SetEnabled(true);
     optavg.SetEnabled(true);
@@ -784,7 +781,7 @@ void frmadd::lstconst_Click() {
   PortfolioItem& edited = portfolio.item[kEditSlot];
   edited.itemConstituent = static_cast<int16_t>(p);
   if (edited.itemModelType == kPlotFileRun) {
-    edited.itemConstituent = p >= 1 && p < kConstituentListCodes ? constituentList.constituentListCodes[p] : 0;
+    edited.itemConstituent = ConstituentListCode(p);
     edited.itemConstituentPosition = static_cast<int16_t>(p);
   }
   const int w = SelectedWindow();

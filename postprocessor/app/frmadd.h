@@ -24,6 +24,9 @@
 
 namespace vesk {
 
+// Editor controls shown and hidden together, each with its label.
+enum class EditorGroup { Constituent, ZoneCriteria, Day, Location, Depth, Elevation, Branch };
+
 // Where Open starts: the folder of the portfolio in use, else the portfolio folder, else the data
 // folder.
 std::string OpenStartFolder();
@@ -60,7 +63,7 @@ class frmadd : public forms::Form, public PortfolioQuestions {
   // Constituent and location lists.
   void lstconst_Click();
   void lstrivermile_Click();
-  // The item editor (its procedures work on the form through its editor view).
+  // The item editor (its procedures in postprocessor/editor work on the form's controls).
   void Optanimation_Click();
   void optprofile_Click();
   void Opttimeseries_Click();
@@ -77,6 +80,7 @@ class frmadd : public forms::Form, public PortfolioQuestions {
   void cmdcrit_Click();
   void TTEXT_Click();
   void TTEXT_Change();
+  void TTEXT_KeyDown(int& keyCode, int shift);
   void TTEXT_KeyPress(int& keyAscii);
   void DTEXT_Change();
   void ETEXT_Change();
@@ -113,6 +117,18 @@ class frmadd : public forms::Form, public PortfolioQuestions {
   bool AskToSaveChanges();
   // The recent-portfolio entry old1 .. old10.
   forms::MenuItem& old(int index);
+
+  // The editor's controls by the numbers the editor counts in.
+  forms::OptionButton& PlotTypeOption(int16_t type);  // Optanimation .. optavg for 1..7
+  int16_t SelectedPlotType() const;                   // 0 when no plot-type option is on
+  forms::OptionButton& WindowOption(int window);      // Optwindow(window - 1) for 1..6
+  int SelectedWindow() const;                         // 0 when no window option is on
+  void ShowEditorGroup(EditorGroup group, bool visible);
+  // The run list's selected entry is a command-file run whose fifth file exists.
+  bool SelectedRunIsCommandRun() const;
+  // The constituent code behind entry `position` (from 1) of lstconst for a plot-file run; 0
+  // beyond the list.
+  static int16_t ConstituentListCode(int position);
 
   // Controls, as the window lays them out.
   forms::PictureBox tlstheader;
@@ -152,19 +168,12 @@ class frmadd : public forms::Form, public PortfolioQuestions {
   forms::MenuItem mnuRunDirectory, mnuSetDirectory, mnuFilterRunList;
 
  private:
-  struct EditorParts;
-  static std::unique_ptr<EditorParts, void (*)(EditorParts*)> MakeEditorParts(frmadd& form);
-  static void DeleteEditorParts(EditorParts* parts);
-  EditorParts& Editor();
-
   void WireEvents();
+  void WireEditorEvents();
   void ChooseRun(const std::string& folder, const std::string& name, double kind);
   void ResetWindowDefaultsForRun();
-  int SelectedWindow() const;
   void ProbeColorDepth();
   void ApplyDefaultPlacement();
-
-  std::unique_ptr<EditorParts, void (*)(EditorParts*)> m_editor;
 };
 
 }  // namespace vesk

@@ -69,9 +69,10 @@ void frmadd::LoadPortfolio() {
     if (loaded.windowForm[w].font) ApplyFont(form, *loaded.windowForm[w].font);
     if (loaded.windowForm[w].placed) ApplyPlacement(form, portfolio.window[w]);
   }
-  for (int i = 1; i <= kMaxItems; ++i)
+  for (int i = 1; i <= kMaxItems; ++i) {
     if (loaded.runHeader[i]) runs.runHeader[i] = *loaded.runHeader[i];
-  if (loaded.recordHeaderLength) runs.recordHeaderLength = *loaded.recordHeaderLength;
+    if (loaded.runHandle[i]) runs.runHandle[i] = *loaded.runHandle[i];
+  }
   const RunWorkingValues& working = loaded.working;
   if (working.currentItemIndex) runList.currentItemIndex = *working.currentItemIndex;
   if (working.currentRunDirectory) runList.currentRunDirectory = *working.currentRunDirectory;

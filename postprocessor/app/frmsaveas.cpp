@@ -1,46 +1,65 @@
 #include "postprocessor/app/frmsaveas.h"
 
+#include <cmath>
+
 #include "platform/forms/ScopedFlag.h"
-#include "postprocessor/app/AppState.h"
+#include "platform/forms/Screen.h"
+#include "postprocessor/state.h"
 #include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/portfolio/RunList.h"
-#include "postprocessor/state.h"
 
 namespace vesk {
 
 frmsaveas::frmsaveas()
     : Form("frmsaveas"),
-      Label1(*this, "Model runs of the portfolio:"),
-      lstmodels(*this),
-      Label2(*this, "Folder:"),
-      Label3(*this, "Run name:"),
-      Label4(*this, "Portfolio file:"),
-      txtpath(*this),
-      txtname(*this),
-      lblfilename(*this),
+      Label5(*this,
+             "Use this form to save a portfolio under a new name, or to change the location or name of model runs in "
+             "a portfolio."),
+      Frame2(*this),
+      lblfilename(Frame2),
+      Frame1(*this),
+      Label3(Frame1, "Location of Run:"),
+      txtpath(Frame1),
+      Label4(Frame1, "Run Name:"),
+      txtname(Frame1),
+      lstmodels(Frame1),
+      cmdcancel(*this, "Cancel"),
       OK(*this, "OK"),
-      Cancel(*this, "Cancel") {
+      m_frame2Caption(Frame2, "Portfolio File (Click Box to Change):"),
+      m_frame1Caption(Frame1, "Model runs") {
   SetCaption("Save Portfolio As....");
   SetFixedDialog(true);
-  Move(Left(), Top(), 8400, 5400);
-  Label1.Move(120, 120, 6000, 255);
-  lstmodels.Move(120, 360, 7935, 1800);
-  Label2.Move(120, 2280, 1200, 255);
-  txtpath.Move(1440, 2280, 6615, 315);
-  Label3.Move(120, 2760, 1200, 255);
-  txtname.Move(1440, 2760, 3000, 315);
-  Label4.Move(120, 3240, 1200, 255);
-  lblfilename.Move(1440, 3240, 6615, 315);
+  SetFont({"MS Sans Serif", 8.25, true});
+  // The controls are laid out in an inner area of 9705 by 6855 twips; the frame adds its borders
+  // and caption around it.
+  const auto frame = [](int pixels, double twipsPerPixel) {
+    return static_cast<int32_t>(std::lround(pixels * twipsPerPixel));
+  };
+  Move(270, 615, 9705 + frame(2 * forms::kFrameBorderPixels, forms::Screen::TwipsPerPixelX()),
+       6855 + frame(2 * forms::kFrameBorderPixels + forms::kCaptionPixels, forms::Screen::TwipsPerPixelY()));
+  Label5.SetFont({"Arial", 7.5, false});
+  Label5.Move(360, 240, 4215, 615);
+  Frame2.Move(360, 960, 9135, 1215);
+  m_frame2Caption.Move(120, 60, 8775, 255);
+  lblfilename.Move(120, 360, 8775, 555);
+  // The path is chosen in the file chooser, never typed.
   lblfilename.SetLocked(true);
-  OK.Move(5040, 3960, 1335, 375);
-  Cancel.Move(6720, 3960, 1335, 375);
+  Frame1.Move(360, 2400, 9135, 3495);
+  m_frame1Caption.Move(120, 60, 8655, 255);
+  Label3.Move(120, 360, 1935, 255);
+  txtpath.Move(120, 600, 8655, 525);
+  Label4.Move(120, 1320, 1455, 255);
+  txtname.Move(120, 1560, 8655, 288);
+  lstmodels.Move(120, 2040, 8655, 1035);
+  cmdcancel.Move(6360, 6120, 1215, 495);
+  OK.Move(8160, 6120, 1215, 495);
 
   lstmodels.Click = [this] { lstmodels_Click(); };
   txtpath.Change = [this] { txtpath_Change(); };
   txtname.Change = [this] { txtname_Change(); };
   lblfilename.Click = [this] { lblfilename_Click(); };
   OK.Click = [this] { OK_Click(); };
-  Cancel.Click = [this] { Cancel_Click(); };
+  cmdcancel.Click = [this] { cmdcancel_Click(); };
 }
 
 void frmsaveas::lstmodels_Click() {
@@ -106,7 +125,7 @@ void frmsaveas::OK_Click() {
   Hide();
 }
 
-void frmsaveas::Cancel_Click() {
+void frmsaveas::cmdcancel_Click() {
   for (int i = 1; i <= kEditSlot; ++i) {
     portfolio.item[i].itemFolder = saveAsBackup.saveAsFolders[i];
     portfolio.item[i].itemRunName = saveAsBackup.saveAsRunNames[i];

@@ -4,6 +4,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/ListBox.h"
+#include "platform/forms/Panel.h"
 #include "platform/forms/TextBox.h"
 
 namespace vesk {
@@ -16,16 +17,23 @@ class frmsaveas : public forms::Form {
   void txtname_Change();
   void lblfilename_Click();
   void OK_Click();
-  void Cancel_Click();
+  void cmdcancel_Click();
 
-  forms::Label Label1;
+  forms::Label Label5;
+  forms::Panel Frame2;  // "Portfolio File (Click Box to Change):"
+  forms::TextBox lblfilename;
+  forms::Panel Frame1;  // "Model runs"
+  forms::Label Label3;  // Label3(1), above txtpath
+  forms::TextBox txtpath;
+  forms::Label Label4;  // Label4(1), above txtname
+  forms::TextBox txtname;
   forms::ListBox lstmodels;
-  forms::Label Label2, Label3, Label4;
-  forms::TextBox txtpath, txtname, lblfilename;
-  forms::CommandButton OK, Cancel;
+  forms::CommandButton cmdcancel, OK;
 
  private:
   void StoreRunLocation();
+
+  forms::Label m_frame2Caption, m_frame1Caption;
 };
 
 }  // namespace vesk

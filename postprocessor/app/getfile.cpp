@@ -3,7 +3,6 @@
 #include "platform/base/Path.h"
 #include "platform/base/Text.h"
 #include "platform/forms/ScopedFlag.h"
-#include "postprocessor/app/AppState.h"
 #include "postprocessor/state.h"
 
 namespace vesk {

@@ -5,17 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "postprocessor/state/state_reset.h"
 
 namespace vesk {
-
-struct CompatibilityState {
-  int16_t runMismatch = 0;              // 1 when the last check found an error
-  int16_t showCompatibilityReport = 0;  // 1 when the user has just chosen the difference run
-};
-
-inline CompatibilityState compatibility;
-inline const StateReset compatibilityReset{compatibility};
 
 // frmcheck: the error list List1 and the warning list List2; OK hides it.
 class CompatibilityView {

@@ -4,23 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/base/Array1.h"
-#include "postprocessor/state/state_reset.h"
+#include "postprocessor/state/criteria_dialog.h"
 
 namespace vesk {
-
-inline constexpr int kCriteria = 3;
-inline constexpr int kCriteriaListCapacity = 250;
-
-struct CriteriaDialogState {
-  // The constituent code behind each entry (from 1) of the three lists, which hold the same entries.
-  base::Array1<int16_t> criteriaConstituentCodes{kCriteriaListCapacity};
-  int criteriaEntryCount = 0;
-  int16_t criteriaFromPlotWindow = 0;  // 1 when opened from a plot window's menu
-};
-
-inline CriteriaDialogState criteriaDialog;
-inline const StateReset criteriaDialogReset{criteriaDialog};
 
 // The controls of frmcriteria. Criteria are numbered 1..3. Changing a control from code runs its
 // event at once, as the user's change would.

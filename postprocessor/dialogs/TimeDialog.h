@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/base/Array1.h"
 #include "platform/base/Calendar.h"
+#include "postprocessor/state/time_selection.h"
 
 namespace vesk {
 
@@ -14,17 +14,6 @@ namespace vesk {
 inline constexpr int32_t kMaxOutputTimes = 1000000;
 // The slider's position is a 16-bit value.
 inline constexpr int32_t kSliderMaxTimes = 32000;
-// The reference day of a run without calendar dates.
-inline constexpr double kNoDateBase = -999;
-
-struct TimeDialogState {
-  base::Array1<double> outputTimes;  // used from index 1
-  int32_t outputTimeCount = 0;
-  int32_t selectedTimeIndex = 0;
-  double timeDialogValue = kNoDateBase;  // the model day on which timeDialogStartDate falls
-  base::CivilDate timeDialogStartDate;
-};
-
 // Fills outputTimes from first on, one step more each time while the new day less slack does not
 // pass last; a day within 1e-8 of a whole number becomes that number. A step that is not above 0
 // or makes no progress, and the kMaxOutputTimes bound, end the list; it always holds first.

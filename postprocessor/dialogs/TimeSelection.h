@@ -5,20 +5,9 @@
 #include <string>
 
 #include "postprocessor/dialogs/TimeDialog.h"
-#include "postprocessor/state/state_reset.h"
+#include "postprocessor/state/time_selection.h"
 
 namespace vesk {
-
-struct TimeSelectionState {
-  TimeDialogState times;
-  int16_t timeTextDriving = 0;  // 1 while a typed entry moves the slider
-  // 1 while the opener writes the current day into the box: the slider stays where the opener put
-  // it, on the entry within tolerance of that day or on the first one.
-  int16_t openerWriting = 0;
-};
-
-inline TimeSelectionState timeSelection;
-inline const StateReset timeSelectionReset{timeSelection};
 
 // frmtime's controls. Moving the slider from code runs its Change; writing txttime runs its Change.
 class TimeView {

@@ -4,40 +4,23 @@
 
 namespace vesk {
 
-namespace {
-
-OverlayElement* NextElement(OverlayList& list) {
+bool AppendOverlayElement(OverlayList& list, const OverlayElement& element) {
   if (list.windowOverlayCount < 0) list.windowOverlayCount = 0;
-  if (list.windowOverlayCount >= static_cast<int32_t>(list.windowOverlayElements.Upper())) {
-    return nullptr;
-  }
-  ++list.windowOverlayCount;
-  OverlayElement& element = list.windowOverlayElements[list.windowOverlayCount];
-  element = OverlayElement{};
-  return &element;
+  if (list.windowOverlayCount >= static_cast<int32_t>(list.windowOverlayElements.Upper())) return false;
+  list.windowOverlayElements[++list.windowOverlayCount] = element;
+  return true;
 }
 
-}  // namespace
-
 bool AppendOverlayLine(OverlayList& list, double x1, double y1, double x2, double y2) {
-  OverlayElement* e = NextElement(list);
-  if (e == nullptr) return false;
-  *e = OverlayElement{"LINE", x1, y1, x2, y2, ""};
-  return true;
+  return AppendOverlayElement(list, {"LINE", x1, y1, x2, y2, ""});
 }
 
 bool AppendOverlayText(OverlayList& list, double x, double y, const std::string& text) {
-  OverlayElement* e = NextElement(list);
-  if (e == nullptr) return false;
-  *e = OverlayElement{"TEXT", x, y, 0, 0, text};
-  return true;
+  return AppendOverlayElement(list, {"TEXT", x, y, 0, 0, text});
 }
 
 bool AppendOverlayPixel(OverlayList& list, double x, double y) {
-  OverlayElement* e = NextElement(list);
-  if (e == nullptr) return false;
-  *e = OverlayElement{"PIXEL", x, y, 0, 0, ""};
-  return true;
+  return AppendOverlayElement(list, {"PIXEL", x, y, 0, 0, ""});
 }
 
 void EmptyOverlayList(OverlayList& list) { list.windowOverlayCount = 0; }

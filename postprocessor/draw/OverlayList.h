@@ -9,6 +9,7 @@
 namespace vesk {
 
 // Appenders; an element beyond the list's 1500 is dropped and false returned.
+bool AppendOverlayElement(OverlayList& list, const OverlayElement& element);
 bool AppendOverlayLine(OverlayList& list, double x1, double y1, double x2, double y2);
 bool AppendOverlayText(OverlayList& list, double x, double y, const std::string& text);
 bool AppendOverlayPixel(OverlayList& list, double x, double y);

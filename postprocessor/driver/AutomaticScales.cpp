@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "postprocessor/draw/AxisSteps.h"
-#include "postprocessor/driver/FileVariants.h"
+#include "postprocessor/runfiles/PlotFileHeader.h"
 #include "postprocessor/state/driver.h"
 #include "postprocessor/state/portfolio_model.h"
 #include "postprocessor/state/tables.h"
@@ -55,7 +55,7 @@ void SetAutomaticScales(int w, graphics::Surface& plotWindow) {
       s.xMin = static_cast<float>(v.dataNear);
       s.xMax = static_cast<float>(v.dataFar);
       NiceAxisScale(s.xMin, s.xMax, kWantedSteps, s.xStep);
-      if (item.itemFileVariant == kRvv1Variant) s.xMin -= s.xStep;
+      if (item.itemFileVariant == kVariantRiverine) s.xMin -= s.xStep;
     } else if (type == kProfile) {
       if (plotFile) TakeConstituentLimits(item.itemConstituent, s.xMin, s.xMax);
       NiceAxisScale(s.xMin, s.xMax, kWantedSteps, s.xStep);

@@ -4,17 +4,14 @@
 #include <string>
 
 #include "platform/base/Prompt.h"
-#include "postprocessor/driver/FileVariants.h"
+#include "postprocessor/draw/GridLines.h"
+#include "postprocessor/draw/OverlayList.h"
+#include "postprocessor/driver/AutomaticScales.h"
 #include "postprocessor/driver/PlotArea.h"
 #include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/driver/WindowItems.h"
 #include "postprocessor/driver/WindowPlacement.h"
-#include "postprocessor/editor/EditorState.h"
-#include "postprocessor/state/draw.h"
-#include "postprocessor/state/driver.h"
-#include "postprocessor/state/portfolio_model.h"
-#include "postprocessor/state/program_flags.h"
-#include "postprocessor/state/run_header.h"
+#include "postprocessor/state.h"
 
 namespace vesk {
 
@@ -24,15 +21,7 @@ void ReportDrawFailure(const std::string& message) {
   base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
 }
 
-// Runs one phase; a file it cannot read is reported and the draw goes on without that element.
-template <class Phase>
-void RunPhase(Phase&& phase) {
-  try {
-    phase();
-  } catch (const PlotDrawError& e) {
-    ReportDrawFailure("Error reading file " + e.file() + "\r" + e.what());
-  }
-}
+void ReportUnreadFile(const PlotDrawError& e) { ReportDrawFailure("Error reading file " + e.file() + "\r" + e.what()); }
 
 // Clears the window's busy flag however the draw ends.
 class BusyFlagGuard {
@@ -57,94 +46,123 @@ void TakeDateOrigin(int w) {
   }
 }
 
+RenderArea AreaOf(int w, int device) {
+  const DriverValues& v = driverState.values;
+  RenderArea area{.window = w,
+                  .device = device,
+                  .surface = *DeviceSurface(device),
+                  .plotLeft = v.plotLeft,
+                  .plotRight = v.plotRight,
+                  .plotBottom = v.plotBottom,
+                  .plotTop = v.plotTop,
+                  .marginLeft = v.marginLeft,
+                  .marginRight = v.marginRight,
+                  .marginTop = v.marginTop,
+                  .marginBottom = v.marginBottom,
+                  .legendRows = v.legendRows,
+                  .mainItem = v.mainItem,
+                  .items = {}};
+  for (int i = 1; i <= portfolio.itemCount && i <= kMaxItems; ++i) {
+    if (portfolio.item[static_cast<size_t>(i)].itemWindow == w) area.items.push_back(i);
+  }
+  return area;
+}
+
+// What a renderer recorded goes where the window's handlers and its next frames look for it; its
+// boxes and decorations belong to the window on the screen only.
+void Keep(int w, int device, const RenderResult& result) {
+  const size_t sw = static_cast<size_t>(w);
+  if (result.legendRows) driverState.values.legendRows = *result.legendRows;
+  if (result.animationDrawn) driverState.windowAnimationDrawn[sw] = 1;
+  if (device != 0) return;
+  WindowHitBoxes& boxes = driverState.hitBoxes[sw];
+  for (const RecordedBox& recorded : result.hitBoxes) {
+    switch (recorded.element) {
+      case RenderedBox::ColorLegend: boxes.colorLegendBox = recorded.box; break;
+      case RenderedBox::VelocityKey: boxes.velKeyBox = recorded.box; break;
+      case RenderedBox::DayLabel: boxes.dayLabelBox = recorded.box; break;
+      case RenderedBox::LegendItem:
+        if (recorded.row >= 1 && boxes.legendItemBox.InRange(recorded.row)) {
+          boxes.legendItemBox[static_cast<size_t>(recorded.row)] = recorded.box;
+        }
+        break;
+    }
+  }
+  for (const OverlayElement& element : result.overlay) AppendOverlayElement(drawState.windowOverlays[sw], element);
+}
+
+// Runs a renderer the program has; a file it cannot read is reported and the draw goes on without
+// its picture. Returns its request to repeat the pass.
+int16_t Render(const Renderer& renderer, int w, int device) {
+  if (!renderer) return 0;
+  try {
+    const RenderResult result = renderer(AreaOf(w, device));
+    Keep(w, device, result);
+    return result.redrawRequested;
+  } catch (const PlotDrawError& e) {
+    ReportUnreadFile(e);
+    return 0;
+  }
+}
+
 // The frame of the plot area, drawn again over the curves on the screen.
 void RedrawFrame(int device, const PlotWindowSettings& settings) {
   if (device != 0) return;
-  graphics::Surface* window = DeviceSurface(0);
-  window->Box(settings.xMin, settings.yMin, settings.xMax, settings.yMax, graphics::PaletteColor(0), false);
+  DeviceSurface(0)->Box(settings.xMin, settings.yMin, settings.xMax, settings.yMax, graphics::PaletteColor(0), false);
 }
 
-void Dispatch(int w, int device, PlotPhases& phases) {
+void Dispatch(int w, int device, const Renderers& renderers) {
   PlotWindowSettings& settings = portfolio.window[static_cast<size_t>(w)];
   DriverValues& v = driverState.values;
   const int16_t type = settings.windowType;
   const bool resizePending = plotCommand.windowResizePending[static_cast<size_t>(w)] != 0;
-  PlotScales& scales = driverState.scales;
+  const PlotScales& scales = driverState.scales;
   const size_t sw = static_cast<size_t>(w);
-  PlotWindowTarget* form = plotDevices.currentPlotForm;
+  PlotWindowTarget& form = *plotDevices.currentPlotForm;
+  // A curve plot waits for the resize timer; its frame is drawn again over the curves.
+  auto curves = [&](const Renderer& renderer) {
+    if (resizePending) return;
+    Render(renderer, w, device);
+    RedrawFrame(device, settings);
+  };
 
-  if (type == kTimeSeries && !resizePending) {
-    RunPhase([&] {
-      phases.DrawTimeSeriesPlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom, v.plotTop);
-    });
-    RedrawFrame(device, settings);
-  }
-  if (type == kDamReleases && !resizePending) {
-    RunPhase([&] {
-      phases.DrawDamReleasesPlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom, v.plotTop);
-    });
-    RedrawFrame(device, settings);
-  }
+  if (type == kTimeSeries) curves(renderers.timeSeries);
+  if (type == kDamReleases) curves(renderers.damReleases);
   if (type == kAnimation) {
-    if (settings.colorType == 1) RunPhase([&] { phases.SetDefaultBands(v.mainItem); });
-    if (portfolio.item[static_cast<size_t>(v.mainItem)].itemFileVariant == kRvv1Variant) {
-      for (const char* menu : {"cmdsuper", "doubling", "Smoothing", "cmdvel"}) form->SetMenuVisible(menu, false);
+    if (portfolio.item[static_cast<size_t>(v.mainItem)].itemFileVariant == kVariantRiverine) {
+      for (const char* menu : {"cmdsuper", "doubling", "Smoothing", "cmdvel"}) form.SetMenuVisible(menu, false);
     }
     if (plotCommand.redrawSameFrame == 0) {
-      RunPhase([&] {
-        phases.DrawAnimationPlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom,
-                                 v.plotTop, v.mainItem);
-      });
+      Render(renderers.animation, w, device);
     } else {
       driverState.hgTimeMarkerX[sw] = -999;
-      RunPhase([&] { phases.DrawAnimationFrame(); });
+      Render(renderers.animationFrame, w, device);
     }
   }
-  if (type == kTimeDepth && !resizePending) {
-    RunPhase([&] {
-      phases.DrawTimeDepthPlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom, v.plotTop);
-    });
-    RedrawFrame(device, settings);
-  }
+  if (type == kTimeDepth) curves(renderers.timeDepth);
   // The grid lines of a mirrored Animation window run in the mirrored rectangle; the Scale calls
   // go to the window whatever the device.
   const bool mirrored = type == kAnimation && settings.orientation == 1;
   if (mirrored) {
     v.plotLeft = scales.windowAltScale[sw][1];
     v.plotRight = scales.windowAltScale[sw][2];
-    form->Canvas().SetScale(v.plotRight, v.plotTop, v.plotLeft, v.plotBottom);
+    form.Canvas().SetScale(v.plotRight, v.plotTop, v.plotLeft, v.plotBottom);
   }
-  RunPhase([&] { phases.DrawGridLines(device); });
+  DrawGridLines(settings, *DeviceSurface(device), device);
   if (mirrored) {
     v.plotLeft = scales.windowScale[sw][1];
     v.plotRight = scales.windowScale[sw][2];
-    form->Canvas().SetScale(v.plotLeft, v.plotTop, v.plotRight, v.plotBottom);
+    form.Canvas().SetScale(v.plotLeft, v.plotTop, v.plotRight, v.plotBottom);
   }
-  if (type == kZoneVolume && !resizePending) {
-    RunPhase([&] {
-      phases.DrawZonePlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom, v.plotTop, 0);
-    });
-    RedrawFrame(device, settings);
-  }
-  if (type == kAvgConst && !resizePending) {
-    RunPhase([&] {
-      phases.DrawZonePlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom, v.plotTop, 1);
-    });
-    RedrawFrame(device, settings);
-  }
-  if (type == kTraces && !resizePending) {
-    RunPhase([&] {
-      phases.DrawTracesPlot(v.legendRows, device, v.plotLeft, v.plotRight, v.plotBottom, v.plotTop);
-    });
-    RedrawFrame(device, settings);
-  }
+  if (type == kZoneVolume) curves(renderers.zoneVolume);
+  if (type == kAvgConst) curves(renderers.avgConst);
+  if (type == kTraces) curves(renderers.traces);
 }
 
 // One call from entry to done; returns early at the two early ends and when no plot area can be
 // laid out.
-void DrawWindowPhases(int w, int device) {
+void DrawWindowPhases(int w, int device, CompatibilityView& compatibilityReport, const Renderers& renderers) {
   PlotWindowTarget& form = *plotDevices.currentPlotForm;
-  PlotPhases& phases = CurrentPlotPhases();
   PlotWindowSettings& settings = portfolio.window[static_cast<size_t>(w)];
   DriverValues& v = driverState.values;
   const size_t sw = static_cast<size_t>(w);
@@ -154,7 +172,6 @@ void DrawWindowPhases(int w, int device) {
   v.hgFileYTitle.clear();
   TakeDateOrigin(w);
   form.HideSubPlotBoxes();
-  RunPhase([&] { phases.SetWindowMenuStates(w); });
 
   for (;;) {
     PlaceWindow(w, form);
@@ -162,45 +179,33 @@ void DrawWindowPhases(int w, int device) {
       form.Canvas().Cls();
       form.Canvas().SetDrawStyle(graphics::kDrawSolid);
       if (programFlags.startingUp == 1) return;
-      RunPhase([&] { phases.ConfigureWindowMenus(w); });
     }
     ApplyWindowFont(w, form.Canvas());
-    RunPhase([&] { phases.SetDefaultCriteriaLegend(w); });
     if (device != 0) SetUpPrinter(*plotDevices.printer, WorkCanvas(), drawState.printing);
     CountWindowItems(w);
-    if (!TakeFirstItem(w, phases)) return;
+    if (!TakeFirstItem(w, compatibilityReport)) return;
     SetPlotMargins(w, device);
-    if (settings.windowType == kAnimation && settings.hydrographFlag != 0) {
-      RunPhase([&] { phases.ReadHydrographRanges(device); });
-    }
-    RunPhase([&] { phases.SetAutomaticScales(device); });
+    // The headroom of an Animation axis is measured on the window even while printing.
+    SetAutomaticScales(w, form.Canvas());
     if (!SetPlotArea(w, device)) return;
-    if (settings.hydrographFlag != 2) RunPhase([&] { phases.DrawXAxis(device); });
-    RunPhase([&] { phases.DrawVelocityAxis(device); });
-    RunPhase([&] { phases.DrawYAxis(device); });
-    RunPhase([&] { phases.DrawAxisTitles(device); });
-    RunPhase([&] { phases.DrawPlotTitleAndLegends(device); });
-    if (settings.windowType == kAnimation && settings.hydrographFlag != 0) {
-      RunPhase([&] { phases.DrawHydrographPanel(device); });
-    }
     if (settings.windowType != kProfile) break;
     form.SetMenuVisible("cmddata", true);
     // A renderer that fails before it answers must not leave an earlier request to repeat.
     v.redrawRequested = 0;
     if (settings.multiplotFlag == 0) {
-      RunPhase([&] { phases.DrawProfilesOverlaid(v.legendRows, v.redrawRequested, device); });
+      v.redrawRequested = Render(renderers.profilesOverlaid, w, device);
     } else if (settings.multiplotFlag == 1) {
-      RunPhase([&] { phases.DrawProfilesSeparated(v.legendRows, v.redrawRequested, device); });
+      v.redrawRequested = Render(renderers.profilesSeparated, w, device);
     }
     if (v.redrawRequested != 1) break;
   }
-  Dispatch(w, device, phases);
+  Dispatch(w, device, renderers);
   programFlags.reloadData = 0;
 }
 
 }  // namespace
 
-void DrawPlotWindow(int& device) {
+void DrawPlotWindow(int& device, CompatibilityView& compatibilityReport, const Renderers& renderers) {
   const int w = programFlags.currentWindow;
   if (w < 1 || w > kPlotWindows || plotDevices.currentPlotForm == nullptr) return;
   BusyFlagGuard busy(static_cast<size_t>(w));
@@ -209,9 +214,9 @@ void DrawPlotWindow(int& device) {
     return;
   }
   try {
-    DrawWindowPhases(w, device);
+    DrawWindowPhases(w, device, compatibilityReport, renderers);
   } catch (const PlotDrawError& e) {
-    ReportDrawFailure("Error reading file " + e.file() + "\r" + e.what());
+    ReportUnreadFile(e);
   } catch (const std::exception& e) {
     ReportDrawFailure(std::string("Error drawing plot window ") + std::to_string(w) + "\r" + e.what());
   }

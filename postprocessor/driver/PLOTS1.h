@@ -1,12 +1,20 @@
 #pragma once
 // The plot driver: the one procedure that (re)draws a plot window, on its window or the printer.
+#include "postprocessor/render/Renderer.h"
 
 namespace vesk {
 
+class CompatibilityView;
+
+// The renderers of the program by plot type: the table every draw uses unless told otherwise.
+Renderers ProgramRenderers();
+
 // Draws window currentWindow on currentPlotForm (device 0) or on the printer (any other value):
-// menus, placement, fonts, data ranges, scales, plot area, axes, titles, legends, hydrograph
-// panel, the renderer of the window's plot type and the grid lines, in that order. The window's
-// busy flag is cleared on every way out; a failing phase is reported and the program goes on.
-void DrawPlotWindow(int& device);
+// placement, fonts, the first item's data ranges and difference run, scales, plot area, the
+// renderer of the window's plot type and the grid lines, in that order. The check of a difference
+// run reports on compatibilityReport. The window's busy flag is cleared on every way out; a failing
+// phase is reported and the program goes on.
+void DrawPlotWindow(int& device, CompatibilityView& compatibilityReport,
+                    const Renderers& renderers = ProgramRenderers());
 
 }  // namespace vesk

@@ -10,17 +10,13 @@ graphics::Surface* DeviceSurface(int device) {
 }
 
 graphics::Surface& WorkCanvas() {
-  if (!plotDevices.work) plotDevices.work = CreateWorkCanvas();
-  return *plotDevices.work;
+  // The hidden form `work` is made once, when printed text first needs it.
+  static const std::unique_ptr<graphics::Surface> work = CreateWorkCanvas();
+  return *work;
 }
 
 PrinterText CurrentPrinterText() {
   return PrinterText{*plotDevices.printer, WorkCanvas(), drawState.printing};
-}
-
-PlotPhases& CurrentPlotPhases() {
-  static PlotPhases none;
-  return plotDevices.phases != nullptr ? *plotDevices.phases : none;
 }
 
 }  // namespace vesk

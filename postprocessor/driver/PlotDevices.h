@@ -1,26 +1,12 @@
 #pragma once
-// The surfaces the plot driver and the renderers draw on: the current plot window (device 0),
-// the printer's document while a print command runs (any other device), and the hidden canvas
-// `work` of printed text; and the phases the driver calls.
-#include <memory>
-
+// The surfaces the plot driver and the renderers draw on, by the device numbers the drawing code
+// passes.
 #include "platform/graphics/Surface.h"
 #include "postprocessor/draw/PrintedText.h"
-#include "postprocessor/driver/PlotPhases.h"
 #include "postprocessor/driver/PlotWindowTarget.h"
-#include "postprocessor/state/state_reset.h"
+#include "postprocessor/state/plot_devices.h"
 
 namespace vesk {
-
-struct PlotDevices {
-  PlotWindowTarget* currentPlotForm = nullptr;  // set by the caller with currentWindow
-  graphics::Surface* printer = nullptr;         // the print document while a print command runs
-  std::unique_ptr<graphics::Surface> work;      // made on first use
-  PlotPhases* phases = nullptr;                 // nullptr: the frame alone
-};
-
-inline PlotDevices plotDevices;
-inline const StateReset plotDevicesReset{plotDevices};
 
 // The surface of a device: 0 the current plot window, any other value the printer. Null when
 // that device is not there.
@@ -29,7 +15,5 @@ graphics::Surface* DeviceSurface(int device);
 graphics::Surface& WorkCanvas();
 // The printed-text routines on the current printer; the printer must be set.
 PrinterText CurrentPrinterText();
-// The phases in use, or ones that do nothing.
-PlotPhases& CurrentPlotPhases();
 
 }  // namespace vesk

@@ -1,6 +1,8 @@
 #include "postprocessor/driver/WindowItems.h"
 
-#include "postprocessor/driver/FileVariants.h"
+#include "postprocessor/dialogs/CompatibilityCheck.h"
+#include "postprocessor/runfiles/PlotFileHeader.h"
+#include "postprocessor/state/compatibility.h"
 #include "postprocessor/state/driver.h"
 #include "postprocessor/state/portfolio_model.h"
 #include "postprocessor/state/run_header.h"
@@ -26,7 +28,7 @@ void SetDataRanges(int i) {
     if (InTable(run.layerCount, run.layerDepth.Upper()) && run.layerDepth[run.layerCount] < v.dataBottom) {
       v.dataBottom = run.layerDepth[run.layerCount];
     }
-    if (item.itemFileVariant == kRvv1Variant && run.riverSegmentElevation[1] < v.dataBottom) {
+    if (item.itemFileVariant == kVariantRiverine && run.riverSegmentElevation[1] < v.dataBottom) {
       v.dataBottom = run.riverSegmentElevation[1];
     }
   }
@@ -44,7 +46,7 @@ void SetDataRanges(int i) {
   const long long u = static_cast<long long>(run.branchDownstreamSegment[b]) + 1;
   if (!InTable(u, run.segmentBoundaryDistance.Upper())) return;
   if (run.segmentBoundaryDistance[u] > 0) v.dataFar = run.segmentBoundaryDistance[u];
-  if (item.itemFileVariant == kDrv1Variant || run.segmentBoundaryDistance[1] != 0) {
+  if (item.itemFileVariant == kVariantDrv1 || run.segmentBoundaryDistance[1] != 0) {
     const long long first = run.branchUpstreamSegment[b];
     if (InTable(first, run.segmentBoundaryDistance.Upper())) {
       v.dataNear = run.segmentBoundaryDistance[first];
@@ -64,14 +66,14 @@ void CountWindowItems(int window) {
     if (item.itemWindow != window) continue;
     ++v.itemsInWindow;
     if (v.itemsInWindow == 1 && item.itemModelType == kPlotFileRun &&
-        (item.itemFileVariant == kDrv1Variant || item.itemFileVariant == kW2v3Variant)) {
+        (item.itemFileVariant == kVariantDrv1 || item.itemFileVariant == kVariantBranchShift)) {
       v.americanUnitsRun = 1;
     }
   }
   if (v.itemsInWindow < 4) v.itemsInWindow = 4;
 }
 
-bool TakeFirstItem(int window, PlotPhases& phases) {
+bool TakeFirstItem(int window, CompatibilityView& compatibilityReport) {
   PlotWindowSettings& settings = portfolio.window[static_cast<size_t>(window)];
   for (int i = 1; i <= portfolio.itemCount && i <= kMaxItems; ++i) {
     PortfolioItem& item = portfolio.item[static_cast<size_t>(i)];
@@ -79,7 +81,8 @@ bool TakeFirstItem(int window, PlotPhases& phases) {
     driverState.values.mainItem = i;
     if (item.itemPlotType == kAnimation) {
       driverState.windowMainItem[static_cast<size_t>(window)] = i;
-      if (settings.differenceFlag == 1) phases.CheckRunCompatibility(i);
+      compatibility.showCompatibilityReport = 0;
+      if (settings.differenceFlag == 1) CheckRunCompatibility(compatibilityReport);
       if (settings.differenceFlag == 1) {
         RunHeader& run = runs.runHeader[static_cast<size_t>(i)];
         const RunHeader& difference = runs.runHeader[kEditSlot];
@@ -91,12 +94,11 @@ bool TakeFirstItem(int window, PlotPhases& phases) {
         }
       }
     }
-    if (item.itemFileVariant == kRvv1Variant) {
+    if (item.itemFileVariant == kVariantRiverine) {
       settings.cellMarkingFlag = 0;
       settings.differenceFlag = 0;
     }
     SetDataRanges(i);
-    if (item.itemPlotType == kTraces) phases.ReadTraceSetDates(i);
     return true;
   }
   return false;

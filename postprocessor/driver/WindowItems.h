@@ -1,16 +1,18 @@
 #pragma once
 // A window's items and the data ranges of its first item, from which its plot is laid out.
-#include "postprocessor/driver/PlotPhases.h"
-
 namespace vesk {
+
+class CompatibilityView;
 
 // itemsInWindow (at least 4, the room of two legend rows) and americanUnitsRun, from the
 // window's first item only.
 void CountWindowItems(int window);
 
-// Takes the window's first item as mainItem, checks an Animation window's difference run,
-// clears zone marking and differences of riverine runs, and sets the depth, time and distance
-// ranges. False when the window has no item.
-bool TakeFirstItem(int window, PlotPhases& phases);
+// Takes the window's first item as mainItem; for an Animation window with its difference display
+// on, checks the difference run (read into slot 61, reported on compatibilityReport for errors
+// only) and keeps the animation within the days both runs have. Clears zone marking and
+// differences of riverine runs, and sets the depth, time and distance ranges. False when the
+// window has no item.
+bool TakeFirstItem(int window, CompatibilityView& compatibilityReport);
 
 }  // namespace vesk

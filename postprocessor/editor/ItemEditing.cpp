@@ -2,13 +2,10 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
-#include "postprocessor/editor/EditorState.h"
-#include "postprocessor/editor/EditorView.h"
+#include "postprocessor/app/frmadd.h"
 #include "postprocessor/editor/ItemSelection.h"
-#include "postprocessor/editor/PlotTypeSelection.h"
 #include "postprocessor/editor/WindowTypes.h"
 #include "postprocessor/state.h"
-#include "postprocessor/state/run_slots.h"
 
 namespace vesk {
 namespace {
@@ -25,13 +22,13 @@ void Warn(const std::string& first, const std::string& second) {
 }
 
 // The fields of the edited item that come from the editor's controls rather than its slot.
-void CompleteEditedItem(EditorView& view) {
+void CompleteEditedItem(frmadd& f) {
   PortfolioItem& item = portfolio.item[kEditSlot];
   const RunHeader& run = runs.runHeader[kEditSlot];
   const double first = run.runTimes[kFirstDayColumn];
   const double last = run.runTimes[kEndDayColumn];
-  const PlotOption locationText = PlotOption::FromText(view.LocationText());
-  const double locationPosition = view.LocationIndex() + 1;
+  const PlotOption locationText = PlotOption::FromText(f.lstrivermile.Text());
+  const double locationPosition = f.lstrivermile.ListIndex() + 1;
   switch (item.itemPlotType) {
     case kAnimation: {
       item.itemPlotOptions[1] = first;
@@ -45,7 +42,7 @@ void CompleteEditedItem(EditorView& view) {
       break;
     }
     case kProfile: {
-      double day = base::ReadNumber(view.DayText());
+      double day = base::ReadNumber(f.TTEXT.Text());
       if (day < first || day > last) day = first;
       item.itemPlotOptions[1] = locationText;
       item.itemPlotOptions[2] = day;
@@ -54,10 +51,10 @@ void CompleteEditedItem(EditorView& view) {
     }
     case kTimeSeries: {
       double vertical = 0;
-      if (!view.DepthText().empty()) {
-        vertical = -base::ReadNumber(view.DepthText());
+      if (!f.DTEXT.Text().empty()) {
+        vertical = -base::ReadNumber(f.DTEXT.Text());
       } else {
-        vertical = base::ReadNumber(view.ElevationText());
+        vertical = base::ReadNumber(f.ETEXT.Text());
         if (item.itemModelType == kPlotFileRun) vertical += kElevationOffset;
       }
       item.itemPlotOptions[1] = locationText;
@@ -75,8 +72,8 @@ void CompleteEditedItem(EditorView& view) {
       item.itemConstituentPosition = static_cast<int16_t>(run.runTimes[kConstituentCountColumn]);
       break;
     case kAvgConst: {
-      const int position = view.ConstituentIndex() + 1;
-      item.itemConstituent = view.ConstituentListCode(position);
+      const int position = f.lstconst.ListIndex() + 1;
+      item.itemConstituent = frmadd::ConstituentListCode(position);
       item.itemConstituentPosition = static_cast<int16_t>(position);
       break;
     }
@@ -109,21 +106,21 @@ void SetOnlyItemWindowDefaults(PlotWindowSettings& s) {
   s.hydrographFlag = s.outletOption = s.tribOption = s.colorType = s.colorOption = 0;
 }
 
-void SwapItems(EditorView& view, int k, int m) {
+void SwapItems(frmadd& f, int k, int m) {
   portfolio.portfolioChanged = 1;
   CopyPortfolioItem(m, kEditSlot);
   CopyPortfolioItem(k, m);
   CopyPortfolioItem(kEditSlot, k);
   editorState.currentItemIndex = m;
-  view.RefreshItemList();
+  f.RefreshItemList();
   editorState.currentItemIndex = m;
-  view.SelectItemLine(m);
+  f.tlstitems.SetListIndex(m - 1);
 }
 
 }  // namespace
 
-void AddItemClick(EditorView& view) {
-  const std::string runName = view.CurrentRunName();
+void AddItemClick(frmadd& f) {
+  const std::string runName = runList.currentRunName;
   if (runName.empty()) {
     Warn("You must select a data source.", "You must either provide a data source, or cancel this operation");
     return;
@@ -133,22 +130,19 @@ void AddItemClick(EditorView& view) {
     Warn("The portfolio already holds 60 items.", "Delete an item before adding another one.");
     return;
   }
-  view.SetPlotEnabled(true);
+  f.cmdgoplot.SetEnabled(true);
   portfolio.portfolioChanged = 1;
   PortfolioItem& item = portfolio.item[kEditSlot];
   item.itemRunName = runName;
-  int window = 0;
-  for (int w = 1; w <= kPlotWindows; ++w) {
-    if (view.WindowOption(w)) window = w;
-  }
+  const int window = f.SelectedWindow();
   if (window == 0) {
     Warn("You cannot exit without selecting a plot window.",
          "You must either provide complete specifications for the portfolio item or hit the CANCEL button.");
     return;
   }
   item.itemWindow = static_cast<int16_t>(window);
-  item.itemPlotType = view.SelectedPlotType();
-  CompleteEditedItem(view);
+  item.itemPlotType = f.SelectedPlotType();
+  CompleteEditedItem(f);
 
   const int slot = editorState.currentItemIndex;
   if (slot < 1 || slot > kMaxItems) return;
@@ -164,50 +158,51 @@ void AddItemClick(EditorView& view) {
     s.windowShared = (s.windowType >= 2 && ItemsInWindow(w) > 1) ? int16_t{-1} : int16_t{0};
   }
   if (ItemsInWindow(window) == 1) SetOnlyItemWindowDefaults(portfolio.window[window]);
-  view.RefreshItemList();
+  f.RefreshItemList();
 }
 
-void MoveUpClick(EditorView& view, int position) {
+void MoveUpClick(frmadd& f, int position) {
   const int k = position + 1;
   editorState.currentItemIndex = k;
   if (k <= 1 || k > portfolio.itemCount) return;
-  SwapItems(view, k, k - 1);
+  SwapItems(f, k, k - 1);
 }
 
-void MoveDownClick(EditorView& view, int position) {
+void MoveDownClick(frmadd& f, int position) {
   const int k = position + 1;
   editorState.currentItemIndex = k;
   if (k < 1 || k >= portfolio.itemCount) return;
-  SwapItems(view, k, k + 1);
+  SwapItems(f, k, k + 1);
 }
 
-void PortfolioKeyDown(EditorView& view, int& keyCode) {
-  if (keyCode != kDeleteKey || view.ActiveControlIsTextBox()) return;
+void PortfolioKeyDown(frmadd& f, int& keyCode) {
+  // The Delete key still edits the Day, Depth and Elevation boxes.
+  if (keyCode != kDeleteKey || dynamic_cast<const forms::TextBox*>(f.ActiveControl()) != nullptr) return;
   programFlags.reloadData = 1;
   const int n = editorState.selectedItem;
   if (n < 1 || n > portfolio.itemCount) return;
   portfolio.portfolioChanged = 1;
   for (int i = n + 1; i <= portfolio.itemCount; ++i) CopyPortfolioItem(i, i - 1);
   --portfolio.itemCount;
-  view.RefreshItemList();
-  view.SelectItemLine(n);
+  f.RefreshItemList();
+  f.tlstitems.SetListIndex(n - 1);
 }
 
-void DepthTextChange(EditorView& view) {
+void DepthTextChange(frmadd& f) {
   if (programFlags.ignoreEvents == 1) return;
   programFlags.ignoreEvents = 1;
-  if (base::ReadNumber(view.DepthText()) < 0) view.SetDepthText("0");
-  view.SetElevationText("");
+  if (base::ReadNumber(f.DTEXT.Text()) < 0) f.DTEXT.SetText("0");
+  f.ETEXT.SetText("");
   programFlags.ignoreEvents = 0;
-  view.SetPlotEnabled(false);
+  f.cmdgoplot.SetEnabled(false);
   programFlags.reloadData = 1;
 }
 
-void ElevationTextChange(EditorView& view) {
+void ElevationTextChange(frmadd& f) {
   if (programFlags.ignoreEvents == 1) return;
-  view.SetPlotEnabled(false);
+  f.cmdgoplot.SetEnabled(false);
   programFlags.ignoreEvents = 1;
-  view.SetDepthText("");
+  f.DTEXT.SetText("");
   programFlags.ignoreEvents = 0;
   programFlags.reloadData = 1;
 }
@@ -216,12 +211,12 @@ void DepthElevationKeyPress(int& keyAscii) {
   if (keyAscii == kEnterKey) keyAscii = 0;
 }
 
-void BranchClick(EditorView& view) {
+void BranchClick(frmadd& f) {
   if (programFlags.ignoreEvents == 1) return;
-  const int b = view.BranchIndex() + 1;
-  view.ClearLocations();
-  FillLocationList(view, kEditSlot, b);
-  if (view.LocationCount() > 0) view.SetLocationIndex(0);
+  const int b = f.combranch.ListIndex() + 1;
+  f.lstrivermile.Clear();
+  FillLocationList(f, kEditSlot, b);
+  if (f.lstrivermile.ListCount() > 0) f.lstrivermile.SetListIndex(0);
   portfolio.item[kEditSlot].itemBranch = b;
 }
 

@@ -3,22 +3,22 @@
 // and branch combo.
 namespace vesk {
 
-class EditorView;
+class frmadd;
 
 inline constexpr int kDeleteKey = 46;
 
 // Click of cmdexitadd ("Add Item" / "Replace Item").
-void AddItemClick(EditorView& view);
+void AddItemClick(frmadd& f);
 // Clicks of cmdup and cmddown; position is the selected line's 0-based index (-1: none).
-void MoveUpClick(EditorView& view, int position);
-void MoveDownClick(EditorView& view, int position);
+void MoveUpClick(frmadd& f, int position);
+void MoveDownClick(frmadd& f, int position);
 // KeyDown of frmadd, which sees keys before the focused control.
-void PortfolioKeyDown(EditorView& view, int& keyCode);
+void PortfolioKeyDown(frmadd& f, int& keyCode);
 
-void DepthTextChange(EditorView& view);
-void ElevationTextChange(EditorView& view);
+void DepthTextChange(frmadd& f);
+void ElevationTextChange(frmadd& f);
 // KeyPress of DTEXT and ETEXT: Enter is discarded.
 void DepthElevationKeyPress(int& keyAscii);
-void BranchClick(EditorView& view);
+void BranchClick(frmadd& f);
 
 }  // namespace vesk

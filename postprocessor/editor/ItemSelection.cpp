@@ -5,13 +5,10 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "platform/base/Text.h"
+#include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/dialogs/TimeSelection.h"
-#include "postprocessor/editor/EditorState.h"
-#include "postprocessor/editor/EditorView.h"
 #include "postprocessor/editor/WindowTypes.h"
 #include "postprocessor/state.h"
-#include "postprocessor/state/run_slots.h"
-#include "postprocessor/state/settings.h"
 
 namespace vesk {
 namespace {
@@ -28,12 +25,50 @@ std::string RunFolderOf(std::string folder) {
   return folder;
 }
 
-void FirstItemRoad(EditorView& view) {
+// dirbox1, Drive1 and currentRunDirectory on folder; with events on, the boxes' change handlers
+// list the folder's runs. A run folder that no longer exists leaves the boxes as they are.
+void SetRunFolder(frmadd& f, const std::string& folder) {
+  runList.currentRunDirectory = folder;
+  const std::string native = base::ToNativePath(folder);
+  if (!base::FolderExists(native)) return;
+  f.Drive1.SetDrive(native);
+  f.dirbox1.SetPath(native);
+  runList.currentRunDirectory = folder;  // the boxes' handlers set it to the box's own path
+}
+
+// Lists the runs of the current folder keeping currentRunName, and selects the entries equal to
+// runName (with events muted, so the run is not read again). False when the run is not listed.
+bool SelectListedRun(frmadd& f, const std::string& runName) {
+  runList.currentRunName = runName;
+  f.ListRunsInDirectory();
+  runList.currentRunName = runName;
+  f.lstadd.SetListIndex(-1);
+  bool found = false;
+  for (int i = 0; i < f.lstadd.ListCount(); ++i) {
+    if (f.lstadd.List(i) == runName) {
+      f.lstadd.SetListIndex(i);
+      found = true;
+    }
+  }
+  return found;
+}
+
+// Clears the run list's selection and restores it with events on, so the run choice reads the
+// selected run into slot 61 again. Without a selected run there is nothing to read, and the run
+// handler, which disables PLOT, does not run.
+void ReselectRun(frmadd& f) {
+  const int selected = f.lstadd.ListIndex();
+  if (selected < 0) return;
+  f.lstadd.SetListIndex(-1);
+  f.lstadd.SetListIndex(selected);
+}
+
+void FirstItemRoad(frmadd& f) {
   programFlags.reloadData = 1;
   programFlags.ignoreEvents = 0;
-  std::string folder = view.CurrentRunDirectory();
-  if (folder.empty()) folder = view.DataFolder();
-  view.SetRunFolder(folder, true);
+  std::string folder = runList.currentRunDirectory;
+  if (folder.empty()) folder = programSettings.dataFolder;
+  SetRunFolder(f, folder);
   programFlags.ignoreEvents = 1;
   PortfolioItem& first = portfolio.item[1];
   first.itemFolder = RunFolderOf(folder);
@@ -42,21 +77,21 @@ void FirstItemRoad(EditorView& view) {
   first.itemPlotType = kAnimation;
   first.itemConstituent = 1;
   first.itemModelType = kCommandFileRun;
-  view.SetAutoprofileEnabled(false);
+  f.cmdauto1.SetEnabled(false);
   editorState.editorPlotType = kAnimation;
-  view.FillBuiltInConstituentList(1);
-  view.SelectPlotTypeOption(kAnimation);
-  for (int w = 1; w <= kPlotWindows; ++w) view.SetWindowOptionEnabled(w, true);
-  view.SetWindowOption(1, true);
+  f.FillBuiltInConstituentList(1);
+  f.Optanimation.SetValue(true);
+  for (int w = 1; w <= kPlotWindows; ++w) f.WindowOption(w).SetEnabled(true);
+  f.WindowOption(1).SetValue(true);
   portfolio.window[1].windowType = 1;
-  if (view.ConstituentCount() > 0) view.SetConstituentIndex(0);
-  view.ShowGroup(EditorGroup::Location, false);
-  view.ShowGroup(EditorGroup::Depth, false);
-  view.ShowGroup(EditorGroup::Elevation, false);
-  view.ShowGroup(EditorGroup::Day, false);
+  if (f.lstconst.ListCount() > 0) f.lstconst.SetListIndex(0);
+  f.ShowEditorGroup(EditorGroup::Location, false);
+  f.ShowEditorGroup(EditorGroup::Depth, false);
+  f.ShowEditorGroup(EditorGroup::Elevation, false);
+  f.ShowEditorGroup(EditorGroup::Day, false);
   programFlags.ignoreEvents = 0;
   CopyPortfolioItem(1, kEditSlot);
-  view.ReselectRun();
+  ReselectRun(f);
 }
 
 // The template of a new item: a copy of the last item, in the first window without a type.
@@ -69,37 +104,37 @@ void MakeNewItemTemplate(int k) {
   portfolio.item[k].itemWindow = static_cast<int16_t>(window);
 }
 
-void FillConstituents(EditorView& view, int k) {
+void FillConstituents(frmadd& f, int k) {
   const PortfolioItem& item = portfolio.item[k];
   const int16_t type = item.itemPlotType;
   if (item.itemModelType == kCommandFileRun) {
-    view.FillBuiltInConstituentList(type == kDamReleases ? 2 : 1);
-    if ((type == kAnimation || type == kTimeDepth) && view.SelectedRunIsCommandRun()) {
-      view.AddConstituentEntry("Algae limiting factor");
+    f.FillBuiltInConstituentList(type == kDamReleases ? 2 : 1);
+    if ((type == kAnimation || type == kTimeDepth) && f.SelectedRunIsCommandRun()) {
+      f.lstconst.AddItem("Algae limiting factor");
     }
   } else if (item.itemModelType == kPlotFileRun) {
-    view.FillRunConstituentList(k, type == kDamReleases ? 2 : type == kTimeSeries ? 3 : 1);
+    f.FillRunConstituentList(k, type == kDamReleases ? 2 : type == kTimeSeries ? 3 : 1);
     const double nc = runs.runHeader[k].runTimes[kConstituentCountColumn];
     const bool zones = nc >= 1 && nc <= kMaxConstituents &&
-                       view.ConstituentListCode(static_cast<int>(nc)) == kCellVolume;
-    view.SetPlotTypeEnabled(kZoneVolume, zones);
-    view.SetPlotTypeEnabled(kAvgConst, zones);
+                       frmadd::ConstituentListCode(static_cast<int>(nc)) == kCellVolume;
+    f.optvol.SetEnabled(zones);
+    f.optavg.SetEnabled(zones);
   }
 }
 
-void SetWindowOptions(EditorView& view, int k) {
+void SetWindowOptions(frmadd& f, int k) {
   const PortfolioItem& item = portfolio.item[k];
   for (int w = 1; w <= kPlotWindows; ++w) {
     const int16_t type = portfolio.window[w].windowType;
     if (item.itemPlotType == kAnimation) {
-      if (type != 0) view.SetWindowOptionEnabled(w, false);
+      if (type != 0) f.WindowOption(w).SetEnabled(false);
     } else {
-      view.SetWindowOptionEnabled(w, type != kAnimation);
+      f.WindowOption(w).SetEnabled(type != kAnimation);
     }
   }
   if (item.itemWindow >= 1 && item.itemWindow <= kPlotWindows) {
-    view.SetWindowOptionEnabled(item.itemWindow, true);
-    view.SetWindowOption(item.itemWindow, true);
+    f.WindowOption(item.itemWindow).SetEnabled(true);
+    f.WindowOption(item.itemWindow).SetValue(true);
   }
 }
 
@@ -114,54 +149,54 @@ int ConstituentEntry(const PortfolioItem& item) {
   }
 }
 
-void ShowItemControls(EditorView& view, int k) {
+void ShowItemControls(frmadd& f, int k) {
   const PortfolioItem& item = portfolio.item[k];
   const int16_t type = item.itemPlotType;
   const bool location = type == kProfile || type == kTimeSeries || type == kTimeDepth;
-  view.ShowGroup(EditorGroup::Constituent, type != kZoneVolume);
-  view.ShowGroup(EditorGroup::ZoneCriteria, type == kZoneVolume || type == kAvgConst);
-  view.ShowGroup(EditorGroup::Location, location);
-  view.ShowGroup(EditorGroup::Day, type == kProfile);
-  view.ShowGroup(EditorGroup::Depth, type == kTimeSeries);
-  view.ShowGroup(EditorGroup::Elevation, type == kTimeSeries);
+  f.ShowEditorGroup(EditorGroup::Constituent, type != kZoneVolume);
+  f.ShowEditorGroup(EditorGroup::ZoneCriteria, type == kZoneVolume || type == kAvgConst);
+  f.ShowEditorGroup(EditorGroup::Location, location);
+  f.ShowEditorGroup(EditorGroup::Day, type == kProfile);
+  f.ShowEditorGroup(EditorGroup::Depth, type == kTimeSeries);
+  f.ShowEditorGroup(EditorGroup::Elevation, type == kTimeSeries);
   const double option2 = item.itemPlotOptions[2].Number();
   if (type == kTimeSeries) {
-    view.SetDepthText("");
-    view.SetElevationText("");
+    f.DTEXT.SetText("");
+    f.ETEXT.SetText("");
     if (option2 <= 0) {
-      view.SetDepthText(base::NumberText(0.0 - option2));
+      f.DTEXT.SetText(base::NumberText(0.0 - option2));
     } else {
-      view.SetElevationText(base::NumberText(item.itemModelType == kPlotFileRun ? option2 - 5000 : option2));
+      f.ETEXT.SetText(base::NumberText(item.itemModelType == kPlotFileRun ? option2 - 5000 : option2));
     }
   } else {
-    view.SetDepthText("0");
-    view.SetElevationText("");
+    f.DTEXT.SetText("0");
+    f.ETEXT.SetText("");
   }
-  if (type == kProfile || type == kTimeDepth) view.SetDayText(base::NumberText(option2));
+  if (type == kProfile || type == kTimeDepth) f.TTEXT.SetText(base::NumberText(option2));
 }
 
-void FillBranches(EditorView& view, int k) {
+void FillBranches(frmadd& f, int k) {
   const PortfolioItem& item = portfolio.item[k];
   const RunHeader& run = runs.runHeader[k];
-  if (item.itemPlotType == kDamReleases) view.ShowGroup(EditorGroup::Branch, false);
+  if (item.itemPlotType == kDamReleases) f.ShowEditorGroup(EditorGroup::Branch, false);
   if (run.branchCount == 1) {
-    view.ShowGroup(EditorGroup::Branch, false);
+    f.ShowEditorGroup(EditorGroup::Branch, false);
     return;
   }
-  view.ClearBranches();
-  if (item.itemPlotType != kDamReleases) view.ShowGroup(EditorGroup::Branch, true);
+  f.combranch.Clear();
+  if (item.itemPlotType != kDamReleases) f.ShowEditorGroup(EditorGroup::Branch, true);
   const int count = std::clamp<int>(run.branchCount, 0, static_cast<int>(run.branchName.Upper()));
   for (int b = 1; b <= count; ++b) {
     std::string text = "Branch " + base::NumberText(b) + ":";
     if (item.itemModelType == kCommandFileRun) text += run.branchName[b];
-    view.AddBranch(text);
+    f.combranch.AddItem(text);
   }
-  view.SetBranchIndex(EntryOrNone(static_cast<int>(item.itemBranch) - 1, view.BranchCount()));
+  f.combranch.SetListIndex(EntryOrNone(static_cast<int>(item.itemBranch) - 1, f.combranch.ListCount()));
 }
 
 }  // namespace
 
-void FillLocationList(EditorView& view, int slot, double branch) {
+void FillLocationList(frmadd& f, int slot, double branch) {
   const RunHeader& run = runs.runHeader[slot];
   const PortfolioItem& item = portfolio.item[slot];
   const int b = static_cast<int>(branch);
@@ -178,80 +213,80 @@ void FillLocationList(EditorView& view, int slot, double branch) {
   for (int s = first; s <= last; ++s) {
     double distance = run.segmentBoundaryDistance[s];
     if (commandRun && programSettings.kmDistances == 1) distance *= kMilesToKilometres;
-    view.AddLocation(base::FormatPattern(distance, "##0.###"));
+    f.lstrivermile.AddItem(base::FormatPattern(distance, "##0.###"));
   }
 }
 
-void ItemListClick(EditorView& view, int position) {
+void ItemListClick(frmadd& f, int position) {
   if (position < 0 || position > portfolio.itemCount) return;  // no such line
   editorState.currentItemIndex = position + 1;
-  view.SetPlotEnabled(true);
+  f.cmdgoplot.SetEnabled(true);
   editorState.selectedItem = editorState.currentItemIndex;
   programFlags.reloadData = 1;
   programFlags.ignoreEvents = 1;
   const int k = editorState.currentItemIndex;
   if (k <= portfolio.itemCount) {
-    view.SetAddCaption("Replace Item");
+    f.cmdexitadd.SetCaption("Replace Item");
     editorState.editorNewItem = 0;
   } else if (k > 1) {
-    view.SetAddCaption("Add Item");
+    f.cmdexitadd.SetCaption("Add Item");
     MakeNewItemTemplate(k);
     editorState.editorNewItem = 1;
   } else {
-    view.SetAddCaption("Add Item");
-    FirstItemRoad(view);
+    f.cmdexitadd.SetCaption("Add Item");
+    FirstItemRoad(f);
     return;
   }
   PortfolioItem& item = portfolio.item[k];
-  view.SetRunFolder(item.itemFolder, false);
+  SetRunFolder(f, item.itemFolder);
   RebuildWindowTypes();
 
-  if (view.SelectListedRun(item.itemRunName) && item.itemModelType == kPlotFileRun) {
-    view.SetPlotTypeEnabled(kDamReleases, true);
+  if (SelectListedRun(f, item.itemRunName) && item.itemModelType == kPlotFileRun) {
+    f.Optdam.SetEnabled(true);
     const std::string path = base::ResolvePath(base::ToNativePath(item.itemFolder + item.itemRunName + ".w2p"));
     if (base::FileExists(path)) ReadPlotFileHeader(path, k);  // a failed read keeps the stored header
   }
   editorState.editorPlotType = item.itemPlotType;
   if (item.itemPlotType >= kAnimation && item.itemPlotType <= kAvgConst) {
-    view.SelectPlotTypeOption(item.itemPlotType);
+    f.PlotTypeOption(item.itemPlotType).SetValue(true);
   }
-  FillConstituents(view, k);
-  SetWindowOptions(view, k);
-  view.SetConstituentIndex(EntryOrNone(ConstituentEntry(item), view.ConstituentCount()));
-  ShowItemControls(view, k);
-  FillBranches(view, k);
+  FillConstituents(f, k);
+  SetWindowOptions(f, k);
+  f.lstconst.SetListIndex(EntryOrNone(ConstituentEntry(item), f.lstconst.ListCount()));
+  ShowItemControls(f, k);
+  FillBranches(f, k);
 
-  view.ClearLocations();
-  FillLocationList(view, k, item.itemBranch);
+  f.lstrivermile.Clear();
+  FillLocationList(f, k, item.itemBranch);
   int location = 0;
   if (item.itemPlotType == kProfile || item.itemPlotType == kTimeSeries || item.itemPlotType == kTimeDepth) {
     location = static_cast<int>(item.itemPlotOptions[3].Number()) - 1;
   }
   // A stored location beyond the rebuilt list falls back to the first one.
-  if (location < 0 || location >= view.LocationCount()) location = 0;
-  if (view.LocationCount() > 0) view.SetLocationIndex(location);
+  if (location < 0 || location >= f.lstrivermile.ListCount()) location = 0;
+  if (f.lstrivermile.ListCount() > 0) f.lstrivermile.SetListIndex(location);
 
   programFlags.ignoreEvents = 0;
   CopyPortfolioItem(k, kEditSlot);
-  view.SetPlotEnabled(true);
+  f.cmdgoplot.SetEnabled(true);
 }
 
-void DayBoxKeyDown(EditorView& view, int& keyCode) {
-  if (view.SelectedPlotType() == kProfile) keyCode = 0;
+void DayBoxKeyDown(frmadd& f, int& keyCode) {
+  if (f.SelectedPlotType() == kProfile) keyCode = 0;
 }
 
-void DayBoxKeyPress(EditorView& view, int& keyAscii) {
-  if (view.SelectedPlotType() == kProfile || keyAscii == kEnterKey) keyAscii = 0;
+void DayBoxKeyPress(frmadd& f, int& keyAscii) {
+  if (f.SelectedPlotType() == kProfile || keyAscii == kEnterKey) keyAscii = 0;
 }
 
-void DayBoxChange(EditorView& view) {
+void DayBoxChange(frmadd& f) {
   if (programFlags.ignoreEvents == 1) return;
-  view.SetPlotEnabled(false);
+  f.cmdgoplot.SetEnabled(false);
   programFlags.reloadData = 1;
 }
 
-void DayBoxClick(EditorView& view) {
-  if (view.SelectedPlotType() != kProfile) return;
+void DayBoxClick(frmadd& f) {
+  if (f.SelectedPlotType() != kProfile) return;
   TimeDialogState& t = timeSelection.times;
   t.timeDialogValue = kNoDateBase;
   const PortfolioItem& item = portfolio.item[kEditSlot];
@@ -263,15 +298,15 @@ void DayBoxClick(EditorView& view) {
                                : times[kCommandRunIntervalColumn];
   const double tolerance = plotFile ? step / 4 : step / 100;
   BuildOutputTimes(t, first, last, step, plotFile ? step / 4 : 0);
-  const double dayValue = base::ReadNumber(view.DayText());
+  const double dayValue = base::ReadNumber(f.TTEXT.Text());
   const int32_t preselected = PreselectTimeIndex(t, dayValue, tolerance);
   if (plotFile) {
     t.timeDialogStartDate = item.itemStartDate;
     t.timeDialogValue = first;
   }
-  ShowTimeDialog(view.TimeDialog(), last, dayValue, preselected);
-  view.SetDayText(base::Trim(TimeText(t.outputTimes[t.selectedTimeIndex])));
-  view.SetPlotEnabled(false);
+  ShowTimeDialog(Forms().frmtime, last, dayValue, preselected);
+  f.TTEXT.SetText(base::Trim(TimeText(t.outputTimes[t.selectedTimeIndex])));
+  f.cmdgoplot.SetEnabled(false);
   programFlags.reloadData = 1;
 }
 

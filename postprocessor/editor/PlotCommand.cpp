@@ -3,12 +3,10 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
-#include "postprocessor/editor/EditorState.h"
-#include "postprocessor/editor/EditorView.h"
-#include "postprocessor/editor/PlotTypeSelection.h"
+#include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/editor/WindowTypes.h"
 #include "postprocessor/state.h"
-#include "postprocessor/state/tables.h"
+#include "postprocessor/windows/ReplotAllWindows.h"
 
 namespace vesk {
 namespace {
@@ -77,14 +75,14 @@ std::string WindowCaptionPrefix(const std::string& portfolioPath) {
   return collected + "-";
 }
 
-void PlotClick(EditorView& view) {
+void PlotClick(frmadd& f) {
   plotCommand.windowCaptionPrefix = WindowCaptionPrefix(portfolio.portfolioPath);
   plotCommand.animationTickBusy = 0;
   plotCommand.redrawSameFrame = 0;
   for (int n = 1; n <= kPlotWindows; ++n) {
-    view.SetPlotWindowCaption(n, plotCommand.windowCaptionPrefix + std::to_string(n));
+    Forms().PlotWindow(n).SetCaption(plotCommand.windowCaptionPrefix + std::to_string(n));
   }
-  view.StopAboutTimer();
+  Forms().frmabt.Timer1.SetEnabled(false);
   if (portfolio.itemCount == 0) return;
   for (int w = 1; w <= kPlotWindows; ++w) {
     plotCommand.windowResizePending[w] = 0;
@@ -111,8 +109,8 @@ void PlotClick(EditorView& view) {
          "Runs of this kind cannot be plotted.");
     return;
   }
-  view.HidePortfolioWindow();
-  view.ReplotAllWindows();
+  f.Hide();
+  ReplotAllWindows();
 }
 
 }  // namespace vesk

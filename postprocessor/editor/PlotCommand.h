@@ -5,13 +5,13 @@
 
 namespace vesk {
 
-class EditorView;
+class frmadd;
 
 // The caption prefix of the plot windows for a portfolio path: "Lake-" for "C:\Runs\Lake.fol",
 // "(new)-" for an unsaved portfolio.
 std::string WindowCaptionPrefix(const std::string& portfolioPath);
 
 // Click of cmdgoplot.
-void PlotClick(EditorView& view);
+void PlotClick(frmadd& f);
 
 }  // namespace vesk

@@ -2,47 +2,55 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
-#include "postprocessor/editor/EditorState.h"
-#include "postprocessor/editor/EditorView.h"
+#include "postprocessor/app/frmadd.h"
 #include "postprocessor/editor/ItemSelection.h"
 #include "postprocessor/editor/WindowTypes.h"
 #include "postprocessor/state.h"
-#include "postprocessor/state/settings.h"
 
 namespace vesk {
 namespace {
 
 PortfolioItem& Edited() { return portfolio.item[kEditSlot]; }
 
-void ShowRunControls(EditorView& view, int16_t type) {
-  const bool runChosen = !view.CurrentRunName().empty();
+// lblold/oldrunlist by the recent run files, and Drive1, lstadd and dirbox1 shown.
+void RestoreRunChoiceControls(frmadd& f) {
+  const bool recent = recentLists.recentRunFileCount != 0;
+  f.lblold.SetVisible(recent);
+  f.oldrunlist.SetVisible(recent);
+  f.Drive1.SetVisible(true);
+  f.lstadd.SetVisible(true);
+  f.dirbox1.SetVisible(true);
+}
+
+void ShowRunControls(frmadd& f, int16_t type) {
+  const bool runChosen = !runList.currentRunName.empty();
   const bool location = type == kProfile || type == kTimeSeries || type == kTimeDepth;
-  view.ShowGroup(EditorGroup::Constituent, type != kZoneVolume);
-  view.ShowGroup(EditorGroup::ZoneCriteria, type == kZoneVolume || type == kAvgConst);
+  f.ShowEditorGroup(EditorGroup::Constituent, type != kZoneVolume);
+  f.ShowEditorGroup(EditorGroup::ZoneCriteria, type == kZoneVolume || type == kAvgConst);
   if (!location) {
-    view.ShowGroup(EditorGroup::Day, false);
-    view.ShowGroup(EditorGroup::Location, false);
-    view.ShowGroup(EditorGroup::Depth, false);
-    view.ShowGroup(EditorGroup::Elevation, false);
-    if (type == kDamReleases) view.ShowGroup(EditorGroup::Branch, false);
+    f.ShowEditorGroup(EditorGroup::Day, false);
+    f.ShowEditorGroup(EditorGroup::Location, false);
+    f.ShowEditorGroup(EditorGroup::Depth, false);
+    f.ShowEditorGroup(EditorGroup::Elevation, false);
+    if (type == kDamReleases) f.ShowEditorGroup(EditorGroup::Branch, false);
     return;
   }
   if (!runChosen) return;  // the day, location and depth controls keep their state
-  view.ShowGroup(EditorGroup::Day, type == kProfile);
-  view.ShowGroup(EditorGroup::Location, true);
-  view.ShowGroup(EditorGroup::Depth, type == kTimeSeries);
-  view.ShowGroup(EditorGroup::Elevation, type == kTimeSeries);
-  view.ShowGroup(EditorGroup::Branch, runs.runHeader[kEditSlot].branchCount != 1);
-  view.ClearLocations();
-  FillLocationList(view, kEditSlot, Edited().itemBranch);
-  if (view.LocationCount() > 0) view.SetLocationIndex(0);
+  f.ShowEditorGroup(EditorGroup::Day, type == kProfile);
+  f.ShowEditorGroup(EditorGroup::Location, true);
+  f.ShowEditorGroup(EditorGroup::Depth, type == kTimeSeries);
+  f.ShowEditorGroup(EditorGroup::Elevation, type == kTimeSeries);
+  f.ShowEditorGroup(EditorGroup::Branch, runs.runHeader[kEditSlot].branchCount != 1);
+  f.lstrivermile.Clear();
+  FillLocationList(f, kEditSlot, Edited().itemBranch);
+  if (f.lstrivermile.ListCount() > 0) f.lstrivermile.SetListIndex(0);
   if (type == kTimeSeries) {
-    view.SetDepthText("0");
-    view.SetElevationText("");
+    f.DTEXT.SetText("0");
+    f.ETEXT.SetText("");
   }
 }
 
-void SetEditedItemOptions(EditorView& view, int16_t type) {
+void SetEditedItemOptions(frmadd& f, int16_t type) {
   PortfolioItem& item = Edited();
   switch (type) {
     case kAnimation:
@@ -52,14 +60,14 @@ void SetEditedItemOptions(EditorView& view, int16_t type) {
       item.itemPlotOptions[2] = 0;
       break;
     case kProfile:
-      if (!view.CurrentRunName().empty()) {
+      if (!runList.currentRunName.empty()) {
         const double first = runs.runHeader[kEditSlot].runTimes[kFirstDayColumn];
         item.itemPlotOptions[2] = first;
-        view.SetDayText(base::NumberText(first));
+        f.TTEXT.SetText(base::NumberText(first));
       }
       break;
     case kTimeSeries:
-      if (!view.CurrentRunName().empty()) item.itemPlotOptions[2] = 0;
+      if (!runList.currentRunName.empty()) item.itemPlotOptions[2] = 0;
       break;
     case kDamReleases:
       item.itemBranch = 1;
@@ -75,43 +83,38 @@ bool Conflicts(int16_t windowType, int16_t type) {
 
 // One item per window: the chosen window is kept when it can take the type, else the first
 // window that can is chosen, which moves the edited item there through its Click.
-int ExclusiveTarget(EditorView& view, int16_t type) {
+int ExclusiveTarget(frmadd& f, int16_t type) {
   bool conflict = false;
   for (int w = 1; w <= kPlotWindows; ++w) {
     PlotWindowSettings& s = portfolio.window[w];
-    const bool on = view.WindowOption(w);
+    const bool on = f.WindowOption(w).Value();
     if (s.windowShared == 0 && on) s.windowType = type;
-    view.SetWindowOptionEnabled(w, s.windowType == 0 || (s.windowType == type && on));
+    f.WindowOption(w).SetEnabled(s.windowType == 0 || (s.windowType == type && on));
     if (on && Conflicts(s.windowType, type)) {
-      view.SetWindowOption(w, false);
+      f.WindowOption(w).SetValue(false);
       conflict = true;
     }
   }
   if (conflict) {
     for (int w = 1; w <= kPlotWindows; ++w) {
-      if (view.WindowOptionEnabled(w)) {
-        view.SetWindowOption(w, true);
+      if (f.WindowOption(w).Enabled()) {
+        f.WindowOption(w).SetValue(true);
         break;
       }
     }
   }
-  int target = 0;
-  for (int w = 1; w <= kPlotWindows; ++w) {
-    if (view.WindowOption(w)) {
-      portfolio.window[w].windowType = type;
-      target = w;
-    }
-  }
+  const int target = f.SelectedWindow();
+  if (target != 0) portfolio.window[target].windowType = type;
   return target;
 }
 
 // Several items per window: any window but another's Animation window.
-int SharedTarget(EditorView& view) {
+int SharedTarget(frmadd& f) {
   int target = 0;
   for (int w = 1; w <= kPlotWindows; ++w) {
-    const bool on = view.WindowOption(w);
-    view.SetWindowOptionEnabled(w, true);
-    if (!on && portfolio.window[w].windowType == kAnimation) view.SetWindowOptionEnabled(w, false);
+    const bool on = f.WindowOption(w).Value();
+    f.WindowOption(w).SetEnabled(true);
+    if (!on && portfolio.window[w].windowType == kAnimation) f.WindowOption(w).SetEnabled(false);
     if (on) target = w;
   }
   if (target != 0) portfolio.window[target].windowType = 1;
@@ -159,23 +162,23 @@ int RunListMode(int16_t type) {
 }
 
 // Refills lstconst for the edited run, keeping the selection where it still fits.
-void RefillConstituentList(EditorView& view, int16_t type) {
+void RefillConstituentList(frmadd& f, int16_t type) {
   PortfolioItem& item = Edited();
-  int s = view.ConstituentIndex();
+  int s = f.lstconst.ListIndex();
   if (item.itemModelType == kCommandFileRun) {
-    view.FillBuiltInConstituentList(BuiltInListMode(type));
-    if ((type == kAnimation || type == kTimeDepth) && view.SelectedRunIsCommandRun()) {
-      view.AddConstituentEntry("Algae limiting factor");
+    f.FillBuiltInConstituentList(BuiltInListMode(type));
+    if ((type == kAnimation || type == kTimeDepth) && f.SelectedRunIsCommandRun()) {
+      f.lstconst.AddItem("Algae limiting factor");
     }
   } else if (item.itemModelType == kPlotFileRun) {
-    view.FillRunConstituentList(kEditSlot, RunListMode(type));
+    f.FillRunConstituentList(kEditSlot, RunListMode(type));
   }
-  if (s < 0 || s >= view.ConstituentCount()) s = 0;
-  if (view.ConstituentCount() > 0) view.SetConstituentIndex(s);
+  if (s < 0 || s >= f.lstconst.ListCount()) s = 0;
+  if (f.lstconst.ListCount() > 0) f.lstconst.SetListIndex(s);
   if (item.itemModelType == kCommandFileRun) {
     item.itemConstituent = static_cast<int16_t>(s + 1);
   } else if (item.itemModelType == kPlotFileRun) {
-    item.itemConstituent = view.ConstituentListCode(s + 1);
+    item.itemConstituent = frmadd::ConstituentListCode(s + 1);
     item.itemConstituentPosition = static_cast<int16_t>(s + 1);
   }
 }
@@ -189,31 +192,31 @@ void ColorDepthWarning() {
   }
 }
 
-void PlotTypeClick(EditorView& view, int16_t type) {
-  view.RestoreRunChoiceControls();
+void PlotTypeClick(frmadd& f, int16_t type) {
+  RestoreRunChoiceControls(f);
   if (programFlags.ignoreEvents == 1) return;
   if (type == kDamReleases) {
-    view.SetAutoprofileEnabled(false);
+    f.cmdauto1.SetEnabled(false);
   } else if (portfolio.itemCount == 0) {
-    view.SetAutoprofileEnabled(true);
+    f.cmdauto1.SetEnabled(true);
   }
-  view.SetPlotEnabled(false);
+  f.cmdgoplot.SetEnabled(false);
   editorState.editorPlotType = type;
-  ShowRunControls(view, type);
-  SetEditedItemOptions(view, type);
-  const int target = IsExclusiveType(type) ? ExclusiveTarget(view, type) : SharedTarget(view);
+  ShowRunControls(f, type);
+  SetEditedItemOptions(f, type);
+  const int target = IsExclusiveType(type) ? ExclusiveTarget(f, type) : SharedTarget(f);
   if (target != 0) ResetWindowForType(portfolio.window[target], type);
   const bool refill = type != kZoneVolume && type != kAvgConst;
   if (refill) {
     programFlags.ignoreEvents = 1;
-    RefillConstituentList(view, type);
+    RefillConstituentList(f, type);
   }
   if (type == kAnimation || type == kTimeDepth) ColorDepthWarning();
   if (refill) programFlags.ignoreEvents = 0;
-  view.FocusAddButton();
+  f.cmdexitadd.SetFocus();
 }
 
-void WindowOptionClick(EditorView& view, int n) {
+void WindowOptionClick(frmadd& f, int n) {
   if (programFlags.ignoreEvents == 1) return;
   PortfolioItem& item = Edited();
   const PlotWindowSettings& from = portfolio.window[item.itemWindow >= 1 && item.itemWindow <= kPlotWindows
@@ -232,13 +235,13 @@ void WindowOptionClick(EditorView& view, int n) {
   to.criteriaDefaultLegend = from.criteriaDefaultLegend;
   to.criteriaLegend = from.criteriaLegend;
 
-  view.SetPlotEnabled(false);
+  f.cmdgoplot.SetEnabled(false);
   item.itemPlotType = editorState.editorPlotType;
   item.itemWindow = static_cast<int16_t>(n);
   RebuildWindowTypes(n, editorState.editorPlotType);
   portfolio.window[n].windowType = 1;
   if (ItemsInWindow(n) == 0) ResetWindowScaleDefaults(portfolio.window[n]);
-  view.FocusAddButton();
+  f.cmdexitadd.SetFocus();
 }
 
 }  // namespace vesk

@@ -3,27 +3,25 @@
 #include <algorithm>
 
 #include "platform/base/Numbers.h"
+#include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/dialogs/CriteriaDialog.h"
-#include "postprocessor/editor/EditorView.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
 
-void ZoneCriteriaClick(EditorView& view) {
+void ZoneCriteriaClick(frmadd& f) {
   PortfolioItem& item = portfolio.item[kEditSlot];
-  for (int w = 1; w <= kPlotWindows; ++w) {
-    if (view.WindowOption(w)) item.itemWindow = static_cast<int16_t>(w);
-  }
+  if (f.SelectedWindow() != 0) item.itemWindow = static_cast<int16_t>(f.SelectedWindow());
   const int w = item.itemWindow;
   programFlags.currentWindow = static_cast<int16_t>(w);
   criteriaDialog.criteriaFromPlotWindow = 0;
   portfolio.portfolioChanged = 1;
-  CriteriaView& dialog = view.CriteriaDialog();
+  dialogs::frmcriteria& dialog = Forms().frmcriteria;
   FillCriteriaLists(dialog, kEditSlot);
   FillCriteriaControls(dialog, w, true);
 
   const RunHeader& run = runs.runHeader[kEditSlot];
-  int b = view.BranchIndex() + 1;
+  int b = f.combranch.ListIndex() + 1;
   if (b < 1 || b > run.branchCount || b > static_cast<int>(run.branchUpstreamSegment.Upper())) b = 1;
   const int first = run.branchUpstreamSegment[b];
   const int last = std::min<int>(run.branchDownstreamSegment[b],

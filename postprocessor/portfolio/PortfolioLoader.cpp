@@ -308,12 +308,13 @@ void Loader::CheckPlotFile(int i, const std::string& path) {
   PortfolioItem& item = Loaded().item[i];
   m_progress.clear();
   RunHeader header;
-  int16_t recordHeaderLength = 0;
-  // The reader has shown why the file cannot be read; the load then fails as a read failure.
-  if (!ReadPlotFileHeader(base::ResolvePath(base::ToNativePath(path)), item, header,
-                          m_request.autoConvert, recordHeaderLength))
+  auto read = ReadPlotFileHeader(base::ResolvePath(base::ToNativePath(path)), item, header, m_request.autoConvert);
+  if (!read) {
+    // Why the run cannot be read comes first; the load then fails as a read failure.
+    m_result.notices.push_back({read.error().message, true});
     throw ReadFailure{};
-  m_result.recordHeaderLength = recordHeaderLength;
+  }
+  m_result.runHandle[i] = read->run;
   const int32_t code = item.itemConstituent;
   const int32_t constituents = static_cast<int32_t>(header.runTimes[kConstituentCountColumn]);
   int32_t position = 0;
@@ -398,7 +399,7 @@ void Loader::RepairDay(int i, const RunHeader& header, int option, const char* r
     Notice(rangeMessage);
   }
   std::string dayText = base::NumberText(day);
-  const double nearest = NearestOutputDayFromText(dayText, OutputTimesOf(header, item.itemModelType));
+  const double nearest = NearestOutputDayFromText(dayText, OutputTimesOf(header, m_result.runHandle[i].value_or(RunHandle{}), item.itemModelType));
   const double interval =
       header.runTimes[kIntervalDaysColumn] + header.runTimes[kIntervalHoursColumn] / 24;
   if (std::fabs(day - nearest) > interval / 4) {

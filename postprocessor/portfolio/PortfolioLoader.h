@@ -11,6 +11,7 @@
 #include "postprocessor/portfolio/PlotWindowForm.h"
 #include "postprocessor/portfolio/Portfolio.h"
 #include "postprocessor/portfolio/PortfolioQuestions.h"
+#include "postprocessor/runfiles/RunHandle.h"
 #include "postprocessor/runfiles/RunHeader.h"
 #include "postprocessor/runfiles/RunLimits.h"
 
@@ -66,10 +67,9 @@ struct LoadedPortfolio {
   // failure; the fields read before it are kept, as is everything else.
   Portfolio portfolio;
   base::Array1<LoadedWindowForm> windowForm{kPlotWindows};
-  // The headers of the plot-file runs read, by item slot, and the record-header length of the
-  // last of them.
+  // The headers and run handles of the plot-file runs read, by item slot.
   base::Array1<std::optional<RunHeader>> runHeader{kMaxItems};
-  std::optional<int16_t> recordHeaderLength;
+  base::Array1<std::optional<RunHandle>> runHandle{kMaxItems};
   // Those of the item checked last, or as a failure leaves them.
   RunWorkingValues working;
   bool folderSupplied = false;  // the user gave another folder for a missing run

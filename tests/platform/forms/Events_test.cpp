@@ -147,6 +147,37 @@ TEST_F(EventRules, KeyPressCanSwallowAKey) {
   EXPECT_EQ(keys, (std::vector<int>{'a', 'x', 'b', 13}));
 }
 
+TEST_F(EventRules, KeyDownSeesEveryKeyFirstAndCanSwallowAnEditingKey) {
+  forms::Form form("f");
+  forms::TextBox text(form, "120.5");
+  QWidget* widget = text.Handle().widget;
+  auto press = [widget](Qt::Key key, const QString& typed = {}) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, typed);
+    QApplication::sendEvent(widget, &event);
+  };
+  std::vector<int> log;
+  bool swallow = true;
+  text.KeyDown = [&](int& code, int) {
+    log.push_back(code);
+    if (swallow) code = 0;
+  };
+  text.KeyPress = [&](int& key) { log.push_back(-key); };
+  press(Qt::Key_Backspace);  // the cursor stands at the end
+  press(Qt::Key_Home);
+  press(Qt::Key_Delete);
+  press(Qt::Key_7, "7");
+  EXPECT_EQ(text.Text(), "120.5");
+  EXPECT_EQ(log, (std::vector<int>{8, 46, '7'})) << "a swallowed key reaches no KeyPress";
+
+  swallow = false;
+  log.clear();
+  press(Qt::Key_Delete);  // the cursor went home before
+  EXPECT_EQ(text.Text(), "20.5");
+  press(Qt::Key_7, "7");
+  EXPECT_EQ(text.Text(), "720.5");
+  EXPECT_EQ(log, (std::vector<int>{46, '7', -'7'}));
+}
+
 TEST_F(EventRules, MutedFlagMakesGuardedHandlersReturnAndIsClearedOnEveryWayOut) {
   forms::Form form("f");
   forms::ListBox list(form);
@@ -211,6 +242,25 @@ TEST_F(EventRules, MenuCheckMarksAreSetOnlyByCode) {
   entry.SetEnabled(false);
   entry.Choose();
   EXPECT_EQ(clicks, 1) << "a disabled entry runs nothing";
+}
+
+TEST_F(EventRules, DashCaptionIsASeparatorLineWithoutText) {
+  forms::Form form("f");
+  forms::MenuItem file(form, "&File");
+  forms::MenuItem line(file, "-");
+  forms::MenuItem entry(file, "&Grid");
+  EXPECT_TRUE(line.Handle().action->isSeparator());
+  EXPECT_TRUE(line.Handle().action->text().isEmpty()) << "a separator's text is drawn as a heading";
+  EXPECT_EQ(line.Caption(), "-");
+  EXPECT_FALSE(entry.Handle().action->isSeparator());
+
+  // A caption set later decides the same way.
+  entry.SetCaption("-");
+  EXPECT_TRUE(entry.Handle().action->isSeparator());
+  EXPECT_TRUE(entry.Handle().action->text().isEmpty());
+  line.SetCaption("&Old");
+  EXPECT_FALSE(line.Handle().action->isSeparator());
+  EXPECT_EQ(line.Handle().action->text(), "&Old");
 }
 
 TEST_F(EventRules, LabelClickRunsWhenTheButtonIsLetGoOverIt) {

@@ -2,9 +2,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "postprocessor/app/AppState.h"
 #include "postprocessor/state.h"
-#include "tests/postprocessor/app/AppFixture.h"
+#include "tests/support/vesk32/AppFixture.h"
 
 namespace vesktest {
 namespace {

@@ -1,9 +1,8 @@
 // The item list's lines, tab stops and header, built from the portfolio in memory.
-#include "postprocessor/app/AppState.h"
+#include "postprocessor/state.h"
 #include "postprocessor/app/ItemListText.h"
 #include "postprocessor/portfolio/BuiltInTables.h"
-#include "postprocessor/state.h"
-#include "tests/postprocessor/app/AppFixture.h"
+#include "tests/support/vesk32/AppFixture.h"
 
 namespace vesktest {
 namespace {

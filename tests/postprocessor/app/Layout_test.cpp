@@ -1,7 +1,6 @@
 // The portfolio window keeps its minimum size and places its controls by its layout table.
-#include "postprocessor/app/AppState.h"
 #include "postprocessor/state.h"
-#include "tests/postprocessor/app/AppFixture.h"
+#include "tests/support/vesk32/AppFixture.h"
 
 namespace vesktest {
 namespace {

@@ -1,10 +1,9 @@
 // New, Open, Save, Save As and the recent entries, against the states the commands leave.
 #include <filesystem>
 
-#include "postprocessor/app/AppState.h"
-#include "postprocessor/portfolio/RunList.h"
 #include "postprocessor/state.h"
-#include "tests/postprocessor/app/AppFixture.h"
+#include "postprocessor/portfolio/RunList.h"
+#include "tests/support/vesk32/AppFixture.h"
 
 namespace vesktest {
 namespace {
@@ -179,7 +178,7 @@ TEST_F(Commands, SaveAsListsEachDistinctRunOnceAndCancelRestores) {
     dialog.lstmodels.SetListIndex(1);
     EXPECT_EQ(dialog.txtname.Text(), "res2");
     dialog.txtname.SetText("renamed");
-    dialog.Cancel.Press();
+    dialog.cmdcancel.Press();
   });
   Window().addsaveas_Click();
   frmsaveas& dialog = forms->frmsaveas;

@@ -6,7 +6,7 @@
 #include "platform/base/Numbers.h"
 #include "postprocessor/portfolio/PortfolioWriter.h"
 #include "postprocessor/state.h"
-#include "tests/postprocessor/app/AppFixture.h"
+#include "tests/support/vesk32/AppFixture.h"
 
 namespace vesktest {
 namespace {

@@ -2,9 +2,8 @@
 // constituent lists built for a run.
 #include <filesystem>
 
-#include "postprocessor/app/AppState.h"
 #include "postprocessor/state.h"
-#include "tests/postprocessor/app/AppFixture.h"
+#include "tests/support/vesk32/AppFixture.h"
 
 namespace vesktest {
 namespace {

@@ -3,11 +3,10 @@
 #include <filesystem>
 
 #include "platform/base/Numbers.h"
-#include "postprocessor/app/AppState.h"
+#include "postprocessor/state.h"
 #include "platform/forms/Screen.h"
 #include "postprocessor/app/DataFolder.h"
-#include "postprocessor/state.h"
-#include "tests/postprocessor/app/AppFixture.h"
+#include "tests/support/vesk32/AppFixture.h"
 
 namespace vesktest {
 namespace {

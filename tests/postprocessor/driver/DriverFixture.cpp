@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/forms/Application.h"
 #include "postprocessor/draw/PrintedText.h"
-#include "postprocessor/state/driver.h"
-#include "postprocessor/state/portfolio_model.h"
-#include "postprocessor/state/program_flags.h"
-#include "postprocessor/state/run_header.h"
+#include "postprocessor/state.h"
 
 namespace vesk {
 
@@ -31,64 +29,61 @@ void FakePlotWindow::SetMenuVisible(const std::string& name, bool visible) {
   m_log.push_back(name + (visible ? " shown" : " hidden"));
 }
 
-void RecordingPhases::Log(const std::string& name, int device) {
-  m_log.push_back(name + "(" + std::to_string(device) + ")");
-  if (name == failingPhase) throw PlotDrawError("/runs/flow.hyd", "Input past end of file");
-  if (name == brokenPhase) throw std::runtime_error("Overflow");
+Renderer RecordingRenderers::Recorder(const std::string& name) {
+  return [this, name](const RenderArea& area) {
+    m_log.push_back(name + "(" + std::to_string(area.device) + ")");
+    seen.push_back({name, area.window, area.device, area.plotLeft, area.plotRight, area.plotBottom, area.plotTop,
+                    area.marginLeft, area.marginBottom, area.legendRows, area.mainItem, area.items,
+                    area.surface.ScaleLeft()});
+    if (name == failingName) throw PlotDrawError("/runs/lake.w2p", "Input past end of file");
+    if (name == brokenName) throw std::runtime_error("Overflow");
+    RenderResult result;
+    if (name == "DrawProfilesOverlaid" || name == "DrawProfilesSeparated") {
+      result.redrawRequested = repeatRequests-- > 0 ? 1 : 0;
+    }
+    if (name == "DrawAnimationPlot") result = answer;
+    if (name == "DrawTimeSeriesPlot" && area.device != 0 && !printedTitle.empty()) {
+      area.surface.SetCurrentX(area.plotLeft + (area.plotRight - area.plotLeft) / 3);
+      area.surface.SetCurrentY(area.plotTop);
+      PrintTextBitmap(CurrentPrinterText(), printedTitle, area.plotLeft, area.plotRight, area.plotBottom,
+                      area.plotTop);
+    }
+    return result;
+  };
 }
 
-void RecordingPhases::CheckRunCompatibility(int item) {
-  m_log.push_back("CheckRunCompatibility(" + std::to_string(item) + ")");
-  runs.runHeader[kEditSlot].runTimes[kEndDayColumn] = differenceRunLastDay;
-  if (mismatchDifferenceRun) portfolio.window[1].differenceFlag = 0;
-}
-
-void RecordingPhases::DrawPlotTitleAndLegends(int device) {
-  Log("DrawPlotTitleAndLegends", device);
-  if (device == 0 || printedTitle.empty()) return;
-  graphics::Surface& printer = *plotDevices.printer;
-  const auto& scale = driverState.scales.windowScale[1];
-  printer.SetCurrentX(scale[1] + (scale[2] - scale[1]) / 3);
-  printer.SetCurrentY(scale[4]);
-  PrintTextBitmap(CurrentPrinterText(), printedTitle, scale[1], scale[2], scale[3], scale[4]);
-}
-
-void RecordingPhases::DrawProfilesOverlaid(int32_t&, int16_t& redrawRequested, int d) {
-  Log("DrawProfilesOverlaid", d);
-  redrawRequested = repeatRequests-- > 0 ? 1 : 0;
-}
-
-void RecordingPhases::DrawProfilesSeparated(int32_t&, int16_t& redrawRequested, int d) {
-  Log("DrawProfilesSeparated", d);
-  redrawRequested = repeatRequests-- > 0 ? 1 : 0;
-}
-
-void RecordingPhases::DrawAnimationPlot(int32_t&, int d, double&, double&, double&, double&,
-                                        int32_t& item) {
-  Log("DrawAnimationPlot", d);
-  m_log.push_back("item " + std::to_string(item));
-}
-
-void RecordingPhases::DrawZonePlot(int32_t&, int d, double&, double&, double&, double&, int kind) {
-  Log("DrawZonePlot" + std::to_string(kind), d);
-}
-
-void RecordingPhases::DrawGridLines(int d) {
-  Log("DrawGridLines", d);
-  gridScaleLeft = plotDevices.currentPlotForm->Canvas().ScaleLeft();
+Renderers RecordingRenderers::Table() {
+  return Renderers{.profilesOverlaid = Recorder("DrawProfilesOverlaid"),
+                   .profilesSeparated = Recorder("DrawProfilesSeparated"),
+                   .timeSeries = Recorder("DrawTimeSeriesPlot"),
+                   .damReleases = Recorder("DrawDamReleasesPlot"),
+                   .timeDepth = Recorder("DrawTimeDepthPlot"),
+                   .animation = Recorder("DrawAnimationPlot"),
+                   .animationFrame = Recorder("DrawAnimationFrame"),
+                   .zoneVolume = Recorder("DrawZonePlot0"),
+                   .avgConst = Recorder("DrawZonePlot1"),
+                   .traces = Recorder("DrawTracesPlot")};
 }
 
 void DriverTest::SetUp() {
+  forms::EnsureApplication();
   ResetProgramState();
   window = std::make_unique<FakePlotWindow>(log);
-  phases = std::make_unique<RecordingPhases>(log);
+  renderers = std::make_unique<RecordingRenderers>(log);
+  modal = std::make_unique<forms::ModalScript>();
+  report = std::make_unique<dialogs::frmcheck>();
   plotDevices.currentPlotForm = window.get();
-  plotDevices.phases = phases.get();
   programFlags.currentWindow = 1;
   programFlags.reloadData = 1;
 }
 
-void DriverTest::TearDown() { ResetProgramState(); }
+void DriverTest::TearDown() {
+  report.reset();
+  modal.reset();
+  ResetProgramState();
+}
+
+void DriverTest::Draw(int device) { DrawPlotWindow(device, *report, renderers->Table()); }
 
 void DriverTest::UseWindow(int16_t type, int items) {
   PlotWindowSettings& w = portfolio.window[1];
@@ -101,6 +96,8 @@ void DriverTest::UseWindow(int16_t type, int items) {
   w.xMax = 100;
   w.yMin = 0;
   w.yMax = 10;
+  w.xScaleDefault = 0;
+  w.yScaleDefault = 0;
   w.showLegend = 0;
   portfolio.itemCount = static_cast<int16_t>(items);
   for (int i = 1; i <= items; ++i) {

@@ -1,5 +1,5 @@
 #pragma once
-// A plot window and a set of phases that record what the driver asks of them, over a program
+// A plot window and a table of renderers that record what the driver asks of them, over a program
 // state reset before each case.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/ModalScript.h"
+#include "postprocessor/dialogs/frmcheck.h"
+#include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/driver/PlotDevices.h"
 
 namespace vesk {
@@ -30,67 +33,50 @@ class FakePlotWindow : public PlotWindowTarget {
   std::unique_ptr<graphics::Surface> m_canvas;
 };
 
-class RecordingPhases : public PlotPhases {
+// Every renderer logs "<name>(<device>)" and keeps a copy of the area it was given.
+class RecordingRenderers {
  public:
-  explicit RecordingPhases(std::vector<std::string>& log) : m_log(log) {}
-  void SetWindowMenuStates(int) override { m_log.push_back("SetWindowMenuStates"); }
-  void ConfigureWindowMenus(int) override { m_log.push_back("ConfigureWindowMenus"); }
-  void SetDefaultCriteriaLegend(int) override { m_log.push_back("SetDefaultCriteriaLegend"); }
-  void CheckRunCompatibility(int item) override;
-  void ReadTraceSetDates(int) override { m_log.push_back("ReadTraceSetDates"); }
-  void ReadHydrographRanges(int d) override { Log("ReadHydrographRanges", d); }
-  void SetAutomaticScales(int d) override { Log("SetAutomaticScales", d); }
-  void DrawXAxis(int d) override { Log("DrawXAxis", d); }
-  void DrawVelocityAxis(int d) override { Log("DrawVelocityAxis", d); }
-  void DrawYAxis(int d) override { Log("DrawYAxis", d); }
-  void DrawAxisTitles(int d) override { Log("DrawAxisTitles", d); }
-  void DrawPlotTitleAndLegends(int d) override;
-  void DrawHydrographPanel(int d) override { Log("DrawHydrographPanel", d); }
-  void DrawProfilesOverlaid(int32_t&, int16_t& redrawRequested, int d) override;
-  void DrawProfilesSeparated(int32_t&, int16_t& redrawRequested, int d) override;
-  void DrawTimeSeriesPlot(int32_t&, int d, double&, double&, double&, double&) override {
-    Log("DrawTimeSeriesPlot", d);
-  }
-  void DrawDamReleasesPlot(int32_t&, int d, double&, double&, double&, double&) override {
-    Log("DrawDamReleasesPlot", d);
-  }
-  void DrawTimeDepthPlot(int32_t&, int d, double&, double&, double&, double&) override {
-    Log("DrawTimeDepthPlot", d);
-  }
-  void DrawAnimationPlot(int32_t&, int d, double&, double&, double&, double&, int32_t& item) override;
-  void DrawAnimationFrame() override { m_log.push_back("DrawAnimationFrame"); }
-  void DrawZonePlot(int32_t&, int d, double&, double&, double&, double&, int kind) override;
-  void DrawTracesPlot(int32_t&, int d, double&, double&, double&, double&) override {
-    Log("DrawTracesPlot", d);
-  }
-  void SetDefaultBands(int32_t) override { m_log.push_back("SetDefaultBands"); }
-  void DrawGridLines(int d) override;
+  struct Seen {
+    std::string name;
+    int window = 0, device = 0;
+    double plotLeft = 0, plotRight = 0, plotBottom = 0, plotTop = 0;
+    double marginLeft = 0, marginBottom = 0;
+    int32_t legendRows = 0, mainItem = 0;
+    std::vector<int32_t> items;
+    double scaleLeft = 0;  // the surface's ScaleLeft when the renderer ran
+  };
 
-  int repeatRequests = 0;          // passes the Profile renderer asks for again
-  bool mismatchDifferenceRun = false;
-  double differenceRunLastDay = 0;
-  std::string failingPhase;        // throws PlotDrawError from this phase
-  std::string brokenPhase;         // throws another error from this phase
-  std::string printedTitle;        // printed by the title phase on the printer
-  double gridScaleLeft = 0;        // the window's ScaleLeft while the grid lines are drawn
+  explicit RecordingRenderers(std::vector<std::string>& log) : m_log(log) {}
+  Renderers Table();
+
+  std::vector<Seen> seen;
+  int repeatRequests = 0;    // passes the Profile renderer asks for again
+  std::string failingName;   // throws PlotDrawError from this renderer
+  std::string brokenName;    // throws another error from this renderer
+  std::string printedTitle;  // printed by the Time Series renderer on the printer
+  RenderResult answer;       // what the Animation renderer returns
 
  private:
-  void Log(const std::string& name, int device);
+  Renderer Recorder(const std::string& name);
   std::vector<std::string>& m_log;
 };
 
-// A used window 1 of the given type with axes 0..100 by 0..10 and `items` items of a plot-file
-// run; the window and phases are installed as the current ones.
+// A used window 1 of the given type with fixed axes 0..100 by 0..10 and `items` items of a
+// plot-file run; the window is the current one. A compatibility report shown while drawing is
+// answered by `modal`.
 class DriverTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
   void UseWindow(int16_t type, int items);
+  void Draw(int device);
   static int Count(const std::vector<std::string>& calls, const std::string& name);
 
   std::vector<std::string> log;
   std::unique_ptr<FakePlotWindow> window;
-  std::unique_ptr<RecordingPhases> phases;
+  std::unique_ptr<RecordingRenderers> renderers;
+  std::unique_ptr<forms::ModalScript> modal;
+  std::unique_ptr<dialogs::frmcheck> report;
 };
 
 }  // namespace vesk

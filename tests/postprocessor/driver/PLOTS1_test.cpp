@@ -10,7 +10,7 @@
 #include <regex>
 
 #include "platform/base/Prompt.h"
-#include "postprocessor/editor/EditorState.h"
+#include "postprocessor/state.h"
 #include "postprocessor/state/draw.h"
 #include "postprocessor/state/driver.h"
 #include "postprocessor/state/portfolio_model.h"
@@ -22,8 +22,6 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-void Draw(int device) { DrawPlotWindow(device); }
-
 const Log kPlacement = {"Top=1200", "Left=300", "Width=9600", "Height=6000", "HideMapHolder"};
 
 Log Concat(std::initializer_list<Log> parts) {
@@ -32,32 +30,46 @@ Log Concat(std::initializer_list<Log> parts) {
   return all;
 }
 
-TEST_F(DriverTest, PhasesRunInTheirFixedOrder) {
+TEST_F(DriverTest, PhasesRunInTheirFixedOrderAndTheRendererGetsThePlotArea) {
   UseWindow(kTimeSeries, 2);
+  portfolio.window[1].xScaleDefault = 1;  // days 91 to 300, rounded to whole steps
+  portfolio.item[2].itemWindow = 2;
+  portfolio.item[3].itemWindow = 1;
+  portfolio.itemCount = 3;
   Draw(0);
-  const Log expected = Concat({{"HideSubPlotBoxes", "SetWindowMenuStates"}, kPlacement,
-                               {"ConfigureWindowMenus", "SetDefaultCriteriaLegend",
-                                "SetAutomaticScales(0)", "DrawXAxis(0)", "DrawVelocityAxis(0)",
-                                "DrawYAxis(0)", "DrawAxisTitles(0)", "DrawPlotTitleAndLegends(0)",
-                                "DrawTimeSeriesPlot(0)", "DrawGridLines(0)"}});
-  EXPECT_EQ(log, expected);
+  EXPECT_EQ(log, Concat({{"HideSubPlotBoxes"}, kPlacement, {"DrawTimeSeriesPlot(0)"}}));
   EXPECT_EQ(driverState.windowPlotted[1], 1);
   EXPECT_EQ(programFlags.reloadData, 0);
   EXPECT_EQ(driverState.dateAxisStartDay, 91);
   EXPECT_EQ(driverState.dateAxisStartDate, (base::CivilDate{2001, 4, 1}));
+
+  // The automatic scales ran before the plot area was laid out, and the renderer drew in it.
+  const PlotWindowSettings& s = portfolio.window[1];
+  EXPECT_LE(s.xMin, 91);
+  EXPECT_GE(s.xMax, 300);
+  ASSERT_EQ(renderers->seen.size(), 1u);
+  const RecordingRenderers::Seen& seen = renderers->seen[0];
+  const auto& scale = driverState.scales.windowScale[1];
+  EXPECT_EQ(seen.window, 1);
+  EXPECT_DOUBLE_EQ(seen.plotLeft, scale[1]);
+  EXPECT_DOUBLE_EQ(seen.plotRight, scale[2]);
+  EXPECT_DOUBLE_EQ(seen.plotBottom, scale[3]);
+  EXPECT_DOUBLE_EQ(seen.plotTop, scale[4]);
+  EXPECT_DOUBLE_EQ(seen.scaleLeft, scale[1]) << "the surface is in the plot area's Scale";
+  EXPECT_DOUBLE_EQ(seen.marginLeft, 0.25);
+  EXPECT_DOUBLE_EQ(seen.marginBottom, 0.35);
+  EXPECT_EQ(seen.mainItem, 1);
+  EXPECT_EQ(seen.items, (std::vector<int32_t>{1, 3}));
 }
 
-TEST_F(DriverTest, AnimationWithHydrographPanelReadsAndDrawsThePanelAndSkipsTheXAxisWhenPanelOnly) {
+TEST_F(DriverTest, AnimationWithHydrographPanelIsDrawnAfterThePlotArea) {
   UseWindow(kAnimation, 1);
   portfolio.window[1].hydrographFlag = 2;
   Draw(0);
-  const Log expected = {"SetDefaultCriteriaLegend", "ReadHydrographRanges(0)", "SetAutomaticScales(0)",
-                       "DrawVelocityAxis(0)", "DrawYAxis(0)", "DrawAxisTitles(0)",
-                       "DrawPlotTitleAndLegends(0)", "DrawHydrographPanel(0)",
-                       "DrawAnimationPlot(0)", "item 1", "DrawGridLines(0)"};
-  ASSERT_GE(log.size(), expected.size());
-  EXPECT_EQ(Log(log.end() - static_cast<long>(expected.size()), log.end()), expected);
-  EXPECT_EQ(Count(log, "DrawXAxis(0)"), 0);
+  EXPECT_EQ(log, Concat({{"HideSubPlotBoxes"}, kPlacement, {"DrawAnimationPlot(0)"}}));
+  ASSERT_EQ(renderers->seen.size(), 1u);
+  // The room for the panel below the field.
+  EXPECT_DOUBLE_EQ(renderers->seen[0].marginBottom, 1.9);
 }
 
 TEST_F(DriverTest, StartUpCallPreparesTheWindowWithoutDrawing) {
@@ -65,29 +77,29 @@ TEST_F(DriverTest, StartUpCallPreparesTheWindowWithoutDrawing) {
   programFlags.startingUp = 1;
   window->Canvas().Box(0, 0, 50, 50, graphics::kBlack, true);
   Draw(0);
-  EXPECT_EQ(log, Concat({{"HideSubPlotBoxes", "SetWindowMenuStates"}, kPlacement}));
+  EXPECT_EQ(log, Concat({{"HideSubPlotBoxes"}, kPlacement}));
   EXPECT_EQ(window->Canvas().Point(10, 10), graphics::kWhite);  // cleared
   EXPECT_EQ(driverState.windowPlotted[1], 1);
   EXPECT_EQ(programFlags.reloadData, 1);
 }
 
-TEST_F(DriverTest, WindowWithoutItemsEndsAfterItsMenusAndPlacement) {
+TEST_F(DriverTest, WindowWithoutItemsEndsAfterItsPlacement) {
   UseWindow(kTimeSeries, 0);
   Draw(0);
-  EXPECT_EQ(log.back(), "SetDefaultCriteriaLegend");
+  EXPECT_EQ(log.back(), "HideMapHolder");
   EXPECT_EQ(programFlags.reloadData, 1);
 }
 
 TEST_F(DriverTest, ProfileRendererRepeatsThePassFromThePlacement) {
   UseWindow(kProfile, 1);
-  phases->repeatRequests = 1;
+  renderers->repeatRequests = 1;
   Draw(0);
-  EXPECT_EQ(Count(log, "SetWindowMenuStates"), 1);
+  EXPECT_EQ(Count(log, "HideSubPlotBoxes"), 1);
   EXPECT_EQ(Count(log, "Top=1200"), 2);
-  EXPECT_EQ(Count(log, "DrawYAxis(0)"), 2);
   EXPECT_EQ(Count(log, "DrawProfilesOverlaid(0)"), 2);
   EXPECT_EQ(Count(log, "cmddata shown"), 2);
-  EXPECT_EQ(log.back(), "DrawGridLines(0)");
+  EXPECT_EQ(log.back(), "DrawProfilesOverlaid(0)");
+  EXPECT_EQ(programFlags.reloadData, 0);
 
   log.clear();
   portfolio.window[1].multiplotFlag = 1;
@@ -108,63 +120,131 @@ TEST_F(DriverTest, DispatchByPlotType) {
     UseWindow(c.type, 1);
     Draw(0);
     EXPECT_EQ(Count(log, c.renderer), 1) << c.type;
-    EXPECT_EQ(Count(log, "DrawGridLines(0)"), 1) << c.type;
+    EXPECT_EQ(renderers->seen.back().device, 0) << c.type;
+    EXPECT_EQ(programFlags.reloadData, 0) << c.type;
   }
 }
 
-TEST_F(DriverTest, ResizePendingKeepsAxesButNoCurves) {
+TEST_F(DriverTest, PlotTypeWithoutARendererDrawsItsFrameOnly) {
+  UseWindow(kTimeSeries, 1);
+  int device = 0;
+  DrawPlotWindow(device, *report, Renderers{});
+  EXPECT_EQ(log, Concat({{"HideSubPlotBoxes"}, kPlacement}));
+  EXPECT_EQ(window->Canvas().Point(50, 0), graphics::kBlack);
+  EXPECT_EQ(window->Canvas().Point(50, 5), graphics::kWhite);
+  EXPECT_EQ(programFlags.reloadData, 0);
+}
+
+TEST_F(DriverTest, ResizePendingKeepsTheFrameButNoCurves) {
   UseWindow(kTimeSeries, 1);
   plotCommand.windowResizePending[1] = 1;
   Draw(0);
   EXPECT_EQ(Count(log, "DrawTimeSeriesPlot(0)"), 0);
-  EXPECT_EQ(Count(log, "DrawYAxis(0)"), 1);
   // The frame of the plot area is there, drawn with the plot area.
   EXPECT_EQ(window->Canvas().Point(50, 0), graphics::kBlack);
+  // An Animation window is drawn also while a resize is pending.
+  UseWindow(kAnimation, 1);
+  Draw(0);
+  EXPECT_EQ(Count(log, "DrawAnimationPlot(0)"), 1);
 }
 
-TEST_F(DriverTest, AnimationDispatchBandsRiverMenusAndSameFrame) {
+TEST_F(DriverTest, AnimationDispatchRiverMenusAndSameFrame) {
   UseWindow(kAnimation, 1);
-  portfolio.window[1].colorType = 1;
-  portfolio.item[1].itemFileVariant = 3;
+  portfolio.item[1].itemFileVariant = kVariantRiverine;
   plotCommand.redrawSameFrame = 1;
   driverState.hgTimeMarkerX[1] = 120;
   Draw(0);
-  EXPECT_EQ(Count(log, "SetDefaultBands"), 1);
   for (const char* menu : {"cmdsuper hidden", "doubling hidden", "Smoothing hidden", "cmdvel hidden"}) {
     EXPECT_EQ(Count(log, menu), 1) << menu;
   }
-  EXPECT_EQ(Count(log, "DrawAnimationFrame"), 1);
+  EXPECT_EQ(Count(log, "DrawAnimationFrame(0)"), 1);
   EXPECT_EQ(Count(log, "DrawAnimationPlot(0)"), 0);
   EXPECT_EQ(driverState.hgTimeMarkerX[1], -999);
 }
 
+TEST_F(DriverTest, WhatTheRendererRecordedIsKeptForTheScreenOnly) {
+  UseWindow(kAnimation, 1);
+  RenderResult& answer = renderers->answer;
+  answer.legendRows = 3;
+  answer.animationDrawn = true;
+  answer.hitBoxes = {{RenderedBox::ColorLegend, 0, {101, 108, 2, 9}},
+                     {RenderedBox::DayLabel, 0, {0, 20, 10.5, 11.5}},
+                     {RenderedBox::LegendItem, 2, {1, 2, 3, 4}},
+                     {RenderedBox::LegendItem, 11, {9, 9, 9, 9}}};  // beyond the ten rows: dropped
+  answer.overlay = {{"LINE", 0, 0, 0, -0.5, ""}, {"TEXT", -3, 5, 0, 0, "5"}};
+  Draw(0);
+  const WindowHitBoxes& boxes = driverState.hitBoxes[1];
+  EXPECT_EQ(driverState.values.legendRows, 3);
+  EXPECT_EQ(driverState.windowAnimationDrawn[1], 1);
+  EXPECT_EQ(boxes.colorLegendBox.MaxX, 108);
+  EXPECT_EQ(boxes.dayLabelBox.MinY, 10.5);
+  EXPECT_EQ(boxes.legendItemBox[2].MaxY, 4);
+  ASSERT_EQ(drawState.windowOverlays[1].windowOverlayCount, 2);
+  EXPECT_EQ(drawState.windowOverlays[1].windowOverlayElements[2].text, "5");
+
+  // The next draw starts the overlay list and the drawn flag afresh; printing records nothing.
+  auto printer = graphics::Surface::ForPrinter({"/nonexistent/x.pdf", "", ""});
+  plotDevices.printer = printer.get();
+  answer.hitBoxes = {{RenderedBox::ColorLegend, 0, {1, 1, 1, 1}}};
+  answer.animationDrawn = false;
+  Draw(1);
+  EXPECT_EQ(boxes.colorLegendBox.MaxX, 108);
+  EXPECT_EQ(drawState.windowOverlays[1].windowOverlayCount, 2);
+  EXPECT_EQ(driverState.windowAnimationDrawn[1], 0);
+  plotDevices.printer = nullptr;
+}
+
 TEST_F(DriverTest, MirroredAnimationDrawsGridLinesInTheMirroredScale) {
   UseWindow(kAnimation, 1);
-  portfolio.window[1].orientation = 1;
+  PlotWindowSettings& s = portfolio.window[1];
+  s.orientation = 1;
+  s.showGrid = 1;
+  s.xStep = 15;  // lines at 15, 30, ... 90: mirrored they stand at 85, 70, ... 10
+  s.yStep = 5;
   Draw(0);
-  // Mirrored: the window's left edge is the right limit, xMax + dx * marginLeft.
-  EXPECT_DOUBLE_EQ(phases->gridScaleLeft, 125);
-  EXPECT_DOUBLE_EQ(window->Canvas().ScaleLeft(), -25);
+  graphics::Surface& canvas = window->Canvas();
+  auto dotted = [&canvas](double x) {
+    for (double y = 0.5; y < 4.5; y += 0.05)
+      if (canvas.Point(x, y) == graphics::PaletteColor(8)) return true;
+    return false;
+  };
+  EXPECT_TRUE(dotted(10));
+  EXPECT_TRUE(dotted(85));
+  EXPECT_FALSE(dotted(15));
+  // Mirrored: the window's left edge is the right limit, xMax + dx * marginLeft; afterwards the
+  // normal rectangle is the Scale again.
+  EXPECT_DOUBLE_EQ(canvas.ScaleLeft(), -25);
   EXPECT_DOUBLE_EQ(driverState.scales.windowScale[1][1], -25);
+  EXPECT_DOUBLE_EQ(driverState.scales.windowAltScale[1][1], -10);
   EXPECT_DOUBLE_EQ(driverState.values.plotLeft, -25);
+
+  s.orientation = 0;
+  Draw(0);
+  EXPECT_TRUE(dotted(15));
+  EXPECT_FALSE(dotted(10));
 }
 
 TEST_F(DriverTest, UnreadableFileIsReportedAndTheDrawGoesOnWithoutIt) {
   base::ScriptedPrompter prompter;
   UseWindow(kAnimation, 1);
-  portfolio.window[1].hydrographFlag = 1;
-  phases->failingPhase = "ReadHydrographRanges";
+  portfolio.window[1].showGrid = 1;
+  portfolio.window[1].xStep = 10;
+  portfolio.window[1].yStep = 1;
+  renderers->failingName = "DrawAnimationPlot";
   driverState.windowBusy[1] = 1;
   Draw(0);
   EXPECT_EQ(driverState.windowBusy[1], 0);
   ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].prompt, "Error reading file /runs/flow.hyd\rInput past end of file");
-  EXPECT_EQ(Count(log, "DrawAnimationPlot(0)"), 1);
+  EXPECT_EQ(prompter.messages[0].prompt, "Error reading file /runs/lake.w2p\rInput past end of file");
+  EXPECT_EQ(window->Canvas().Point(0, 5.5), graphics::kBlack) << "the frame";
+  bool grid = false;
+  for (double x = 49; x < 51; x += 0.05) grid = grid || window->Canvas().Point(x, 5) == graphics::PaletteColor(8);
+  EXPECT_TRUE(grid) << "the grid lines after the renderer were drawn";
   EXPECT_EQ(programFlags.reloadData, 0);
 
   // A Profile renderer that fails before it answers leaves no earlier request to repeat.
   UseWindow(kProfile, 1);
-  phases->failingPhase = "DrawProfilesOverlaid";
+  renderers->failingName = "DrawProfilesOverlaid";
   driverState.values.redrawRequested = 1;
   log.clear();
   Draw(0);
@@ -174,26 +254,29 @@ TEST_F(DriverTest, UnreadableFileIsReportedAndTheDrawGoesOnWithoutIt) {
 
 TEST_F(DriverTest, OtherFailureEndsTheDrawWithAMessageAndEveryWayOutClearsTheBusyFlag) {
   base::ScriptedPrompter prompter;
-  UseWindow(kProfile, 1);
-  phases->brokenPhase = "DrawYAxis";
+  UseWindow(kAnimation, 1);
+  portfolio.window[1].showGrid = 1;
+  portfolio.window[1].xStep = 10;
+  portfolio.window[1].yStep = 1;
+  renderers->brokenName = "DrawAnimationPlot";
   driverState.windowBusy[1] = 1;
   Draw(0);
   EXPECT_EQ(driverState.windowBusy[1], 0);
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].prompt, "Error drawing plot window 1\rOverflow");
-  EXPECT_EQ(Count(log, "DrawAxisTitles(0)"), 0);
-  EXPECT_EQ(Count(log, "DrawGridLines(0)"), 0);
+  EXPECT_EQ(window->Canvas().Point(50, 5), graphics::kWhite) << "no grid lines after the failure";
   EXPECT_EQ(programFlags.reloadData, 1);
 
   // The early ends and a complete draw clear the flag too, and the program goes on drawing.
-  phases->brokenPhase.clear();
+  renderers->brokenName.clear();
   for (int16_t startingUp : {1, 0}) {
     driverState.windowBusy[1] = 1;
     programFlags.startingUp = startingUp;
     Draw(0);
     EXPECT_EQ(driverState.windowBusy[1], 0);
   }
-  EXPECT_EQ(Count(log, "DrawGridLines(0)"), 1);
+  EXPECT_EQ(Count(log, "DrawAnimationPlot(0)"), 2);
+  EXPECT_EQ(programFlags.reloadData, 0);
   UseWindow(kProfile, 0);
   driverState.windowBusy[1] = 1;
   Draw(0);
@@ -225,12 +308,12 @@ TEST_F(DriverTest, PrintedWindowIsALandscapePageWithItsText) {
   ASSERT_EQ(drawState.printing.printerLandscape, 1);
   plotDevices.printer = printer.get();
   UseWindow(kTimeSeries, 1);
-  phases->printedTitle = "Reservoir Temperature";
+  renderers->printedTitle = "Reservoir Temperature";
   window->Canvas().Box(0, 0, 10, 10, graphics::kBlack, true);
   Draw(1);
   EXPECT_EQ(window->Canvas().Point(5, 5), graphics::kBlack);  // the window itself is not cleared
-  EXPECT_EQ(Count(log, "ConfigureWindowMenus"), 0);
-  EXPECT_EQ(Count(log, "SetWindowMenuStates"), 1);
+  EXPECT_EQ(Count(log, "HideSubPlotBoxes"), 1);
+  EXPECT_EQ(Count(log, "DrawTimeSeriesPlot(1)"), 1);
   EXPECT_GE(drawState.printing.printerDotScale, 1);
   ASSERT_TRUE(printer->EndDoc());
   plotDevices.printer = nullptr;

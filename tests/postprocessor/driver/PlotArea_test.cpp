@@ -16,8 +16,6 @@
 namespace vesk {
 namespace {
 
-void Draw(int device) { DrawPlotWindow(device); }
-
 const base::Array1<double>& WindowScale() { return driverState.scales.windowScale[1]; }
 
 TEST_F(DriverTest, DefaultMarginsGiveTheScaleAroundTheAxes) {
@@ -123,8 +121,7 @@ TEST_F(DriverTest, EqualAxisLimitsLayOutNoPlotArea) {
     portfolio.window[1].yMax = limits.second;
     log.clear();
     Draw(0);
-    EXPECT_EQ(Count(log, "SetAutomaticScales(0)"), 1);
-    EXPECT_EQ(Count(log, "DrawXAxis(0)"), 0);
+    EXPECT_EQ(Count(log, "HideMapHolder"), 1) << "placed";
     EXPECT_EQ(Count(log, "DrawTimeSeriesPlot(0)"), 0);
     EXPECT_EQ(programFlags.reloadData, 1);
   }

@@ -3,7 +3,10 @@
 #include "postprocessor/state/driver.h"
 #include "postprocessor/state/portfolio_model.h"
 #include "postprocessor/state/run_header.h"
+#include "postprocessor/state.h"
 #include "tests/postprocessor/driver/DriverFixture.h"
+#include "tests/support/PlotFileWriter.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace vesk {
 namespace {
@@ -38,36 +41,72 @@ TEST_F(DriverTest, AmericanUnitsComeFromTheFirstItemOnly) {
   }
 }
 
-TEST_F(DriverTest, DifferenceRunEndingEarlierLimitsTheAnimation) {
-  UseWindow(kAnimation, 1);
-  portfolio.window[1].differenceFlag = 1;
-  portfolio.item[1].itemPlotOptions[1] = 250;  // starting day beyond the difference run's end
-  phases->differenceRunLastDay = 200;
-  ASSERT_TRUE(TakeFirstItem(1, *phases));
-  EXPECT_EQ(Count(log, "CheckRunCompatibility(1)"), 1);
-  EXPECT_EQ(runs.runHeader[1].runTimes[kEndDayColumn], 200);
-  EXPECT_EQ(portfolio.item[1].itemPlotOptions[1].Number(), 91);
-  EXPECT_EQ(driverState.windowMainItem[1], 1);
-  EXPECT_EQ(driverState.values.dataLastDay, 200);
+// Window 1 as an Animation window on a run of days 1 to 5 starting on `startDay`, with its
+// difference display on against a run written from `difference`.
+class DifferenceRunTest : public DriverTest {
+ protected:
+  void UseDifferenceRun(const testsupport::PlotFileLayout& difference, double startDay) {
+    UseWindow(kAnimation, 1);
+    testsupport::WritePlotFile(folder.File("main.w2p"), testsupport::SimpleRun(12, 6, 5));
+    ASSERT_TRUE(ReadPlotFileHeader(folder.File("main.w2p"), 1));
+    portfolio.item[1].itemPlotOptions[1] = startDay;
+    portfolio.window[1].differenceFlag = 1;
+    portfolio.window[1].differenceFile = folder.File("other.w2p");
+    testsupport::WritePlotFile(portfolio.window[1].differenceFile, difference);
+  }
+  testsupport::ScratchFolder folder;
+};
 
-  // A mismatching run switches the difference off and leaves the run's own days.
-  UseWindow(kAnimation, 1);
-  portfolio.window[1].differenceFlag = 1;
-  phases->mismatchDifferenceRun = true;
-  phases->differenceRunLastDay = 100;
-  ASSERT_TRUE(TakeFirstItem(1, *phases));
-  EXPECT_EQ(portfolio.window[1].differenceFlag, 0);
-  EXPECT_EQ(runs.runHeader[1].runTimes[kEndDayColumn], 300);
+TEST_F(DifferenceRunTest, DifferenceRunEndingEarlierLimitsTheAnimation) {
+  UseDifferenceRun(testsupport::SimpleRun(12, 6, 3), 4);  // starting day beyond the difference run's end
+  compatibility.showCompatibilityReport = 1;  // as the Difference command leaves it
+  ASSERT_TRUE(TakeFirstItem(1, *report));
+  EXPECT_EQ(runs.runHeader[kEditSlot].runDisplayName, "other");
+  EXPECT_EQ(runs.runHeader[1].runTimes[kEndDayColumn], 3);
+  EXPECT_EQ(portfolio.item[1].itemPlotOptions[1].Number(), 1);
+  EXPECT_EQ(driverState.windowMainItem[1], 1);
+  EXPECT_EQ(driverState.values.dataLastDay, 3);
+  EXPECT_EQ(portfolio.window[1].differenceFlag, 1);
+  // While drawing, warnings are listed but not shown.
+  EXPECT_EQ(compatibility.showCompatibilityReport, 0);
+  EXPECT_TRUE(modal->shownCaptions.empty());
+  ASSERT_EQ(report->List2.ListCount(), 2);
+  EXPECT_EQ(report->List2.List(0), "Run lengths do not match");
+  EXPECT_EQ(report->List2.List(1), "Starting time for animation must be adjusted");
 }
 
-TEST_F(DriverTest, RiverineRunLosesZoneMarkingAndDifferences) {
-  UseWindow(kAnimation, 1);
-  portfolio.item[1].itemFileVariant = 3;
+TEST_F(DifferenceRunTest, MismatchingRunIsReportedAndSwitchesTheDifferenceOff) {
+  UseDifferenceRun(testsupport::SimpleRun(14, 6, 2), 4);
+  modal->Then([](forms::Form& form) { dynamic_cast<dialogs::frmcheck&>(form).Command1_Click(); });
+  ASSERT_TRUE(TakeFirstItem(1, *report));
+  EXPECT_EQ(portfolio.window[1].differenceFlag, 0);
+  EXPECT_EQ(compatibility.runMismatch, 1);
+  ASSERT_EQ(modal->shownCaptions, std::vector<std::string>{"Compatibility Check"});
+  EXPECT_EQ(report->List1.List(0), "Number of segments does not match  12, 14");
+  // The window is drawn from its own run.
+  EXPECT_EQ(runs.runHeader[1].runTimes[kEndDayColumn], 5);
+  EXPECT_EQ(portfolio.item[1].itemPlotOptions[1].Number(), 4);
+}
+
+TEST_F(DifferenceRunTest, StartingDayIsKeptAgainstTheDifferenceRunNotTheEditedRun) {
+  UseDifferenceRun(testsupport::SimpleRun(12, 6, 5), 4);
+  // The portfolio window's editor last read a run of two days into slot 61.
+  testsupport::WritePlotFile(folder.File("edited.w2p"), testsupport::SimpleRun(12, 6, 2));
+  ASSERT_TRUE(ReadPlotFileHeader(folder.File("edited.w2p"), kEditSlot));
+  Draw(0);
+  EXPECT_EQ(portfolio.item[1].itemPlotOptions[1].Number(), 4);
+  EXPECT_EQ(runs.runHeader[1].runTimes[kEndDayColumn], 5);
+  EXPECT_EQ(runs.runHeader[kEditSlot].runTimes[kEndDayColumn], 5);
+  EXPECT_EQ(runs.runHeader[kEditSlot].runDisplayName, "other");
+  EXPECT_EQ(portfolio.window[1].differenceFlag, 1);
+  EXPECT_TRUE(modal->shownCaptions.empty());
+}
+
+TEST_F(DifferenceRunTest, RiverineRunLosesZoneMarkingAndDifferences) {
+  UseDifferenceRun(testsupport::SimpleRun(12, 6, 5), 1);
+  portfolio.item[1].itemFileVariant = kVariantRiverine;
   portfolio.window[1].cellMarkingFlag = 1;
-  portfolio.window[1].differenceFlag = 1;
-  phases->mismatchDifferenceRun = false;
-  phases->differenceRunLastDay = 400;
-  TakeFirstItem(1, *phases);
+  TakeFirstItem(1, *report);
   EXPECT_EQ(portfolio.window[1].cellMarkingFlag, 0);
   EXPECT_EQ(portfolio.window[1].differenceFlag, 0);
 }
@@ -82,7 +121,7 @@ TEST_F(DriverTest, DataRangesOfThePlotFileItem) {
   run.branchUpstreamSegment[1] = 2;
   run.branchDownstreamSegment[1] = 4;
   for (int s = 1; s <= 5; ++s) run.segmentBoundaryDistance[static_cast<size_t>(s)] = 1000.0f * (s - 1);
-  ASSERT_TRUE(TakeFirstItem(1, *phases));
+  ASSERT_TRUE(TakeFirstItem(1, *report));
   const DriverValues& v = driverState.values;
   EXPECT_EQ(v.mainItem, 2);
   EXPECT_EQ(v.dataTop, 120);
@@ -93,12 +132,12 @@ TEST_F(DriverTest, DataRangesOfThePlotFileItem) {
   EXPECT_EQ(v.dataFar, 4000);
 
   run.segmentBoundaryDistance[1] = 5;  // a run whose distances do not start at 0
-  TakeFirstItem(1, *phases);
+  TakeFirstItem(1, *report);
   EXPECT_EQ(v.dataNear, 1000);
   EXPECT_EQ(v.dataFar, 4000);
 
   portfolio.item[2].itemModelType = kCommandFileRun;
-  TakeFirstItem(1, *phases);
+  TakeFirstItem(1, *report);
   EXPECT_EQ(v.dataNear, 1E10);
   EXPECT_EQ(v.dataFar, 0);
   EXPECT_EQ(v.dataBottom, 1E10);
@@ -108,16 +147,10 @@ TEST_F(DriverTest, DataRangesOfThePlotFileItem) {
 TEST_F(DriverTest, BranchOutsideTheRunKeepsADistanceRangeWithoutReadingPastTheTables) {
   UseWindow(kAnimation, 1);
   portfolio.item[1].itemBranch = 999;
-  ASSERT_TRUE(TakeFirstItem(1, *phases));
+  ASSERT_TRUE(TakeFirstItem(1, *report));
   EXPECT_EQ(driverState.values.dataNear, 0);
   EXPECT_EQ(driverState.values.dataFar, 0);
-  EXPECT_FALSE(TakeFirstItem(3, *phases));
-}
-
-TEST_F(DriverTest, TracesWindowTakesItsDatesFromItsTraceSet) {
-  UseWindow(kTraces, 1);
-  TakeFirstItem(1, *phases);
-  EXPECT_EQ(Count(log, "ReadTraceSetDates"), 1);
+  EXPECT_FALSE(TakeFirstItem(3, *report));
 }
 
 }  // namespace

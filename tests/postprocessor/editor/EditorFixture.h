@@ -1,19 +1,20 @@
 #pragma once
-// An editor on an empty portfolio over fixture runs written into a scratch folder.
+// The portfolio window's editor on an empty portfolio, started as the program starts, with a run
+// of the given layout written into a scratch folder and chosen in the window's own run list.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
-#include "platform/base/Numbers.h"
-#include "platform/base/Prompt.h"
-#include "postprocessor/editor/EditorState.h"
-#include "postprocessor/portfolio/BuiltInTables.h"
+#include "postprocessor/app/frmadd.h"
+#include "postprocessor/editor/ItemEditing.h"
+#include "postprocessor/editor/ItemSelection.h"
+#include "postprocessor/editor/PlotTypeSelection.h"
 #include "postprocessor/state.h"
-#include "postprocessor/state/run_slots.h"
-#include "postprocessor/state/settings.h"
-#include "tests/postprocessor/editor/FakeEditorView.h"
 #include "tests/support/PlotFileWriter.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/vesk32/AppFixture.h"
 
 namespace vesk {
 
@@ -35,65 +36,62 @@ inline testsupport::PlotFileLayout VolumeRun() {
   return layout;
 }
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public vesktest::AppTest {
  protected:
-  void SetUp() override {
-    ResetProgramState();
-    BuildBuiltInTables(builtInTables, "");
-    colorScale.exactGreyLevels = 255;
-  }
-
-  // As the run list does when a run is chosen: its header into slot 61, its name current.
-  void ChooseRun(const std::string& name, const testsupport::PlotFileLayout& layout) {
-    const std::string path = folder.File(name + ".w2p");
-    testsupport::WritePlotFile(path, layout);
-    ASSERT_TRUE(ReadPlotFileHeader(path, kEditSlot));
-    PortfolioItem& item = portfolio.item[kEditSlot];
-    item.itemFolder = folder.Path() + "/";
-    item.itemRunName = name;
-    view.runName = name;
-    view.listedRuns = {name};
-    view.runDirectory = item.itemFolder;
-    // The run list also fills the run's constituents and starts the location list and the branch
-    // combo on branch 1.
-    view.FillRunConstituentList(kEditSlot, 1);
-    view.SetConstituentIndex(0);
-    item.itemBranch = 1;
-    view.ClearLocations();
-    FillLocationList(view, kEditSlot, 1);
-    const int branches = runs.runHeader[kEditSlot].branchCount;
-    if (branches != 1) {
-      view.ClearBranches();
-      for (int b = 1; b <= branches; ++b) view.AddBranch("Branch " + base::NumberText(b) + ":");
-      view.SetBranchIndex(0);
-    }
-  }
-
-  // The empty portfolio's "New Item" line with the run chosen.
+  // Starts the program and chooses the run "lake" in the run list, as the user does.
   void StartEditor(const testsupport::PlotFileLayout& layout = OneBranchRun()) {
-    view.chooseRun = [this, layout] { ChooseRun("lake", layout); };
-    view.RefreshItemList();
+    ASSERT_TRUE(Start());
+    colorScale.exactGreyLevels = 255;
+    const std::string runs = scratch->File("runs");
+    std::filesystem::create_directories(runs);
+    testsupport::WritePlotFile(runs + "/lake.w2p", layout);
+    f().dirbox1.SetPath(runs);
+    for (int i = 0; i < f().lstadd.ListCount(); ++i) {
+      if (f().lstadd.List(i) == "lake") f().lstadd.SetListIndex(i);
+    }
+    ASSERT_EQ(runList.currentRunName, "lake");
   }
+
+  frmadd& f() { return Window(); }
 
   // Plot type and window chosen by the user, then Add Item.
   void Add(int16_t type, int window) {
     Choose(type);
-    view.ClickWindow(window);
-    AddItemClick(view);
+    ClickWindow(window);
+    AddItemClick(f());
   }
 
   // The option's handler runs also when the option is on already, as after a run choice.
   void Choose(int16_t type) {
-    if (view.plotType == type) {
-      PlotTypeClick(view, type);
+    if (f().PlotTypeOption(type).Value()) {
+      PlotTypeClick(f(), type);
     } else {
-      view.ClickPlotType(type);
+      f().PlotTypeOption(type).SetValue(true);
     }
   }
+  void ClickWindow(int w) { f().WindowOption(w).SetValue(true); }
+  void SelectItemLine(int line) { f().tlstitems.SetListIndex(line - 1); }
+  int ItemLine() { return f().tlstitems.ListIndex() + 1; }
 
-  testsupport::ScratchFolder folder;
-  FakeEditorView view;
-  base::ScriptedPrompter prompter;
+  bool Shown(EditorGroup group) {
+    switch (group) {
+      case EditorGroup::Constituent: return f().lstconst.Visible() && f().lsladd7.Visible();
+      case EditorGroup::ZoneCriteria: return f().cmdcrit.Visible();
+      case EditorGroup::Day: return f().TTEXT.Visible() && f().lbltime.Visible();
+      case EditorGroup::Location: return f().lstrivermile.Visible() && f().lbladd8.Visible();
+      case EditorGroup::Depth: return f().DTEXT.Visible() && f().lbldepth.Visible();
+      case EditorGroup::Elevation: return f().ETEXT.Visible() && f().lblelev.Visible();
+      case EditorGroup::Branch: return f().combranch.Visible() && f().lblbranch.Visible();
+    }
+    return false;
+  }
+
+  template <class List>
+  static std::vector<std::string> Entries(const List& list) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < list.ListCount(); ++i) entries.push_back(list.List(i));
+    return entries;
+  }
 };
 
 }  // namespace vesk

@@ -1,5 +1,6 @@
 #include "postprocessor/editor/ItemSelection.h"
 
+#include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/dialogs/TimeSelection.h"
 #include "tests/postprocessor/editor/EditorFixture.h"
 
@@ -10,12 +11,24 @@ using ItemSelectionTest = EditorTest;
 
 TEST_F(ItemSelectionTest, EmptyPortfolioStartsAnAnimationItemInWindowOne) {
   StartEditor();
-  EXPECT_EQ(view.addCaption, "Add Item");
-  EXPECT_EQ(view.plotType, kAnimation);
-  EXPECT_EQ(view.window, 1);
+  EXPECT_EQ(f().cmdexitadd.Caption(), "Add Item");
+  EXPECT_EQ(f().SelectedPlotType(), kAnimation);
+  EXPECT_EQ(f().SelectedWindow(), 1);
   EXPECT_EQ(editorState.editorNewItem, 1);
-  EXPECT_EQ(portfolio.item[kEditSlot].itemRunName, "lake");  // the selected run was read again
-  EXPECT_TRUE(view.plotEnabled);
+  EXPECT_EQ(portfolio.item[kEditSlot].itemRunName, "lake");  // the selected run was read
+  EXPECT_EQ(portfolio.window[1].windowType, kAnimation);
+
+  // "New Item" chosen again reads the selected run once more; that run choice disables PLOT as
+  // every run choice does. Without a selected run PLOT stays enabled.
+  portfolio.item[kEditSlot].itemRunName.clear();
+  f().RefreshItemList();
+  EXPECT_EQ(portfolio.item[kEditSlot].itemRunName, "lake");
+  EXPECT_FALSE(f().cmdgoplot.Enabled());
+  programFlags.ignoreEvents = 1;
+  f().lstadd.SetListIndex(-1);
+  programFlags.ignoreEvents = 0;
+  f().RefreshItemList();
+  EXPECT_TRUE(f().cmdgoplot.Enabled());
 }
 
 TEST_F(ItemSelectionTest, NewItemCopiesTheLastItemIntoTheFirstFreeWindow) {
@@ -24,7 +37,7 @@ TEST_F(ItemSelectionTest, NewItemCopiesTheLastItemIntoTheFirstFreeWindow) {
   Add(kProfile, 1);
   Add(kProfile, 2);
   // The refresh selected "New Item": a copy of item 3 placed in window 3.
-  EXPECT_EQ(view.addCaption, "Add Item");
+  EXPECT_EQ(f().cmdexitadd.Caption(), "Add Item");
   EXPECT_EQ(portfolio.item[kEditSlot].itemWindow, 3);
   EXPECT_EQ(portfolio.item[kEditSlot].itemPlotType, kProfile);
   for (int w = 3; w <= 6; ++w) Add(kAnimation, w);
@@ -35,13 +48,13 @@ TEST_F(ItemSelectionTest, ProfileItemDisablesAnimationWindows) {
   StartEditor();
   Add(kAnimation, 1);
   Add(kProfile, 2);
-  view.SelectItemLine(2);
-  EXPECT_EQ(view.addCaption, "Replace Item");
-  EXPECT_FALSE(view.windowEnabled[1]);
-  for (int w = 2; w <= 6; ++w) EXPECT_TRUE(view.windowEnabled[w]) << w;
-  EXPECT_EQ(view.window, 2);
-  EXPECT_EQ(view.plotType, kProfile);
-  EXPECT_EQ(view.day, " 1");
+  SelectItemLine(2);
+  EXPECT_EQ(f().cmdexitadd.Caption(), "Replace Item");
+  EXPECT_FALSE(f().WindowOption(1).Enabled());
+  for (int w = 2; w <= 6; ++w) EXPECT_TRUE(f().WindowOption(w).Enabled()) << w;
+  EXPECT_EQ(f().SelectedWindow(), 2);
+  EXPECT_EQ(f().SelectedPlotType(), kProfile);
+  EXPECT_EQ(f().TTEXT.Text(), " 1");
 }
 
 TEST_F(ItemSelectionTest, TimeSeriesBoxesFromTheStoredVerticalPosition) {
@@ -50,11 +63,11 @@ TEST_F(ItemSelectionTest, TimeSeriesBoxesFromTheStoredVerticalPosition) {
   struct Case { double stored; const char* depth; const char* elevation; };
   for (const Case c : {Case{5010, "", " 10"}, Case{-3.5, " 3.5", ""}, Case{0, " 0", ""}}) {
     portfolio.item[1].itemPlotOptions[2] = c.stored;
-    view.SelectItemLine(1);
-    EXPECT_EQ(view.depth, c.depth) << c.stored;
-    EXPECT_EQ(view.elevation, c.elevation) << c.stored;
+    SelectItemLine(1);
+    EXPECT_EQ(f().DTEXT.Text(), c.depth) << c.stored;
+    EXPECT_EQ(f().ETEXT.Text(), c.elevation) << c.stored;
   }
-  EXPECT_TRUE(view.plotEnabled);  // writing the boxes while loading disables nothing
+  EXPECT_TRUE(f().cmdgoplot.Enabled());  // writing the boxes while loading disables nothing
 }
 
 TEST_F(ItemSelectionTest, VariantTwoRunSelectsByConstituentCode) {
@@ -67,8 +80,8 @@ TEST_F(ItemSelectionTest, VariantTwoRunSelectsByConstituentCode) {
   struct Case { int16_t code; int entry; };
   for (const Case c : {Case{12, 0}, Case{22, 1}, Case{25, 2}, Case{5, -1}}) {
     portfolio.item[1].itemConstituent = c.code;
-    view.SelectItemLine(1);
-    EXPECT_EQ(view.constituentIndex, c.entry) << c.code;
+    SelectItemLine(1);
+    EXPECT_EQ(f().lstconst.ListIndex(), c.entry) << c.code;
   }
 }
 
@@ -78,7 +91,7 @@ TEST_F(ItemSelectionTest, DayPickerOffersTheOutputDaysWithTheirDates) {
   run.intervalHours = 6;
   StartEditor(run);
   Add(kProfile, 1);
-  view.SelectItemLine(1);
+  SelectItemLine(1);
   RunHeader& header = runs.runHeader[kEditSlot];
   header.runTimes[kFirstDayColumn] = 60;
   header.runTimes[kEndDayColumn] = 61;
@@ -86,57 +99,70 @@ TEST_F(ItemSelectionTest, DayPickerOffersTheOutputDaysWithTheirDates) {
 
   // Typing into the Day box of a Profile item changes nothing; Enter is swallowed for any type.
   int key = '5';
-  DayBoxKeyPress(view, key);
+  DayBoxKeyPress(f(), key);
   EXPECT_EQ(key, 0);
   programFlags.ignoreEvents = 1;
-  view.SetDayText("60.3");
+  f().TTEXT.SetText("60.3");
   programFlags.ignoreEvents = 0;
-  view.time.whileShown = [](FakeTimeView& dialog) {
-    EXPECT_EQ(dialog.slider, 2);  // 60.25 lies within a quarter step of 60.3
-    EXPECT_EQ(dialog.sliderMax, 5);
-    EXPECT_EQ(dialog.firstDate, "03/01/98 00:00");
-    EXPECT_EQ(dialog.lastDate, "03/02/98 00:00");
-    dialog.Type("60.8");
-    EXPECT_EQ(dialog.slider, 4);
-    EXPECT_EQ(dialog.dateLabel, "03/01/98 18:00");
-  };
-  DayBoxClick(view);
+  modal->Then([](forms::Form& form) {
+    auto& dialog = dynamic_cast<dialogs::frmtime&>(form);
+    EXPECT_EQ(dialog.tscroll.Value(), 2);  // 60.25 lies within a quarter step of 60.3
+    EXPECT_EQ(dialog.tscroll.Max(), 5);
+    EXPECT_EQ(dialog.lblt1b.Caption(), "03/01/98 00:00");
+    EXPECT_EQ(dialog.lblt2b.Caption(), "03/02/98 00:00");
+    dialog.txttime.SetText("");
+    dialog.txttime.Type("60.8");
+    EXPECT_EQ(dialog.tscroll.Value(), 4);
+    EXPECT_EQ(dialog.lbltime2.Caption(), "03/01/98 18:00");
+    dialog.cmdok.Press();
+  });
+  DayBoxClick(f());
   const TimeDialogState& t = timeSelection.times;
   ASSERT_EQ(t.outputTimeCount, 5);
   EXPECT_EQ(t.outputTimes[5], 61);
-  EXPECT_EQ(view.day, "60.75");
-  EXPECT_FALSE(view.plotEnabled);
+  EXPECT_EQ(f().TTEXT.Text(), "60.75");
+  EXPECT_FALSE(f().cmdgoplot.Enabled());
 
-  view.time.whileShown = [](FakeTimeView& dialog) { dialog.Type("03/02/98"); };
-  DayBoxClick(view);
-  EXPECT_EQ(view.day, "61.");
+  modal->Then([](forms::Form& form) {
+    auto& dialog = dynamic_cast<dialogs::frmtime&>(form);
+    dialog.txttime.SetText("");
+    dialog.txttime.Type("03/02/98");
+    dialog.cmdok.Press();
+  });
+  DayBoxClick(f());
+  EXPECT_EQ(f().TTEXT.Text(), "61.");
 
   programFlags.ignoreEvents = 1;
-  view.SetDayText("60.4");
+  f().TTEXT.SetText("60.4");
   programFlags.ignoreEvents = 0;
-  view.time.whileShown = [](FakeTimeView& dialog) { EXPECT_EQ(dialog.slider, 1); };
-  DayBoxClick(view);
+  modal->Then([](forms::Form& form) { EXPECT_EQ(dynamic_cast<dialogs::frmtime&>(form).tscroll.Value(), 1); });
+  DayBoxClick(f());
+  EXPECT_EQ(modal->shownCaptions, (std::vector<std::string>(3, "Select Time")));
 }
 
 TEST_F(ItemSelectionTest, DayPickerOfARunWithoutAnIntervalOffersItsFirstDay) {
   StartEditor();
   Add(kProfile, 1);
-  view.SelectItemLine(1);
+  SelectItemLine(1);
   auto& times = runs.runHeader[kEditSlot].runTimes;
   struct Case { double days, hours; };
   for (const Case c : {Case{0, 0}, Case{1e-12, 0}, Case{-1, 0}}) {
     times[kIntervalDaysColumn] = c.days;
     times[kIntervalHoursColumn] = c.hours;
-    view.time.whileShown = [](FakeTimeView& dialog) { EXPECT_TRUE(dialog.sliderVisible); };
-    DayBoxClick(view);
+    modal->Then([](forms::Form& form) {
+      auto& dialog = dynamic_cast<dialogs::frmtime&>(form);
+      EXPECT_TRUE(dialog.tscroll.Visible());
+      dialog.cmdok.Press();
+    });
+    DayBoxClick(f());
     EXPECT_GE(timeSelection.times.outputTimeCount, 1) << c.days;
     EXPECT_LE(timeSelection.times.outputTimeCount, kMaxOutputTimes);
-    EXPECT_EQ(view.day, "1.");
+    EXPECT_EQ(f().TTEXT.Text(), "1.");
   }
   // A command-file run steps by its own interval, which its reader may leave at 0.
   portfolio.item[kEditSlot].itemModelType = kCommandFileRun;
   times[kCommandRunIntervalColumn] = 0;
-  DayBoxClick(view);
+  DayBoxClick(f());
   EXPECT_EQ(timeSelection.times.outputTimeCount, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "postprocessor/editor/PlotCommand.h"
 
+#include "postprocessor/app/ProgramForms.h"
 #include "tests/postprocessor/editor/EditorFixture.h"
 
 namespace vesk {
@@ -7,6 +8,12 @@ namespace {
 
 class PlotCommandTest : public EditorTest {
  protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    ASSERT_TRUE(Start());
+    f().Show();
+    forms->frmabt.Timer1.SetEnabled(true);
+  }
   // Items as the portfolio loader leaves them: (window, plot type, constituent) each.
   void Items(std::initializer_list<std::array<int16_t, 3>> items) {
     portfolio.itemCount = 0;
@@ -19,9 +26,11 @@ class PlotCommandTest : public EditorTest {
     }
   }
   std::string Message() {
-    EXPECT_EQ(prompter.messages.size(), 1u);
-    return prompter.messages.empty() ? "" : prompter.messages[0].prompt;
+    EXPECT_EQ(prompter->messages.size(), 1u);
+    return prompter->messages.empty() ? "" : prompter->messages[0].prompt;
   }
+  // PLOT drew the windows: the portfolio window gave way to the used plot windows.
+  bool Plotted() { return !f().Visible(); }
 };
 
 TEST(WindowCaptionPrefix, TextBeforeFolAfterTheLastSeparator) {
@@ -35,13 +44,13 @@ TEST(WindowCaptionPrefix, TextBeforeFolAfterTheLastSeparator) {
 TEST_F(PlotCommandTest, EmptyPortfolioOnlyNamesTheWindows) {
   portfolio.portfolioPath = "C:\\Runs\\Lake.fol";
   plotCommand.redrawSameFrame = 1;
-  PlotClick(view);
-  for (int n = 1; n <= 6; ++n) EXPECT_EQ(view.captions[n], "Lake-" + std::to_string(n));
-  EXPECT_TRUE(view.aboutTimerStopped);
+  PlotClick(f());
+  for (int n = 1; n <= 6; ++n) EXPECT_EQ(forms->PlotWindow(n).Caption(), "Lake-" + std::to_string(n));
+  EXPECT_FALSE(forms->frmabt.Timer1.Enabled());
   EXPECT_EQ(plotCommand.redrawSameFrame, 0);
-  EXPECT_FALSE(view.portfolioHidden);
-  EXPECT_EQ(view.replotted, 0);
-  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_FALSE(Plotted());
+  for (int n = 1; n <= 6; ++n) EXPECT_FALSE(forms->PlotWindow(n).Visible());
+  EXPECT_TRUE(prompter->messages.empty());
 }
 
 TEST_F(PlotCommandTest, TypeConflictComesFirst) {
@@ -51,14 +60,14 @@ TEST_F(PlotCommandTest, TypeConflictComesFirst) {
     item.itemWindow = 2;
     item.itemPlotType = kProfile;
   }
-  PlotClick(view);
+  PlotClick(f());
   EXPECT_EQ(Message(),
             "Window number 3 is type \"Time Series\"\rItem number   1 is type \"Profile\"\r\r"
             "You must resolve this conflict before proceeding");
-  EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
+  EXPECT_EQ(prompter->messages[0].icon, base::MsgIcon::Exclamation);
   EXPECT_EQ(portfolio.window[3].windowType, kTimeSeries);
-  EXPECT_FALSE(view.portfolioHidden);
-  EXPECT_EQ(view.captions[1], "(new)-1");
+  EXPECT_FALSE(Plotted());
+  EXPECT_EQ(forms->PlotWindow(1).Caption(), "(new)-1");
 }
 
 TEST_F(PlotCommandTest, ItemLimitsPerWindow) {
@@ -66,8 +75,8 @@ TEST_F(PlotCommandTest, ItemLimitsPerWindow) {
   for (const Case c : {Case{kAnimation, 2, 0, "1 item"}, Case{kTimeDepth, 2, 0, "1 item"},
                        Case{kProfile, 11, 0, "10 items"}, Case{kProfile, 11, 1, nullptr},
                        Case{kDamReleases, 16, 1, "15 items"}}) {
-    prompter.messages.clear();
-    view.portfolioHidden = false;
+    prompter->messages.clear();
+    f().Show();
     portfolio.itemCount = 0;
     for (int i = 0; i < c.count; ++i) {
       PortfolioItem& item = portfolio.item[++portfolio.itemCount];
@@ -76,14 +85,14 @@ TEST_F(PlotCommandTest, ItemLimitsPerWindow) {
       item.itemModelType = kPlotFileRun;
     }
     portfolio.window[2].multiplotFlag = c.multiplot;
-    PlotClick(view);
+    PlotClick(f());
     if (c.limit == nullptr) {
-      EXPECT_TRUE(prompter.messages.empty());
-      EXPECT_TRUE(view.portfolioHidden);
+      EXPECT_TRUE(prompter->messages.empty());
+      EXPECT_TRUE(Plotted());
       continue;
     }
-    ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0].prompt,
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].prompt,
               "Window number 2 is type \"" + builtInTables.plotTypeName[c.type] +
                   "\"\rThere can be only " + c.limit + " plotted on this page\r\r"
                   "You must resolve this problem before proceeding");
@@ -99,7 +108,7 @@ TEST_F(PlotCommandTest, OnlyTheFirstWindowOverItsLimitIsReported) {
       item.itemPlotType = kProfile;
     }
   }
-  PlotClick(view);
+  PlotClick(f());
   EXPECT_EQ(Message().substr(0, 16), "Window number 2 ");
 }
 
@@ -109,10 +118,13 @@ TEST_F(PlotCommandTest, AcceptedPortfolioIsPlottedAndMixedConstituentsMarked) {
   plotCommand.windowResizePending[4] = 1;
   plotCommand.profileStatSums[2][1] = 3;
   plotCommand.profileStatCount[2] = 4;
-  PlotClick(view);
-  EXPECT_TRUE(prompter.messages.empty());
-  EXPECT_TRUE(view.portfolioHidden);
-  EXPECT_EQ(view.replotted, 1);
+  PlotClick(f());
+  EXPECT_TRUE(prompter->messages.empty());
+  EXPECT_TRUE(Plotted());
+  for (int w = 1; w <= 6; ++w) {
+    EXPECT_EQ(forms->PlotWindow(w).Visible(), w <= 3) << w;
+    EXPECT_EQ(driverState.windowPlotted[w], w <= 3 ? 1 : 0) << "drawn: " << w;
+  }
   EXPECT_EQ(plotCommand.windowMixedConstituents[2], 1);
   EXPECT_EQ(plotCommand.windowMixedConstituents[3], 0);
   EXPECT_EQ(plotCommand.windowResizePending[4], 0);
@@ -125,12 +137,12 @@ TEST_F(PlotCommandTest, CommandFileRunCannotBePlotted) {
   Items({{1, kAnimation, 1}, {2, kProfile, 5}});
   portfolio.item[2].itemModelType = kCommandFileRun;
   portfolio.item[2].itemRunName = "upper";
-  PlotClick(view);
+  PlotClick(f());
   EXPECT_EQ(Message(),
             "Item number 2 uses the run \"upper\", which is described by a command file (.cmd).\r"
             "Runs of this kind cannot be plotted.");
-  EXPECT_FALSE(view.portfolioHidden);
-  EXPECT_EQ(view.replotted, 0);
+  EXPECT_FALSE(Plotted());
+  for (int w = 1; w <= 6; ++w) EXPECT_FALSE(forms->PlotWindow(w).Visible()) << w;
 }
 
 }  // namespace

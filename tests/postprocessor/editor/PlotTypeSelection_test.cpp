@@ -12,24 +12,24 @@ TEST_F(PlotTypeSelectionTest, ExclusiveTypeLeavesASharedWindowForTheFirstFreeOne
   Add(kProfile, 1);
   Add(kProfile, 1);
   ASSERT_EQ(portfolio.window[1].windowShared, -1);
-  view.SelectItemLine(2);  // window 1 on, its working type Profile
-  ASSERT_EQ(view.window, 1);
+  SelectItemLine(2);  // window 1 on, its working type Profile
+  ASSERT_EQ(f().SelectedWindow(), 1);
   portfolio.window[2].showLegend = 0;
   Choose(kAnimation);
   // The window option switched on by code ran its Click, which moved the edited item.
-  EXPECT_EQ(view.window, 2);
+  EXPECT_EQ(f().SelectedWindow(), 2);
   EXPECT_EQ(portfolio.item[kEditSlot].itemWindow, 2);
   EXPECT_EQ(portfolio.window[2].windowType, kAnimation);
   EXPECT_EQ(portfolio.window[2].showLegend, 1);  // the target's settings were reset
-  EXPECT_FALSE(view.windowEnabled[1]);
+  EXPECT_FALSE(f().WindowOption(1).Enabled());
 }
 
 TEST_F(PlotTypeSelectionTest, ExclusiveTypeRetypesAWindowWithOneItem) {
   StartEditor();
   Add(kProfile, 1);
-  view.SelectItemLine(1);
+  SelectItemLine(1);
   Choose(kAnimation);
-  EXPECT_EQ(view.window, 1);
+  EXPECT_EQ(f().SelectedWindow(), 1);
   EXPECT_EQ(portfolio.window[1].windowType, kAnimation);
 }
 
@@ -37,16 +37,16 @@ TEST_F(PlotTypeSelectionTest, AfterASharedChoiceAnimationStaysAndZoneTypesMove) 
   StartEditor(VolumeRun());
   Add(kProfile, 1);
   Add(kProfile, 1);
-  view.SelectItemLine(2);
+  SelectItemLine(2);
   Choose(kTimeSeries);  // the shared rule marks window 1 with working type 1
   EXPECT_EQ(portfolio.window[1].windowType, 1);
   Choose(kAnimation);
-  EXPECT_EQ(view.window, 1);
+  EXPECT_EQ(f().SelectedWindow(), 1);
 
-  view.SelectItemLine(2);
+  SelectItemLine(2);
   Choose(kTimeSeries);
   Choose(kZoneVolume);
-  EXPECT_EQ(view.window, 2);
+  EXPECT_EQ(f().SelectedWindow(), 2);
   EXPECT_EQ(portfolio.item[kEditSlot].itemWindow, 2);
 }
 
@@ -54,11 +54,11 @@ TEST_F(PlotTypeSelectionTest, NoFreeWindowLeavesNoneChosenAndNoSettingsChanged) 
   StartEditor();
   for (int w = 1; w <= 6; ++w) Add(kProfile, w);
   Add(kProfile, 6);  // window 6 shared
-  view.SelectItemLine(7);
+  SelectItemLine(7);
   const auto before = portfolio.window;
   Choose(kAnimation);
-  EXPECT_EQ(view.window, 0);
-  for (int w = 1; w <= 6; ++w) EXPECT_FALSE(view.windowEnabled[w]) << w;
+  EXPECT_EQ(f().SelectedWindow(), 0);
+  for (int w = 1; w <= 6; ++w) EXPECT_FALSE(f().WindowOption(w).Enabled()) << w;
   for (int w = 1; w <= 6; ++w) {
     EXPECT_EQ(portfolio.window[w].showLegend, before[w].showLegend);
     EXPECT_EQ(portfolio.window[w].xScalingFactor, before[w].xScalingFactor);
@@ -69,11 +69,11 @@ TEST_F(PlotTypeSelectionTest, SharedTypeDisablesAnimationWindowsButTheChosenOne)
   StartEditor();
   Add(kAnimation, 1);
   Add(kAnimation, 2);
-  view.ClickWindow(2);
+  ClickWindow(2);
   Choose(kProfile);
-  EXPECT_FALSE(view.windowEnabled[1]);
-  EXPECT_TRUE(view.windowEnabled[2]);
-  EXPECT_TRUE(view.windowEnabled[3]);
+  EXPECT_FALSE(f().WindowOption(1).Enabled());
+  EXPECT_TRUE(f().WindowOption(2).Enabled());
+  EXPECT_TRUE(f().WindowOption(3).Enabled());
   EXPECT_EQ(portfolio.window[2].windowType, 1);
   EXPECT_FLOAT_EQ(portfolio.window[2].vAxisMax, 0.1f);
 }
@@ -81,54 +81,55 @@ TEST_F(PlotTypeSelectionTest, SharedTypeDisablesAnimationWindowsButTheChosenOne)
 TEST_F(PlotTypeSelectionTest, ControlsAndEditedItemByType) {
   StartEditor();
   Choose(kProfile);
-  EXPECT_TRUE(view.Shown(EditorGroup::Location));
-  EXPECT_FALSE(view.Shown(EditorGroup::Depth));
+  EXPECT_TRUE(Shown(EditorGroup::Location));
+  EXPECT_FALSE(Shown(EditorGroup::Depth));
   EXPECT_EQ(portfolio.item[kEditSlot].itemPlotOptions[2].Number(), 1);
-  EXPECT_FALSE(view.plotEnabled);
+  EXPECT_FALSE(f().cmdgoplot.Enabled());
 
   Choose(kTimeSeries);
-  EXPECT_TRUE(view.Shown(EditorGroup::Depth) && view.Shown(EditorGroup::Elevation));
-  EXPECT_FALSE(view.Shown(EditorGroup::Day));
-  EXPECT_EQ(view.depth, "0");
-  EXPECT_EQ(view.elevation, "");
+  EXPECT_TRUE(Shown(EditorGroup::Depth) && Shown(EditorGroup::Elevation));
+  EXPECT_FALSE(Shown(EditorGroup::Day));
+  EXPECT_EQ(f().DTEXT.Text(), "0");
+  EXPECT_EQ(f().ETEXT.Text(), "");
 
-  view.autoprofileEnabled = true;
+  f().cmdauto1.SetEnabled(true);
   portfolio.item[kEditSlot].itemBranch = 3;
   Choose(kDamReleases);
-  EXPECT_FALSE(view.autoprofileEnabled);  // also in an empty portfolio
-  EXPECT_FALSE(view.Shown(EditorGroup::Branch));
+  EXPECT_FALSE(f().cmdauto1.Enabled());  // also in an empty portfolio
+  EXPECT_FALSE(Shown(EditorGroup::Branch));
   EXPECT_EQ(portfolio.item[kEditSlot].itemBranch, 1);
 
   // A selection inside the refilled list is kept, one beyond it goes back to the first entry.
   Choose(kTimeSeries);
-  view.SetConstituentIndex(4);  // elevation, only in the Time Series list
+  f().lstconst.SetListIndex(4);  // elevation, only in the Time Series list
   Choose(kProfile);
-  EXPECT_EQ(view.constituentIndex, 0);
-  view.SetConstituentIndex(2);
+  EXPECT_EQ(f().lstconst.ListIndex(), 0);
+  f().lstconst.SetListIndex(2);
   Choose(kTimeDepth);
-  EXPECT_EQ(view.constituentIndex, 2);
+  EXPECT_EQ(f().lstconst.ListIndex(), 2);
   EXPECT_EQ(portfolio.item[kEditSlot].itemConstituent, 23);
   EXPECT_EQ(portfolio.item[kEditSlot].itemConstituentPosition, 3);
 
   // While events are muted a choice only restores the run-choice controls.
-  const int restored = view.runControlsRestored;
+  for (forms::Control* control : std::initializer_list<forms::Control*>{&f().Drive1, &f().lstadd, &f().dirbox1})
+    control->SetVisible(false);
   programFlags.ignoreEvents = 1;
-  PlotTypeClick(view, kAnimation);
+  PlotTypeClick(f(), kAnimation);
   programFlags.ignoreEvents = 0;
-  EXPECT_EQ(view.runControlsRestored, restored + 1);
+  EXPECT_TRUE(f().Drive1.Visible() && f().lstadd.Visible() && f().dirbox1.Visible());
   EXPECT_EQ(editorState.editorPlotType, kTimeDepth);
 }
 
 TEST_F(PlotTypeSelectionTest, ColorDepthWarningOnceAndOnlyOnAPoorDisplay) {
   StartEditor();
   Choose(kAnimation);
-  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_TRUE(prompter->messages.empty());
   colorScale.exactGreyLevels = 16;
   Choose(kTimeDepth);
   Choose(kAnimation);
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].prompt, kColorDepthWarning);
-  EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
+  ASSERT_EQ(prompter->messages.size(), 1u);
+  EXPECT_EQ(prompter->messages[0].prompt, kColorDepthWarning);
+  EXPECT_EQ(prompter->messages[0].icon, base::MsgIcon::Exclamation);
   EXPECT_EQ(colorScale.colorDepthWarned, 1);
 }
 
@@ -136,13 +137,14 @@ TEST_F(PlotTypeSelectionTest, AlgaeEntryOnlyForACompleteCommandRun) {
   StartEditor();
   portfolio.item[kEditSlot].itemModelType = kCommandFileRun;
   Choose(kAnimation);
-  EXPECT_EQ(view.constituents.size(), 17u);
-  view.commandRunSelected = true;
+  EXPECT_EQ(f().lstconst.ListCount(), 17);
+  // The run list's entry names a command file whose fifth file exists.
+  runList.runListIsCommandRun[f().lstadd.ListIndex() + 1] = 1;
   Choose(kTimeDepth);
-  ASSERT_EQ(view.constituents.size(), 18u);
-  EXPECT_EQ(view.constituents.back(), "Algae limiting factor");
+  ASSERT_EQ(f().lstconst.ListCount(), 18);
+  EXPECT_EQ(f().lstconst.List(17), "Algae limiting factor");
   Choose(kProfile);
-  EXPECT_EQ(view.constituents.size(), 17u);
+  EXPECT_EQ(f().lstconst.ListCount(), 17);
 }
 
 TEST_F(PlotTypeSelectionTest, WindowWithAnItemKeepsItsSettings) {
@@ -151,9 +153,9 @@ TEST_F(PlotTypeSelectionTest, WindowWithAnItemKeepsItsSettings) {
   portfolio.window[1].xScaleDefault = 0;
   portfolio.window[3].xScaleDefault = 0;
   portfolio.window[2].criteriaLegend = "mine";  // the new item starts in window 2
-  view.ClickWindow(1);
+  ClickWindow(1);
   EXPECT_EQ(portfolio.window[1].xScaleDefault, 0);
-  view.ClickWindow(3);
+  ClickWindow(3);
   EXPECT_EQ(portfolio.window[3].xScaleDefault, 1);
   EXPECT_FLOAT_EQ(portfolio.window[3].vAxisStep, 0.02f);
   EXPECT_EQ(portfolio.window[3].criteriaLegend, "mine");  // the criteria go with the item

@@ -1,5 +1,6 @@
 #include "postprocessor/editor/ZoneCriteriaCommand.h"
 
+#include "postprocessor/app/ProgramForms.h"
 #include "tests/postprocessor/editor/EditorFixture.h"
 
 namespace vesk {
@@ -16,28 +17,32 @@ class ZoneCriteriaCommandTest : public EditorTest {
     run.segmentLengths.assign(7, 1000.f);
     StartEditor(run);
     Choose(kZoneVolume);
-    view.ClickWindow(2);
+    ClickWindow(2);
   }
-  PlotWindowSettings& Window() { return portfolio.window[2]; }
+  PlotWindowSettings& Settings() { return portfolio.window[2]; }
+  // The step that answers "Set Criteria" while it is shown.
+  void WhileShown(std::function<void(dialogs::frmcriteria&)> step) {
+    modal->Then([step](forms::Form& form) { step(dynamic_cast<dialogs::frmcriteria&>(form)); });
+  }
 };
 
 TEST_F(ZoneCriteriaCommandTest, LimitListsOfTheChosenBranch) {
-  Window().zoneDownstreamSegment = 0;  // outside the branch: the whole branch is taken
-  Window().zoneUpstreamSegment = 0;
-  view.criteria.whileShown = [](FakeCriteriaView& dialog) {
-    EXPECT_TRUE(dialog.zoneLimitsShown);
-    EXPECT_EQ(dialog.downstream, (std::vector<std::string>{"0.", "1.", "2.", "3."}));
-    EXPECT_EQ(dialog.upstream, (std::vector<std::string>{"1.", "2.", "3.", "US Boundary"}));
-    EXPECT_EQ(dialog.downstreamIndex, 0);
-    EXPECT_EQ(dialog.upstreamIndex, 3);
+  Settings().zoneDownstreamSegment = 0;  // outside the branch: the whole branch is taken
+  Settings().zoneUpstreamSegment = 0;
+  WhileShown([](dialogs::frmcriteria& dialog) {
+    EXPECT_TRUE(dialog.lstrmi1.Visible() && dialog.lstrmi2.Visible());
+    EXPECT_EQ(Entries(dialog.lstrmi1), (std::vector<std::string>{"0.", "1.", "2.", "3."}));
+    EXPECT_EQ(Entries(dialog.lstrmi2), (std::vector<std::string>{"1.", "2.", "3.", "US Boundary"}));
+    EXPECT_EQ(dialog.lstrmi1.ListIndex(), 0);
+    EXPECT_EQ(dialog.lstrmi2.ListIndex(), 3);
     dialog.SetDownstreamIndex(1);
     dialog.SetUpstreamIndex(1);
     CriteriaCancelClick(dialog);  // the limits are stored by OK and Cancel alike
-  };
-  ZoneCriteriaClick(view);
-  EXPECT_EQ(view.criteria.shown, 1);
-  EXPECT_EQ(Window().zoneDownstreamSegment, 3);
-  EXPECT_EQ(Window().zoneUpstreamSegment, 3);
+  });
+  ZoneCriteriaClick(f());
+  EXPECT_EQ(modal->shownCaptions, std::vector<std::string>{"Set Criteria"});
+  EXPECT_EQ(Settings().zoneDownstreamSegment, 3);
+  EXPECT_EQ(Settings().zoneUpstreamSegment, 3);
   EXPECT_EQ(programFlags.currentWindow, 2);
   EXPECT_EQ(criteriaDialog.criteriaFromPlotWindow, 0);
   EXPECT_EQ(portfolio.portfolioChanged, 1);
@@ -45,24 +50,24 @@ TEST_F(ZoneCriteriaCommandTest, LimitListsOfTheChosenBranch) {
 }
 
 TEST_F(ZoneCriteriaCommandTest, DefaultLegendIsRebuiltAndStoredCriteriaKept) {
-  Window().criteriaConstituent2 = 12;
-  Window().criteriaLowerBound2 = 5;
-  Window().criteriaUpperBound2 = 8;
-  Window().criteriaDefaultLegend = 1;
-  Window().zoneDownstreamSegment = 3;
-  Window().zoneUpstreamSegment = 4;
-  view.criteria.whileShown = [](FakeCriteriaView& dialog) {
-    EXPECT_EQ(dialog.downstreamIndex, 1);
-    EXPECT_EQ(dialog.upstreamIndex, 2);
-    EXPECT_TRUE(dialog.checked[2]);
-    EXPECT_EQ(dialog.entries.size(), 6u);  // three constituents, then 22 to 24
-    dialog.SetListIndex(1, 0);             // criterion 1 on Tracer, 0 to 100
+  Settings().criteriaConstituent2 = 12;
+  Settings().criteriaLowerBound2 = 5;
+  Settings().criteriaUpperBound2 = 8;
+  Settings().criteriaDefaultLegend = 1;
+  Settings().zoneDownstreamSegment = 3;
+  Settings().zoneUpstreamSegment = 4;
+  WhileShown([](dialogs::frmcriteria& dialog) {
+    EXPECT_EQ(dialog.lstrmi1.ListIndex(), 1);
+    EXPECT_EQ(dialog.lstrmi2.ListIndex(), 2);
+    EXPECT_TRUE(dialog.CriterionChecked(2));
+    EXPECT_EQ(dialog.lstconst.ListCount(), 6);  // three constituents, then 22 to 24
+    dialog.SetListIndex(1, 0);                  // criterion 1 on Tracer, 0 to 100
     CriteriaOkClick(dialog);
-  };
-  ZoneCriteriaClick(view);
-  EXPECT_EQ(Window().criteriaLegend, "Zone:0<Tracer<100,5<DO<8");
-  EXPECT_EQ(Window().criteriaConstituent1, 1);
-  EXPECT_EQ(Window().zoneUpstreamSegment, 4);
+  });
+  ZoneCriteriaClick(f());
+  EXPECT_EQ(Settings().criteriaLegend, "Zone:0<Tracer<100,5<DO<8");
+  EXPECT_EQ(Settings().criteriaConstituent1, 1);
+  EXPECT_EQ(Settings().zoneUpstreamSegment, 4);
 }
 
 }  // namespace

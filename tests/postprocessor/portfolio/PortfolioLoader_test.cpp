@@ -67,9 +67,11 @@ TEST_F(LoaderTest, ALoadReturnsTheRunHeadersAndTheRepairsNoticesInOrder) {
     EXPECT_EQ(loaded.runHeader[i]->branchCount, 1);
     EXPECT_EQ(loaded.runHeader[i]->branchUpstreamSegment[1], 2);
     EXPECT_FLOAT_EQ(loaded.runHeader[i]->segmentBoundaryDistance[4], 2.0f);
+    ASSERT_TRUE(loaded.runHandle[i].has_value());
+    EXPECT_GT(loaded.runHandle[i]->recordLength, 0);
   }
   EXPECT_FALSE(loaded.runHeader[3].has_value());
-  EXPECT_TRUE(loaded.recordHeaderLength.has_value());
+  EXPECT_FALSE(loaded.runHandle[3].has_value());
   EXPECT_EQ(loaded.working.currentItemIndex, std::optional<int16_t>(2));
   EXPECT_EQ(loaded.working.currentRunDirectory, work.Path() + "/");
   EXPECT_EQ(loaded.working.currentRunName, "second");
@@ -189,6 +191,21 @@ TEST_F(LoaderTest, RunFailuresStopTheLoadWithTheirMessages) {
     EXPECT_EQ(loaded.path, work.Path("study.fol")) << "the caption still names it";
   }
   EXPECT_EQ(loaded.portfolio.item[kEditSlot].itemTraceName, "") << "a Traces item clears the trace names";
+}
+
+// The reader's own reason comes first, then the load fails as a read failure of the portfolio.
+TEST_F(LoaderTest, AnUnreadableRunShowsWhyBeforeTheLoadFails) {
+  SavePortfolio({{}}, work.Path() + "/");
+  ASSERT_TRUE(base::WriteBytes(work.Path("run.w2p"), ""));
+  const LoadedPortfolio loaded = LoadStudy();
+  const std::vector<std::string> shown = Shown(loaded);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].rfind("Fatal Error reading geometry in file: " + work.Path("run.w2p"), 0), 0u) << shown[0];
+  EXPECT_EQ(shown[1].rfind("Error reading portfolio file", 0), 0u) << shown[1];
+  ASSERT_TRUE(loaded.failure.has_value());
+  EXPECT_EQ(loaded.failure->kind, PortfolioLoadFailure::Reading);
+  EXPECT_EQ(loaded.portfolio.itemCount, 0);
+  EXPECT_FALSE(loaded.runHandle[1].has_value());
 }
 
 TEST_F(LoaderTest, ATracesItemFailsAfterItsBranchIsRepaired) {

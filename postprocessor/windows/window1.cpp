@@ -1,7 +1,7 @@
-#include "postprocessor/app/window1.h"
+#include "postprocessor/windows/window1.h"
 
 #include "platform/base/Numbers.h"
-#include "postprocessor/app/AppState.h"
+#include "postprocessor/state.h"
 #include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/driver/PlotDevices.h"
@@ -49,7 +49,7 @@ void window1::DrawOnScreen() {
   programFlags.currentWindow = static_cast<int16_t>(m_number);
   plotDevices.currentPlotForm = this;
   int device = 0;
-  DrawPlotWindow(device);
+  DrawPlotWindow(device, Forms().frmcheck);
   m_picture.Refresh();
 }
 

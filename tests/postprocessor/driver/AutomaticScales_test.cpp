@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "postprocessor/driver/AutomaticScales.h"
-#include "postprocessor/driver/FileVariants.h"
+#include "postprocessor/runfiles/PlotFileHeader.h"
 #include "postprocessor/state.h"
 
 namespace vesktest {
@@ -93,7 +93,7 @@ TEST_F(AutomaticScales, AnRiverineAnimationStartsOneStepLeftOfItsDistances) {
   PlotWindowSettings& s = Use(kAnimation);
   SetAutomaticScales(1, *window);
   const float lakeMin = s.xMin;
-  portfolio.item[1].itemFileVariant = kRvv1Variant;
+  portfolio.item[1].itemFileVariant = kVariantRiverine;
   SetAutomaticScales(1, *window);
   EXPECT_FLOAT_EQ(s.xMin, lakeMin - s.xStep);
 }

@@ -5,10 +5,9 @@
 
 #include "platform/forms/FormsImpl.h"
 #include "postprocessor/dialogs/frmtime.h"
-#include "postprocessor/editor/EditorState.h"
 #include "postprocessor/state.h"
 #include "postprocessor/state/runlist.h"
-#include "tests/postprocessor/app/AppFixture.h"
+#include "tests/support/vesk32/AppFixture.h"
 
 namespace vesktest {
 namespace {
@@ -86,6 +85,28 @@ TEST_F(EditorFormTest, DayPickerOfAProfileItemTakesATypedDate) {
   EXPECT_EQ(modal->shownCaptions[0], "Select Time");
   EXPECT_EQ(f.TTEXT.Text(), "2.");
   EXPECT_FALSE(f.cmdgoplot.Enabled());
+}
+
+TEST_F(EditorFormTest, DayBoxOfAProfileItemTakesNoKeyAtAll) {
+  vesk::frmadd& f = Window();
+  f.optprofile.SetValue(true);
+  f.Optwindow[1]->SetValue(true);
+  f.cmdexitadd.Press();
+  const int items = vesk::portfolio.itemCount;
+  f.tlstitems.SetListIndex(items - 1);  // the Profile item
+  ASSERT_TRUE(f.TTEXT.Visible());
+  const std::string day = f.TTEXT.Text();
+  ASSERT_EQ(day, " 1");
+  f.TTEXT.SetFocus();
+  QWidget* box = f.TTEXT.Handle().widget.data();
+  for (const auto& [key, text] : std::initializer_list<std::pair<Qt::Key, QString>>{
+           {Qt::Key_Backspace, ""}, {Qt::Key_Home, ""}, {Qt::Key_Delete, ""}, {Qt::Key_7, "7"}, {Qt::Key_Return, "\r"}}) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &event);
+  }
+  EXPECT_EQ(f.TTEXT.Text(), day);
+  EXPECT_EQ(vesk::portfolio.itemCount, items) << "Delete in the Day box removes no item either";
+  EXPECT_TRUE(f.cmdgoplot.Enabled()) << "the box did not change";
 }
 
 TEST_F(EditorFormTest, DeleteKeyRemovesTheSelectedItemUnlessATextBoxHasTheFocus) {

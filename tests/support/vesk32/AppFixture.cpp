@@ -1,4 +1,4 @@
-#include "tests/postprocessor/app/AppFixture.h"
+#include "tests/support/vesk32/AppFixture.h"
 
 #include <cstdlib>
 #include <filesystem>

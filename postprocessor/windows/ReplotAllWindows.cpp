@@ -1,4 +1,4 @@
-#include "postprocessor/app/ReplotAllWindows.h"
+#include "postprocessor/windows/ReplotAllWindows.h"
 
 #include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/driver/PlotDevices.h"

@@ -5,7 +5,7 @@
 #include "platform/graphics/Color.h"
 #include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/state.h"
-#include "tests/postprocessor/app/AppFixture.h"
+#include "tests/support/vesk32/AppFixture.h"
 
 namespace vesktest {
 namespace {

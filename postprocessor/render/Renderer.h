@@ -1,0 +1,80 @@
+#pragma once
+// What a renderer is given and what it gives back. A renderer draws the picture of one plot type
+// into the plot area that the plot driver has laid out, and returns what it recorded on the way;
+// the driver keeps that where the window's handlers and its later frames look for it.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/graphics/Surface.h"
+#include "postprocessor/state/draw.h"
+#include "postprocessor/state/driver.h"
+
+namespace vesk {
+
+// A file a renderer cannot read; the driver reports it and goes on without that part.
+class PlotDrawError : public std::runtime_error {
+ public:
+  PlotDrawError(std::string file, const std::string& message)
+      : std::runtime_error(message), m_file(std::move(file)) {}
+  const std::string& file() const { return m_file; }
+
+ private:
+  std::string m_file;
+};
+
+// The plot area of one draw of window `window`.
+struct RenderArea {
+  int window = 0;  // 1..6
+  int device = 0;  // 0 the window on the screen, 1 the printer
+  // The device, already in the Scale rectangle below.
+  graphics::Surface& surface;
+  double plotLeft = 0, plotRight = 0, plotBottom = 0, plotTop = 0;
+  // The room around the axes, as fractions of the axis ranges.
+  double marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
+  int32_t legendRows = 0;  // rows of the legend strip above the plot
+  int32_t mainItem = 0;    // the window's first item, on whose run the plot is built
+  std::vector<int32_t> items;  // the window's item slots in portfolio order
+};
+
+// The clickable elements a renderer draws; legend rows count from 1.
+enum class RenderedBox { ColorLegend, VelocityKey, DayLabel, LegendItem };
+
+struct RecordedBox {
+  RenderedBox element = RenderedBox::ColorLegend;
+  int row = 0;  // LegendItem only: 1..10
+  HitBox box;
+};
+
+struct RenderResult {
+  int16_t redrawRequested = 0;        // Profile renderers: 1 asks for the whole pass again
+  std::optional<int32_t> legendRows;  // the legend strip laid out anew; else the driver's stays
+  bool animationDrawn = false;        // the Animation field was painted
+  // Kept for the screen only: the window's clickable boxes and the decorations drawn again over
+  // every animation frame.
+  std::vector<RecordedBox> hitBoxes;
+  std::vector<OverlayElement> overlay;
+};
+
+using Renderer = std::function<RenderResult(const RenderArea&)>;
+
+// The renderers by plot type. A type whose entry is empty is drawn with its frame, axes and
+// titles only.
+struct Renderers {
+  Renderer profilesOverlaid;   // 2 Profile, one plot of all profiles
+  Renderer profilesSeparated;  // 2 Profile, one sub-plot per profile
+  Renderer timeSeries;         // 3
+  Renderer damReleases;        // 4
+  Renderer timeDepth;          // 5
+  Renderer animation;          // 1, drawn anew
+  Renderer animationFrame;     // 1, the current frame again without a time step
+  Renderer zoneVolume;         // 6
+  Renderer avgConst;           // 7
+  Renderer traces;             // 8
+};
+
+}  // namespace vesk

@@ -1,0 +1,26 @@
+#pragma once
+// What PLOT prepares for the plot windows and the renderers.
+#include <cstdint>
+#include <string>
+
+#include "platform/base/Array1.h"
+#include "postprocessor/runfiles/RunLimits.h"
+#include "postprocessor/state/state_reset.h"
+
+namespace vesk {
+
+struct PlotCommandState {
+  std::string windowCaptionPrefix;
+  base::Array1<int16_t> windowMixedConstituents{kPlotWindows};
+  base::Array1<int16_t> windowResizePending{kPlotWindows};
+  // Model-versus-field-data statistics of each window's profiles: sums (w, 1..3) and count.
+  base::Array1<base::Array1<double>> profileStatSums{kPlotWindows, base::Array1<double>(3)};
+  base::Array1<int32_t> profileStatCount{kPlotWindows};
+  int16_t animationTickBusy = 0;
+  int16_t redrawSameFrame = 0;
+};
+
+inline PlotCommandState plotCommand;
+inline const StateReset plotCommandReset{plotCommand};
+
+}  // namespace vesk
