@@ -357,7 +357,7 @@ bool frmadd::Form_Load() {
   BuildGreyPalette(colorScale);
   ReadWhiteSpace(base::JoinPath(settings.dataFolder, "whitespace.dat"), plotMargins);
   // 26 to 30. Fonts, placement and defaults of the plot windows and item slots, tables.
-  programFlags.ignoreEvents = 1;
+  forms::ScopedFlag muted(programFlags.ignoreEvents);
   for (int w = 1; w <= 4; ++w) f.PlotWindow(w).SetFont({"MS Sans Serif", 6.6, f.PlotWindow(w).Font().bold});
   windowForms.screenWidthTwips = forms::Screen::Width();
   windowForms.screenHeightTwips = forms::Screen::Height();
@@ -401,6 +401,8 @@ bool frmadd::Form_Load() {
     if (!portfolio.portfolioPath.empty()) {
       SetCaption("Portfolio: " + portfolio.portfolioPath);
       LoadPortfolio();
+      // The loader clears the flag when it ends, so the resize pass below lays the window out.
+      muted.Restore();
     }
   }
   // 33. One resize pass, which lays the window out unless events are still muted.
@@ -408,7 +410,7 @@ bool frmadd::Form_Load() {
   SetWidth(Width() + 1);
   // 34.
   programFlags.startingUp = 0;
-  programFlags.ignoreEvents = 0;
+  muted.Restore();
   RefreshItemList();
   // 35.
   ProbeColorDepth();

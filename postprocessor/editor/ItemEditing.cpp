@@ -2,6 +2,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
+#include "platform/forms/ScopedFlag.h"
 #include "postprocessor/editor/EditorState.h"
 #include "postprocessor/editor/EditorView.h"
 #include "postprocessor/editor/ItemSelection.h"
@@ -195,10 +196,11 @@ void PortfolioKeyDown(EditorView& view, int& keyCode) {
 
 void DepthTextChange(EditorView& view) {
   if (programFlags.ignoreEvents == 1) return;
-  programFlags.ignoreEvents = 1;
-  if (base::ReadNumber(view.DepthText()) < 0) view.SetDepthText("0");
-  view.SetElevationText("");
-  programFlags.ignoreEvents = 0;
+  {
+    forms::ScopedFlag muted(programFlags.ignoreEvents);
+    if (base::ReadNumber(view.DepthText()) < 0) view.SetDepthText("0");
+    view.SetElevationText("");
+  }
   view.SetPlotEnabled(false);
   programFlags.reloadData = 1;
 }
@@ -206,9 +208,10 @@ void DepthTextChange(EditorView& view) {
 void ElevationTextChange(EditorView& view) {
   if (programFlags.ignoreEvents == 1) return;
   view.SetPlotEnabled(false);
-  programFlags.ignoreEvents = 1;
-  view.SetDepthText("");
-  programFlags.ignoreEvents = 0;
+  {
+    forms::ScopedFlag muted(programFlags.ignoreEvents);
+    view.SetDepthText("");
+  }
   programFlags.reloadData = 1;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "platform/base/Text.h"
+#include "platform/forms/ScopedFlag.h"
 #include "postprocessor/dialogs/TimeSelection.h"
 #include "postprocessor/editor/EditorState.h"
 #include "postprocessor/editor/EditorView.h"
@@ -30,11 +31,15 @@ std::string RunFolderOf(std::string folder) {
 
 void FirstItemRoad(EditorView& view) {
   programFlags.reloadData = 1;
-  programFlags.ignoreEvents = 0;
-  std::string folder = view.CurrentRunDirectory();
-  if (folder.empty()) folder = view.DataFolder();
-  view.SetRunFolder(folder, true);
-  programFlags.ignoreEvents = 1;
+  std::string folder;
+  {
+    // Choosing the folder lists its runs through the folder box's own handler.
+    forms::ScopedFlag unmuted(programFlags.ignoreEvents, 0);
+    folder = view.CurrentRunDirectory();
+    if (folder.empty()) folder = view.DataFolder();
+    view.SetRunFolder(folder, true);
+  }
+  forms::ScopedFlag muted(programFlags.ignoreEvents);
   PortfolioItem& first = portfolio.item[1];
   first.itemFolder = RunFolderOf(folder);
   editorState.editorNewItem = 1;
@@ -54,7 +59,7 @@ void FirstItemRoad(EditorView& view) {
   view.ShowGroup(EditorGroup::Depth, false);
   view.ShowGroup(EditorGroup::Elevation, false);
   view.ShowGroup(EditorGroup::Day, false);
-  programFlags.ignoreEvents = 0;
+  muted.Restore();
   CopyPortfolioItem(1, kEditSlot);
   view.ReselectRun();
 }
@@ -188,7 +193,7 @@ void ItemListClick(EditorView& view, int position) {
   view.SetPlotEnabled(true);
   editorState.selectedItem = editorState.currentItemIndex;
   programFlags.reloadData = 1;
-  programFlags.ignoreEvents = 1;
+  forms::ScopedFlag muted(programFlags.ignoreEvents);
   const int k = editorState.currentItemIndex;
   if (k <= portfolio.itemCount) {
     view.SetAddCaption("Replace Item");
@@ -199,6 +204,7 @@ void ItemListClick(EditorView& view, int position) {
     editorState.editorNewItem = 1;
   } else {
     view.SetAddCaption("Add Item");
+    muted.Restore();
     FirstItemRoad(view);
     return;
   }
@@ -231,7 +237,7 @@ void ItemListClick(EditorView& view, int position) {
   if (location < 0 || location >= view.LocationCount()) location = 0;
   if (view.LocationCount() > 0) view.SetLocationIndex(location);
 
-  programFlags.ignoreEvents = 0;
+  muted.Restore();
   CopyPortfolioItem(k, kEditSlot);
   view.SetPlotEnabled(true);
 }

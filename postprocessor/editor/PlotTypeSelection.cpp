@@ -2,6 +2,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
+#include "platform/forms/ScopedFlag.h"
 #include "postprocessor/editor/EditorState.h"
 #include "postprocessor/editor/EditorView.h"
 #include "postprocessor/editor/ItemSelection.h"
@@ -203,13 +204,12 @@ void PlotTypeClick(EditorView& view, int16_t type) {
   SetEditedItemOptions(view, type);
   const int target = IsExclusiveType(type) ? ExclusiveTarget(view, type) : SharedTarget(view);
   if (target != 0) ResetWindowForType(portfolio.window[target], type);
-  const bool refill = type != kZoneVolume && type != kAvgConst;
-  if (refill) {
-    programFlags.ignoreEvents = 1;
+  if (type != kZoneVolume && type != kAvgConst) {
+    // Muted while refilling, and while the colour-depth warning that only these types show is up.
+    forms::ScopedFlag muted(programFlags.ignoreEvents);
     RefillConstituentList(view, type);
+    if (type == kAnimation || type == kTimeDepth) ColorDepthWarning();
   }
-  if (type == kAnimation || type == kTimeDepth) ColorDepthWarning();
-  if (refill) programFlags.ignoreEvents = 0;
   view.FocusAddButton();
 }
 

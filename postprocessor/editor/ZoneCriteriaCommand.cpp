@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Numbers.h"
+#include "platform/forms/ScopedFlag.h"
 #include "postprocessor/dialogs/CriteriaDialog.h"
 #include "postprocessor/editor/EditorView.h"
 #include "postprocessor/state.h"
@@ -20,6 +21,7 @@ void ZoneCriteriaClick(EditorView& view) {
   portfolio.portfolioChanged = 1;
   CriteriaView& dialog = view.CriteriaDialog();
   FillCriteriaLists(dialog, kEditSlot);
+  forms::ScopedFlag muted(programFlags.ignoreEvents);
   FillCriteriaControls(dialog, w, true);
 
   const RunHeader& run = runs.runHeader[kEditSlot];
@@ -43,7 +45,7 @@ void ZoneCriteriaClick(EditorView& view) {
   }
   dialog.SetDownstreamIndex(static_cast<int>(s.zoneDownstreamSegment) - first);
   dialog.SetUpstreamIndex(static_cast<int>(s.zoneUpstreamSegment) - first);
-  programFlags.ignoreEvents = 0;
+  muted.Restore();
   dialog.ShowModal();
   // An empty limit list (a branch without segments) has no choice to store.
   if (dialog.DownstreamIndex() >= 0) s.zoneDownstreamSegment = first + dialog.DownstreamIndex();
