@@ -45,7 +45,7 @@ void BM_ReadPlotFileHeader(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadPlotFileHeader)->Unit(benchmark::kMicrosecond);
 
-void ReadFrame(const vesk::BigFile& file, int64_t n, vesk::OutputRecord& record, vesk::CellArray& cells) {
+void ReadFrame(const vesk::BigFile& file, int64_t n, vesk::OutputRecord& record, base::CellArray1<float>& cells) {
   const int64_t length = testsupport::RecordLengthOf(g_spec);
   const int64_t timeRecord = vesk::TimeRecordNumber(n, 1);
   vesk::ReadOutputRecord(vesk::RecordOffset(0, length, timeRecord), file, record);
@@ -55,7 +55,7 @@ void ReadFrame(const vesk::BigFile& file, int64_t n, vesk::OutputRecord& record,
 void BM_RandomFrames(benchmark::State& state) {
   vesk::OpenedBigFile opened = vesk::OpenBigFile(g_path);
   vesk::OutputRecord record;
-  vesk::CellArray cells(kSegments, kLayers);
+  base::CellArray1<float> cells(kSegments, kLayers);
   std::mt19937_64 random(7);
   std::uniform_int_distribution<int64_t> pick(1, kOutputTimes);
   for (auto _ : state) {
@@ -69,7 +69,7 @@ BENCHMARK(BM_RandomFrames)->Unit(benchmark::kMicrosecond);
 void BM_SequentialFrames(benchmark::State& state) {
   vesk::OpenedBigFile opened = vesk::OpenBigFile(g_path);
   vesk::OutputRecord record;
-  vesk::CellArray cells(kSegments, kLayers);
+  base::CellArray1<float> cells(kSegments, kLayers);
   int64_t n = 0;
   for (auto _ : state) {
     n = n % kOutputTimes + 1;

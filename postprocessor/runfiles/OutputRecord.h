@@ -6,7 +6,7 @@
 
 #include "platform/base/Array1.h"
 #include "postprocessor/runfiles/BigFile.h"
-#include "postprocessor/runfiles/CellArray.h"
+#include "platform/base/CellArray1.h"
 
 namespace vesk {
 
@@ -48,6 +48,6 @@ void ReadOutputRecord(int64_t offset, const BigFile& file, OutputRecord& record)
 
 // Reads as many bytes as cells holds at offset into cells in memory order; cells beyond the bytes
 // read keep their contents.
-void ReadArrayRecord(int64_t offset, const BigFile& file, CellArray& cells);
+void ReadArrayRecord(int64_t offset, const BigFile& file, base::CellArray1<float>& cells);
 
 }  // namespace vesk

@@ -9,7 +9,6 @@
 #include "platform/base/Calendar.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
-#include "postprocessor/runfiles/CellArray.h"
 #include "postprocessor/runfiles/OutputRecord.h"
 #include "postprocessor/runfiles/RunLimits.h"
 
@@ -326,7 +325,7 @@ void HeaderReader::LowerEndDay() {
 // first output time: the sum of its positive cells.
 void HeaderReader::BranchVolumes() {
   if (m_nc < 1 || m_header.constituentCode[m_nc] != kCellVolumeCode) return;
-  CellArray cells(m_imx, m_kmx);
+  base::CellArray1<float> cells(static_cast<size_t>(m_imx), static_cast<size_t>(m_kmx));
   ReadArrayRecord(RecordOffset(m_h, m_recordLength, m_nc + 2), m_file, cells);
   for (int b = 1; b <= m_nb; ++b) {
     double volume = 0;

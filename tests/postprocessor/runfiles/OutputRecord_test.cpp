@@ -84,7 +84,7 @@ TEST_F(OutputRecordTest, ShortReadKeepsTheFieldsBeyondTheBytesRead) {
 TEST_F(OutputRecordTest, CellRecordFillsSegmentsFastest) {
   const BigFile& file = Write();
   const int64_t cellRecord = testsupport::TimeRecordOffset(layout, 2) + 480;
-  CellArray cells(4, 30, -1);
+  base::CellArray1<float> cells(4, 30, -1);
   ReadArrayRecord(cellRecord, file, cells);
   EXPECT_EQ(cells(1, 1), 1000.f);
   EXPECT_EQ(cells(4, 1), 1003.f);
@@ -94,7 +94,7 @@ TEST_F(OutputRecordTest, CellRecordFillsSegmentsFastest) {
   // A record cut short by the end of the file leaves the rest as it was.
   layout.fileLength = cellRecord + 4 * 5;
   const BigFile& cut = Write();
-  CellArray partial(4, 30, -1);
+  base::CellArray1<float> partial(4, 30, -1);
   ReadArrayRecord(cellRecord, cut, partial);
   EXPECT_EQ(partial(1, 2), 1004.f);
   EXPECT_EQ(partial(2, 2), -1.f);
