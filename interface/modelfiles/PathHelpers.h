@@ -16,18 +16,9 @@ std::string FileOnly(const std::string& path);
 // ".profile" gives "").
 std::string BaseNameOnly(const std::string& path);
 
-// Grows a caller's array so that index count exists: capacity becomes count + increment.
-template <class T>
-void EnsureArraySize(int count, int& capacity, base::Array1<T>& array, int increment) {
-  if (count > capacity) {
-    capacity = count + increment;
-    array.Resize(static_cast<size_t>(capacity));
-  }
-}
-
-// Lists the files ("files") or sub-folders ("directories") of folder whose names match pattern,
-// case ignored, hidden entries left out, as full paths in names(1..count). A folder text such as
-// "c: [system]" (a drive list's entry) is cut before its "[" first, in the caller's text too.
+// Lists the files ("files") or sub-folders ("directories") of folder whose names match pattern, as
+// base::FindFilesWithExt does, into names(1..count); names grows to count + 10 when it is full.
+// Failures are shown in tez's words; failed is 1 after any but an unknown kind.
 void FindFilesWithExt(std::string& folder, const std::string& pattern, int& count, base::Array1<std::string>& names,
                       int& capacity, const std::string& kind, int& failed);
 
