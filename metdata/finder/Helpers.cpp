@@ -1,19 +1,15 @@
 #include "metdata/finder/Helpers.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "metdata/finder/FinderText.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 
 namespace wendlor {
-
-namespace {
-
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-}  // namespace
 
 std::string FileNameOnly(std::string_view path) {
   std::string name = base::FileNameOf(base::Trim(path));
@@ -23,16 +19,11 @@ std::string FileNameOnly(std::string_view path) {
 std::string DirOnly(std::string_view path) {
   std::string name = FileNameOnly(path);
   if (name.empty()) return std::string(path);
-  long long folderLength = static_cast<long long>(path.size()) - static_cast<long long>(name.size()) - 1;
-  if (folderLength < 0) {
-    base::MsgBox("DirOnly: VB Error 5... Probably no directory found in path.   DP,X=/ " +
-                     std::string(path) + " / " + name + " / ",
-                 base::MsgButtons::OK);
-    return std::string();
-  }
-  std::string folder(path.substr(0, static_cast<size_t>(folderLength)));
-  if (!folder.empty() && IsSeparator(folder.back())) folder.pop_back();
-  return folder;
+  if (std::optional<std::string> folder = base::DirOnly(path)) return *folder;
+  base::MsgBox("DirOnly: VB Error 5... Probably no directory found in path.   DP,X=/ " + std::string(path) + " / " +
+                   name + " / ",
+               base::MsgButtons::OK);
+  return std::string();
 }
 
 std::string BaseNameUpper(std::string_view path) {
@@ -71,41 +62,21 @@ int SplitCommaFields(std::string_view line, int maxFields, base::Array1<std::str
   return stored;
 }
 
-void EnsureArraySize(int index, int& size, base::Array1<std::string>& list, int step) {
-  if (index <= size) return;
-  size += step;
-  list.Resize(static_cast<size_t>(size));
-}
-
 void FindFilesWithExt(std::string& folder, std::string_view pattern, int& count,
                       base::Array1<std::string>& list, int& size, std::string_view findWhat,
                       int& errFlag) {
   count = 0;
   errFlag = 0;
-  folder = base::Trim(folder);
-  if (!folder.empty() && IsSeparator(folder.back())) folder.pop_back();
-  size_t bracket = folder.find('[');
-  if (bracket != std::string::npos) folder = base::Trim(folder.substr(0, bracket));
-
-  bool wantFolders = findWhat == "directories";
-  if (!wantFolders && findWhat != "files") {
-    base::MsgBox("Error... no FindWhat in FindFileWithExt!!!", base::MsgButtons::OK,
-                 base::MsgIcon::Exclamation);
-    return;
-  }
-  // An empty folder is the root, as "\" + pattern names it.
-  std::string native = folder.empty() ? std::string(1, '/') : base::ToNativePath(folder);
-  // "*." is the old way of asking for names without an extension.
-  bool noExtension = pattern == "*.";
-  std::vector<std::string> names =
-      wantFolders ? base::ListFolders(native) : base::ListFiles(native, noExtension ? "*" : pattern);
-  for (const std::string& name : names) {
-    if (name == "." || name == "..") continue;
-    if (noExtension ? name.find('.') != std::string::npos : !base::MatchesPattern(name, pattern))
-      continue;
-    EnsureArraySize(count + 1, size, list, 10);
-    if (static_cast<size_t>(count + 1) > list.Upper()) list.Resize(static_cast<size_t>(count + 1));
-    list[static_cast<size_t>(++count)] = base::JoinPath(folder, name);
+  auto listed = base::FindFilesWithExt(folder, pattern, findWhat, list, size, base::Growth::ByStep);
+  if (listed) {
+    count = listed.value();
+  } else if (listed.error().kind == base::ListingError::UnknownKind) {
+    base::MsgBox(listed.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+  } else {
+    base::MsgBox("Error 6 in FindFilesWithExt." + msgBreak + "path=" + folder + "\r" + "Nam=" + listed.error().where +
+                     "\r" + "pNam=" + list[base::kMaxListedEntries],
+                 base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    errFlag = 1;
   }
 }
 

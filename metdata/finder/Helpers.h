@@ -28,12 +28,9 @@ base::Result<std::string, FieldError> PadField(int width, std::string_view value
 // stored.
 int SplitCommaFields(std::string_view line, int maxFields, base::Array1<std::string>& fields);
 
-// Grows list by step when index passes size.
-void EnsureArraySize(int index, int& size, base::Array1<std::string>& list, int step);
-
 // Lists folder's entries matching pattern ("*.zip"; "*." for names without an extension) as
-// folder + "/" + name into list(1..count). findWhat is "files" or "directories". folder is
-// tidied in place: trimmed, one trailing separator dropped, a drive label "[...]" cut off.
+// base::FindFilesWithExt does, into list(1..count); list grows by 10 past size when it is full.
+// findWhat is "files" or "directories"; failures are shown in wendlor's words.
 void FindFilesWithExt(std::string& folder, std::string_view pattern, int& count,
                       base::Array1<std::string>& list, int& size, std::string_view findWhat,
                       int& errFlag);
