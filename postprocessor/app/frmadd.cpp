@@ -629,7 +629,7 @@ void frmadd::lstadd_Click() {
   const int k = lstadd.ListIndex() + 1;
   if (k < 1 || k > runList.runListCount) return;
   runList.currentRunName = lstadd.List(k - 1);
-  const std::string folder = FolderWithSeparator(base::ToNativePath(runList.currentRunDirectory));
+  const std::string folder = base::WithTrailingSeparator(base::ToNativePath(runList.currentRunDirectory));
   ChooseRun(folder, runList.currentRunName, runList.runListKinds[k]);
   ResetWindowDefaultsForRun();
 }

@@ -24,11 +24,6 @@ constexpr double kMilesToKilometres = 5280 * 0.3048 / 1000;
 // Sets a list's selection only to an entry it has; anything else leaves it without one.
 int EntryOrNone(int index, int count) { return index >= 0 && index < count ? index : -1; }
 
-std::string RunFolderOf(std::string folder) {
-  if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
-  return folder;
-}
-
 void FirstItemRoad(EditorView& view) {
   programFlags.reloadData = 1;
   std::string folder;
@@ -41,7 +36,7 @@ void FirstItemRoad(EditorView& view) {
   }
   forms::ScopedFlag muted(programFlags.ignoreEvents);
   PortfolioItem& first = portfolio.item[1];
-  first.itemFolder = RunFolderOf(folder);
+  first.itemFolder = base::WithTrailingSeparator(folder);
   editorState.editorNewItem = 1;
   for (int w = 1; w <= kPlotWindows; ++w) portfolio.window[w].windowType = 0;
   first.itemPlotType = kAnimation;

@@ -252,11 +252,6 @@ void Loader::ReadItems(base::LineCursor& cursor) {
   }
 }
 
-std::string WithSeparator(const std::string& folder) {
-  if (folder.empty() || folder.back() == '/' || folder.back() == '\\') return folder;
-  return folder + "/";
-}
-
 Loader::Outcome Loader::AskForFolder(const std::string& prompt, bool commandFile,
                                      const std::string& path) {
   const std::optional<std::string> answer = base::InputBox(prompt);
@@ -267,7 +262,7 @@ Loader::Outcome Loader::AskForFolder(const std::string& prompt, bool commandFile
     CurrentRunSelection().dirbox1_Click();
     return Outcome::Stopped;
   }
-  m_remembered = WithSeparator(*answer);
+  m_remembered = base::WithTrailingSeparator(*answer);
   portfolio.portfolioChanged = 1;
   return Outcome::Ok;
 }
