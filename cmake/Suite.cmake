@@ -27,7 +27,7 @@ function(suite_add_test)
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${T_NAME} PRIVATE
     TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
-    SHARED_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/../shared/fixtures"
+    SHARED_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/support/fixtures"
     SOURCE_ROOT="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
