@@ -27,6 +27,7 @@ void Control::ApplyGeometry() {
   if (!w) return;
   w->setGeometry(m_parent->ToPixelsX(m_left), m_parent->ToPixelsY(m_top),
                  std::max(0, m_parent->ToPixelsX(m_width)), std::max(0, m_parent->ToPixelsY(m_height)));
+  SizeOrFontChanged();
 }
 
 void Control::SetLeft(double value) { m_left = value; ApplyGeometry(); }
@@ -70,6 +71,7 @@ bool Control::SetFont(const FontSpec& font) {
   if (font.name.find_first_not_of(' ') == std::string::npos || !(font.size > 0)) return false;
   m_font = font;
   if (m_handle->widget) m_handle->widget->setFont(ToQFont(font));
+  SizeOrFontChanged();
   return true;
 }
 
