@@ -108,7 +108,7 @@ double Container::TextWidth(const std::string& text) const {
 
 double Container::TextHeight(const std::string& text) const {
   QFontMetricsF metrics(ToQFont(ContainerFont()));
-  const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
+  const auto lines = static_cast<double>(1 + std::count(text.begin(), text.end(), '\n'));
   return lines * metrics.height() * Screen::TwipsPerPixelY() / m_twipsPerUnit;
 }
 

@@ -21,7 +21,10 @@ QFont ToQFont(const FontSpec& font) {
   return q;
 }
 
-QColor ToQColor(uint32_t color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+QColor ToQColor(uint32_t color) {
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
 
 QString ShownText(const QString& text) {
   QString shown;

@@ -53,8 +53,9 @@ TEST(SurfaceTest, BoxOutlinePassesThroughBothCornerPixels) {
   surface->SetScaleMode(ScaleMode::Pixels);
   EXPECT_EQ(surface->Point(left, top), kBlack);
   EXPECT_EQ(surface->Point(right, bottom), kBlack);
-  EXPECT_EQ(surface->Point((left + right) / 2, top), kBlack);
-  EXPECT_EQ(surface->Point((left + right) / 2, (top + bottom) / 2), kWhite);
+  const int middleX = (left + right) / 2, middleY = (top + bottom) / 2;  // whole pixels
+  EXPECT_EQ(surface->Point(middleX, top), kBlack);
+  EXPECT_EQ(surface->Point(middleX, middleY), kWhite);
   EXPECT_EQ(surface->Point(right + 1, bottom), kWhite);
   EXPECT_EQ(surface->Point(-1, 0), -1);
 }
