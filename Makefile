@@ -1,12 +1,13 @@
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README, `make run` and `make test`, and `make lint`.
 JOBS ?= $(shell nproc)
 TEST_DIR := build/test
 RUN_DIR := build/run
+LINT_DIR := build/lint
 # Clones in other folders share the compiler cache.
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: run test deps clean
+.PHONY: run test lint deps clean
 
 deps:
 	bash scripts/deps.sh
@@ -27,6 +28,14 @@ $(RUN_DIR)/build.ninja: | deps
 run: deps $(RUN_DIR)/build.ninja
 	cmake --build $(RUN_DIR) -j $(JOBS)
 	bash scripts/run_vesk32.sh $(RUN_DIR)
+
+# clang-tidy's checks of .clang-tidy over every source of ours. It reads the Qt headers itself, so
+# its configuration has no precompiled headers; nothing is built.
+$(LINT_DIR)/build.ninja: | deps
+	cmake -S . -B $(LINT_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSUITE_BENCH=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+
+lint: deps $(LINT_DIR)/build.ninja
+	run-clang-tidy -p $(LINT_DIR) -j $(JOBS) -quiet '$(CURDIR)/(platform|postprocessor|interface|metdata|recorder|uninstaller|tests|bench)/'
 
 clean:
 	rm -rf build

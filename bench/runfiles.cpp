@@ -81,7 +81,7 @@ std::string TimePythonDecodes() {
   return text;
 }
 
-void ReadFrame(const vesk::BigFile& file, int64_t n, vesk::OutputRecord& record, vesk::CellArray& cells) {
+void ReadFrame(const vesk::BigFile& file, int64_t n, vesk::OutputRecord& record, base::CellArray1<float>& cells) {
   vesk::ReadOutputRecord(g_run, n, file, record);
   vesk::ReadArrayRecord(g_run, n, 1, file, cells);
 }
@@ -89,7 +89,7 @@ void ReadFrame(const vesk::BigFile& file, int64_t n, vesk::OutputRecord& record,
 void BM_RandomFrames(benchmark::State& state) {
   vesk::OpenedBigFile opened = vesk::OpenBigFile(g_path);
   vesk::OutputRecord record;
-  vesk::CellArray cells(kSegments, kLayers);
+  base::CellArray1<float> cells(kSegments, kLayers);
   std::mt19937_64 random(7);
   std::uniform_int_distribution<int64_t> pick(1, kOutputTimes);
   for (auto _ : state) {
@@ -103,7 +103,7 @@ BENCHMARK(BM_RandomFrames)->Unit(benchmark::kMicrosecond);
 void BM_SequentialFrames(benchmark::State& state) {
   vesk::OpenedBigFile opened = vesk::OpenBigFile(g_path);
   vesk::OutputRecord record;
-  vesk::CellArray cells(kSegments, kLayers);
+  base::CellArray1<float> cells(kSegments, kLayers);
   int64_t n = 0;
   for (auto _ : state) {
     n = n % kOutputTimes + 1;

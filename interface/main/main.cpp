@@ -2,6 +2,7 @@
 #include <clocale>
 
 #include "interface/shell/frmMainMDI.h"
+#include "platform/base/Path.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/DialogPrompter.h"
 
@@ -9,7 +10,7 @@ int main(int argc, char** argv) {
   forms::Application application(argc, argv, "tez");
   std::setlocale(LC_NUMERIC, "C");
   forms::DialogPrompter prompter;
-  tez::frmMainMDI frmMainMDI(TEZ_EDITION, forms::Application::ProgramFolder());
+  tez::frmMainMDI frmMainMDI(TEZ_EDITION, base::ProgramFolder(argc > 0 ? argv[0] : "tez"));
   if (!frmMainMDI.Form_Load()) return 0;
   // Closing the main window in any way ends the program at once.
   frmMainMDI.form.UnloadEvent = [] { forms::Application::Quit(0); };

@@ -23,13 +23,13 @@ struct ReadFailure {
   bool reportsWhere = true;  // the report ends with the bathymetry file and the step reading stood at
 };
 
-const std::string& NextLine(LineCursor& file) {
+const std::string& NextLine(base::LineCursor& file) {
   const std::string* line = file.Next();
   if (!line) throw ReadFailure{ErrInputPastEnd(), ""};
   return *line;
 }
 
-void SkipLines(LineCursor& file, int count) {
+void SkipLines(base::LineCursor& file, int count) {
   for (int i = 0; i < count; ++i) NextLine(file);
 }
 
@@ -38,12 +38,12 @@ double Field(const std::string& line, size_t first) { return base::ReadNumber(ba
 
 std::string CardName(const std::string& line) { return base::ToLower(base::Mid(line, 1, 8)); }
 
-LineCursor OpenLines(const std::string& path) {
+base::LineCursor OpenLines(const std::string& path) {
   auto lines = base::ReadLines(base::ResolvePath(path));
   if (!lines) {
     throw ReadFailure{lines.error().kind == base::FileError::NotFound ? ErrFileNotFound() : ErrPathAccess(), ""};
   }
-  return LineCursor(std::move(lines.value()));
+  return base::LineCursor(std::move(lines.value()));
 }
 
 int CheckedCount(double value, int limit, const std::string& name) {
@@ -65,7 +65,7 @@ size_t CheckedIndex(const Array& array, double index) {
 }
 
 template <class Store>
-void ReadBlock(LineCursor& file, int count, int perLine, int width, int skip, bool refuseCommas, Store store) {
+void ReadBlock(base::LineCursor& file, int count, int perLine, int width, int skip, bool refuseCommas, Store store) {
   if (count <= 0 || perLine <= 0 || width <= 0) return;
   int lines = (count + perLine - 1) / perLine;
   int n = 0;
@@ -88,8 +88,8 @@ void ReadBlock(LineCursor& file, int count, int perLine, int width, int skip, bo
 }
 
 template <class T, class Convert>
-ReadStatus ReadFieldBlockInto(LineCursor& file, int count, int perLine, int width, base::Array1<T>& values, int skip,
-                              Convert convert) {
+ReadStatus ReadFieldBlockInto(base::LineCursor& file, int count, int perLine, int width, base::Array1<T>& values,
+                              int skip, Convert convert) {
   try {
     if (count > 0 && static_cast<size_t>(count) > values.Upper()) throw ReadFailure{ErrSubscript(), ""};
     ReadBlock(file, count, perLine, width, skip, false,
@@ -102,7 +102,7 @@ ReadStatus ReadFieldBlockInto(LineCursor& file, int count, int perLine, int widt
 
 // Values one after another from the following lines, separated by blanks, commas or line ends;
 // the rest of the last line used is dropped.
-std::vector<double> FreeFormatValues(LineCursor& file, size_t count) {
+std::vector<double> FreeFormatValues(base::LineCursor& file, size_t count) {
   std::vector<double> values;
   while (values.size() < count) {
     const std::string& line = NextLine(file);
@@ -190,7 +190,7 @@ class W2ConReader {
 
   // False when a LOCATION check ended the read (its message is the failure).
   bool ReadControlFile() {
-    LineCursor file = OpenLines(m_model.control.controlFilePath);
+    base::LineCursor file = OpenLines(m_model.control.controlFilePath);
     bool gridFound = false;
     while (const std::string* line = file.Next()) {
       const std::string card = CardName(*line);
@@ -224,7 +224,7 @@ class W2ConReader {
     return true;
   }
 
-  void ReadGrid(LineCursor& file) {
+  void ReadGrid(base::LineCursor& file) {
     const std::string& line = NextLine(file);
     ModelGrid& g = m_model.grid;
     g.NWB = CheckedCount(Field(line, 9), kMaxWaterbodies, "NWB");
@@ -238,7 +238,7 @@ class W2ConReader {
     }
   }
 
-  void ReadBranches(LineCursor& file) {
+  void ReadBranches(base::LineCursor& file) {
     m_step = "reading BRANCH G records in control file";
     ModelGrid& g = m_model.grid;
     for (int j = 1; j <= 10000; ++j) {
@@ -273,7 +273,7 @@ class W2ConReader {
     }
   }
 
-  bool ReadLocations(LineCursor& file) {
+  bool ReadLocations(base::LineCursor& file) {
     m_step = "reading LOCATION records in control file";
     ModelGrid& g = m_model.grid;
     const size_t nwb = static_cast<size_t>(g.NWB);
@@ -299,7 +299,7 @@ class W2ConReader {
     return true;
   }
 
-  void ReadBthFiles(LineCursor& file) {
+  void ReadBthFiles(base::LineCursor& file) {
     ControlFileData& c = m_model.control;
     const size_t nwb = static_cast<size_t>(m_model.grid.NWB);
     c.bthFiles = base::Array1<std::string>(nwb);
@@ -328,7 +328,7 @@ class W2ConReader {
       m_step = "reading BTH file for waterbody " + std::to_string(jw);
       g.NCol = static_cast<int>(g.DS[CheckedIndex(g.DS, g.NBr)]) + 1;
       c.bathFilePath = c.bthFiles[CheckedIndex(c.bthFiles, static_cast<double>(jw))];
-      LineCursor file = OpenLines(c.bathFilePath);
+      base::LineCursor file = OpenLines(c.bathFilePath);
       std::string title = NextLine(file);
       for (char& ch : title) {
         if (ch == '\t') ch = ' ';
@@ -376,12 +376,13 @@ class W2ConReader {
 
 }  // namespace
 
-ReadStatus ReadFieldBlock(LineCursor& file, int count, int perLine, int width, base::Array1<double>& values, int skip) {
+ReadStatus ReadFieldBlock(base::LineCursor& file, int count, int perLine, int width, base::Array1<double>& values,
+                          int skip) {
   return ReadFieldBlockInto(file, count, perLine, width, values, skip,
                             [](std::string_view text) { return base::ReadNumber(text); });
 }
 
-ReadStatus ReadFieldBlock(LineCursor& file, int count, int perLine, int width, base::Array1<std::string>& values,
+ReadStatus ReadFieldBlock(base::LineCursor& file, int count, int perLine, int width, base::Array1<std::string>& values,
                           int skip) {
   return ReadFieldBlockInto(file, count, perLine, width, values, skip,
                             [](std::string_view text) { return std::string(text); });
@@ -395,7 +396,7 @@ TribRead ReadTribCards(ControlFileData control) {
   TribRead read{std::move(control), {}};
   ControlFileData& c = read.control;
   try {
-    LineCursor file = OpenLines(c.controlFilePath);
+    base::LineCursor file = OpenLines(c.controlFilePath);
     while (const std::string* line = file.Next()) {
       const std::string card = CardName(*line);
       if (card == "in/outfl") {
@@ -437,7 +438,7 @@ ReadStatus ReadIcCards(const ModelDescription& model, double& initialTemperature
                        base::Array1<double>& constituentValues) {
   try {
     if (constituentValues.Upper() < 21) throw ReadFailure{ErrSubscript(), ""};
-    LineCursor file = OpenLines(model.control.controlFilePath);
+    base::LineCursor file = OpenLines(model.control.controlFilePath);
     while (const std::string* line = file.Next()) {
       const std::string card = CardName(*line);
       if (card == "init cnd") {

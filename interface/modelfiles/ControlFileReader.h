@@ -10,6 +10,7 @@
 #include "interface/modelfiles/Report.h"
 #include "interface/modelfiles/RunError.h"
 #include "platform/base/Array1.h"
+#include "platform/base/LineCursor.h"
 #include "platform/base/Result.h"
 
 namespace tez {
@@ -24,24 +25,12 @@ inline constexpr int kMaxLayers = 10000;
 inline constexpr long long kMaxCells = 20000000;
 inline constexpr int kMaxTributaries = 10000;
 
-// The lines of a file read whole, taken one after another from the top.
-class LineCursor {
- public:
-  explicit LineCursor(std::vector<std::string> lines) : m_lines(std::move(lines)) {}
-  bool AtEnd() const { return m_next >= m_lines.size(); }
-  // The next line, or nullptr past the end of the file.
-  const std::string* Next() { return AtEnd() ? nullptr : &m_lines[m_next++]; }
-
- private:
-  std::vector<std::string> m_lines;
-  size_t m_next = 0;
-};
-
 // Reads count fields of width characters, perLine to a line, the first after skip columns, from
 // the next lines into values(1..count), which the caller sizes. A field past a line's end is
 // empty and reads as 0. Reading past the end of the file fails with error 62.
-ReadStatus ReadFieldBlock(LineCursor& file, int count, int perLine, int width, base::Array1<double>& values, int skip);
-ReadStatus ReadFieldBlock(LineCursor& file, int count, int perLine, int width, base::Array1<std::string>& values,
+ReadStatus ReadFieldBlock(base::LineCursor& file, int count, int perLine, int width, base::Array1<double>& values,
+                          int skip);
+ReadStatus ReadFieldBlock(base::LineCursor& file, int count, int perLine, int width, base::Array1<std::string>& values,
                           int skip);
 
 // How a control-file read failed. RunTime: a numbered failure, in the short or long report.

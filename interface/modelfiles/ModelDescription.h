@@ -4,8 +4,8 @@
 // keeps its earlier value. Arrays count from 1 as the model's files do.
 #include <string>
 
-#include "interface/modelfiles/CellArray.h"
 #include "platform/base/Array1.h"
+#include "platform/base/CellArray1.h"
 
 namespace tez {
 
@@ -22,9 +22,9 @@ struct ModelGrid {
   base::Array1<double> PHIO;             // [1..NCol], from a Build File
   base::Array1<std::string> NC;          // [0..NCol], junction codes from a Build File
   base::Array1<double> HLay, EL;         // [1..NLay]
-  CellArray<double> CWidth;              // [column][layer]
-  CellArray<double> workWidths;          // [column][layer]
-  CellArray<double> GCSel;               // [0..NCol][0..NLay], -1 where no cell is selected
+  base::CellArray1<double> CWidth;      // [column][layer]
+  base::CellArray1<double> workWidths;  // [column][layer]
+  base::CellArray1<double> GCSel;       // [0..NCol][0..NLay], -1 where no cell is selected
 };
 
 struct TribInfo {

@@ -1,30 +1,18 @@
 // wendlor: the stations nearest a modelled waterbody. The edition is fixed when the program is
 // built.
 #include <clocale>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "metdata/app/CommandLine.h"
 #include "metdata/app/frmMain.h"
+#include "platform/base/Path.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/DialogPrompter.h"
 
-namespace {
-
-// The catalogues and folder files lie beside the program.
-std::string ProgramFolder(const char* argv0) {
-  std::error_code ec;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) self = std::filesystem::absolute(argv0, ec);
-  return self.parent_path().string();
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   std::string tail = wendlor::CommandTail(argc, argv);
-  std::string folder = ProgramFolder(argv[0]);
+  // The catalogues and folder files lie beside the program.
+  std::string folder = base::ProgramFolder(argv[0]);
   forms::Application application(argc, argv, "wendlor");
   std::setlocale(LC_NUMERIC, "C");
   forms::DialogPrompter prompter;

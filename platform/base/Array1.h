@@ -29,4 +29,19 @@ class Array1 {
   std::vector<T> m_items;
 };
 
+// How EnsureArraySize grows a bound that index has passed: AfterIndex to index + step (tez's
+// lists), ByStep to bound + step (wendlor's lists), or further when index lies beyond that.
+enum class Growth { AfterIndex, ByStep };
+
+// Grows array, keeping its elements, so that index exists. capacity is the caller's record of the
+// array's bound; an array found smaller than that record is grown to it rather than overrun.
+template <class T>
+void EnsureArraySize(int index, int& capacity, Array1<T>& array, int step, Growth growth) {
+  if (index > capacity) {
+    capacity = growth == Growth::AfterIndex ? index + step : capacity + step;
+    if (capacity < index) capacity = index;
+  }
+  if (capacity > 0 && array.Upper() < static_cast<size_t>(capacity)) array.Resize(static_cast<size_t>(capacity));
+}
+
 }  // namespace base

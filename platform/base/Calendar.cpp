@@ -1,5 +1,7 @@
 #include "platform/base/Calendar.h"
 
+#include <vector>
+
 #include "platform/base/Text.h"
 
 namespace base {
@@ -67,6 +69,30 @@ CivilDate DateFromSerial(long serial) {
 
 int DayOfYear(const CivilDate& date) {
   return static_cast<int>(DaySerial(date.year, date.month, date.day) - DaySerial(date.year, 1, 1) + 1);
+}
+
+std::optional<CivilDate> ParseDate(std::string_view text) {
+  const std::vector<std::string> parts = Split(text, '/');
+  if (parts.size() != 3) return std::nullopt;
+  int values[3] = {0, 0, 0};
+  size_t digits[3] = {0, 0, 0};
+  for (int i = 0; i < 3; ++i) {
+    const std::string part = Trim(parts[static_cast<size_t>(i)]);
+    if (part.empty() || part.size() > 4) return std::nullopt;
+    for (char c : part) {
+      if (c < '0' || c > '9') return std::nullopt;
+      values[i] = values[i] * 10 + (c - '0');
+    }
+    digits[i] = part.size();
+  }
+  int year = values[2];
+  if (digits[2] <= 2) {
+    year += year < 30 ? 2000 : 1900;
+  } else if (year < 100) {
+    return std::nullopt;
+  }
+  if (!IsValidDate(year, values[0], values[1])) return std::nullopt;
+  return CivilDate{year, values[0], values[1]};
 }
 
 }  // namespace base

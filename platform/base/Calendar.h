@@ -1,6 +1,7 @@
 #pragma once
 // Calendar helpers: English month names and day serials counted as the stored files count them
 // (day 0 is 30 December 1899).
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,11 @@ long DaySerial(int year, int month, int day);
 CivilDate DateFromSerial(long serial);
 // Day of the year, 1 on 1 January.
 int DayOfYear(const CivilDate& date);
+
+// A date typed in the programs' short date form, month first: "m/d/yy" or "m/d/yyyy", blanks
+// allowed around each part. The digits of the year decide its reading, not the characters: one or
+// two digits fall in 1930..2029 ("3/5/ 90" is 5 March 1990), three or four stand as written and
+// must lie in 100..9999. nullopt for anything else or a day the month does not have.
+std::optional<CivilDate> ParseDate(std::string_view text);
 
 }  // namespace base

@@ -48,6 +48,21 @@ std::string FolderOf(std::string_view path) {
   return pos == std::string_view::npos ? "" : std::string(path.substr(0, pos + 1));
 }
 
+std::string WithTrailingSeparator(std::string_view folder) {
+  std::string out(folder);
+  if (!out.empty() && out.back() != '/' && out.back() != '\\') out += '/';
+  return out;
+}
+
+std::optional<std::string> DirOnly(std::string_view path) {
+  std::string trimmed = Trim(path);
+  size_t pos = LastSeparator(trimmed);
+  if (pos == std::string::npos) return std::nullopt;
+  trimmed.resize(pos);
+  if (!trimmed.empty() && (trimmed.back() == '/' || trimmed.back() == '\\')) trimmed.pop_back();
+  return trimmed;
+}
+
 std::string FileNameOf(std::string_view path) {
   size_t pos = LastSeparator(path);
   return std::string(pos == std::string_view::npos ? path : path.substr(pos + 1));
@@ -134,5 +149,40 @@ std::vector<std::string> ListFolders(const std::string& folder) {
   std::sort(names.begin(), names.end());
   return names;
 }
+
+Result<int, ListingError> FindFilesWithExt(std::string& folder, std::string_view pattern, std::string_view kind,
+                                           Array1<std::string>& names, int& capacity, Growth growth) {
+  folder = Trim(folder);
+  if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  if (size_t bracket = folder.find('['); bracket != std::string::npos) folder = Trim(folder.substr(0, bracket));
+  const bool folders = kind == "directories";
+  if (!folders && kind != "files") {
+    return Error<ListingError>{ListingError::UnknownKind, "Error... no FindWhat in FindFileWithExt!!!", folder};
+  }
+  // An empty folder is the root, as "\" + pattern names it.
+  const std::string native = folder.empty() ? std::string("/") : ToNativePath(folder);
+  // "*." is the old way of asking for names without an extension.
+  const bool noExtension = pattern == "*.";
+  int count = 0;
+  for (const std::string& name : folders ? ListFolders(native) : ListFiles(native, "*")) {
+    if (name.empty() || name[0] == '.') continue;
+    if (noExtension ? name.find('.') != std::string::npos : !WildMatch(name, pattern)) continue;
+    if (count == kMaxListedEntries) {
+      return Error<ListingError>{ListingError::TooManyEntries, "Too many entries in folder " + folder, name};
+    }
+    EnsureArraySize(count + 1, capacity, names, 10, growth);
+    names[static_cast<size_t>(++count)] = JoinPath(folder.empty() ? "/" : folder, name);
+  }
+  return count;
+}
+
+std::string ProgramPath(std::string_view argv0) {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) self = fs::absolute(fs::path(argv0), ec);
+  return self.string();
+}
+
+std::string ProgramFolder(std::string_view argv0) { return fs::path(ProgramPath(argv0)).parent_path().string(); }
 
 }  // namespace base

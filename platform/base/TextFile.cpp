@@ -1,11 +1,11 @@
 #include "platform/base/TextFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/base/Path.h"
@@ -20,30 +20,32 @@ Error<FileError> Fail(FileError kind, const std::string& path, const std::string
 
 }  // namespace
 
-Result<std::string, FileError> ReadBytes(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Fail(errno == ENOENT ? FileError::NotFound : FileError::CannotOpen, path, std::strerror(errno));
+Result<std::string, FileError> ReadBytes(const std::string& path, int64_t limit) {
+  auto opened = OpenForReading(path);
+  if (!opened) return opened.error();
+  FileDescriptor& fd = opened.value();
+  auto tooLarge = [&] {
+    return Fail(FileError::TooLarge, path, "File too large to read (over " + std::to_string(limit) + " bytes)");
+  };
+  const int64_t size = fd.Size();
+  if (size > limit) return tooLarge();
   std::string bytes;
-  struct stat st;
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
-  char buf[65536];
+  bytes.reserve(static_cast<size_t>(size > 0 ? size : 0));
+  // Read to the end rather than to the size taken above: a file that grows meanwhile is still
+  // bounded by the limit.
+  char chunk[65536];
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      return Fail(FileError::ReadFailed, path, std::strerror(err));
-    }
-    if (n == 0) break;
-    bytes.append(buf, static_cast<size_t>(n));
+    const Transfer got = fd.Read(chunk, sizeof chunk);
+    if (got.error != 0) return Fail(FileError::ReadFailed, path, std::strerror(got.error));
+    if (got.bytes == 0) break;
+    if (static_cast<int64_t>(bytes.size() + got.bytes) > limit) return tooLarge();
+    bytes.append(chunk, got.bytes);
   }
-  ::close(fd);
   return bytes;
 }
 
-Result<std::vector<std::string>, FileError> ReadLines(const std::string& path) {
-  auto bytes = ReadBytes(path);
+Result<std::vector<std::string>, FileError> ReadLines(const std::string& path, int64_t limit) {
+  auto bytes = ReadBytes(path, limit);
   if (!bytes) return bytes.error();
   std::vector<std::string> lines;
   const std::string& b = bytes.value();
@@ -62,21 +64,12 @@ Result<std::vector<std::string>, FileError> ReadLines(const std::string& path) {
 Status<FileError> WriteBytes(const std::string& path, const std::string& bytes) {
   std::string folder = FolderOf(path);
   std::string temp = (folder.empty() ? std::string("./") : folder) + "." + FileNameOf(path) + ".XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return Fail(FileError::CannotOpen, path, std::strerror(errno));
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return Fail(FileError::WriteFailed, path, std::strerror(err));
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
+  FileDescriptor fd(::mkstemp(temp.data()));
+  if (!fd.IsOpen()) return Fail(FileError::CannotOpen, path, std::strerror(errno));
+  if (Transfer put = fd.Write(bytes.data(), bytes.size()); put.error != 0) {
+    fd.Close();
+    ::unlink(temp.c_str());
+    return Fail(FileError::WriteFailed, path, std::strerror(put.error));
   }
   // The replaced file keeps its permissions; a new one gets the usual ones.
   struct stat st;
@@ -88,14 +81,15 @@ Status<FileError> WriteBytes(const std::string& path, const std::string& bytes) 
     ::umask(mask);
     mode &= ~mask;
   }
-  ::fchmod(fd, mode);
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    int err = errno;
+  ::fchmod(fd.Get(), mode);
+  int err = ::fsync(fd.Get()) == 0 ? 0 : errno;
+  if (const int closed = fd.Close(); err == 0) err = closed;
+  if (err != 0) {
     ::unlink(temp.c_str());
     return Fail(FileError::WriteFailed, path, std::strerror(err));
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
-    int err = errno;
+    err = errno;
     ::unlink(temp.c_str());
     return Fail(FileError::WriteFailed, path, std::strerror(err));
   }

@@ -1,20 +1,24 @@
 #pragma once
 // Line files: read whole with LF or CR LF ends, written with CR LF beside the target and renamed
 // over it so that a failed write leaves the old file whole.
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/base/FileDescriptor.h"
 #include "platform/base/Result.h"
 
 namespace base {
 
-enum class FileError { NotFound, CannotOpen, ReadFailed, WriteFailed, TooLarge };
+// The largest file read whole: far above any text file of the programs, far below what would
+// exhaust memory.
+inline constexpr int64_t kWholeFileLimit = int64_t(256) << 20;
 
 // Lines without their ends; a last line without an end counts; a file ending in a line end has no
-// empty last line.
-Result<std::vector<std::string>, FileError> ReadLines(const std::string& path);
-// The whole file as bytes.
-Result<std::string, FileError> ReadBytes(const std::string& path);
+// empty last line. Only regular files of at most limit bytes are read.
+Result<std::vector<std::string>, FileError> ReadLines(const std::string& path, int64_t limit = kWholeFileLimit);
+// The whole file as bytes; only regular files of at most limit bytes.
+Result<std::string, FileError> ReadBytes(const std::string& path, int64_t limit = kWholeFileLimit);
 
 Status<FileError> WriteLines(const std::string& path, const std::vector<std::string>& lines);
 // Writes bytes as they stand, beside the target, then renames over it.

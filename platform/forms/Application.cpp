@@ -48,8 +48,6 @@ double Application::RegionalNumber(const std::string& text) {
   return ok ? value : 0.0;
 }
 
-std::string Application::ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
-
 std::string Application::DocumentsFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 }

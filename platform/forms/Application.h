@@ -23,8 +23,7 @@ class Application {
   // A number text read with the user's regional number format (0 when it is not a number there);
   // programs check their locale with it before everything else reads numbers the fixed way.
   static double RegionalNumber(const std::string& text);
-  // The folder of the running program, and the user's Documents folder ("" when unknown).
-  static std::string ProgramFolder();
+  // The user's Documents folder ("" when unknown).
   static std::string DocumentsFolder();
 
  private:

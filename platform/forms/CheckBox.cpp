@@ -9,7 +9,7 @@ namespace forms {
 namespace {
 std::unique_ptr<WidgetHandle> MakeCheck(Container& parent, const std::string& caption) {
   auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = new QCheckBox(ToQt(caption), parent.ClientHandle().widget);
+  handle->widget = new WrappingButton<QCheckBox>(ToQt(caption), parent.ClientHandle().widget);
   return handle;
 }
 }  // namespace
@@ -22,6 +22,8 @@ CheckBox::CheckBox(Container& parent, const std::string& caption)
                      if (Click) Click();
                    });
 }
+
+void CheckBox::SizeOrFontChanged() { static_cast<WrappingButton<QCheckBox>*>(Handle().widget.data())->Rewrap(); }
 
 void CheckBox::SetValue(int value) {
   value = value != 0 ? 1 : 0;

@@ -14,6 +14,9 @@ class CheckBox : public Control {
   const std::string& Caption() const { return m_caption; }
   std::function<void()> Click;
 
+ protected:
+  void SizeOrFontChanged() override;
+
  private:
   std::string m_caption;
   int m_value = 0;

@@ -27,6 +27,7 @@ void Control::ApplyGeometry() {
   if (!w) return;
   w->setGeometry(m_parent->ToPixelsX(m_left), m_parent->ToPixelsY(m_top),
                  std::max(0, m_parent->ToPixelsX(m_width)), std::max(0, m_parent->ToPixelsY(m_height)));
+  SizeOrFontChanged();
 }
 
 void Control::SetLeft(double value) { m_left = value; ApplyGeometry(); }
@@ -75,6 +76,7 @@ bool Control::SetFont(const FontSpec& font) {
   if (!FontCanBeSet(font)) return false;
   m_font = font;
   if (m_handle->widget) m_handle->widget->setFont(ToQFont(font));
+  SizeOrFontChanged();
   return true;
 }
 
@@ -111,7 +113,7 @@ double Container::TextWidth(const std::string& text) const {
 
 double Container::TextHeight(const std::string& text) const {
   QFontMetricsF metrics(ToQFont(ContainerFont()));
-  const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
+  const auto lines = static_cast<double>(1 + std::count(text.begin(), text.end(), '\n'));
   return lines * metrics.height() * Screen::TwipsPerPixelY() / m_twipsPerUnit;
 }
 

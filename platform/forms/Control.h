@@ -54,6 +54,9 @@ class Control {
  protected:
   Control(Container& parent, std::unique_ptr<WidgetHandle> handle);
   void ApplyGeometry();
+  // Runs after the control's size or font changed, for controls whose text follows them. (The
+  // toolkit tells a hidden widget of its new size only when it is shown.)
+  virtual void SizeOrFontChanged() {}
 
  private:
   Container* m_parent;

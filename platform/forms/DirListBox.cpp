@@ -61,7 +61,7 @@ void DirListBox::Fill() {
   for (size_t i = 0; i < m_entries.size(); ++i) {
     const size_t depth = i <= openIndex ? i : openIndex + 1;
     const std::string name = i == 0 ? "/" : base::FileNameOf(m_entries[i]);
-    list->addItem(QString(static_cast<int>(depth) * 2, ' ') + QString::fromStdString(name));
+    list->addItem(QString(static_cast<qsizetype>(depth * 2), ' ') + QString::fromStdString(name));
   }
   list->setCurrentRow(m_listIndex);
 }

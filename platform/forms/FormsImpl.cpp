@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 
 #include "platform/base/Text.h"
 #include "platform/graphics/FontNames.h"
@@ -14,18 +15,47 @@ QString ToQt(const std::string& win1252) { return QString::fromStdString(base::W
 std::string FromQt(const QString& text) { return base::Utf8ToWin1252(text.toStdString()); }
 
 QFont ToQFont(const FontSpec& font) {
-  QFont q(QString::fromStdString(graphics::InstalledFontName(font.name)));
-  q.setPointSizeF(font.size > 0 ? font.size : 8.25);
+  const graphics::InstalledFont installed = graphics::InstalledFontFor(font.name, font.size > 0 ? font.size : 8.25);
+  QFont q(QString::fromStdString(installed.family));
+  q.setPointSizeF(installed.pointSize);
   q.setBold(font.bold);
   return q;
 }
 
 bool FontCanBeSet(const FontSpec& font) {
   if (font.name.find_first_not_of(' ') == std::string::npos || !(font.size > 0)) return false;
-  return QFontDatabase::hasFamily(ToQt(graphics::InstalledFontName(font.name)));
+  return QFontDatabase::hasFamily(ToQt(graphics::InstalledFontFor(font.name, font.size).family));
 }
 
-QColor ToQColor(uint32_t color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+QColor ToQColor(uint32_t color) {
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+QString ShownText(const QString& text) {
+  QString shown;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
+
+QString WrappedCaption(const QString& caption, const QFont& font, int width) {
+  const QFontMetricsF metrics(font);
+  const QStringList words = caption.split(' ');
+  QString wrapped, line = words.front();
+  for (qsizetype i = 1; i < words.size(); ++i) {
+    const QString longer = line + ' ' + words[i];
+    if (metrics.horizontalAdvance(ShownText(longer)) <= width) {
+      line = longer;
+    } else {
+      wrapped += line + '\n';
+      line = words[i];
+    }
+  }
+  return wrapped + line;
+}
 
 int VirtualKey(int qtKey) {
   switch (qtKey) {

@@ -2,9 +2,13 @@
 // Toolkit side of the form layer, shared by its own sources only; program code never includes it.
 #include <QEventLoop>
 #include <QPointer>
+#include <QRadioButton>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <string>
+#include <type_traits>
 #include "platform/forms/Font.h"
 
 class QMenuBar;
@@ -43,5 +47,36 @@ QColor ToQColor(uint32_t color);
 // Key codes as the programs know them (the Windows virtual keys; letters and digits as ASCII); 0
 // for a key they have no code for.
 int VirtualKey(int qtKey);
+
+// The text a button shows: "&" marks the access key and is not drawn; "&&" is one "&".
+QString ShownText(const QString& text);
+// caption broken at blanks into lines that each fit width pixels in font; a word longer than a
+// line keeps a line of its own.
+QString WrappedCaption(const QString& caption, const QFont& font, int width);
+
+// A check box or option button whose caption runs on to further lines when its control is too
+// narrow for one, as the forms' design expects of these controls. Its control rewraps it when its
+// size or font changes.
+template <class Button>
+class WrappingButton : public Button {
+ public:
+  WrappingButton(const QString& caption, QWidget* parent) : Button(caption, parent), m_caption(caption) {}
+  void SetCaption(const QString& caption) {
+    m_caption = caption;
+    Rewrap();
+  }
+  void Rewrap() {
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    const QStyle::SubElement contents =
+        std::is_base_of_v<QRadioButton, Button> ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
+    const int width = this->style()->subElementRect(contents, &option, this).width();
+    const QString wrapped = WrappedCaption(m_caption, this->font(), width);
+    if (wrapped != this->text()) this->setText(wrapped);
+  }
+
+ private:
+  QString m_caption;
+};
 
 }  // namespace forms

@@ -25,7 +25,10 @@ class ClickLabel : public QLabel {
 
 std::unique_ptr<WidgetHandle> MakeLabel(Container& parent, const std::string& caption) {
   auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = new ClickLabel(ToQt(caption), parent.ClientHandle().widget);
+  auto* label = new ClickLabel(ToQt(caption), parent.ClientHandle().widget);
+  // A caption longer than its label runs on to the next line, as the forms were designed for.
+  label->setWordWrap(true);
+  handle->widget = label;
   return handle;
 }
 

@@ -19,7 +19,7 @@ std::map<const Container*, std::vector<OptionButton*>>& Groups() {
 
 std::unique_ptr<WidgetHandle> MakeOption(Container& parent, const std::string& caption) {
   auto handle = std::make_unique<WidgetHandle>();
-  auto* button = new QRadioButton(ToQt(caption), parent.ClientHandle().widget);
+  auto* button = new WrappingButton<QRadioButton>(ToQt(caption), parent.ClientHandle().widget);
   button->setAutoExclusive(false);
   handle->widget = button;
   return handle;
@@ -48,9 +48,11 @@ OptionButton::~OptionButton() {
   if (group.empty()) Groups().erase(&Parent());
 }
 
+void OptionButton::SizeOrFontChanged() { static_cast<WrappingButton<QRadioButton>*>(Handle().widget.data())->Rewrap(); }
+
 void OptionButton::SetCaption(const std::string& caption) {
   m_caption = caption;
-  static_cast<QRadioButton*>(Handle().widget.data())->setText(ToQt(caption));
+  static_cast<WrappingButton<QRadioButton>*>(Handle().widget.data())->SetCaption(ToQt(caption));
 }
 
 void OptionButton::SetValue(bool on) {

@@ -18,6 +18,9 @@ class OptionButton : public Control {
   void SetCaption(const std::string& caption);
   std::function<void()> Click;
 
+ protected:
+  void SizeOrFontChanged() override;
+
  private:
   std::string m_caption;
   bool m_value = false;

@@ -35,6 +35,8 @@ class PictureWidget : public QWidget {
 PictureBox::PictureBox(Container& parent, double twipsPerUnit)
     : Control(parent, std::make_unique<WidgetHandle>()), m_twipsPerUnit(twipsPerUnit) {
   Handle().widget = new PictureWidget(*this, parent.ClientHandle().widget);
+  // The widget came after the base was built: it leads back to its control as every other does.
+  Handle().widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(static_cast<Control*>(this))));
   Handle().widget->setFont(ToQFont(Font()));
   Handle().widget->show();
 }

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <cmath>
 
+#include "platform/forms/FormsImpl.h"
+
 namespace forms::Screen {
 
 namespace {
@@ -42,7 +44,7 @@ uint32_t ShownColor(uint32_t color) {
   if (depth <= 8) format = QImage::Format_Indexed8;
   else if (depth <= 16) format = QImage::Format_RGB16;
   QImage probe(1, 1, QImage::Format_RGB32);
-  probe.setPixel(0, 0, qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+  probe.setPixel(0, 0, ToQColor(color).rgb());
   if (format != QImage::Format_RGB32) probe = probe.convertToFormat(format).convertToFormat(QImage::Format_RGB32);
   const QRgb shown = probe.pixel(0, 0);
   return static_cast<uint32_t>(qRed(shown)) | (static_cast<uint32_t>(qGreen(shown)) << 8) |

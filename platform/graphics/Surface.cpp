@@ -128,8 +128,9 @@ struct Surface::Impl {
   double FromPixelY(double py) const { return Scale().top + py * UnitsPerPixelY(); }
 
   QFont MakeFont() const {
-    QFont font(QString::fromStdString(InstalledFontName(fontName)));
-    font.setPointSizeF(fontSize > 0 ? fontSize : 8.25);
+    const InstalledFont installed = InstalledFontFor(fontName, fontSize > 0 ? fontSize : 8.25);
+    QFont font(QString::fromStdString(installed.family));
+    font.setPointSizeF(installed.pointSize);
     font.setBold(fontBold);
     // Text pixels must be exactly the fore colour: the printed text counts ink by colour.
     font.setStyleStrategy(QFont::NoAntialias);

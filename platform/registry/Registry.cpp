@@ -13,6 +13,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/base/FileDescriptor.h"
 #include "platform/base/Text.h"
 #include "platform/base/TextFile.h"
 
@@ -252,17 +253,12 @@ class FileLock {
     std::error_code ec;
     const std::filesystem::path target(storePath);
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    m_fd = ::open((storePath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (m_fd >= 0) ::flock(m_fd, LOCK_EX);
+    m_fd = base::FileDescriptor(::open((storePath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (m_fd.IsOpen()) ::flock(m_fd.Get(), LOCK_EX);
   }
-  ~FileLock() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  FileLock(const FileLock&) = delete;
-  FileLock& operator=(const FileLock&) = delete;
 
  private:
-  int m_fd = -1;
+  base::FileDescriptor m_fd;  // closing it releases the lock
 };
 
 std::string ConfigFolder(const char* variable, const std::string& fallback) {

@@ -342,7 +342,7 @@ bool frmadd::Form_Load() {
   BuildGreyPalette(colorScale);
   ReadWhiteSpace(base::JoinPath(settings.dataFolder, "whitespace.dat"), plotMargins);
   // 26 to 30. Fonts, placement and defaults of the plot windows and item slots, tables.
-  programFlags.ignoreEvents = 1;
+  forms::ScopedFlag muted(programFlags.ignoreEvents);
   for (int w = 1; w <= 4; ++w) f.PlotWindow(w).SetFont({"MS Sans Serif", 6.6, f.PlotWindow(w).Font().bold});
   windowForms.screenWidthTwips = forms::Screen::Width();
   windowForms.screenHeightTwips = forms::Screen::Height();
@@ -383,6 +383,8 @@ bool frmadd::Form_Load() {
     if (!portfolio.portfolioPath.empty()) {
       SetCaption("Portfolio: " + portfolio.portfolioPath);
       LoadPortfolio();
+      // The loader clears the flag when it ends, so the resize pass below lays the window out.
+      muted.Restore();
     }
   }
   // 33. One resize pass, which lays the window out unless events are still muted.
@@ -390,7 +392,7 @@ bool frmadd::Form_Load() {
   SetWidth(Width() + 1);
   // 34.
   programFlags.startingUp = 0;
-  programFlags.ignoreEvents = 0;
+  muted.Restore();
   RefreshItemList();
   // 35.
   ProbeColorDepth();
@@ -609,7 +611,7 @@ void frmadd::lstadd_Click() {
   const int k = lstadd.ListIndex() + 1;
   if (k < 1 || k > runList.runListCount) return;
   runList.currentRunName = lstadd.List(k - 1);
-  const std::string folder = FolderWithSeparator(base::ToNativePath(runList.currentRunDirectory));
+  const std::string folder = base::WithTrailingSeparator(base::ToNativePath(runList.currentRunDirectory));
   ChooseRun(folder, runList.currentRunName, runList.runListKinds[k]);
   ResetWindowDefaultsForRun();
 }

@@ -12,12 +12,8 @@ constexpr double kListWidth = 3135;
 constexpr int32_t kFormWidth = 7175;
 }  // namespace
 
-std::string FolderWithSeparator(const std::string& folder) {
-  return !folder.empty() && folder.back() == '/' ? folder : folder + "/";
-}
-
 std::string NamedFilePath(const std::string& folder, const std::string& typedName, const std::string& extension) {
-  std::string path = FolderWithSeparator(folder) + typedName;
+  std::string path = base::WithTrailingSeparator(folder) + typedName;
   if (base::ToUpper(typedName).find("." + base::ToUpper(extension)) == std::string::npos) path += "." + extension;
   return path;
 }
@@ -91,7 +87,7 @@ void getfile::FillFileList() {
   lstfiles.SetWidth(kListWidth);
   Lstmulti.SetWidth(kListWidth);
   SetWidth(kFormWidth);
-  const std::string folder = FolderWithSeparator(fileDialog.fileDialogFolder);
+  const std::string folder = base::WithTrailingSeparator(fileDialog.fileDialogFolder);
   const std::string pattern = "*" + fileDialog.fileDialogExtension;
   lstfiles.Clear();
   Lstmulti.Clear();
@@ -130,7 +126,8 @@ void getfile::lstfiles_Click() {
 
 void getfile::lstfiles_DblClick() {
   if (lstfiles.ListIndex() < 0) return;
-  fileDialog.fileDialogResult = FolderWithSeparator(fileDialog.fileDialogFolder) + lstfiles.List(lstfiles.ListIndex());
+  fileDialog.fileDialogResult =
+      base::WithTrailingSeparator(fileDialog.fileDialogFolder) + lstfiles.List(lstfiles.ListIndex());
   Hide();
 }
 
@@ -157,7 +154,7 @@ void getfile::Command2_Click() {
     if (lstfiles.Visible())
       result = lstfiles.ListIndex() < 0
                    ? std::string()
-                   : FolderWithSeparator(fileDialog.fileDialogFolder) + lstfiles.List(lstfiles.ListIndex());
+                   : base::WithTrailingSeparator(fileDialog.fileDialogFolder) + lstfiles.List(lstfiles.ListIndex());
     if (Lstmulti.Visible()) {
       bool any = false;
       for (int i = 0; i < Lstmulti.ListCount(); ++i) any = any || Lstmulti.Selected(i);

@@ -19,8 +19,6 @@ namespace vesk {
 // added when the typed name does not already carry it (letter case ignored), whatever the folder
 // is called.
 std::string NamedFilePath(const std::string& folder, const std::string& typedName, const std::string& extension);
-// The folder with a separator at its end.
-std::string FolderWithSeparator(const std::string& folder);
 
 class getfile : public forms::Form {
  public:

@@ -5,6 +5,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
+#include "platform/forms/ScopedFlag.h"
 #include "postprocessor/state.h"
 #include "postprocessor/state/tables.h"
 
@@ -91,7 +92,7 @@ void FillCriteriaLists(CriteriaView& view, int slot) {
 
 void FillCriteriaControls(CriteriaView& view, int w, bool rebuildLegend) {
   PlotWindowSettings& s = portfolio.window[w];
-  programFlags.ignoreEvents = 1;
+  forms::ScopedFlag muted(programFlags.ignoreEvents);
   for (int n = 1; n <= kCriteria; ++n) {
     const Criterion c = CriterionOf(s, n);
     view.SetMinimumText(n, base::FormatPattern(c.lower, "####0.####"));
@@ -116,7 +117,8 @@ void FillCriteriaControls(CriteriaView& view, int w, bool rebuildLegend) {
   view.SetLegendText(s.criteriaLegend);
   view.SetLegendLocked(false);
   if (s.criteriaDefaultLegend == 1) {
-    if (rebuildLegend) programFlags.ignoreEvents = 0;
+    // The box's own Click rebuilds the legend text when it is let through.
+    forms::ScopedFlag legend(programFlags.ignoreEvents, rebuildLegend ? 0 : 1);
     view.SetDefaultLegendChecked(true);
     view.SetLegendLocked(true);
   }

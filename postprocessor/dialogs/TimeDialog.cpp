@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "platform/base/Numbers.h"
-#include "platform/base/Text.h"
 
 namespace vesk {
 namespace {
@@ -13,25 +12,6 @@ namespace {
 constexpr double kWholeDaySnap = 1e-8;
 constexpr double kDateBestStart = 9999999;
 constexpr double kNumberBestStart = 999999;
-
-// "m/d/yy" or "m/d/yyyy" with a valid month and day; two-digit years 30..99 are 19xx, 00..29 20xx.
-std::optional<base::CivilDate> ParseTypedDate(const std::string& text) {
-  const auto parts = base::Split(base::Trim(text), '/');
-  if (parts.size() != 3) return std::nullopt;
-  int values[3];
-  for (int i = 0; i < 3; ++i) {
-    const std::string part = base::Trim(parts[i]);
-    if (part.empty() || part.size() > 4) return std::nullopt;
-    for (char c : part) {
-      if (c < '0' || c > '9') return std::nullopt;
-    }
-    values[i] = std::stoi(part);
-  }
-  int year = values[2];
-  if (parts[2].size() <= 2) year += year < 30 ? 2000 : 1900;
-  if (!base::IsValidDate(year, values[0], values[1])) return std::nullopt;
-  return base::CivilDate{year, values[0], values[1]};
-}
 
 }  // namespace
 
@@ -73,7 +53,7 @@ std::optional<int32_t> FindTypedTime(const TimeDialogState& state, const std::st
   double target = 0;
   double best = kNumberBestStart;
   std::optional<base::CivilDate> date;
-  if (state.timeDialogValue > 0 && text.find('/') != std::string::npos) date = ParseTypedDate(text);
+  if (state.timeDialogValue > 0 && text.find('/') != std::string::npos) date = base::ParseDate(text);
   if (date) {
     const auto& start = state.timeDialogStartDate;
     const long days = base::DaySerial(date->year, date->month, date->day) -

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/forms/ScopedFlag.h"
 #include "postprocessor/state/portfolio_model.h"
 #include "postprocessor/state/program_flags.h"
 #include "postprocessor/state/window_forms.h"
@@ -18,13 +19,12 @@ constexpr double kTwipsPerDotStep = 255;
 
 void PlaceWindow(int window, PlotWindowTarget& form) {
   const PlotWindowSettings& settings = portfolio.window[static_cast<size_t>(window)];
-  programFlags.ignoreEvents = 1;
+  forms::ScopedFlag muted(programFlags.ignoreEvents);
   form.SetTop(static_cast<float>(settings.windowTop));
   form.SetLeft(static_cast<float>(settings.windowLeft));
   form.SetWidth(static_cast<float>(settings.windowWidth));
   form.SetHeight(static_cast<float>(settings.windowHeight));
   form.HideMapHolder();
-  programFlags.ignoreEvents = 0;
 }
 
 void ApplyWindowFont(int window, graphics::Surface& canvas) {

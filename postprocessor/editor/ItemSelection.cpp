@@ -5,6 +5,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "platform/base/Text.h"
+#include "platform/forms/ScopedFlag.h"
 #include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/dialogs/TimeSelection.h"
 #include "postprocessor/editor/WindowTypes.h"
@@ -71,7 +72,7 @@ void FirstItemRoad(frmadd& f) {
   SetRunFolder(f, folder);
   programFlags.ignoreEvents = 1;
   PortfolioItem& first = portfolio.item[1];
-  first.itemFolder = RunFolderOf(folder);
+  first.itemFolder = base::WithTrailingSeparator(folder);
   editorState.editorNewItem = 1;
   for (int w = 1; w <= kPlotWindows; ++w) portfolio.window[w].windowType = 0;
   first.itemPlotType = kAnimation;
@@ -223,7 +224,7 @@ void ItemListClick(frmadd& f, int position) {
   f.cmdgoplot.SetEnabled(true);
   editorState.selectedItem = editorState.currentItemIndex;
   programFlags.reloadData = 1;
-  programFlags.ignoreEvents = 1;
+  forms::ScopedFlag muted(programFlags.ignoreEvents);
   const int k = editorState.currentItemIndex;
   if (k <= portfolio.itemCount) {
     f.cmdexitadd.SetCaption("Replace Item");
@@ -234,6 +235,7 @@ void ItemListClick(frmadd& f, int position) {
     editorState.editorNewItem = 1;
   } else {
     f.cmdexitadd.SetCaption("Add Item");
+    muted.Restore();
     FirstItemRoad(f);
     return;
   }
@@ -266,7 +268,7 @@ void ItemListClick(frmadd& f, int position) {
   if (location < 0 || location >= f.lstrivermile.ListCount()) location = 0;
   if (f.lstrivermile.ListCount() > 0) f.lstrivermile.SetListIndex(location);
 
-  programFlags.ignoreEvents = 0;
+  muted.Restore();
   CopyPortfolioItem(k, kEditSlot);
   f.cmdgoplot.SetEnabled(true);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
+#include "platform/forms/ScopedFlag.h"
 #include "postprocessor/app/frmadd.h"
 #include "postprocessor/editor/ItemSelection.h"
 #include "postprocessor/editor/WindowTypes.h"
@@ -206,13 +207,12 @@ void PlotTypeClick(frmadd& f, int16_t type) {
   SetEditedItemOptions(f, type);
   const int target = IsExclusiveType(type) ? ExclusiveTarget(f, type) : SharedTarget(f);
   if (target != 0) ResetWindowForType(portfolio.window[target], type);
-  const bool refill = type != kZoneVolume && type != kAvgConst;
-  if (refill) {
-    programFlags.ignoreEvents = 1;
+  if (type != kZoneVolume && type != kAvgConst) {
+    // Muted while refilling, and while the colour-depth warning that only these types show is up.
+    forms::ScopedFlag muted(programFlags.ignoreEvents);
     RefillConstituentList(f, type);
+    if (type == kAnimation || type == kTimeDepth) ColorDepthWarning();
   }
-  if (type == kAnimation || type == kTimeDepth) ColorDepthWarning();
-  if (refill) programFlags.ignoreEvents = 0;
   f.cmdexitadd.SetFocus();
 }
 

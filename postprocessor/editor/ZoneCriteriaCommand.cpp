@@ -4,6 +4,7 @@
 
 #include "platform/base/Numbers.h"
 #include "postprocessor/app/ProgramForms.h"
+#include "platform/forms/ScopedFlag.h"
 #include "postprocessor/dialogs/CriteriaDialog.h"
 #include "postprocessor/state.h"
 
@@ -18,6 +19,7 @@ void ZoneCriteriaClick(frmadd& f) {
   portfolio.portfolioChanged = 1;
   dialogs::frmcriteria& dialog = Forms().frmcriteria;
   FillCriteriaLists(dialog, kEditSlot);
+  forms::ScopedFlag muted(programFlags.ignoreEvents);
   FillCriteriaControls(dialog, w, true);
 
   const RunHeader& run = runs.runHeader[kEditSlot];
@@ -41,7 +43,7 @@ void ZoneCriteriaClick(frmadd& f) {
   }
   dialog.SetDownstreamIndex(static_cast<int>(s.zoneDownstreamSegment) - first);
   dialog.SetUpstreamIndex(static_cast<int>(s.zoneUpstreamSegment) - first);
-  programFlags.ignoreEvents = 0;
+  muted.Restore();
   dialog.ShowModal();
   // An empty limit list (a branch without segments) has no choice to store.
   if (dialog.DownstreamIndex() >= 0) s.zoneDownstreamSegment = first + dialog.DownstreamIndex();

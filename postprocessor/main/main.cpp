@@ -1,4 +1,5 @@
 // vesk32: the post-processor of the model's plot files. Starts with the portfolio window.
+#include "platform/base/Path.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/DialogPrompter.h"
 #include "postprocessor/app/ProgramForms.h"
@@ -7,7 +8,7 @@
 int main(int argc, char** argv) {
   forms::Application app(argc, argv, "vesk32");
   forms::DialogPrompter prompter;
-  vesk::programSettings.programFolder = forms::Application::ProgramFolder();
+  vesk::programSettings.programFolder = base::ProgramFolder(argv[0]);
   vesk::ProgramForms forms;
   if (!forms.frmadd.Form_Load()) return 1;
   forms.frmadd.Show();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/base/LineCursor.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "platform/base/Text.h"
@@ -24,18 +25,12 @@ struct ReadFailure {
   std::string reason;
 };
 
-class LineCursor {
- public:
-  explicit LineCursor(std::vector<std::string> lines) : m_lines(std::move(lines)) {}
-  const std::string& Next() {
-    if (m_next >= m_lines.size()) throw ReadFailure{};
-    return m_lines[m_next++];
-  }
-
- private:
-  std::vector<std::string> m_lines;
-  size_t m_next = 0;
-};
+// The next line; running out of lines makes the file unreadable.
+const std::string& NextLine(base::LineCursor& cursor) {
+  const std::string* line = cursor.Next();
+  if (!line) throw ReadFailure{};
+  return *line;
+}
 
 int16_t ReadInt16(const std::string& text) {
   int16_t value = 0;
@@ -110,10 +105,10 @@ class Loader {
   Portfolio& Loaded() { return m_result.portfolio; }
   bool UnitsDiffer() const { return m_fileUnits != m_request.start.units; }
 
-  void ReadWindowBlocks(LineCursor& cursor);
+  void ReadWindowBlocks(base::LineCursor& cursor);
   void ApplyPlacement(int w, double top, double left, double width, double height);
   void AfterWindowLine(AfterLine after, PlotWindowSettings& s);
-  void ReadItems(LineCursor& cursor);
+  void ReadItems(base::LineCursor& cursor);
   void AdaptItemUnits(PortfolioItem& item);
   void FindRun(int i);
   void CheckCommandFile(const std::string& path);
@@ -183,18 +178,18 @@ void Loader::AfterWindowLine(AfterLine after, PlotWindowSettings& s) {
   }
 }
 
-void Loader::ReadWindowBlocks(LineCursor& cursor) {
+void Loader::ReadWindowBlocks(base::LineCursor& cursor) {
   for (int w = 1; w <= kPlotWindows; ++w) {
     PlotWindowSettings& s = Loaded().window[w];
     s.savedXScaleDefault = s.savedYScaleDefault = 1;
-    std::string held = cursor.Next();
+    std::string held = NextLine(cursor);
     if (w == 1) {
       m_version = VersionOfTag(held);
       if (m_version == 0) throw ReadFailure{};
-      held = cursor.Next();
+      held = NextLine(cursor);
       if (m_version >= 2) {
         m_fileUnits = held;
-        held = cursor.Next();
+        held = NextLine(cursor);
       }
     }
     bool first = true;
@@ -212,7 +207,7 @@ void Loader::ReadWindowBlocks(LineCursor& cursor) {
           AfterWindowLine(line.after, s);
         continue;
       }
-      const std::string value = ValueOf(first ? held : cursor.Next());
+      const std::string value = ValueOf(first ? held : NextLine(cursor));
       first = false;
       switch (line.role) {
         case WindowRole::FontSize: fontSize = static_cast<float>(base::ReadNumber(value)); break;
@@ -252,8 +247,8 @@ void Loader::AdaptItemUnits(PortfolioItem& item) {
   }
 }
 
-void Loader::ReadItems(LineCursor& cursor) {
-  const int16_t count = ReadInt16(ValueOf(cursor.Next()));
+void Loader::ReadItems(base::LineCursor& cursor) {
+  const int16_t count = ReadInt16(ValueOf(NextLine(cursor)));
   if (count < 0 || count > kMaxItems)
     throw ReadFailure{"NUMBER OF ITEMS out of range (0 to 60): " + std::to_string(count)};
   Loaded().itemCount = count;
@@ -264,7 +259,7 @@ void Loader::ReadItems(LineCursor& cursor) {
         StoreAbsent(line.field(item, line.k), line.absent, line.absentValue);
         continue;
       }
-      StoreValue(line.field(item, line.k), ValueOf(cursor.Next()), line.trimmed);
+      StoreValue(line.field(item, line.k), ValueOf(NextLine(cursor)), line.trimmed);
     }
     CheckRange("PLOT WINDOW", item.itemWindow, 1, kPlotWindows);
     CheckRange("PLOT TYPE", item.itemPlotType, kAnimation, kTraces);
@@ -450,7 +445,7 @@ LoadedPortfolio Loader::Run() {
   try {
     auto lines = base::ReadLines(base::ResolvePath(base::ToNativePath(m_result.path)));
     if (!lines) throw ReadFailure{};
-    LineCursor cursor(std::move(lines.value()));
+    base::LineCursor cursor(std::move(lines.value()));
     ReadWindowBlocks(cursor);
     ReadItems(cursor);
     for (int i = 1; i <= Loaded().itemCount; ++i) {

@@ -1,42 +1,22 @@
 #include "postprocessor/runfiles/BigFile.h"
 
 #include <bit>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/base/Bytes.h"
 
 namespace vesk {
 
-BigFile::~BigFile() {
-  if (m_handle != -1) ::close(m_handle);
-}
-
-BigFile& BigFile::operator=(BigFile&& other) noexcept {
-  if (this != &other) {
-    if (m_handle != -1) ::close(m_handle);
-    m_handle = std::exchange(other.m_handle, -1);
-  }
-  return *this;
-}
-
 OpenedBigFile OpenBigFile(const std::string& path) {
-  // Non-blocking so that a FIFO named like a run cannot hang the open; it is refused below.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd == -1) return {};
-  BigFile file(fd);
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return {};
-  // The size from the same status as GetBigFileSize takes it, without asking twice.
-  return {std::move(file), static_cast<int64_t>(info.st_size)};
+  auto opened = base::OpenForReading(path);
+  if (!opened) return {};
+  BigFile file(std::move(opened.value()));
+  const int64_t size = GetBigFileSize(file);
+  return {std::move(file), size};
 }
 
 int64_t GetBigFileSize(const BigFile& file) {
-  struct stat info {};
-  if (!file.IsOpen() || ::fstat(file.Handle(), &info) != 0) return 0;
-  return static_cast<int64_t>(info.st_size);
+  const int64_t size = file.Descriptor().Size();
+  return size < 0 ? 0 : size;
 }
 
 void ReadBlockAt(const BigFile& file, int64_t offset, int32_t& count, std::span<unsigned char> buffer) {
@@ -44,15 +24,7 @@ void ReadBlockAt(const BigFile& file, int64_t offset, int32_t& count, std::span<
   if (wanted > static_cast<int64_t>(buffer.size())) wanted = static_cast<int64_t>(buffer.size());
   count = 0;
   if (!file.IsOpen() || offset < 0 || wanted <= 0) return;
-  int64_t done = 0;
-  while (done < wanted) {
-    ssize_t got = ::pread(file.Handle(), buffer.data() + done, static_cast<size_t>(wanted - done),
-                          static_cast<off_t>(offset + done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    done += got;
-  }
-  count = static_cast<int32_t>(done);
+  count = static_cast<int32_t>(file.Descriptor().ReadAt(offset, buffer.data(), static_cast<size_t>(wanted)).bytes);
 }
 
 void CloseBigFile(BigFile& file) { file = BigFile(); }

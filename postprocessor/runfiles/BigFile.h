@@ -7,25 +7,22 @@
 #include <string>
 #include <utility>
 
+#include "platform/base/FileDescriptor.h"
+
 namespace vesk {
 
 // An open run file; the handle -1 when the open failed. Closes itself when it goes.
 class BigFile {
  public:
   BigFile() = default;
-  // Takes ownership of an open descriptor.
-  explicit BigFile(int handle) : m_handle(handle) {}
-  ~BigFile();
-  BigFile(BigFile&& other) noexcept : m_handle(std::exchange(other.m_handle, -1)) {}
-  BigFile& operator=(BigFile&& other) noexcept;
-  BigFile(const BigFile&) = delete;
-  BigFile& operator=(const BigFile&) = delete;
+  explicit BigFile(base::FileDescriptor fd) : m_fd(std::move(fd)) {}
 
-  int Handle() const { return m_handle; }
-  bool IsOpen() const { return m_handle != -1; }
+  int Handle() const { return m_fd.Get(); }
+  bool IsOpen() const { return m_fd.IsOpen(); }
+  const base::FileDescriptor& Descriptor() const { return m_fd; }
 
  private:
-  int m_handle = -1;
+  base::FileDescriptor m_fd;
 };
 
 struct OpenedBigFile {

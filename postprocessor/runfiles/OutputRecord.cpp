@@ -71,20 +71,22 @@ base::Status<RecordError> ReadOutputRecord(const RunHandle& run, int64_t outputT
 }
 
 base::Status<RecordError> ReadArrayRecord(const RunHandle& run, int64_t outputTime, int32_t p, const BigFile& file,
-                                          CellArray& cells) {
+                                          base::CellArray1<float>& cells) {
   const int64_t offset = CellRecordOffset(run, outputTime, p);
-  std::span<float> target = cells.Cells();
-  std::vector<unsigned char> bytes(target.size() * 4);
+  const size_t segments = cells.UpperColumn();
+  std::vector<unsigned char> bytes(segments * cells.UpperLayer() * 4);
   int32_t count = static_cast<int32_t>(bytes.size());
   ReadBlockAt(file, offset, count, bytes);
+  // Cell c of the record is segment c % segments + 1 of layer c / segments + 1.
+  auto target = [&](size_t c) -> float& { return cells(c % segments + 1, c / segments + 1); };
   const size_t whole = static_cast<size_t>(count) / 4;
-  for (size_t c = 0; c < whole; ++c) target[c] = base::LoadF32(&bytes[4 * c]);
+  for (size_t c = 0; c < whole; ++c) target(c) = base::LoadF32(&bytes[4 * c]);
   // A cell cut off by the end of the file takes the bytes that arrived over its own.
   if (const size_t rest = static_cast<size_t>(count) % 4; rest != 0) {
     unsigned char cell[4];
-    StoreF32(cell, target[whole]);
+    StoreF32(cell, target(whole));
     std::memcpy(cell, &bytes[4 * whole], rest);
-    target[whole] = base::LoadF32(cell);
+    target(whole) = base::LoadF32(cell);
   }
   return Delivered(offset, count, static_cast<int64_t>(bytes.size()));
 }

@@ -7,7 +7,7 @@
 #include "platform/base/Array1.h"
 #include "platform/base/Result.h"
 #include "postprocessor/runfiles/BigFile.h"
-#include "postprocessor/runfiles/CellArray.h"
+#include "platform/base/CellArray1.h"
 #include "postprocessor/runfiles/RunHandle.h"
 
 namespace vesk {
@@ -47,6 +47,6 @@ base::Status<RecordError> ReadOutputRecord(const RunHandle& run, int64_t outputT
 // Reads cell record p (RunHandle.h) of output time n into cells in memory order; cells beyond the
 // bytes read keep their contents, and the record is cut short.
 base::Status<RecordError> ReadArrayRecord(const RunHandle& run, int64_t outputTime, int32_t p, const BigFile& file,
-                                          CellArray& cells);
+                                          base::CellArray1<float>& cells);
 
 }  // namespace vesk

@@ -12,7 +12,6 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "postprocessor/runfiles/BigFile.h"
-#include "postprocessor/runfiles/CellArray.h"
 #include "postprocessor/runfiles/OutputRecord.h"
 #include "postprocessor/runfiles/RunLimits.h"
 
@@ -365,7 +364,7 @@ void HeaderReader::LowerEndDay() {
 // first output time: the sum of its positive cells.
 void HeaderReader::BranchVolumes() {
   if (m_nc < 1 || m_header.constituentCode[m_nc] != kCellVolumeCode) return;
-  CellArray cells(m_imx, m_kmx);
+  base::CellArray1<float> cells(static_cast<size_t>(m_imx), static_cast<size_t>(m_kmx));
   // Cells cut off by the end of the file count as empty.
   ReadArrayRecord(m_run, 1, m_nc, m_file, cells);
   for (int b = 1; b <= m_nb; ++b) {

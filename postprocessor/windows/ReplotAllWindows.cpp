@@ -1,5 +1,6 @@
 #include "postprocessor/windows/ReplotAllWindows.h"
 
+#include "platform/forms/ScopedFlag.h"
 #include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/driver/WindowVisibility.h"
@@ -10,7 +11,7 @@ namespace vesk {
 
 void ReplotAllWindows() {
   ProgramForms& forms = Forms();
-  programFlags.ignoreEvents = 1;
+  ::forms::ScopedFlag muted(programFlags.ignoreEvents);
   for (int w = 1; w <= kPlotWindows; ++w) portfolio.window[static_cast<size_t>(w)].windowType = 0;
   for (int i = 1; i <= portfolio.itemCount && i <= kMaxItems; ++i) {
     const PortfolioItem& item = portfolio.item[static_cast<size_t>(i)];
@@ -21,7 +22,7 @@ void ReplotAllWindows() {
     plotDevices.currentPlotForm = &forms.PlotWindow(w);
     ApplyWindowVisibility(w);
   }
-  programFlags.ignoreEvents = 0;
+  muted.Restore();
   for (int w = 1; w <= kPlotWindows; ++w) {
     programFlags.reloadData = 1;
     programFlags.currentWindow = static_cast<int16_t>(w);

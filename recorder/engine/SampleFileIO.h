@@ -5,6 +5,8 @@
 #include <exception>
 #include <string>
 
+#include "platform/base/FileDescriptor.h"
+
 namespace reelsp2 {
 
 inline constexpr const char* kFileOpenFailure = "File open failure";
@@ -39,7 +41,6 @@ class IMediaOutputFileIO {
 class SampleFileIO : public IMediaOutputFileIO {
  public:
   explicit SampleFileIO(const std::string& fileName);  // throws kFileOpenFailure
-  ~SampleFileIO() override;
   SampleFileIO(const SampleFileIO&) = delete;
   SampleFileIO& operator=(const SampleFileIO&) = delete;
 
@@ -55,7 +56,7 @@ class SampleFileIO : public IMediaOutputFileIO {
   int64_t Tell() const { return m_pointer; }
 
  private:
-  int m_fd = -1;
+  base::FileDescriptor m_fd;
   int64_t m_pointer = 0;
 };
 

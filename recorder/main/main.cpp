@@ -1,7 +1,6 @@
 // Reelsp2: the screen recorder. This build handles the switches that work on its settings alone and
 // records from the command line.
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,11 +15,9 @@
 namespace {
 
 void SetProgramFile(const std::string& argument0) {
-  std::error_code ec;
-  std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) program = std::filesystem::absolute(argument0, ec);
-  reelsp2::programFolder = base::FolderOf(program.string());
-  const std::string name = base::FileNameOf(program.string());
+  const std::string program = base::ProgramPath(argument0);
+  reelsp2::programFolder = base::FolderOf(program);
+  const std::string name = base::FileNameOf(program);
   reelsp2::programBaseName = name.substr(0, name.find('.'));
 }
 

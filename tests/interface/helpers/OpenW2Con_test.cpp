@@ -102,7 +102,7 @@ TEST_F(OpenW2ConTest, StartsTheTaskOfTheKeyOnTheModelRead) {
 TEST_F(OpenW2ConTest, EditorMarksEveryCellOfTheGridUnselected) {
   m_prompter.AnswerFile(CopyModel("run"));
   OpenW2Con("editor", m_model, m_log.Tasks(), m_user.Path());
-  const CellArray<double>& sel = m_model.grid.GCSel;
+  const base::CellArray1<double>& sel = m_model.grid.GCSel;
   ASSERT_EQ(sel.UpperColumn(), 9u);
   ASSERT_EQ(sel.UpperLayer(), 5u);
   for (size_t i = 0; i <= 9; ++i) {

@@ -326,20 +326,20 @@ TEST(ReadFieldBlock, ReadsWholeLinesOfFieldsAndShortLinesAsZero) {
   }
   lines[1].resize(44);  // fields 11 to 15 and half of 16
   lines.push_back("next");
-  LineCursor file(lines);
+  base::LineCursor file(lines);
   base::Array1<double> values(21);
   ASSERT_TRUE(ReadFieldBlock(file, 21, 10, 8, values, 0).ok());
   for (size_t n = 1; n <= 21; ++n) EXPECT_EQ(values[n], n <= 15 ? double(n) : n == 21 ? 21 : 0) << n;
   ASSERT_NE(file.Next(), nullptr);
   EXPECT_TRUE(file.AtEnd());
 
-  LineCursor texts({"LABEL   DISTR   SPECIFY"});
+  base::LineCursor texts({"LABEL   DISTR   SPECIFY"});
   base::Array1<std::string> fields(2);
   ASSERT_TRUE(ReadFieldBlock(texts, 2, 9, 8, fields, 8).ok());
   EXPECT_EQ(fields[1], "DISTR   ");
   EXPECT_EQ(fields[2], "SPECIFY");
 
-  LineCursor empty({});
+  base::LineCursor empty({});
   EXPECT_TRUE(ReadFieldBlock(empty, 0, 10, 8, values, 0).ok());
   auto pastEnd = ReadFieldBlock(empty, 1, 10, 8, values, 0);
   ASSERT_FALSE(pastEnd.ok());

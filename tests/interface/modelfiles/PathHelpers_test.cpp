@@ -51,10 +51,10 @@ TEST(PathHelpers, EnsureArraySizeGrowsOnlyPastTheCapacity) {
   base::Array1<std::string> names(3);
   names[3] = "kept";
   int capacity = 3;
-  EnsureArraySize(3, capacity, names, 10);
+  base::EnsureArraySize(3, capacity, names, 10, base::Growth::AfterIndex);
   EXPECT_EQ(capacity, 3);
   EXPECT_EQ(names.Upper(), 3u);
-  EnsureArraySize(4, capacity, names, 10);
+  base::EnsureArraySize(4, capacity, names, 10, base::Growth::AfterIndex);
   EXPECT_EQ(capacity, 14);
   EXPECT_EQ(names.Upper(), 14u);
   EXPECT_EQ(names[3], "kept");

@@ -40,4 +40,33 @@ TEST(Calendar, LeapYearsAndDayOfYear) {
   EXPECT_EQ(base::DayOfYear({1981, 3, 1}), 60);
 }
 
+TEST(Calendar, TypedDatesReadMonthFirstAndTheYearByItsDigits) {
+  struct Case {
+    const char* text;
+    std::optional<base::CivilDate> date;
+  };
+  const Case cases[] = {
+      {"3/5/90", base::CivilDate{1990, 3, 5}},
+      {"3/5/ 90", base::CivilDate{1990, 3, 5}},  // a blank is not a digit of the year
+      {" 03 / 05 / 1990 ", base::CivilDate{1990, 3, 5}},
+      {"12/31/29", base::CivilDate{2029, 12, 31}},
+      {"1/1/30", base::CivilDate{1930, 1, 1}},
+      {"1/1/5", base::CivilDate{2005, 1, 1}},
+      {"2/29/2000", base::CivilDate{2000, 2, 29}},
+      {"1/1/0100", base::CivilDate{100, 1, 1}},
+      {"1/1/090", std::nullopt},  // a year written out before the calendar's first
+      {"2/29/1900", std::nullopt},
+      {"13/1/90", std::nullopt},
+      {"0/1/90", std::nullopt},
+      {"3/5", std::nullopt},
+      {"3/5/90/1", std::nullopt},
+      {"3//90", std::nullopt},
+      {"3/5/19901", std::nullopt},
+      {"3/x/90", std::nullopt},
+      {"-3/5/90", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(base::ParseDate(c.text), c.date) << '"' << c.text << '"';
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -58,6 +59,32 @@ TEST_F(TextFileTest, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(WEXITSTATUS(wstatus), 0);
   EXPECT_EQ(base::ReadBytes(Path("keep.txt")).value(), "old\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir), {}), 1) << "no temporary file left";
+}
+
+TEST_F(TextFileTest, WholeFileReadsRefuseFifosAndFilesOverTheirLimit) {
+  ASSERT_EQ(::mkfifo(Path("pipe.txt").c_str(), 0600), 0);
+  // Without the refusal this read would wait for a writer for ever.
+  auto fifo = base::ReadLines(Path("pipe.txt"));
+  ASSERT_FALSE(fifo);
+  EXPECT_EQ(fifo.error().kind, base::FileError::NotAFile);
+  EXPECT_EQ(fifo.error().message, "Not a regular file: " + Path("pipe.txt"));
+
+  // A sparse file just past the default limit takes no disk space to make.
+  {
+    std::ofstream(Path("big.txt")) << "x";
+    std::filesystem::resize_file(Path("big.txt"), static_cast<uintmax_t>(base::kWholeFileLimit) + 1);
+  }
+  auto big = base::ReadBytes(Path("big.txt"));
+  ASSERT_FALSE(big);
+  EXPECT_EQ(big.error().kind, base::FileError::TooLarge);
+  EXPECT_EQ(big.error().message,
+            "File too large to read (over " + std::to_string(base::kWholeFileLimit) + " bytes): " + Path("big.txt"));
+
+  ASSERT_TRUE(base::WriteBytes(Path("seven.txt"), "a\r\nbc\r\n"));
+  EXPECT_TRUE(base::ReadLines(Path("seven.txt"), 7));
+  auto over = base::ReadLines(Path("seven.txt"), 6);
+  ASSERT_FALSE(over);
+  EXPECT_EQ(over.error().kind, base::FileError::TooLarge);
 }
 
 TEST_F(TextFileTest, AnUncommittedWriterLeavesNoTrace) {

@@ -204,6 +204,44 @@ TEST_F(EventRules, MutedFlagMakesGuardedHandlersReturnAndIsClearedOnEveryWayOut)
   EXPECT_EQ(handled, 1);
 }
 
+TEST_F(EventRules, NestedGuardsGiveBackTheValueTheyFound) {
+  forms::Form form("f");
+  forms::ListBox list(form);
+  list.AddItem("a");
+  int ignoreEvents = 0;
+  int handled = 0;
+  list.Click = [&] {
+    if (ignoreEvents == 1) return;
+    ++handled;
+  };
+  {
+    forms::ScopedFlag<int> outer(ignoreEvents);
+    {
+      forms::ScopedFlag<int> inner(ignoreEvents);
+    }
+    EXPECT_EQ(ignoreEvents, 1);
+    list.SetListIndex(0);
+    {
+      forms::ScopedFlag<int> inner(ignoreEvents);
+      inner.Restore();
+      EXPECT_EQ(ignoreEvents, 1);
+      list.SetListIndex(0);
+    }
+    EXPECT_EQ(handled, 0);
+    {
+      // A procedure that lets events through for one step.
+      forms::ScopedFlag<int> unmuted(ignoreEvents, 0);
+      list.SetListIndex(0);
+    }
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(ignoreEvents, 1);
+    outer.Restore();
+    EXPECT_EQ(ignoreEvents, 0);
+    ignoreEvents = 1;  // set by code after the early restore: the end of the scope leaves it
+  }
+  EXPECT_EQ(ignoreEvents, 1);
+}
+
 TEST_F(EventRules, SortedListKeepsOrderIgnoringCaseAndHoldsTheStoredBytes) {
   forms::Form form("f");
   forms::ListBox list(form, true);

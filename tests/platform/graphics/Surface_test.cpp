@@ -53,8 +53,9 @@ TEST(SurfaceTest, BoxOutlinePassesThroughBothCornerPixels) {
   surface->SetScaleMode(ScaleMode::Pixels);
   EXPECT_EQ(surface->Point(left, top), kBlack);
   EXPECT_EQ(surface->Point(right, bottom), kBlack);
-  EXPECT_EQ(surface->Point((left + right) / 2, top), kBlack);
-  EXPECT_EQ(surface->Point((left + right) / 2, (top + bottom) / 2), kWhite);
+  const int middleX = (left + right) / 2, middleY = (top + bottom) / 2;  // whole pixels
+  EXPECT_EQ(surface->Point(middleX, top), kBlack);
+  EXPECT_EQ(surface->Point(middleX, middleY), kWhite);
   EXPECT_EQ(surface->Point(right + 1, bottom), kWhite);
   EXPECT_EQ(surface->Point(-1, 0), -1);
 }
@@ -182,13 +183,37 @@ TEST(SurfaceTest, ClsFillsWithBackColourAndHomesThePen) {
 }
 
 TEST(FontNamesTest, WindowsNamesMapToInstalledFaces) {
-  EXPECT_EQ(InstalledFontName("MS Sans Serif"), "DejaVu Sans");
-  EXPECT_EQ(InstalledFontName("small fonts"), "DejaVu Sans");
-  EXPECT_EQ(InstalledFontName("Arial"), "Liberation Sans");
-  EXPECT_EQ(InstalledFontName("Arial Narrow"), "Liberation Sans Narrow");
-  EXPECT_EQ(InstalledFontName("Courier New"), "Liberation Mono");
-  EXPECT_EQ(InstalledFontName("courier"), "Liberation Mono");
-  EXPECT_EQ(InstalledFontName("Verdana"), "Verdana");
+  struct Case {
+    const char* windowsName;
+    const char* family;
+    double size;
+  };
+  // The sans serif stand-in is drawn 9/8.25 as large; the metric-compatible faces at the size.
+  const Case cases[] = {{"MS Sans Serif", "Liberation Sans Narrow", 9},
+                        {"small fonts", "Liberation Sans Narrow", 9},
+                        {"Arial", "Liberation Sans", 8.25},
+                        {"Arial Narrow", "Liberation Sans Narrow", 8.25},
+                        {"Courier New", "Liberation Mono", 8.25},
+                        {"courier", "Liberation Mono", 8.25},
+                        {"Verdana", "Verdana", 8.25}};
+  for (const Case& c : cases) {
+    const InstalledFont font = InstalledFontFor(c.windowsName, 8.25);
+    EXPECT_EQ(font.family, c.family) << c.windowsName;
+    EXPECT_DOUBLE_EQ(font.pointSize, c.size) << c.windowsName;
+  }
+}
+
+// The stand-in measures as the original: MS Sans Serif 8 at 96 dpi has an "x" of 5 pixels, a
+// 13-pixel line, and letters whose mean lies between 5.5 and 6.5 pixels (its dialog base unit is 6).
+TEST(FontNamesTest, TheStandInForMsSansSerifMeasuresLikeIt) {
+  auto surface = Surface::ForScreen(10, 10);
+  surface->SetScaleMode(ScaleMode::Pixels);
+  surface->SetFontName("MS Sans Serif");
+  surface->SetFontSize(8.25);
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  EXPECT_NEAR(surface->TextWidth(letters) / 52, 6, 0.5);
+  EXPECT_NEAR(surface->TextWidth("xxxxxxxxxx") / 10, 5, 0.25);
+  EXPECT_NEAR(surface->TextHeight(letters), 13, 1);
 }
 
 TEST(PrinterSurfaceTest, LandscapePdfPageWithSearchableText) {

@@ -97,7 +97,7 @@ TEST_F(OutputRecordTest, ShortReadKeepsTheFieldsBeyondTheBytesReadAndSaysSo) {
 TEST_F(OutputRecordTest, CellRecordFillsSegmentsFastest) {
   const BigFile& file = Write();
   const int64_t cellRecord = testsupport::TimeRecordOffset(layout, 2) + 480;
-  CellArray cells(4, 30, -1);
+  base::CellArray1<float> cells(4, 30, -1);
   EXPECT_TRUE(ReadArrayRecord(run, 2, 1, file, cells).ok());
   EXPECT_EQ(cells(1, 1), 1000.f);
   EXPECT_EQ(cells(4, 1), 1003.f);
@@ -107,7 +107,7 @@ TEST_F(OutputRecordTest, CellRecordFillsSegmentsFastest) {
   // A record cut short by the end of the file leaves the rest as it was.
   layout.fileLength = cellRecord + 4 * 5;
   const BigFile& cut = Write();
-  CellArray partial(4, 30, -1);
+  base::CellArray1<float> partial(4, 30, -1);
   const base::Status<RecordError> status = ReadArrayRecord(run, 2, 1, cut, partial);
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error().kind, RecordError::ShortRead);

@@ -41,7 +41,7 @@ TEST_F(RunSlotsTest, DifferenceRunInTheEditSlotIsReadAtItsOwnOffsets) {
 
   const OpenedBigFile mainFile = OpenBigFile(folder.File("main.w2p"));
   const OpenedBigFile differenceFile = OpenBigFile(folder.File("difference.w2p"));
-  CellArray cells(10, 10), differenceCells(10, 10);
+  base::CellArray1<float> cells(10, 10), differenceCells(10, 10);
   for (int64_t n = 1; n <= 3; ++n) {
     SCOPED_TRACE(n);
     ASSERT_TRUE(ReadOutputRecord(runs.runHandle[1], n, mainFile.file, runs.recordBits).ok());

@@ -1,0 +1,104 @@
+#include "platform/base/FileDescriptor.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace base {
+
+namespace {
+
+// Repeats op until count bytes moved, the file ends (op gives 0) or op fails other than by an
+// interruption.
+template <class Op>
+Transfer Loop(size_t count, Op op) {
+  Transfer done;
+  while (done.bytes < count) {
+    const ssize_t n = op(done.bytes, count - done.bytes);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      done.error = errno;
+      break;
+    }
+    if (n == 0) break;
+    done.bytes += static_cast<size_t>(n);
+  }
+  return done;
+}
+
+}  // namespace
+
+FileDescriptor::~FileDescriptor() {
+  if (m_fd != -1) ::close(m_fd);
+}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+  if (this != &other) {
+    if (m_fd != -1) ::close(m_fd);
+    m_fd = std::exchange(other.m_fd, -1);
+  }
+  return *this;
+}
+
+int FileDescriptor::Close() {
+  const int fd = std::exchange(m_fd, -1);
+  if (fd == -1) return EBADF;
+  return ::close(fd) == 0 ? 0 : errno;
+}
+
+Transfer FileDescriptor::ReadAt(int64_t offset, void* buffer, size_t count) const {
+  if (offset < 0) return {0, EINVAL};
+  char* bytes = static_cast<char*>(buffer);
+  return Loop(count, [&](size_t done, size_t left) {
+    return ::pread(m_fd, bytes + done, left, static_cast<off_t>(offset + static_cast<int64_t>(done)));
+  });
+}
+
+Transfer FileDescriptor::Read(void* buffer, size_t count) {
+  char* bytes = static_cast<char*>(buffer);
+  return Loop(count, [&](size_t done, size_t left) { return ::read(m_fd, bytes + done, left); });
+}
+
+Transfer FileDescriptor::WriteAt(int64_t offset, const void* data, size_t count) {
+  if (offset < 0) return {0, EINVAL};
+  const char* bytes = static_cast<const char*>(data);
+  Transfer done = Loop(count, [&](size_t moved, size_t left) {
+    return ::pwrite(m_fd, bytes + moved, left, static_cast<off_t>(offset + static_cast<int64_t>(moved)));
+  });
+  // A write that takes nothing would otherwise pass for the end of a file.
+  if (done.bytes < count && done.error == 0) done.error = EIO;
+  return done;
+}
+
+Transfer FileDescriptor::Write(const void* data, size_t count) {
+  const char* bytes = static_cast<const char*>(data);
+  Transfer done = Loop(count, [&](size_t moved, size_t left) { return ::write(m_fd, bytes + moved, left); });
+  if (done.bytes < count && done.error == 0) done.error = EIO;
+  return done;
+}
+
+int64_t FileDescriptor::Size() const {
+  struct stat info {};
+  if (m_fd == -1 || ::fstat(m_fd, &info) != 0) return -1;
+  return static_cast<int64_t>(info.st_size);
+}
+
+Result<FileDescriptor, FileError> OpenForReading(const std::string& path) {
+  // Non-blocking, so that opening a FIFO does not wait for a writer; it is refused below.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd.IsOpen()) {
+    const int err = errno;
+    return Error<FileError>{err == ENOENT ? FileError::NotFound : FileError::CannotOpen,
+                            std::string(std::strerror(err)) + ": " + path, path};
+  }
+  struct stat info {};
+  if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return Error<FileError>{FileError::NotAFile, "Not a regular file: " + path, path};
+  }
+  return fd;
+}
+
+}  // namespace base

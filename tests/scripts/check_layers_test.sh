@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The layer check passes the clean fixture tree and fails on each kind of forbidden include, each
+# added alone to a copy of that tree. Usage: check_layers_test.sh <check_layers.sh> <fixture tree>
+set -u
+check=$1
+tree=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+# file in the tree | its text | why it must fail
+CASES=(
+  'recorder/engine/Quoted.cpp|#include "postprocessor/state.h"|a project folder outside the row'
+  'recorder/engine/Angle.cpp|#include <QString>|a library header in angle brackets'
+  'recorder/engine/AngleProject.cpp|#include <postprocessor/state.h>|a project folder in angle brackets'
+  'recorder/engine/Relative.cpp|#include "../../postprocessor/state.h"|a relative path out of the folder'
+  'recorder/engine/Spaced.cpp|#  include "postprocessor/state.h"|spaces after the hash'
+  'recorder/engine/Tabbed.h|	#	include	<QImage>|tabs around the directive, in a header'
+  'recorder/engine/System.cpp|#include <sys/mman.h>|a system header not in the list'
+  'recorder/engine/QuotedSystem.cpp|#include "pthread.h"|a system header in quotes'
+  'recorder/engine/Prompt.cpp|#include "platform/base/Prompt.h"|the prompt layer'
+  'recorder/engine/OtherRow.cpp|#include "metdata/finder/Find.h"|a folder another row allows'
+  'recorder/engine/Macro.cpp|#include HEADER_NAME|an include by macro'
+  'platform/base/Up.h|#include "../forms/Form.h"|platform/base reaching out'
+  'metdata/builder/Outside.cpp|#include "../../recorder/engine/Writer.h"|a relative path to a folder the row does not allow'
+)
+
+run() {
+  bash "$check" "$1" >"$scratch/out" 2>&1
+}
+
+if ! run "$tree"; then
+  echo "FAIL: the clean tree is refused:"
+  cat "$scratch/out"
+  failures=$((failures + 1))
+fi
+
+for entry in "${CASES[@]}"; do
+  IFS='|' read -r file text why <<<"$entry"
+  copy="$scratch/tree"
+  rm -rf "$copy"
+  cp -r "$tree" "$copy"
+  printf '%s\n' "$text" >"$copy/$file"
+  if run "$copy"; then
+    echo "FAIL: $why ($file) passed the check"
+    failures=$((failures + 1))
+  elif ! grep -q "^$file:1: " "$scratch/out"; then
+    echo "FAIL: $why ($file) failed without naming its line:"
+    cat "$scratch/out"
+    failures=$((failures + 1))
+  elif [ "$(wc -l <"$scratch/out")" -ne 1 ]; then
+    echo "FAIL: $why ($file) reported more than the one violation:"
+    cat "$scratch/out"
+    failures=$((failures + 1))
+  fi
+done
+
+[ $failures -eq 0 ] && echo "all ${#CASES[@]} kinds of violation refused"
+exit $((failures > 0))

@@ -1,0 +1,3 @@
+#include "metdata/finder/Find.h"
+#include "../finder/Find.h"
+#include <cmath>

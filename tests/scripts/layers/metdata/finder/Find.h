@@ -1,0 +1,3 @@
+#pragma once
+// Not a checked folder in this tree: anything goes.
+#include <QString>
