@@ -8,14 +8,12 @@ set -u
 # Checked folders: "folder|project folders it may include besides itself and platform/base".
 CHECKED=(
   "platform/base|"
-  "recorder/engine|"
+  "postprocessor/runfiles|"
+  "postprocessor/portfolio|postprocessor/runfiles"
+  "interface/modelfiles|"
+  "metdata/finder|"
   "metdata/builder|metdata/finder"
-  # PENDING (for the coordinator): these folders still include program state or the prompt layer
-  # on this branch. Move each line above this comment once its folder passes:
-  # "postprocessor/runfiles|"
-  # "postprocessor/portfolio|postprocessor/runfiles"
-  # "interface/modelfiles|"
-  # "metdata/finder|"
+  "recorder/engine|"
 )
 
 # Headers of platform/base that only platform/base itself may include.
