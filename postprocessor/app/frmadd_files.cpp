@@ -1,5 +1,6 @@
 // The portfolio window's files, read into the program state and written from it. The readers and
 // writers return values; here they are put into the program, and what they report is shown.
+#include "platform/forms/ScopedFlag.h"
 #include "platform/base/Prompt.h"
 #include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/app/frmadd.h"
@@ -57,7 +58,7 @@ void frmadd::LoadPortfolio() {
 
   // The handlers stay quiet while the load asks, the plot windows are placed and the repairs
   // are shown.
-  programFlags.ignoreEvents = 1;
+  forms::ScopedFlag muted(programFlags.ignoreEvents);
   const LoadedPortfolio loaded = vesk::LoadPortfolio(request, *this);
   portfolio.portfolioPath = loaded.path;
   portfolio.window = loaded.portfolio.window;
@@ -82,7 +83,7 @@ void frmadd::LoadPortfolio() {
                  notice.warning ? base::MsgIcon::Exclamation : base::MsgIcon::None);
   if (loaded.failure)
     base::MsgBox(loaded.failure->message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
-  programFlags.ignoreEvents = 0;
+  muted.Restore();
   if (!loaded.failure) return;
   switch (loaded.failure->kind) {
     case PortfolioLoadFailure::Reading: SetCaption("New Portfolio"); break;

@@ -2,6 +2,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
+#include "platform/forms/ScopedFlag.h"
 #include "postprocessor/app/frmadd.h"
 #include "postprocessor/editor/ItemSelection.h"
 #include "postprocessor/editor/WindowTypes.h"
@@ -190,10 +191,11 @@ void PortfolioKeyDown(frmadd& f, int& keyCode) {
 
 void DepthTextChange(frmadd& f) {
   if (programFlags.ignoreEvents == 1) return;
-  programFlags.ignoreEvents = 1;
-  if (base::ReadNumber(f.DTEXT.Text()) < 0) f.DTEXT.SetText("0");
-  f.ETEXT.SetText("");
-  programFlags.ignoreEvents = 0;
+  {
+    forms::ScopedFlag muted(programFlags.ignoreEvents);
+    if (base::ReadNumber(f.DTEXT.Text()) < 0) f.DTEXT.SetText("0");
+    f.ETEXT.SetText("");
+  }
   f.cmdgoplot.SetEnabled(false);
   programFlags.reloadData = 1;
 }
@@ -201,9 +203,10 @@ void DepthTextChange(frmadd& f) {
 void ElevationTextChange(frmadd& f) {
   if (programFlags.ignoreEvents == 1) return;
   f.cmdgoplot.SetEnabled(false);
-  programFlags.ignoreEvents = 1;
-  f.DTEXT.SetText("");
-  programFlags.ignoreEvents = 0;
+  {
+    forms::ScopedFlag muted(programFlags.ignoreEvents);
+    f.DTEXT.SetText("");
+  }
   programFlags.reloadData = 1;
 }
 

@@ -66,11 +66,15 @@ void ReselectRun(frmadd& f) {
 
 void FirstItemRoad(frmadd& f) {
   programFlags.reloadData = 1;
-  programFlags.ignoreEvents = 0;
-  std::string folder = runList.currentRunDirectory;
-  if (folder.empty()) folder = programSettings.dataFolder;
-  SetRunFolder(f, folder);
-  programFlags.ignoreEvents = 1;
+  std::string folder;
+  {
+    // Choosing the folder lists its runs through the folder box's own handler.
+    forms::ScopedFlag unmuted(programFlags.ignoreEvents, 0);
+    folder = runList.currentRunDirectory;
+    if (folder.empty()) folder = programSettings.dataFolder;
+    SetRunFolder(f, folder);
+  }
+  forms::ScopedFlag muted(programFlags.ignoreEvents);
   PortfolioItem& first = portfolio.item[1];
   first.itemFolder = base::WithTrailingSeparator(folder);
   editorState.editorNewItem = 1;
@@ -90,7 +94,7 @@ void FirstItemRoad(frmadd& f) {
   f.ShowEditorGroup(EditorGroup::Depth, false);
   f.ShowEditorGroup(EditorGroup::Elevation, false);
   f.ShowEditorGroup(EditorGroup::Day, false);
-  programFlags.ignoreEvents = 0;
+  muted.Restore();
   CopyPortfolioItem(1, kEditSlot);
   ReselectRun(f);
 }

@@ -1,3 +1,3 @@
 #pragma once
-// Not a checked folder in this tree: anything goes.
-#include <QString>
+// A clean header of a checked folder, which metdata/builder may include.
+#include <string>
