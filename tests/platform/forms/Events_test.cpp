@@ -178,68 +178,67 @@ TEST_F(EventRules, KeyDownSeesEveryKeyFirstAndCanSwallowAnEditingKey) {
   EXPECT_EQ(log, (std::vector<int>{46, '7', -'7'}));
 }
 
-TEST_F(EventRules, MutedFlagMakesGuardedHandlersReturnAndIsClearedOnEveryWayOut) {
-  forms::Form form("f");
-  forms::ListBox list(form);
-  list.AddItem("a");
+// A list whose Click counts unless the program's flag mutes it.
+struct GuardedList {
+  GuardedList() {
+    list.AddItem("a");
+    list.Click = [this] {
+      if (ignoreEvents == 1) return;
+      ++handled;
+    };
+  }
+  forms::Form form{"f"};
+  forms::ListBox list{form};
   int ignoreEvents = 0;
   int handled = 0;
-  list.Click = [&] {
-    if (ignoreEvents == 1) return;
-    ++handled;
-  };
+};
+
+TEST_F(EventRules, MutedFlagMakesGuardedHandlersReturnAndIsClearedOnEveryWayOut) {
+  GuardedList g;
   {
-    forms::ScopedFlag<int> guard(ignoreEvents);
-    list.SetListIndex(0);
+    forms::ScopedFlag<int> guard(g.ignoreEvents);
+    g.list.SetListIndex(0);
   }
-  EXPECT_EQ(handled, 0);
-  EXPECT_EQ(ignoreEvents, 0);
+  EXPECT_EQ(g.handled, 0);
+  EXPECT_EQ(g.ignoreEvents, 0);
   try {
-    forms::ScopedFlag<int> guard(ignoreEvents);
+    forms::ScopedFlag<int> guard(g.ignoreEvents);
     throw std::runtime_error("fill failed");
   } catch (const std::runtime_error&) {
   }
-  EXPECT_EQ(ignoreEvents, 0);
-  list.SetListIndex(0);
-  EXPECT_EQ(handled, 1);
+  EXPECT_EQ(g.ignoreEvents, 0);
+  g.list.SetListIndex(0);
+  EXPECT_EQ(g.handled, 1);
 }
 
 TEST_F(EventRules, NestedGuardsGiveBackTheValueTheyFound) {
-  forms::Form form("f");
-  forms::ListBox list(form);
-  list.AddItem("a");
-  int ignoreEvents = 0;
-  int handled = 0;
-  list.Click = [&] {
-    if (ignoreEvents == 1) return;
-    ++handled;
-  };
+  GuardedList g;
   {
-    forms::ScopedFlag<int> outer(ignoreEvents);
+    forms::ScopedFlag<int> outer(g.ignoreEvents);
     {
-      forms::ScopedFlag<int> inner(ignoreEvents);
+      forms::ScopedFlag<int> inner(g.ignoreEvents);
     }
-    EXPECT_EQ(ignoreEvents, 1);
-    list.SetListIndex(0);
+    EXPECT_EQ(g.ignoreEvents, 1);
+    g.list.SetListIndex(0);
     {
-      forms::ScopedFlag<int> inner(ignoreEvents);
+      forms::ScopedFlag<int> inner(g.ignoreEvents);
       inner.Restore();
-      EXPECT_EQ(ignoreEvents, 1);
-      list.SetListIndex(0);
+      EXPECT_EQ(g.ignoreEvents, 1);
+      g.list.SetListIndex(0);
     }
-    EXPECT_EQ(handled, 0);
+    EXPECT_EQ(g.handled, 0);
     {
       // A procedure that lets events through for one step.
-      forms::ScopedFlag<int> unmuted(ignoreEvents, 0);
-      list.SetListIndex(0);
+      forms::ScopedFlag<int> unmuted(g.ignoreEvents, 0);
+      g.list.SetListIndex(0);
     }
-    EXPECT_EQ(handled, 1);
-    EXPECT_EQ(ignoreEvents, 1);
+    EXPECT_EQ(g.handled, 1);
+    EXPECT_EQ(g.ignoreEvents, 1);
     outer.Restore();
-    EXPECT_EQ(ignoreEvents, 0);
-    ignoreEvents = 1;  // set by code after the early restore: the end of the scope leaves it
+    EXPECT_EQ(g.ignoreEvents, 0);
+    g.ignoreEvents = 1;  // set by code after the early restore: the end of the scope leaves it
   }
-  EXPECT_EQ(ignoreEvents, 1);
+  EXPECT_EQ(g.ignoreEvents, 1);
 }
 
 TEST_F(EventRules, SortedListKeepsOrderIgnoringCaseAndHoldsTheStoredBytes) {
