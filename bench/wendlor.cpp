@@ -51,7 +51,7 @@ std::string Digits(long value, int width, bool sign) {
 }
 
 // A program folder with catalogues of spread-out stations, full to every table's capacity, in the
-// layouts the Parts give (the ISHD one in its older fixed columns).
+// layouts the loaders read (the ISHD one in its older fixed columns).
 class CatalogueFolder {
  public:
   CatalogueFolder() : m_path(fs::temp_directory_path() / ("wendlor_bench_" + std::to_string(::getpid()))) {

@@ -7,6 +7,12 @@
 
 namespace base {
 
+// A four-character code as RIFF files store it: the first character in the lowest byte.
+constexpr uint32_t FourCC(const char (&code)[5]) {
+  return uint32_t(uint8_t(code[0])) | uint32_t(uint8_t(code[1])) << 8 | uint32_t(uint8_t(code[2])) << 16 |
+         uint32_t(uint8_t(code[3])) << 24;
+}
+
 inline uint32_t LoadU32(const unsigned char* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }

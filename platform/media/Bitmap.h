@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Bytes.h"
+
 namespace media {
 
-constexpr uint32_t FourCC(const char (&code)[5]) {
-  return uint32_t(uint8_t(code[0])) | uint32_t(uint8_t(code[1])) << 8 | uint32_t(uint8_t(code[2])) << 16 |
-         uint32_t(uint8_t(code[3])) << 24;
-}
+using base::FourCC;
 
 inline constexpr uint32_t kBiRgb = 0;
 inline constexpr uint32_t kBiRle8 = 1;

@@ -1,5 +1,7 @@
 #include "platform/timer/FrameTimer.h"
 
+#include "platform/base/FileDescriptor.h"
+
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/timerfd.h>
@@ -24,23 +26,6 @@ uint32_t MonotonicMilliseconds() {
 
 namespace {
 
-// A file descriptor closed with its owner.
-class Descriptor {
- public:
-  explicit Descriptor(int fd = -1) : m_fd(fd) {}
-  ~Descriptor() { Reset(); }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  void Reset(int fd = -1) {
-    if (m_fd >= 0) ::close(m_fd);
-    m_fd = fd;
-  }
-  int Get() const { return m_fd; }
-
- private:
-  int m_fd;
-};
-
 timespec Now() {
   timespec now{};
   ::clock_gettime(CLOCK_MONOTONIC, &now);
@@ -52,17 +37,17 @@ timespec Now() {
 bool Arm(int fd, const timespec& from, int delayMs) {
   const int64_t ms = std::max(delayMs, FrameTimer::kMinimumDelayMs);
   int64_t ns = int64_t(from.tv_nsec) + ms % 1000 * 1000000;
-  itimerspec spec{};
-  spec.it_value.tv_sec = from.tv_sec + time_t(ms / 1000 + ns / 1000000000);
-  spec.it_value.tv_nsec = long(ns % 1000000000);
-  return ::timerfd_settime(fd, TFD_TIMER_ABSTIME, &spec, nullptr) == 0;
+  itimerspec deadline{};
+  deadline.it_value.tv_sec = from.tv_sec + time_t(ms / 1000 + ns / 1000000000);
+  deadline.it_value.tv_nsec = long(ns % 1000000000);
+  return ::timerfd_settime(fd, TFD_TIMER_ABSTIME, &deadline, nullptr) == 0;
 }
 
 }  // namespace
 
 struct FrameTimer::Impl {
-  Descriptor clock;
-  Descriptor wake;
+  base::FileDescriptor clock;
+  base::FileDescriptor wake;
   std::thread thread;
   std::atomic<bool> running{false};
 
@@ -91,8 +76,8 @@ FrameTimer::~FrameTimer() { Kill(); }
 
 bool FrameTimer::Start(int firstDelayMs, Callback callback) {
   if (m->thread.joinable()) Kill();
-  m->clock.Reset(::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC));
-  m->wake.Reset(::eventfd(0, EFD_CLOEXEC));
+  m->clock = base::FileDescriptor(::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC));
+  m->wake = base::FileDescriptor(::eventfd(0, EFD_CLOEXEC));
   if (m->clock.Get() < 0 || m->wake.Get() < 0) return false;
   m->running.store(true, std::memory_order_release);
   try {
@@ -111,8 +96,8 @@ void FrameTimer::Kill() {
   const uint64_t one = 1;
   (void)!::write(m->wake.Get(), &one, sizeof one);
   m->thread.join();
-  m->clock.Reset();
-  m->wake.Reset();
+  m->clock.Close();
+  m->wake.Close();
 }
 
 bool FrameTimer::Running() const { return m->running.load(std::memory_order_acquire); }

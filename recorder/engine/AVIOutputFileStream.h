@@ -4,12 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/base/Bytes.h"
+
 namespace reelsp2 {
 
-constexpr uint32_t FourCC(const char (&code)[5]) {
-  return uint32_t(uint8_t(code[0])) | uint32_t(uint8_t(code[1])) << 8 |
-         uint32_t(uint8_t(code[2])) << 16 | uint32_t(uint8_t(code[3])) << 24;
-}
+using base::FourCC;
 
 // The AVI stream header ('strh') with its fields in file order.
 struct AVIStreamHeader {
