@@ -32,3 +32,4 @@
 #include "postprocessor/state/time_selection.h"
 #include "postprocessor/state/compatibility.h"
 #include "postprocessor/state/plot_devices.h"
+#include "postprocessor/state/sections.h"

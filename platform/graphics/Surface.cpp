@@ -206,6 +206,21 @@ struct Surface::Impl {
     }
     step(painter);
   }
+  // Filled cells are written as spans straight into the image: a frame of tens of thousands of
+  // cells costs little more than one fill of the plot area.
+  bool CanWriteDirectly() const { return !isPrinter && drawMode == kModeCopyPen && !image.isNull(); }
+  void FillSpans(const QRect& area, Color color) {
+    const QRect inside = area.intersected(image.rect());
+    if (inside.isEmpty()) return;
+    EndScreenPainting();
+    const QRgb rgb = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+      std::fill(row + inside.left(), row + inside.right() + 1, rgb);
+    }
+  }
   void EndScreenPainting() const {
     if (screenPainter) {
       screenPainter->end();
@@ -391,10 +406,18 @@ void Surface::Line(double x1, double y1, double x2, double y2, Color color) {
   int a, b, c, e;
   if (ToDevice(d.ToPixelX(x1), a) && ToDevice(d.ToPixelY(y1), b) && ToDevice(px2, c) &&
       ToDevice(py2, e)) {
-    d.Paint([&](QPainter& painter) {
-      painter.setPen(d.Pen(color));
-      painter.drawLine(a, b, c, e);
-    });
+    if ((a == c || b == e) && d.CanWriteDirectly() && d.drawStyle == kDrawSolid) {
+      // A solid level or upright line is the rectangle its square-capped pen covers.
+      const int width = std::max<int>(1, d.drawWidth), low = (width - 1) / 2, high = width / 2;
+      d.FillSpans(QRect(QPoint(std::min(a, c) - low, std::min(b, e) - low),
+                        QPoint(std::max(a, c) + high, std::max(b, e) + high)),
+                  color);
+    } else {
+      d.Paint([&](QPainter& painter) {
+        painter.setPen(d.Pen(color));
+        painter.drawLine(a, b, c, e);
+      });
+    }
   }
   d.penX = px2;
   d.penY = py2;
@@ -407,18 +430,22 @@ void Surface::Box(double x1, double y1, double x2, double y2, Color color, bool 
   if (ToDevice(d.ToPixelX(x1), a) && ToDevice(d.ToPixelY(y1), b) && ToDevice(px2, c) &&
       ToDevice(py2, e)) {
     const QRect rect(QPoint(std::min(a, c), std::min(b, e)), QPoint(std::max(a, c), std::max(b, e)));
-    d.Paint([&](QPainter& painter) {
-      if (filled) {
-        painter.fillRect(rect, ToQColor(color));
-        return;
-      }
-      const QBrush inside = d.FillBrush();
-      if (inside.style() != Qt::NoBrush) painter.fillRect(rect, inside);
-      painter.setPen(d.Pen(color));
-      painter.setBrush(Qt::NoBrush);
-      // An outline through the corner pixels themselves.
-      painter.drawRect(QRect(rect.topLeft(), QSize(rect.width() - 1, rect.height() - 1)));
-    });
+    if (filled && d.CanWriteDirectly()) {
+      d.FillSpans(rect, color);
+    } else {
+      d.Paint([&](QPainter& painter) {
+        if (filled) {
+          painter.fillRect(rect, ToQColor(color));
+          return;
+        }
+        const QBrush inside = d.FillBrush();
+        if (inside.style() != Qt::NoBrush) painter.fillRect(rect, inside);
+        painter.setPen(d.Pen(color));
+        painter.setBrush(Qt::NoBrush);
+        // An outline through the corner pixels themselves.
+        painter.drawRect(QRect(rect.topLeft(), QSize(rect.width() - 1, rect.height() - 1)));
+      });
+    }
   }
   d.penX = px2;
   d.penY = py2;
@@ -471,9 +498,64 @@ Color Surface::Point(double x, double y) const {
   return FromQRgb(d.image.pixel(a, b));
 }
 
+namespace {
+
+// True when the corners turn one way only (or not at all): each row then crosses the polygon in
+// one span.
+bool IsConvex(const std::vector<PixelPoint>& points) {
+  const size_t n = points.size();
+  int sign = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const PixelPoint& a = points[k];
+    const PixelPoint& b = points[(k + 1) % n];
+    const PixelPoint& c = points[(k + 2) % n];
+    const long long cross = static_cast<long long>(b.x - a.x) * (c.y - b.y) - static_cast<long long>(b.y - a.y) * (c.x - b.x);
+    if (cross == 0) continue;
+    const int s = cross > 0 ? 1 : -1;
+    if (sign != 0 && s != sign) return false;
+    sign = s;
+  }
+  return true;
+}
+
+}  // namespace
+
 void Surface::Polygon(const std::vector<PixelPoint>& points) {
   Impl& d = *m_impl;
   if (points.size() < 2) return;
+  // A convex polygon outlined in its own fill colour covers, row by row, the span between its
+  // edges, ends included; it is written straight into the image.
+  if (points.size() >= 3 && d.CanWriteDirectly() && d.fillStyle == kFillSolid && d.fill == d.fore &&
+      d.drawStyle == kDrawSolid && d.drawWidth <= 1 && IsConvex(points)) {
+    int top = points[0].y, bottom = points[0].y;
+    for (const PixelPoint& p : points) {
+      top = std::min(top, p.y);
+      bottom = std::max(bottom, p.y);
+    }
+    top = std::max(top, 0);
+    bottom = std::min(bottom, d.image.height() - 1);
+    const size_t n = points.size();
+    for (int y = top; y <= bottom; ++y) {
+      double left = kPixelLimit, right = -kPixelLimit;
+      for (size_t k = 0; k < n; ++k) {
+        const PixelPoint& a = points[k];
+        const PixelPoint& b = points[(k + 1) % n];
+        if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y)) continue;
+        if (a.y == b.y) {
+          left = std::min<double>({left, double(a.x), double(b.x)});
+          right = std::max<double>({right, double(a.x), double(b.x)});
+          continue;
+        }
+        const double x = a.x + double(y - a.y) * (b.x - a.x) / (b.y - a.y);
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+      if (left > right) continue;
+      const int l = static_cast<int>(std::lround(left)), r = static_cast<int>(std::lround(right));
+      d.FillSpans(QRect(QPoint(l, y), QPoint(r, y)), d.fill);
+    }
+    return;
+  }
   QPolygon polygon;
   for (const PixelPoint& p : points) polygon << QPoint(p.x, p.y);
   d.Paint([&](QPainter& painter) {

@@ -88,4 +88,6 @@ StartResult StartProgram(const std::vector<std::string>& arguments, const StartO
   return result;
 }
 
+StartResult OpenWithDesktop(const std::string& path) { return StartProgram({"xdg-open", path}); }
+
 }  // namespace sys

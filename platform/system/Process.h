@@ -28,4 +28,7 @@ struct StartOptions {
 // behind.
 StartResult StartProgram(const std::vector<std::string>& arguments, const StartOptions& options = {});
 
+// Opens a document with the desktop's default program for its kind ("xdg-open"), without a wait.
+StartResult OpenWithDesktop(const std::string& path);
+
 }  // namespace sys

@@ -7,15 +7,11 @@
 #include "platform/base/Text.h"
 #include "platform/forms/ScopedFlag.h"
 #include "postprocessor/state.h"
+#include "postprocessor/runfiles/BlockQuantities.h"
 #include "postprocessor/state/tables.h"
 
 namespace vesk {
 namespace {
-
-constexpr int16_t kTemperature = 22;
-constexpr int16_t kHorizontalVelocity = 23;
-constexpr int16_t kVerticalVelocity = 24;
-constexpr int16_t kVariantWithoutVelocities = 2;
 
 struct Criterion {
   int16_t& code;
@@ -79,14 +75,8 @@ void StoreCriteria(CriteriaView& view) {
 void FillCriteriaLists(CriteriaView& view, int slot) {
   view.ClearConstituentLists();
   criteriaDialog.criteriaEntryCount = 0;
-  const RunHeader& run = runs.runHeader[slot];
-  const double count = run.runTimes[kConstituentCountColumn];
-  const int nc = count > 0 ? static_cast<int>(std::min<double>(count, run.constituentCode.Upper())) : 0;
-  for (int i = 1; i <= nc; ++i) AddCriteriaEntry(view, static_cast<int16_t>(run.constituentCode[i]));
-  AddCriteriaEntry(view, kTemperature);
-  if (portfolio.item[slot].itemFileVariant != kVariantWithoutVelocities) {
-    AddCriteriaEntry(view, kHorizontalVelocity);
-    AddCriteriaEntry(view, kVerticalVelocity);
+  for (int16_t code : BlockQuantityCodes(runs.runHeader[slot], portfolio.item[slot].itemFileVariant)) {
+    AddCriteriaEntry(view, code);
   }
 }
 

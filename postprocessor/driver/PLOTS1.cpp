@@ -61,7 +61,9 @@ RenderArea AreaOf(int w, int device) {
                   .marginBottom = v.marginBottom,
                   .legendRows = v.legendRows,
                   .mainItem = v.mainItem,
-                  .items = {}};
+                  .items = {},
+                  .printerText = {}};
+  if (device != 0 && plotDevices.printer != nullptr) area.printerText.emplace(CurrentPrinterText());
   for (int i = 1; i <= portfolio.itemCount && i <= kMaxItems; ++i) {
     if (portfolio.item[static_cast<size_t>(i)].itemWindow == w) area.items.push_back(i);
   }

@@ -27,6 +27,9 @@ class PlotWindowTarget {
   // A menu command by its name ("cmddata", "cmdsuper", "doubling", "Smoothing", "cmdvel").
   virtual void SetMenuVisible(const std::string& name, bool visible) = 0;
 
+  // Shows what has been drawn so far, while a long draw goes on.
+  virtual void Refresh() {}
+
   // Shows the window modeless, without owner; Hide hides it.
   virtual void Show() = 0;
   virtual void Hide() = 0;

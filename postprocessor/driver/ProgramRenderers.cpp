@@ -1,8 +1,15 @@
 #include "postprocessor/driver/PLOTS1.h"
+#include "postprocessor/render/AnimationPlot.h"
+#include "postprocessor/render/TimeDepthPlot.h"
 
 namespace vesk {
 
-// No plot type has a renderer of its own yet: every window is drawn with its frame.
-Renderers ProgramRenderers() { return Renderers{}; }
+// The plot types that have a renderer of their own; the others are drawn with their frame.
+Renderers ProgramRenderers() {
+  Renderers renderers;
+  renderers.animation = DrawAnimationPlot;
+  renderers.timeDepth = DrawTimeDepthPlot;
+  return renderers;
+}
 
 }  // namespace vesk

@@ -186,13 +186,6 @@ void RefillConstituentList(frmadd& f, int16_t type) {
 
 }  // namespace
 
-void ColorDepthWarning() {
-  if (colorScale.exactGreyLevels < 30 && colorScale.colorDepthWarned == 0) {
-    base::MsgBox(kColorDepthWarning, base::MsgButtons::OK, base::MsgIcon::Exclamation);  // the program's title
-    colorScale.colorDepthWarned = 1;
-  }
-}
-
 void PlotTypeClick(frmadd& f, int16_t type) {
   RestoreRunChoiceControls(f);
   if (programFlags.ignoreEvents == 1) return;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/graphics/Surface.h"
+#include "postprocessor/draw/PrintedText.h"
 #include "postprocessor/state/draw.h"
 #include "postprocessor/state/driver.h"
 
@@ -39,6 +40,8 @@ struct RenderArea {
   int32_t legendRows = 0;  // rows of the legend strip above the plot
   int32_t mainItem = 0;    // the window's first item, on whose run the plot is built
   std::vector<int32_t> items;  // the window's item slots in portfolio order
+  // The printed-text routines while printing (device 1).
+  std::optional<PrinterText> printerText;
 };
 
 // The clickable elements a renderer draws; legend rows count from 1.

@@ -1,6 +1,7 @@
 #pragma once
 // The records that follow a plot file's header: the time record as the program holds it and the
 // two record readers, which find each record through the run's handle.
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +29,11 @@ struct OutputRecord {
   // The reals from surfaceElevation on as one list: value 0 is surfaceElevation, value j the
   // j-th of values (j up to 1500).
   float Value(int32_t j) const { return j == 0 ? surfaceElevation : values[static_cast<size_t>(j)]; }
+  // Value j (1..1500) read from its four bytes as a 32-bit integer, as counts and layers are
+  // stored; 0 outside the record.
+  int32_t WholeValue(int32_t j) const {
+    return j >= 1 && j <= kRecordValues ? std::bit_cast<int32_t>(values[static_cast<size_t>(j)]) : 0;
+  }
 
   bool operator==(const OutputRecord&) const = default;
 };

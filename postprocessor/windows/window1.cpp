@@ -82,6 +82,8 @@ void window1::SetMenuVisible(const std::string& name, bool visible) {
   if (menu != m_menus.end()) menu->second->SetVisible(visible);
 }
 
+void window1::Refresh() { m_picture.Refresh(); }
+
 void window1::Show() { Form::Show(); }
 void window1::Hide() { Form::Hide(); }
 

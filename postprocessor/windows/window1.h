@@ -36,6 +36,7 @@ class window1 : public forms::Form, public PlotWindowTarget {
   void HideSubPlotBoxes() override;
   void HideMapHolder() override;
   void SetMenuVisible(const std::string& name, bool visible) override;
+  void Refresh() override;
   void Show() override;
   void Hide() override;
 

@@ -1,5 +1,5 @@
 // Writes the bundled sample: a run "lake" (a plot file from the test plot-file writer) and a
-// portfolio "sample.fol" that plots it in three windows. Run it with the samples folder as its
+// portfolio "sample.fol" that plots it in four windows. Run it with the samples folder as its
 // argument to make the committed files again.
 //
 // The portfolio names the run's folder as "samples/", relative to the program folder, which
@@ -183,10 +183,12 @@ int main(int argc, char** argv) {
   // An Animation's first option is its starting day; a Profile's and a Time Series' are the
   // distance of their segment's upstream boundary along the branch (km), the third the segment's
   // place in the branch. The profile is of the dam's segment on day 150, the time series 1 m below
-  // the surface halfway up the stem.
+  // the surface halfway up the stem. A Time-Depth item's first option is the location shown in its
+  // label, its third the segment's place in the branch: the temperature at the dam over the season.
   const Sample samples[] = {{1, kAnimation, 22, 3, kFirstDay, 0, 0},
                             {2, kProfile, 12, 2, 18.4, 150, 24},
-                            {3, kTimeSeries, 1, 1, 8.8, -1, 12}};
+                            {3, kTimeSeries, 1, 1, 8.8, -1, 12},
+                            {4, kTimeDepth, 22, 3, 18.4, 0, 24}};
   for (const Sample& sample : samples) {
     const int i = ++portfolio.itemCount;
     PortfolioItem& item = portfolio.item[i];
@@ -202,6 +204,12 @@ int main(int argc, char** argv) {
     item.itemPlotOptions[2] = sample.option2;
     item.itemPlotOptions[3] = sample.option3;
     portfolio.window[sample.window].windowType = sample.type;
+  }
+  // The section and the Time-Depth plot of temperature on a colour scale from 6 to 26 Deg C.
+  for (int w : {1, 4}) {
+    PlotWindowSettings& s = portfolio.window[w];
+    s.colorLegendDefault = 0;
+    s.colorLegendMin = 6, s.colorLegendMax = 26, s.colorLegendStep = 2;
   }
   portfolio.units = "SI";
   return WritePortfolioFile(base::JoinPath(folder, "sample.fol"), portfolio, windowForm, {19200, 14400}) ? 0 : 1;

@@ -1,5 +1,6 @@
 // PLOT on the bundled sample: every used plot window is shown at its stored place and drawn by the
-// plot driver on its own picture, with its automatic scales and the frame of its plot area.
+// plot driver on its own picture, with its automatic scales and the frame of its plot area; the
+// Animation window shows its section and the Time-Depth window its colour plot.
 #include <filesystem>
 
 #include "platform/graphics/Color.h"
@@ -19,7 +20,7 @@ TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
     std::filesystem::copy_file(std::string(SOURCE_ROOT) + "/samples/" + name, samples + "/" + name);
   WriteText(programFolder + "/vesk.ini", {samples + "/sample.fol", "SI", "NOSURFER", "-----"});
   ASSERT_TRUE(Start());
-  ASSERT_EQ(vesk::portfolio.itemCount, 3);
+  ASSERT_EQ(vesk::portfolio.itemCount, 4);
 
   Window().cmdgoplot_Click();
 
@@ -28,7 +29,7 @@ TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
     SCOPED_TRACE("window " + std::to_string(w));
     const vesk::PlotWindowSettings& s = vesk::portfolio.window[w];
     vesk::window1& plot = forms->PlotWindow(w);
-    const bool used = w <= 3;
+    const bool used = w <= 4;
     EXPECT_EQ(plot.Visible(), used);
     // Hidden windows are placed too, so that they come back where they were.
     EXPECT_EQ(plot.Left(), s.windowLeft);
@@ -49,7 +50,13 @@ TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
     EXPECT_EQ(canvas.Point(s.xMin, midY), black) << "left edge of the frame";
     EXPECT_EQ(canvas.Point(s.xMax, midY), black) << "right edge of the frame";
     EXPECT_EQ(canvas.Point(midX, s.yMin), black) << "bottom edge of the frame";
-    EXPECT_EQ(canvas.Point(midX, midY), white) << "nothing drawn inside the frame yet";
+    const bool painted = s.windowType == vesk::kAnimation || s.windowType == vesk::kTimeDepth;
+    if (painted) {
+      EXPECT_NE(canvas.Point(midX, midY), white) << "the section or the colour plot";
+      EXPECT_TRUE(canvas.SavePng("sample_window" + std::to_string(w) + ".png"));
+    } else {
+      EXPECT_EQ(canvas.Point(midX, midY), white) << "nothing drawn inside the frame yet";
+    }
     EXPECT_EQ(canvas.Point(s.xMin - (s.xMax - s.xMin) * vesk::driverState.values.marginLeft / 2, midY), white)
         << "the margin left of the frame stays empty";
   }

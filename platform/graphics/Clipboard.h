@@ -1,0 +1,7 @@
+#pragma once
+// The system clipboard, as the drawing code empties it.
+namespace graphics {
+
+void ClearClipboard();
+
+}  // namespace graphics

@@ -1,0 +1,303 @@
+#include "postprocessor/draw/SectionCells.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "postprocessor/draw/ColorMapping.h"
+#include "postprocessor/state/portfolio_model.h"
+#include "postprocessor/state/program_flags.h"
+#include "postprocessor/state/run_header.h"
+#include "postprocessor/state/sections.h"
+#include "postprocessor/state/settings.h"
+
+namespace vesk {
+
+namespace {
+
+size_t Index(long long i) { return static_cast<size_t>(std::max<long long>(i, 0)); }
+
+float Depth(int i, int m) {
+  const base::CellArray1<float>& d = sections.cells.cellInterfaceDepths;
+  return d.InRange(i, m) ? d(Index(i), Index(m)) : 0.0f;
+}
+
+float Value(int i, int m) {
+  const base::CellArray1<float>& v = sections.cells.cellValues;
+  return v.InRange(i, m) ? v(Index(i), Index(m)) : 0.0f;
+}
+
+int KTopOf(int i, int KT) {
+  const SectionFrameState& f = sections.frame;
+  return f.segmentTopLayer.InRange(i) ? f.segmentTopLayer[Index(i)] - KT + 1 : 1;
+}
+
+int CellCountOf(int i) {
+  const SectionFrameState& f = sections.frame;
+  return f.segmentCellCount.InRange(i) ? f.segmentCellCount[Index(i)] : 0;
+}
+
+float Edge(int i) {
+  const SectionFrameState& f = sections.frame;
+  return f.segmentEdgeDistance.InRange(i) ? f.segmentEdgeDistance[Index(i)] : 0.0f;
+}
+
+// A linear blend of two values by their distances; cells of no thickness have coinciding centres,
+// and the cell keeps its own value.
+double Blend(double own, double other, double a, double b) {
+  const double sum = a + b;
+  if (!(sum > 0)) return own;
+  return (own * a + other * b) / sum;
+}
+
+struct Window {
+  size_t w;
+  const PlotWindowSettings& settings;
+  bool InRange(int i) const { return Edge(i) >= settings.xMin && Edge(i + 1) <= settings.xMax; }
+  bool InYRange(float y) const { return y >= settings.yMin && y <= settings.yMax; }
+  float& Surface(int i) const { return sections.frame.windowSurfaceElevation(w, Index(i)); }
+  float& Bottom(int i) const { return sections.frame.windowBottomElevation(w, Index(i)); }
+  float& PrevSurface(int i) const { return sections.frame.prevWindowSurfaceElevation(w, Index(i)); }
+  float& PrevBottom(int i) const { return sections.frame.prevWindowBottomElevation(w, Index(i)); }
+};
+
+Window CurrentWindow() {
+  const size_t w = static_cast<size_t>(std::clamp<int>(programFlags.currentWindow, 1, kPlotWindows));
+  return {w, portfolio.window[w]};
+}
+
+// Colour numbers of values: scale levels for a blended window, band numbers for a banded one.
+struct ColourOf {
+  bool banded;
+  double start, end;
+  int operator()(double value) const {
+    if (!banded) return ColorIndexForValue(value, start, end);
+    int16_t colour = 0;
+    BandColorForValue(value, colour);
+    return colour;
+  }
+};
+
+bool BarrierAt(int item, int segment, int layer) {
+  if (item < 1 || item > kEditSlot) return false;
+  const RunHeader& run = runs.runHeader[static_cast<size_t>(item)];
+  const int count = std::min<int>(run.barrierCount, kMaxBarriers);
+  for (int b = 1; b <= count; ++b) {
+    const size_t sb = static_cast<size_t>(b);
+    if (run.barrierSegment[sb] == segment && run.barrierTopLayer[sb] <= layer && layer <= run.barrierBottomLayer[sb]) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+CellPart SubdivideCellVertically(int i, int k, int n, int j, float E, int KT) {
+  const int kTop = KTopOf(i, KT);
+  const int h = n / 2;
+  float topDepth, bottomDepth;
+  if (k == kTop) {
+    topDepth = static_cast<float>(j - 1) * Depth(i, k) / static_cast<float>(n);
+    bottomDepth = static_cast<float>(j) * Depth(i, k) / static_cast<float>(n);
+  } else {
+    const float t = (Depth(i, k) - Depth(i, k - 1)) / static_cast<float>(n);
+    topDepth = Depth(i, k - 1) + static_cast<float>(j - 1) * t;
+    bottomDepth = Depth(i, k - 1) + static_cast<float>(j) * t;
+  }
+  CellPart part;
+  part.top = E - topDepth;
+  part.bottom = E - bottomDepth;
+  const float mid = (topDepth + bottomDepth) / 2;
+  const double own = Value(i, k);
+  if (j == h + 1) {
+    part.value = own;
+  } else if (j <= h) {
+    if (k == kTop) {
+      part.value = own;
+    } else {
+      const float above = k - 1 == kTop ? Depth(i, k - 1) / 2 : (Depth(i, k - 2) + Depth(i, k - 1)) / 2;
+      const float centre = (Depth(i, k - 1) + Depth(i, k)) / 2;
+      part.value = Blend(own, Value(i, k - 1), std::fabs(mid - above), std::fabs(mid - centre));
+    }
+  } else {
+    if (k == CellCountOf(i)) {
+      part.value = own;
+    } else {
+      const float centre = k == kTop ? Depth(i, k) / 2 : (Depth(i, k - 1) + Depth(i, k)) / 2;
+      const float below = (Depth(i, k) + Depth(i, k + 1)) / 2;
+      // (v(k + 1) a + v(k) b) / (a + b) with a the distance from the own centre.
+      part.value = Blend(own, Value(i, k + 1), std::fabs(mid - below), std::fabs(mid - centre));
+    }
+  }
+  return part;
+}
+
+int PartsPerCell(int16_t verticalSmoothing) {
+  switch (verticalSmoothing) {
+    case 1: return 3;
+    case 2: return 5;
+    case 3: return 7;
+    default: return 1;
+  }
+}
+
+graphics::Color SectionColor(int16_t colorType, int colourNumber) {
+  if (colorType == 1) {
+    const int n = std::clamp(colourNumber, 0, kCategoryColorCells - 1);
+    return programSettings.categoryColors[static_cast<size_t>(n)];
+  }
+  const int level = std::clamp<int>(colourNumber, 0, static_cast<int>(colorScale.scaleColor.Upper()));
+  return colorScale.scaleColor[static_cast<size_t>(level)];
+}
+
+void EraseLostWater(graphics::Surface& window, int first, int last) {
+  const Window win = CurrentWindow();
+  const graphics::Color back = window.BackColor();
+  int32_t& lastPainted = sections.frame.windowLastSegment[win.w];
+  for (int i = last + 1; i <= lastPainted && i <= kMaxSegments; ++i) {
+    if (win.InRange(i)) window.Box(Edge(i), win.settings.yMin, Edge(i + 1), win.PrevSurface(i), back, true);
+  }
+  lastPainted = last;
+  for (int i = last; i >= first; --i) {
+    if (!win.InRange(i)) continue;
+    if (win.Surface(i) < win.PrevSurface(i)) window.Box(Edge(i), win.PrevSurface(i), Edge(i + 1), win.Surface(i), back, true);
+    if (win.PrevBottom(i) < win.Bottom(i)) {
+      window.Box(Edge(i), win.Bottom(i), Edge(i + 1), std::max(win.PrevBottom(i), win.settings.yMin), back, true);
+    }
+    win.PrevBottom(i) = win.Bottom(i);
+  }
+}
+
+void DrawSectionCells(graphics::Surface& window, int item, int first, int last, double start, double end,
+                      int KT, double day) {
+  first = std::max(first, 1);
+  last = std::min(last, kMaxSegments);
+  const Window win = CurrentWindow();
+  const PlotWindowSettings& s = win.settings;
+  const bool banded = s.colorType == 1;
+  int m = 4;
+  if (s.horizontalSmoothing == 2) m = 6;
+  if (s.horizontalSmoothing == 3) m = 10;
+  if (sections.windows.superSmooth == 1) m = 14;
+  // Equal limits leave no range to spread the levels over: each step then takes the level of its
+  // own value, as an unsmoothed part would.
+  const bool flatScale = !banded && !(start != end);
+  const bool inValues = banded || flatScale;
+  const int levels = std::max<int>(1, std::min<int>(colorScale.scaleColorCount, static_cast<int>(colorScale.scaleColor.Upper())));
+  const float r = inValues ? 1.0f : static_cast<float>(levels - 1) / static_cast<float>(end - start);
+  const ColourOf colourOf{banded, start, end};
+  auto stepColour = [&](double sample) {
+    if (inValues) return colourOf(sample);
+    const double level = std::floor(sample + 1.5);
+    if (!(level >= 1)) return 1;
+    return level > levels ? levels : static_cast<int>(level);
+  };
+
+  EraseLostWater(window, first, last);
+  AnimationTrace& trace = sections.trace;
+  trace.animationTraceFirst[win.w] = first;
+  trace.animationTraceLast[win.w] = last;
+
+  for (int i = last; i >= first; --i) {
+    const size_t si = static_cast<size_t>(i);
+    trace.animationTraceLocation(si, win.w) = Edge(i);
+    if (!win.InRange(i)) continue;
+    const float dx = Edge(i + 1) - Edge(i);
+    const float half = dx / 2;
+    if (!(dx > 0)) {
+      win.PrevSurface(i) = win.Surface(i);
+      continue;
+    }
+    if (sections.windows.superSmooth == 1) {
+      int p = static_cast<int>(std::floor(std::fabs(window.ToPixelX(Edge(i + 1)) - window.ToPixelX(Edge(i)))));
+      if (p % 2 != 0) ++p;
+      if (p > m) m = p;
+    }
+    const float ws = dx / static_cast<float>(m);
+    int n = PartsPerCell(s.verticalSmoothing);
+    if (sections.windows.superSmooth == 1) n = 9;
+    const int kTop = KTopOf(i, KT), kTopUp = KTopOf(i - 1, KT), kTopDown = KTopOf(i + 1, KT);
+    const float surface = win.Surface(i);
+    for (int k = std::max(kTop, 0); k <= CellCountOf(i) && k <= kMaxLayers; ++k) {
+      if (sections.windows.superSmooth == 1) {
+        const CellPart whole = SubdivideCellVertically(i, k, 1, 1, surface, KT);
+        int p = static_cast<int>(std::floor(std::fabs(window.ToPixelY(whole.top) - window.ToPixelY(whole.bottom))));
+        if (p % 2 == 0) ++p;
+        if (p > n) n = p;
+      }
+      const int layer = sections.frame.wetLayerIndex.InRange(k) ? sections.frame.wetLayerIndex[static_cast<size_t>(k)] : 0;
+      const bool upBlocked = BarrierAt(item, i, layer) || i == first || CellCountOf(i - 1) < k || k < kTopUp;
+      const bool downBlocked = BarrierAt(item, i + 1, layer) || i == last || CellCountOf(i + 1) < k || k < kTopDown;
+      for (int j = 1; j <= n; ++j) {
+        const CellPart part = SubdivideCellVertically(i, k, n, j, surface, KT);
+        const double v = part.value;
+        if (std::fabs(v) > std::fabs(trace.animationTraceValue(si, win.w))) {
+          trace.animationTraceValue(si, win.w) = v;
+          trace.animationTraceTime(si, win.w) = day;
+        }
+        const int c0 = colourOf(v);
+        const float y1 = part.top;
+        float y2 = part.bottom;
+        if (y2 > y1) y2 = y1 - 0.1f;
+        if (!win.InYRange(y1) || !win.InYRange(y2)) continue;
+        double vUp = v, dUp = half;
+        int cUp = c0;
+        if (!upBlocked) {
+          vUp = SubdivideCellVertically(i - 1, k, n, j, win.Surface(i - 1), KT).value;
+          dUp = (Edge(i + 1) - Edge(i - 1)) / 2;
+          cUp = colourOf(vUp);
+        }
+        double vDown = v, dDown = half;
+        int cDown = c0;
+        if (!downBlocked) {
+          vDown = SubdivideCellVertically(i + 1, k, n, j, win.Surface(i + 1), KT).value;
+          dDown = (Edge(i + 2) - Edge(i)) / 2;
+          cDown = colourOf(vDown);
+        }
+        if (y1 < win.Bottom(i + 1)) {
+          dDown = half;
+          vDown = v;
+        }
+        if (c0 == cDown && cDown == cUp) {
+          window.Box(Edge(i), y1, Edge(i + 1), y2, SectionColor(s.colorType, c0), true);
+          continue;
+        }
+        const double vL = dUp != 0 ? vUp + (dUp - half) * (v - vUp) / dUp : v;
+        const double vR = dDown != 0 ? v + (vDown - v) * half / dDown : v;
+        const double offset = inValues ? 0 : start;
+        const double b0 = r * (vL - offset);
+        double g = (v - vL) / half;
+        double q = r * g * ws / 2;
+        double dq = r * g * ws;
+        double x = Edge(i);
+        double runStart = x;
+        int runColour = 0;
+        bool open = false;
+        for (int step = 1; step <= m; ++step) {
+          const int c = stepColour(b0 + q);
+          if (!open) {
+            open = true;
+            runStart = x;
+            runColour = c;
+          } else if (c != runColour) {
+            window.Box(runStart, y1, x, y2, SectionColor(s.colorType, runColour), true);
+            runStart = x;
+            runColour = c;
+          }
+          q += dq;
+          x += ws;
+          if (step == m / 2) {
+            q -= dq / 2;
+            g = (vR - v) / half;
+            dq = r * g * ws;
+            q += dq / 2;
+          }
+        }
+        window.Box(runStart, y1, x, y2, SectionColor(s.colorType, runColour), true);
+      }
+    }
+    win.PrevSurface(i) = win.Surface(i);
+  }
+}
+
+}  // namespace vesk

@@ -1,0 +1,114 @@
+#include "postprocessor/render/AnimationPlot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "postprocessor/draw/CellPolygons.h"
+#include "postprocessor/draw/ColorDepthWarning.h"
+#include "postprocessor/draw/OutletMarkers.h"
+#include "postprocessor/draw/SectionCells.h"
+#include "postprocessor/draw/WindowFirstItem.h"
+#include "postprocessor/draw/WindowScale.h"
+#include "postprocessor/draw/ZoneOutline.h"
+#include "postprocessor/render/SectionField.h"
+#include "postprocessor/state.h"
+
+namespace vesk {
+
+namespace {
+
+// "DAY:" and the date at the top of the plot area; gives the label's clickable box.
+HitBox PrintDayLabel(graphics::Surface& window, const PlotWindowSettings& s, const OutputRecord& record) {
+  const double line = std::fabs(window.TextHeight("x"));
+  window.SetCurrentX(s.xMin + window.TextWidth("x"));
+  window.SetCurrentY(s.yMax - line / 2);
+  HitBox box;
+  box.MinX = window.CurrentX();
+  box.MaxY = window.CurrentY();
+  box.MinY = window.CurrentY() - line;
+  window.Print("DAY: " + base::FormatPattern(record.day, "###0.###") + "       ");
+  box.MaxX = window.CurrentX();
+  std::string month = record.monthName;
+  std::erase(month, ' ');
+  const std::string date = base::Trim(base::NumberText(record.dayOfMonth)) + " " + month + " " +
+                           base::Trim(base::NumberText(record.year));
+  window.SetCurrentX(s.xMax - window.TextWidth(date + "  "));
+  if (s.dateOption == 1) window.Print(date);
+  return box;
+}
+
+}  // namespace
+
+RenderResult DrawAnimationPlot(const RenderArea& area) {
+  RenderResult result;
+  const int w = area.window;
+  if (w < 1 || w > kPlotWindows || area.device != 0) return result;
+  const size_t sw = static_cast<size_t>(w);
+  PlotWindowSettings& s = portfolio.window[sw];
+  graphics::Surface& window = area.surface;
+  const int item = FirstItemOfWindow(w);
+  if (item == 0) return result;
+  const size_t si = static_cast<size_t>(item);
+  PortfolioItem& it = portfolio.item[si];
+  ColorDepthWarning();
+  for (size_t c = 1; c <= kTraceColumns; ++c) sections.trace.animationTraceValue(c, sw) = 0;
+  driverState.windowMainItem[sw] = item;
+  if (it.itemModelType != kPlotFileRun) return result;
+  const std::string path = it.itemFolder + it.itemRunName + ".w2p";
+  // The header reader reports a file it cannot read.
+  if (!ReadPlotFileHeader(path, item)) return result;
+  OpenedBigFile opened = OpenBigFile(path);
+  if (!opened.file.IsOpen()) throw PlotDrawError(path, "The run file cannot be opened.");
+  window.SetForeColor(graphics::PaletteColor(0));
+
+  RunHeader& run = runs.runHeader[si];
+  int64_t h = RecordForDay(it.itemPlotOptions[1].Number(), item);
+  if (h == 0) {
+    it.itemPlotOptions[1] = run.runTimes[kFirstDayColumn];
+    programFlags.reloadData = 1;
+    h = RecordForDay(it.itemPlotOptions[1].Number(), item);
+  }
+  if (h == 0) return result;
+  sections.windows.windowRecord[sw] = static_cast<int32_t>(h);
+  const RunHandle& handle = runs.runHandle[si];
+  // A record cut short by the end of the file is no picture of that day: nothing is painted.
+  if (!ReadOutputRecord(handle, h, opened.file, runs.recordBits)) return result;
+  runs.currentRecord = runs.recordBits;
+  const OutputRecord& record = runs.currentRecord;
+  const bool panelOnly = s.hydrographFlag == 2;
+  if (!panelOnly) result.hitBoxes.push_back({RenderedBox::DayLabel, 0, PrintDayLabel(window, s, record)});
+  const bool mirrored = s.orientation == 1;
+  SetWindowScale(window, sw, mirrored);
+
+  base::CellArray1<float> values(static_cast<size_t>(std::clamp<int>(run.segmentCount, 0, kMaxSegments)),
+                                 static_cast<size_t>(std::clamp<int>(run.layerCount, 0, kMaxLayers)));
+  if (!ReadArrayRecord(handle, h, it.itemConstituentPosition, opened.file, values)) return result;
+  sections.frame.colorScaleStart = s.colorLegendMin;
+  sections.frame.colorScaleEnd = s.colorLegendMax;
+  if (it.itemFileVariant == kVariantRiverine) {
+    const double labelBottom = result.hitBoxes.empty() ? s.yMax : result.hitBoxes.front().box.MinY;
+    DrawCellPolygons(window, item, 0, record, s.colorLegendMin, s.colorLegendMax, values, s.gridFlag == 1, labelBottom);
+    result.animationDrawn = true;
+    return result;
+  }
+  const SectionRange range = BuildSectionField(item, w, record, values, true);
+  const int KT = std::max(record.topLayer, 1);
+  PaintSectionCells(window, w, range, KT, record.day);
+  if (!panelOnly && (s.horizontalSmoothing != 0 || sections.windows.superSmooth == 1)) {
+    DrawSectionCells(window, item, range.first, range.last, s.colorLegendMin, s.colorLegendMax, KT, record.day);
+  }
+  if (!panelOnly) {
+    if (s.cellMarkingFlag == 1) DrawZoneOutline(window, nullptr, 0);
+    DrawSectionLines(window, item, w, range, KT);
+    window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
+    DrawRunMarkers(window, w, item);
+  }
+  SetWindowScale(window, sw, false);
+  result.animationDrawn = true;
+  return result;
+}
+
+}  // namespace vesk

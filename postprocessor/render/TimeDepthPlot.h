@@ -1,0 +1,19 @@
+#pragma once
+// The Time-Depth plot: one water column of a run over time, every output time a strip one output
+// interval wide in which each wet cell is filled with the colour of its value, read record by
+// record from the run file; with the window's zone outline and, for the one redraw the Iso Line
+// command orders, the iso line and its workbook.
+#include "postprocessor/render/Renderer.h"
+
+namespace vesk {
+
+// The renderer of plot type 5. The window is busy while it draws; Esc ends the draw before the
+// next record. A run file that cannot be read is reported by the header reader alone; a record cut
+// short by the end of the file ends the plot at the last whole strip.
+RenderResult DrawTimeDepthPlot(const RenderArea& area);
+
+// The window's level file "windowN.lvl" in the current folder, from its colour legend; the window
+// and the clipboard are cleared first.
+void WriteSurferLevels(graphics::Surface& window, int w);
+
+}  // namespace vesk

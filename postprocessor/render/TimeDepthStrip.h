@@ -1,0 +1,21 @@
+#pragma once
+// One strip of a Time-Depth plot: the drawn column at one output time, as the zone outline and the
+// iso line read it.
+#include "platform/base/Array1.h"
+
+namespace vesk {
+
+struct TimeDepthStrip {
+  int segment = 0;        // s
+  int topLayer = 0;       // T
+  int bottomLayer = 0;    // K
+  float surface = 0;      // the column's water surface
+  const base::Array1<float>* layerDepth = nullptr;  // elevation of each layer's top face
+  double x1 = 0, x2 = 0;  // the strip's ends, cut at the X axis
+  double day = 0, interval = 0;
+
+  // The bottom face of layer L.
+  float Bottom(int L) const { return (*layerDepth)[static_cast<size_t>(L + 1)]; }
+};
+
+}  // namespace vesk

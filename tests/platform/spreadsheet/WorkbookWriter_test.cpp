@@ -1,0 +1,63 @@
+#include "platform/spreadsheet/WorkbookWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/system/Process.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace spreadsheet {
+namespace {
+
+// The cells of a sheet as another reader (the spreadsheet module of the system's Python) sees
+// them: rows of values by repr, blank-separated.
+std::string ReadBack(const std::string& book, const std::string& sheet, const std::string& dump) {
+  const std::string script =
+      "import openpyxl,sys\n"
+      "wb=openpyxl.load_workbook(sys.argv[1])\n"
+      "ws=wb[sys.argv[2]]\n"
+      "open(sys.argv[3],'w').write(','.join(wb.sheetnames)+'\\n'+'\\n'.join(' '.join(repr(c.value) for c in r) for r in ws.iter_rows()))\n";
+  const sys::StartResult run = sys::StartProgram({"/usr/bin/python3", "-c", script, book, sheet, dump}, {sys::StartWait::Wait, ""});
+  EXPECT_TRUE(run.started);
+  EXPECT_EQ(run.exitCode, 0);
+  std::ifstream in(dump);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(WorkbookWriterTest, NamedSheetsOfNumbersAndTexts) {
+  testsupport::ScratchFolder folder;
+  WorkbookWriter book;
+  EXPECT_TRUE(book.RenameSheet("Sheet1", "ISO Value"));
+  book.SetNumber("ISO Value", 1, 1, 12.5);
+  book.SetText("ISO Value", 2, 2, "Temp \xB3");  // Windows-1252 text
+  book.SetNumber("ISO Value", 2, 1, -3);
+  book.SetNumber("ISO Value", 2, 1, 4);  // written again
+  book.SetNumber("Sheet1", 1, 1, 9);     // no such sheet any more
+  book.SetNumber("ISO Value", 0, 1, 9);  // outside the sheet
+  const std::string path = folder.File("book.xlsx");
+  ASSERT_TRUE(book.Save(path).ok());
+  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+  EXPECT_EQ(ReadBack(path, "ISO Value", folder.File("dump.txt")), "ISO Value\n12.5 None\n4 'Temp \xC2\xB3'");
+}
+
+TEST(WorkbookWriterTest, SheetNamesThatCannotBeAreRefused) {
+  WorkbookWriter book;
+  for (const char* name : {"", "a/b", "[x]", "0123456789012345678901234567890123"}) EXPECT_FALSE(book.RenameSheet("Sheet1", name)) << name;
+  EXPECT_FALSE(book.RenameSheet("Missing", "Other"));
+}
+
+TEST(WorkbookWriterTest, AFolderThatIsNotThereIsReportedWithTheFile) {
+  WorkbookWriter book;
+  const auto saved = book.Save("/nonexistent-folder/book.xlsx");
+  ASSERT_FALSE(saved.ok());
+  EXPECT_NE(saved.error().message.find("/nonexistent-folder/book.xlsx"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace spreadsheet
