@@ -109,6 +109,17 @@ bool HasCard(const std::vector<std::string>& lines, const std::string& title) {
   return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(title); });
 }
 
+// A card title is known by its first eight columns, as the model reads it.
+std::vector<std::string> CardNames(const std::vector<std::string>& lines) {
+  std::vector<std::string> names;
+  for (size_t n = 1; n < lines.size(); ++n) {
+    if (base::Trim(lines[n - 1]).empty() && !base::Trim(lines[n]).empty()) {
+      names.push_back(base::ToUpper(base::Trim(lines[n].substr(0, 8))));
+    }
+  }
+  return names;
+}
+
 struct GoldenCase {
   const char* name;
   int branches;
@@ -247,40 +258,51 @@ TEST(MakeZ2Edovire, FitsTheRunPeriodToTheInflowFile) {
   EXPECT_EQ(w.write.YEAR, 2001);
 }
 
-TEST(MakeZ2Edovire, ABlankTemperatureStopsAfterLocation) {
-  testing::TestFolder folder;
-  folder.Write("qin_br1.npt", kInflow);
-  Fixture f = MakeFixture(2, 4);
-  f.values.form.txtICTemp = "   ";
-  Written w = WriteIn(folder, f);
-  ASSERT_FALSE(w.write.report.ok());
-  EXPECT_EQ(w.write.report.Failure().kind, ControlFileError::TemperatureMissing);
-  EXPECT_TRUE(w.write.FileWritten());
-  EXPECT_EQ(Shown(w.write.report),
-            (std::vector<Notice>{{"Initial Condition:  Temperature is missing.   Aborting...", true}}));
-  const std::vector<std::string> lines = LinesOf(w.bytes);
-  ASSERT_GE(lines.size(), 3u);
-  EXPECT_TRUE(lines[lines.size() - 3].starts_with("LOCATION"));
-  EXPECT_EQ(lines.back(), "");
-  EXPECT_FALSE(HasCard(lines, "INIT CND"));
-}
-
-TEST(MakeZ2Edovire, ADemandThatFitsNoFieldLeavesItsCardEmptyAndTheFileIncomplete) {
+// A blank temperature stops the file after LOCATION; a demand too long for its field leaves the
+// S DEMAND card its title and the rest of the file whole. Either way the file is there and the
+// caller learns that it is not complete.
+TEST(MakeZ2Edovire, IncompleteFilesAreWrittenAndReportedAsSuch) {
+  struct Case {
+    const char* name;
+    void (*change)(NewBuildFields&);
+    ControlFileError kind;
+    std::string notice;  // the start of the one message shown
+    bool plain;
+    std::string lastCard;  // the title of the file's last card
+  };
+  const Case cases[] = {
+      {"blank temperature", [](NewBuildFields& f) { f.txtICTemp = "   "; }, ControlFileError::TemperatureMissing,
+       "Initial Condition:  Temperature is missing.   Aborting...", true, "LOCATION"},
+      {"demand too long", [](NewBuildFields& f) { f.txtSOD = "1000000"; }, ControlFileError::DemandDoesNotFit,
+       "Error in PrintFields routine... Length of scalar > length of field available for scalar:\r\r1000000.",
+       false, "WDO FILE"},
+  };
+  for (const Case& c : cases) {
+    testing::TestFolder folder;
+    folder.Write("qin_br1.npt", kInflow);
+    Fixture f = MakeFixture(2, 4);
+    c.change(f.values.form);
+    Written w = WriteIn(folder, f);
+    ASSERT_FALSE(w.write.report.ok()) << c.name;
+    EXPECT_EQ(w.write.report.Failure().kind, c.kind) << c.name;
+    EXPECT_TRUE(w.write.FileWritten()) << c.name;
+    const std::vector<Notice> shown = Shown(w.write.report);
+    ASSERT_EQ(shown.size(), 1u) << c.name;
+    EXPECT_TRUE(shown[0].text.starts_with(c.notice)) << c.name << ": " << shown[0].text;
+    EXPECT_EQ(shown[0].plain, c.plain) << c.name;
+    const std::vector<std::string> lines = LinesOf(w.bytes);
+    const std::vector<std::string> names = CardNames(lines);
+    ASSERT_FALSE(names.empty()) << c.name;
+    EXPECT_EQ(names.back(), c.lastCard) << c.name;
+    EXPECT_TRUE(HasCard(lines, "S DEMAND") == (c.kind == ControlFileError::DemandDoesNotFit)) << c.name;
+    EXPECT_TRUE(Card(lines, "S DEMAND").empty()) << c.name;
+  }
+  // The file stops with the empty line after LOCATION's data line.
   testing::TestFolder folder;
   folder.Write("qin_br1.npt", kInflow);
   Fixture f = MakeFixture(1, 3);
-  f.values.form.txtSOD = "1000000";
-  Written w = WriteIn(folder, f);
-  ASSERT_FALSE(w.write.report.ok());
-  EXPECT_EQ(w.write.report.Failure().kind, ControlFileError::DemandDoesNotFit);
-  EXPECT_TRUE(w.write.FileWritten());
-  const std::vector<Notice> shown = Shown(w.write.report);
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_TRUE(shown[0].text.starts_with("Error in PrintFields routine... Length of scalar")) << shown[0].text;
-  const std::vector<std::string> lines = LinesOf(w.bytes);
-  EXPECT_TRUE(HasCard(lines, "S DEMAND"));
-  EXPECT_TRUE(Card(lines, "S DEMAND").empty());
-  EXPECT_EQ(lines.back(), "        wdo.opt");
+  f.values.form.txtICTemp = "";
+  EXPECT_TRUE(WriteIn(folder, f).bytes.ends_with("\r\nWb 1      34.123  -93.251234.567       1       1       1\r\n\r\n"));
 }
 
 // Nothing is written when the run period cannot be had or the file cannot be made; an earlier
@@ -397,17 +419,6 @@ TEST(MakeZ2Edovire, ReadsBackIntoTheSameGrid) {
   EXPECT_EQ(read.model.control.YEAR, 1980);
   ASSERT_EQ(read.model.control.bthFiles.Upper(), 1u);
   EXPECT_EQ(fs::path(read.model.control.bthFiles[1]).filename(), "bth_wb1.npt");
-}
-
-// A card title is known by its first eight columns, as the model reads it.
-std::vector<std::string> CardNames(const std::vector<std::string>& lines) {
-  std::vector<std::string> names;
-  for (size_t n = 1; n < lines.size(); ++n) {
-    if (base::Trim(lines[n - 1]).empty() && !base::Trim(lines[n]).empty()) {
-      names.push_back(base::ToUpper(base::Trim(lines[n].substr(0, 8))));
-    }
-  }
-  return names;
 }
 
 // Every card of a control file of the model's own examples (data/public_example/README.md) is
