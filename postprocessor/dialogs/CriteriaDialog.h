@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "postprocessor/runfiles/PlotWindowSettings.h"
 #include "postprocessor/state/criteria_dialog.h"
 
 namespace vesk {
@@ -64,6 +65,9 @@ std::string FormatCriteriaText(int w);
 // Stores the dialog's criteria and bounds into the current window and, while its default legend is
 // on, rebuilds the legend text; then shows the legend in txtlegend.
 void BuildCriteriaLegend(CriteriaView& view);
+// The legend line of a window's criteria: "Zone:" and "lower<name<upper" for each criterion set,
+// joined by ","; "Zone" when none is set.
+std::string DefaultCriteriaLegend(PlotWindowSettings& s);
 
 // Event handlers of frmcriteria.
 void CriteriaCheckClick(CriteriaView& view, int criterion);
