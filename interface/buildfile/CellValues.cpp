@@ -20,9 +20,9 @@ std::string CellText(const CellValue& cell) {
   RefuseError(cell);
   if (cell.kind != CellKind::Number) return std::string(cell.text);
   // A number joined into a text keeps its zero before the point.
-  std::string text = base::NumberTextTrimmed(cell.number);
-  if (text.starts_with('.')) text.insert(0, "0");
-  if (text.starts_with("-.")) text.insert(1, "0");
+  const std::string text = base::NumberTextTrimmed(cell.number);
+  if (text.starts_with('.')) return "0" + text;
+  if (text.starts_with("-.")) return "-0" + text.substr(1);
   return text;
 }
 

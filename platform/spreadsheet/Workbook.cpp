@@ -61,8 +61,12 @@ bool Sheet::Builder::Touch(int64_t row, int64_t column) {
 
 bool Sheet::Builder::Set(int64_t row, int64_t column, CellKind kind, double number, uint32_t text) {
   if (!Touch(row, column) || static_cast<int64_t>(m_entries.size()) >= kMaxSheetCells) return false;
-  m_entries.push_back({row, column, {number, text, kind}});
+  m_entries.push_back({static_cast<int32_t>(row), static_cast<int32_t>(column), {number, text, kind}});
   return true;
+}
+
+void Sheet::Builder::Expect(int64_t cells) {
+  if (cells > 0 && cells <= kMaxSheetCells) m_entries.reserve(static_cast<size_t>(cells));
 }
 
 SheetRead Sheet::Builder::Finish() && {

@@ -73,12 +73,14 @@ class Sheet::Builder {
   bool Touch(int64_t row, int64_t column);
   bool Set(int64_t row, int64_t column, CellKind kind, double number, uint32_t text = 0);
   size_t TextCount() const { return m_sheet.m_texts.size(); }
+  // Room for the cells a sheet says it holds, so that a large one is not copied as it grows.
+  void Expect(int64_t cells);
   // The sheet, laid out as its used range; TooLarge when that is beyond kMaxSheetCells.
   base::Result<Sheet, WorkbookError> Finish() &&;
 
  private:
   struct Entry {
-    int64_t row, column;
+    int32_t row, column;
     Stored value;
   };
   Sheet m_sheet;

@@ -52,7 +52,9 @@ class XmlPart {
   }
   // The attribute's value by its local name, whatever its namespace.
   QStringView Attribute(QStringView localName) const {
-    for (const auto& a : m_xml.attributes()) {
+    // Views into the reader's own attributes, valid until the next token; a copy would detach.
+    const QXmlStreamAttributes& attributes = m_attributes = m_xml.attributes();
+    for (const QXmlStreamAttribute& a : attributes) {
       if (a.name() == localName) return a.value();
     }
     return {};
@@ -70,6 +72,7 @@ class XmlPart {
   }
   std::unique_ptr<zip_file_t, ZipFileCloser> m_file;
   QXmlStreamReader m_xml;
+  mutable QXmlStreamAttributes m_attributes;
   bool m_readFailed = false;
 };
 
@@ -82,13 +85,14 @@ struct Relationship {
 // from the root starts with "/".
 std::string ResolveTarget(const std::string& folder, std::string target) {
   if (!target.empty() && target[0] == '/') return target.substr(1);
-  std::string base = folder;
-  while (target.rfind("../", 0) == 0) {
-    target.erase(0, 3);
-    if (!base.empty()) base.pop_back();
-    base.erase(base.find_last_of('/') == std::string::npos ? 0 : base.find_last_of('/') + 1);
+  std::string_view base = folder, rest = target;
+  while (rest.starts_with("../")) {
+    rest.remove_prefix(3);
+    if (!base.empty()) base.remove_suffix(1);
+    const size_t slash = base.find_last_of('/');
+    base = base.substr(0, slash == std::string_view::npos ? 0 : slash + 1);
   }
-  return base + target;
+  return std::string(base) + std::string(rest);
 }
 
 std::map<std::string, Relationship> ReadRelationships(zip_t* zip, const std::string& part) {
@@ -155,10 +159,17 @@ bool ParseReference(QStringView reference, int64_t& row, int64_t& column) {
 }
 
 bool ParseNumber(QStringView text, double& value) {
-  const std::string bytes = text.trimmed().toLatin1().toStdString();
-  const char* end = bytes.data() + bytes.size();
-  const auto result = std::from_chars(bytes.data(), end, value);
-  return result.ec == std::errc() && result.ptr == end && !bytes.empty();
+  text = text.trimmed();
+  char bytes[64];
+  if (text.isEmpty() || text.size() >= static_cast<qsizetype>(sizeof bytes)) return false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c > 0x7F) return false;
+    bytes[i] = static_cast<char>(c);
+  }
+  const char* end = bytes + text.size();
+  const auto result = std::from_chars(bytes, end, value);
+  return result.ec == std::errc() && result.ptr == end;
 }
 
 bool ParseWhole(QStringView text, int64_t& value) {
@@ -193,11 +204,18 @@ class XlsxSource final : public Workbook::Source {
     };
     bool inData = false;
     int64_t row = 0, column = 0;
+    QString value;
     while (xml.Next() != QXmlStreamReader::Invalid) {
       auto& x = xml.Xml();
       if (x.isEndElement() && x.name() == u"sheetData") inData = false;
       if (!x.isStartElement()) continue;
-      if (x.name() == u"sheetData") {
+      if (x.name() == u"dimension") {
+        // "A1:L17": the used range as the writing program saw it, a hint only.
+        const QStringView ref = xml.Attribute(u"ref");
+        const qsizetype colon = ref.indexOf(u':');
+        int64_t lastRow = 0, lastColumn = 0;
+        if (colon > 0 && ParseReference(ref.mid(colon + 1), lastRow, lastColumn)) sheet.Expect(lastRow * lastColumn);
+      } else if (x.name() == u"sheetData") {
         inData = true;
       } else if (inData && x.name() == u"row") {
         // Rows and cells without a reference follow the one before.
@@ -216,7 +234,7 @@ class XlsxSource final : public Workbook::Source {
           return corrupt("cell reference " + r.toString().toStdString());
         }
         const QString type = xml.Attribute(u"t").toString();
-        if (!ReadCell(xml, type, row, column, sheet)) {
+        if (!ReadCell(xml, type, row, column, sheet, value)) {
           return corrupt("the cell in row " + std::to_string(row) + ", column " + std::to_string(column));
         }
       }
@@ -228,9 +246,11 @@ class XlsxSource final : public Workbook::Source {
  private:
   explicit XlsxSource(ZipHandle zip) : m_zip(std::move(zip)) {}
 
-  // Reads one <c> to its end into the builder.
-  static bool ReadCell(XmlPart& xml, const QString& type, int64_t row, int64_t column, Sheet::Builder& sheet) {
-    QString value;
+  // Reads one <c> to its end into the builder; value is the caller's buffer, reused from cell to cell.
+  static bool ReadCell(XmlPart& xml, const QString& type, int64_t row, int64_t column, Sheet::Builder& sheet,
+                       QString& value) {
+    value.resize(0);
+    bool hasValue = false;
     std::optional<std::string> inlineText;
     bool inValue = false;
     for (int depth = 1; depth > 0;) {
@@ -243,6 +263,7 @@ class XlsxSource final : public Workbook::Source {
         }
         ++depth;
         inValue = x.name() == u"v";
+        hasValue = hasValue || inValue;
       } else if (x.isEndElement()) {
         --depth;
         inValue = false;
@@ -251,7 +272,7 @@ class XlsxSource final : public Workbook::Source {
       }
     }
     if (type == u"inlineStr") return sheet.Set(row, column, CellKind::Text, 0, sheet.AddText(inlineText.value_or("")));
-    if (value.isNull() && !inlineText) return sheet.Touch(row, column);  // formatted only, or a formula never computed
+    if (!hasValue && !inlineText) return sheet.Touch(row, column);  // formatted only, or a formula never computed
     if (type == u"s") {
       int64_t index = 0;
       if (!ParseWhole(value, index) || index < 0 || static_cast<size_t>(index) >= sheet.TextCount()) return false;
