@@ -10,6 +10,7 @@ formula) or ("rich", [(text, bold), ...]). The broken workbooks are cut by hand 
 Usage: python3 make_fixtures.py   (in this folder)
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -162,6 +163,8 @@ def main():
                 f.write(fods(sheets))
             convert(source, "xlsx")
             convert(source, "xls")
+    # The README's sample Build File.
+    shutil.copyfile(os.path.join(HERE, "twobranch.xlsx"), os.path.join(HERE, "../../../../samples/build/test.newbuild.xlsx"))
     # Rows and cells without "r", an inline string, a formula with its value, a boolean.
     hand_cut(
         "norefs.xlsx",
