@@ -1,5 +1,6 @@
 // .xls: the binary workbook of the older format, read through FreeXL, which parses the whole file
-// when it opens it. Its sheets hold at most 65536 rows and 256 columns.
+// when it opens it, and the formulas' results, which FreeXL leaves out. Its sheets hold at most
+// 65536 rows and 256 columns.
 #include <freexl.h>
 
 #include "platform/base/Text.h"
@@ -37,6 +38,8 @@ class XlsSource final : public Workbook::Source {
       }
       source->m_sheetNames.push_back(base::Utf8ToWin1252(name));
     }
+    // Without them a formula's cell reads as empty, as FreeXL gives it.
+    ReadXlsFormulaResults(path, source->m_formulaResults);
     return source;
   }
   ~XlsSource() override {
@@ -82,12 +85,19 @@ class XlsSource final : public Workbook::Source {
         }
       }
     }
+    if (const auto results = m_formulaResults.find(name); results != m_formulaResults.end()) {
+      for (const XlsFormulaResult& r : results->second) {
+        const uint32_t text = r.kind == CellKind::Number ? 0 : sheet.AddText(r.text);
+        sheet.Set(int64_t{r.row} + 1, int64_t{r.column} + 1, r.kind, r.number, text);
+      }
+    }
     return std::move(sheet).Finish();
   }
 
  private:
   explicit XlsSource(const void* handle) : m_handle(handle) {}
   const void* m_handle;
+  std::map<std::string, std::vector<XlsFormulaResult>> m_formulaResults;
 };
 
 }  // namespace

@@ -60,15 +60,15 @@ TEST_P(FixtureFormats, ReadsTheHeaderAndTheGridInStages) {
   EXPECT_EQ(g.DHS[2], 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, FixtureFormats, ::testing::Values(".xlsx", ".xls"));
-
-TEST(ReadBuildFile4, TakesFormulasAtTheirComputedValues) {
-  const BuildFileRead read = ReadBuildFile4(kData + "/twobranch.xlsx", ModelDescription{});
+TEST_P(FixtureFormats, TakesFormulasAtTheirComputedValues) {
+  const BuildFileRead read = ReadBuildFile4(kData + "/twobranch" + GetParam(), ModelDescription{});
   ASSERT_TRUE(read.report.ok());
   EXPECT_TRUE(read.report.Notices().empty());
   EXPECT_EQ(read.model.grid.DLX[3], 1000);       // =500*2
   EXPECT_EQ(read.model.grid.CWidth(10, 3), 55);  // =5*11
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, FixtureFormats, ::testing::Values(".xlsx", ".xls"));
 
 TEST(ReadBuildFile4, ConvertsAFeetWorkbookToMetres) {
   for (const std::string ext : {".xlsx", ".xls"}) {
@@ -98,6 +98,7 @@ TEST(ReadBuildFile4, RefusesWorkbooksItCannotUse) {
       {"toolarge.xlsx", 7, "reading geom builder file...", "beyond the 10000000 cells"},
       // The sheet "BUILDFILE" is found; its bottom elevation is #N/A.
       {"errorcell.xlsx", 13, "reading segmentation control...", "Type mismatch"},
+      {"errorcell.xls", 13, "reading segmentation control...", "Type mismatch"},
   };
   for (const Case& c : cases) {
     const std::string path = kData + "/" + c.file;

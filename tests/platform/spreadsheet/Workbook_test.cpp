@@ -55,17 +55,17 @@ TEST_P(BothFormats, ReadsTheUsedRangeOfTheNamedSheetIgnoringCase) {
   EXPECT_FALSE(sheet.Contains(0, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, BothFormats, testing::Values(".xlsx", ".xls"));
-
-TEST(XlsxWorkbook, GivesFormulasTheirComputedValuesAndErrorsTheirText) {
-  const Sheet sheet = ReadSheetOf("twobranch.xlsx", "BuildFile");
+TEST_P(BothFormats, GivesFormulasTheirComputedValuesAndErrorsTheirText) {
+  const Sheet sheet = ReadSheetOf("twobranch" + GetParam(), "BuildFile");
   ExpectNumber(sheet, 9, 3, 1000);   // =500*2
   ExpectNumber(sheet, 15, 10, 55);   // =5*11
-  const Sheet withError = ReadSheetOf("errorcell.xlsx", "BuildFile");
+  const Sheet withError = ReadSheetOf("errorcell" + GetParam(), "BuildFile");
   const CellValue error = withError.Cell(5, 2);  // =NA()
   EXPECT_EQ(error.kind, CellKind::Error);
   EXPECT_EQ(error.text, "#N/A");
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, BothFormats, testing::Values(".xlsx", ".xls"));
 
 TEST(XlsxWorkbook, PlacesRowsAndCellsWithoutReferencesAfterTheOnesBefore) {
   const Sheet sheet = ReadSheetOf("norefs.xlsx", "BuildFile");
@@ -89,6 +89,7 @@ TEST(Workbook, RefusesWhatItCannotRead) {
       {"absent.xlsx", WorkbookError::NotFound, "file not found"},
       {"notaworkbook.xlsx", WorkbookError::NotAWorkbook, "neither an .xlsx nor an .xls workbook"},
       {"truncated.xlsx", WorkbookError::Corrupt, "archive cannot be opened"},
+      {"truncated.xls", WorkbookError::Corrupt, "the .xls workbook cannot be read"},
       {"badxml.xlsx", WorkbookError::Corrupt, "sheet 'BuildFile' cannot be read"},
       {"badref.xlsx", WorkbookError::Corrupt, "cell reference 1A"},
       {"toolarge.xlsx", WorkbookError::TooLarge, "(1048576 rows by 16384 columns) is beyond the 10000000 cells"},

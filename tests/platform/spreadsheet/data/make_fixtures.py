@@ -4,7 +4,7 @@
 Each workbook below is written as a flat OpenDocument spreadsheet (.fods, plain text) and then
 converted by LibreOffice headless (Debian package libreoffice-calc) to .xlsx and .xls, so the
 fixtures are what a real spreadsheet program writes: shared strings, rich-text runs, formulas
-with their computed values, error values. A cell is a number, a text, None (empty), "=..." (a
+with their computed values, error values (in .xls as FORMULA records, which the reader walks itself). A cell is a number, a text, None (empty), "=..." (a
 formula) or ("rich", [(text, bold), ...]). The broken workbooks are cut by hand at the end.
 
 Usage: python3 make_fixtures.py   (in this folder)
@@ -175,10 +175,11 @@ def main():
     hand_cut("toolarge.xlsx", '<row r="1"><c r="A1"><v>1</v></c></row><row r="1048576"><c r="XFD1048576"><v>1</v></c></row>')
     hand_cut("badxml.xlsx", '<row r="1"><c r="A1"><v>1</v></c></row><row r="2"><c r="A2"><v>2</v>')
     hand_cut("badref.xlsx", '<row r="1"><c r="1A"><v>1</v></c></row>')
-    with open(os.path.join(HERE, "twobranch.xlsx"), "rb") as f:
-        data = f.read()
-    with open(os.path.join(HERE, "truncated.xlsx"), "wb") as f:
-        f.write(data[: len(data) // 2])
+    for ext in (".xlsx", ".xls"):
+        with open(os.path.join(HERE, "twobranch" + ext), "rb") as f:
+            data = f.read()
+        with open(os.path.join(HERE, "truncated" + ext), "wb") as f:
+            f.write(data[: len(data) // 2])
     with open(os.path.join(HERE, "notaworkbook.xlsx"), "w") as f:
         f.write("BuildFile\r\n2,11,5\r\n")
 
