@@ -11,6 +11,7 @@ CHECKED=(
   "postprocessor/runfiles|"
   "postprocessor/portfolio|postprocessor/runfiles"
   "interface/modelfiles|"
+  "interface/runs|interface/modelfiles"
   "metdata/finder|"
   "metdata/builder|metdata/finder"
   "recorder/engine|"
