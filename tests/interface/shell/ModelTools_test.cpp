@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "interface/shell/ModelFileEntries.h"
 #include "interface/shell/PreChecker.h"
@@ -38,6 +39,43 @@ class ModelToolsTest : public ShellFixture {
     m_root.Write(name, bytes);
   }
 };
+
+TEST_F(ModelToolsTest, EachEntryAndItsButtonOpenTheirCommandsDialog) {
+  frmMainMDI main("release", ProgramFolder());
+  ASSERT_TRUE(main.Form_Load());
+  struct Case {
+    std::function<void()> choose;
+    const char* title;
+  };
+  const Case cases[] = {
+      {[&] { main.mnuRunModel->Choose(); }, "Select W2 Model to Run"},
+      {[&] { main.Toolbar1_ButtonClick("ID_RunW2"); }, "Select W2 Model to Run"},
+      {[&] { main.mnuFileW2Input->Choose(); }, "Select Input file to Edit"},
+      {[&] { main.Toolbar1_ButtonClick("ID_OpenInputFile"); }, "Select Input file to Edit"},
+      {[&] { main.mnuFileOpenOutput->Choose(); }, "Select Output file to Edit"},
+      {[&] { main.Toolbar1_ButtonClick("ID_OpenOutputFile"); }, "Select Output file to Edit"},
+      {[&] { main.mnuMetrics->Choose(); }, "Select VESK Plot File"},
+      // Switched off, but the command works.
+      {[&] { main.mnuRunPRE_Click(); }, "Select W2 control file (or pre.exe program) to run"},
+      {[&] { main.Toolbar1_ButtonClick("ID_ViewBath"); }, "Select W2 Control File"},
+      {[&] { main.Toolbar1_ButtonClick("ID_BuildIC"); }, "Select W2 Control File"},
+  };
+  for (const Case& c : cases) {
+    m_prompter.fileDialogs.clear();
+    c.choose();  // the dialog is cancelled
+    ASSERT_EQ(m_prompter.fileDialogs.size(), 1u) << c.title;
+    EXPECT_EQ(m_prompter.fileDialogs[0].title, c.title);
+  }
+  EXPECT_FALSE(main.showPRE);
+
+  // The batch window opens once; a second choice brings the same window forward.
+  main.mnuRunBatch->Choose();
+  ASSERT_TRUE(main.batch);
+  frmBatchW2* opened = main.batch.get();
+  main.Toolbar1_ButtonClick("ID_RunBatchW2");
+  EXPECT_EQ(main.batch.get(), opened);
+  EXPECT_TRUE(opened->form.Visible());
+}
 
 TEST_F(ModelToolsTest, InputAndOutputFilesOpenInTheEditorAsOneArgumentEach) {
   Put("My Run/Qin br1.npt", "");
@@ -186,6 +224,9 @@ TEST_F(ModelToolsTest, PreCopiesItsMasterIntoTheRunFolderAndListsWhatItWrote) {
   EXPECT_FALSE(StubModel::Read(ProgramFolder() + "/w2/utils/pre.exe").started);
 
   frmShowPRE shown;
+  EXPECT_EQ(shown.form.Caption(), "PRE Results");
+  EXPECT_NEAR(shown.form.ScaleWidth(), 14220, 15);
+  EXPECT_NEAR(shown.form.ScaleHeight(), 7410, 15);
   shown.Fill(*results);
   EXPECT_EQ(shown.form.Caption(), "PRE Results for " + m_root.File("run"));
   EXPECT_EQ(shown.lstERR->ListCount(), 2);
