@@ -30,9 +30,9 @@ std::unique_ptr<forms::CommandButton> Button(forms::Container& parent, const std
 
 frmBatchW2::frmBatchW2(ProgramSettings& s) : m_settings(s) {
   form.SetCaption("Run Batch W2 Simulations");
-  // Placed where the system puts new windows.
-  form.SetWidth(12105);
-  form.SetHeight(5745);
+  // An inner area of 12105 by 5745 twips, so that the Close button below the frames is whole;
+  // placed where the system puts new windows.
+  form.SetInnerSize(12105, 5745);
   fraPrep = Frame(form, "Modify Run List", 240, 240, 11655, 3375, m_frameCaptions);
   cmdBrowse = Button(*fraPrep, "&Add Run...", 240, 480, 1455, 375);
   cmdRemove = Button(*fraPrep, "Re&move", 8280, 480, 1095, 375);

@@ -1,7 +1,5 @@
 #include "interface/shell/frmShowPRE.h"
 
-#include "platform/forms/Screen.h"
-
 namespace tez {
 namespace {
 
@@ -27,10 +25,8 @@ std::unique_ptr<forms::ListBox> List(forms::Form& form, double top, double heigh
 
 frmShowPRE::frmShowPRE() {
   form.SetCaption("PRE Results");
-  // An inner area of 14220 by 7410 twips, placed where the system puts new windows.
-  form.SetWidth(static_cast<int32_t>(14220 + 2 * forms::kFrameBorderPixels * forms::Screen::TwipsPerPixelX()));
-  form.SetHeight(static_cast<int32_t>(
-      7410 + (forms::kCaptionPixels + 2 * forms::kFrameBorderPixels) * forms::Screen::TwipsPerPixelY()));
+  // Placed where the system puts new windows.
+  form.SetInnerSize(14220, 7410);
   lblWRN = Heading(form, "PRE.WRN:", 120);
   lstWRN = List(form, 120 + kLabelHeight, 2985);
   lblERR = Heading(form, "PRE.ERR:", 3480);

@@ -152,6 +152,9 @@ TEST_F(ModelToolsTest, TheBatchListIsSavedOnlyByAddingAndHoldsAHundredRuns) {
   frmBatchW2 batch(settings);
   batch.Form_Load();
   EXPECT_EQ(batch.form.Caption(), "Run Batch W2 Simulations");
+  // The Close button under the frames is whole.
+  EXPECT_GE(batch.form.ScaleHeight(), batch.cmdClose->Top() + batch.cmdClose->Height());
+  EXPECT_NEAR(batch.form.ScaleWidth(), 12105, 15);
   EXPECT_TRUE(batch.optRunMode[1]->Value());
   EXPECT_EQ(batch.lstRuns->ListCount(), 0);
   m_prompter.AnswerFile(first);
