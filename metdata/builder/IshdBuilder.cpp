@@ -57,6 +57,12 @@ double CloudTenths(std::string_view sky) {
   return 0;
 }
 
+std::string_view TrimmedView(std::string_view text) {
+  size_t begin = text.find_first_not_of(" \t");
+  if (begin == std::string_view::npos) return {};
+  return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+}
+
 bool Number(std::string_view text, double& value) {
   if (!base::IsNumberText(text)) return false;
   value = base::ReadNumber(text);
@@ -162,7 +168,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(const std::string& te
                       std::string(col.day.Of(line)) + " " + std::string(col.hour.Of(line)) + " " +
                       std::string(col.minute.Of(line)) + "  NRead=" + std::to_string(lineNumber - 1));
     // Other years' lines are passed over uncounted, so the share skipped is the chosen year's.
-    if (base::Trim(recordYear) != year) continue;
+    if (TrimmedView(recordYear) != year) continue;
     ++c.read;
     std::string where = textPath + ", line " + std::to_string(lineNumber);
     double yearValue, month, day, hour, minute;

@@ -1,10 +1,24 @@
 #include "metdata/builder/SourceLines.h"
 
+#include <cstring>
+
 namespace wendlor {
 
 namespace {
 
 constexpr size_t kChunk = size_t(1) << 20;
+
+// The first CR or LF from start on, or npos. Two memchr calls: a search for either byte at every
+// position costs more than the whole rest of a build.
+size_t LineEnd(const std::string& buffer, size_t start) {
+  const char* begin = buffer.data() + start;
+  size_t length = buffer.size() - start;
+  const void* lf = std::memchr(begin, '\n', length);
+  size_t lfAt = lf ? static_cast<size_t>(static_cast<const char*>(lf) - begin) : length;
+  const void* cr = std::memchr(begin, '\r', lfAt);
+  if (cr) return start + static_cast<size_t>(static_cast<const char*>(cr) - begin);
+  return lf ? start + lfAt : std::string::npos;
+}
 
 }  // namespace
 
@@ -38,7 +52,7 @@ bool SourceLines::Next(std::string_view& line) {
       if (m_buffer[m_start] == '\n') ++m_start;
       m_skipLf = false;
     }
-    size_t end = m_buffer.find_first_of("\r\n", m_start);
+    size_t end = LineEnd(m_buffer, m_start);
     if (end != std::string::npos) {
       line = std::string_view(m_buffer).substr(m_start, end - m_start);
       if (m_buffer[end] == '\r') {
