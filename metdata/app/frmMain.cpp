@@ -277,18 +277,9 @@ void frmMain::BuildStationPanel() {
   lblStaCode = Caption(panel, "", 2350, 900, 2000);
   m_captions.push_back(Caption(panel, "Year =", 1400, 1180, 900));
   lblYr = Caption(panel, "", 2350, 1180, 2000);
-  optW2 = std::make_unique<forms::OptionButton>(panel, "W2");
-  optW2->Move(1400, 1500, 900, kRowHeight);
-  optRQUAL = std::make_unique<forms::OptionButton>(panel, "RQUAL");
-  optRQUAL->Move(2400, 1500, 1200, kRowHeight);
-  chkFixedUI = std::make_unique<forms::CheckBox>(panel, "fill every hr on the hr");
-  chkFixedUI->Move(1400, 1820, 3000, kRowHeight);
-  chkIncludePrecip = std::make_unique<forms::CheckBox>(panel, "include precipitation");
-  chkIncludePrecip->Move(1400, 2120, 3000, kRowHeight);
+  BuildModelChoice(panel, 1400, 1500, optW2, optRQUAL, chkFixedUI, chkIncludePrecip);
   chkDeleteFiles = std::make_unique<forms::CheckBox>(panel, "delete temporary files");
-  chkDeleteFiles->Move(1400, 2420, 3000, kRowHeight);
-  optW2->SetValue(true);
-  chkFixedUI->SetValue(1);
+  chkDeleteFiles->Move(1400, 2400, 3000, kRowHeight);
   chkDeleteFiles->SetValue(1);
 
   lblTZListHdr = Caption(panel, "If data is in GMT, select time zone:", 120, 2950, 4300);
@@ -315,6 +306,21 @@ void frmMain::BuildStationPanel() {
   chkIncludePrecip->Click = [this] { chkIncludePrecip_Click(); };
 }
 
+void frmMain::BuildModelChoice(forms::Panel& panel, double left, double top, std::unique_ptr<forms::OptionButton>& w2,
+                               std::unique_ptr<forms::OptionButton>& rqual, std::unique_ptr<forms::CheckBox>& fill,
+                               std::unique_ptr<forms::CheckBox>& precip) {
+  w2 = std::make_unique<forms::OptionButton>(panel, "W2");
+  w2->Move(left, top, 900, kRowHeight);
+  rqual = std::make_unique<forms::OptionButton>(panel, "RQUAL");
+  rqual->Move(left + 1000, top, 1200, kRowHeight);
+  fill = std::make_unique<forms::CheckBox>(panel, "fill every hr on the hr");
+  fill->Move(left, top + 300, 3000, kRowHeight);
+  precip = std::make_unique<forms::CheckBox>(panel, "include precipitation");
+  precip->Move(left, top + 600, 3000, kRowHeight);
+  w2->SetValue(true);
+  fill->SetValue(1);
+}
+
 void frmMain::BuildOnlinePanel() {
   fraOnline = Frame(form, "Create Model Input Manually (one sta per .LCD)", 14300, 6200, 4550, 3600);
   forms::Panel& panel = *fraOnline;
@@ -338,16 +344,7 @@ void frmMain::BuildOnlinePanel() {
   txtFile->Move(550, 1470, 2800, kRowHeight);
   cmdBrowseFile = std::make_unique<forms::CommandButton>(panel, "Browse...");
   cmdBrowseFile->Move(3400, 1440, 1000, kButtonHeight);
-  optW2fromNCD = std::make_unique<forms::OptionButton>(panel, "W2");
-  optW2fromNCD->Move(550, 1900, 900, kRowHeight);
-  optRQUALfromNCD = std::make_unique<forms::OptionButton>(panel, "RQUAL");
-  optRQUALfromNCD->Move(1550, 1900, 1200, kRowHeight);
-  chkFixedUIfromNCD = std::make_unique<forms::CheckBox>(panel, "fill every hr on the hr");
-  chkFixedUIfromNCD->Move(550, 2220, 3000, kRowHeight);
-  chkIncludePrecipfromNCD = std::make_unique<forms::CheckBox>(panel, "include precipitation");
-  chkIncludePrecipfromNCD->Move(550, 2520, 3000, kRowHeight);
-  optW2fromNCD->SetValue(true);
-  chkFixedUIfromNCD->SetValue(1);
+  BuildModelChoice(panel, 550, 1900, optW2fromNCD, optRQUALfromNCD, chkFixedUIfromNCD, chkIncludePrecipfromNCD);
   cmdLC2Input = std::make_unique<forms::CommandButton>(panel, "Create Met File");
   cmdLC2Input->Move(550, 2950, 1800, 450);
   cmdLC2Input->SetBackColor(kStatusRed);
@@ -707,28 +704,29 @@ void frmMain::lstTimeZones_MouseUp() {
   lblCheckIt->SetCaption("(user)");
 }
 
-// RQUAL files are always filled on every whole hour, so RQUAL locks the fill check box.
+namespace {
+
+// RQUAL files are always filled on every whole hour, so RQUAL locks the fill check box checked;
+// W2 checks it again and leaves it free.
+void LockFill(forms::CheckBox& fill, bool locked) {
+  fill.SetValue(1);
+  fill.SetEnabled(!locked);
+}
+
+}  // namespace
+
 void frmMain::optW2_Click() {
-  chkFixedUI->SetEnabled(true);
-  chkFixedUI->SetValue(1);
+  LockFill(*chkFixedUI, false);
   optW2fromNCD->SetValue(true);
 }
 
 void frmMain::optRQUAL_Click() {
-  chkFixedUI->SetValue(1);
-  chkFixedUI->SetEnabled(false);
+  LockFill(*chkFixedUI, true);
   optRQUALfromNCD->SetValue(true);
 }
 
-void frmMain::optW2fromNCD_Click() {
-  chkFixedUIfromNCD->SetEnabled(true);
-  chkFixedUIfromNCD->SetValue(1);
-}
-
-void frmMain::optRQUALfromNCD_Click() {
-  chkFixedUIfromNCD->SetValue(1);
-  chkFixedUIfromNCD->SetEnabled(false);
-}
+void frmMain::optW2fromNCD_Click() { LockFill(*chkFixedUIfromNCD, false); }
+void frmMain::optRQUALfromNCD_Click() { LockFill(*chkFixedUIfromNCD, true); }
 
 void frmMain::chkIncludePrecip_Click() { chkIncludePrecipfromNCD->SetValue(chkIncludePrecip->Value()); }
 

@@ -121,6 +121,10 @@ class frmMain {
   void BuildControls();
   void BuildStationPanel();
   void BuildOnlinePanel();
+  // The model options and the fill and precipitation check boxes that both panels carry.
+  void BuildModelChoice(forms::Panel& panel, double left, double top, std::unique_ptr<forms::OptionButton>& w2,
+                        std::unique_ptr<forms::OptionButton>& rqual, std::unique_ptr<forms::CheckBox>& fill,
+                        std::unique_ptr<forms::CheckBox>& precip);
   std::unique_ptr<forms::Panel> Frame(forms::Container& parent, const std::string& caption, double left,
                                       double top, double width, double height);
   std::unique_ptr<forms::Label> Caption(forms::Container& parent, const std::string& text, double left,

@@ -344,6 +344,15 @@ int CurrentYear() {
   return static_cast<int>(today.year());
 }
 
+// ISWO and LCD data carry local times: no shift and no list to choose one from.
+void ExpectNoTimeShift(const frmMain& window) {
+  EXPECT_FALSE(window.lstTimeZones->Enabled());
+  EXPECT_FALSE(window.lblTZListHdr->Enabled());
+  EXPECT_EQ(window.lstTimeZones->ListIndex(), -1);
+  EXPECT_EQ(window.lblZoneAdjustment->Caption(), "None");
+  EXPECT_EQ(window.lblCheckIt->Caption(), "");
+}
+
 // As the user clicks an entry of the time-zone list: the press selects, the release asks.
 void ClickZone(frmMain& window, int index) {
   if (index >= 0) window.lstTimeZones->UserSelected(index);
@@ -364,9 +373,7 @@ TEST_F(frmMainTest, AnIswoStationShowsTheDataOfTheLastDiscListingIt) {
   EXPECT_EQ(window.lblYr->Caption(), " ");
   EXPECT_FALSE(window.chkIncludePrecip->Enabled());
   EXPECT_EQ(window.cmdMetFile->Caption(), "Create Met File");
-  EXPECT_FALSE(window.lstTimeZones->Enabled());
-  EXPECT_EQ(window.lblZoneAdjustment->Caption(), "None");
-  EXPECT_EQ(window.lblCheckIt->Caption(), "");
+  ExpectNoTimeShift(window);
   window.lstYears->SetListIndex(1);
   EXPECT_EQ(window.lblYr->Caption(), "94");
 }
@@ -421,10 +428,7 @@ TEST_F(frmMainTest, AnIshdStationShowsItsArchivesYearsAndTheTimeShiftTheUserMayC
   EXPECT_EQ(window.lstYears->List(0), "1996");
   EXPECT_EQ(window.lstYears->List(window.lstYears->ListCount() - 1), std::to_string(CurrentYear()));
   EXPECT_EQ(window.cmdMetFile->Caption(), "Create .LCD File");
-  EXPECT_FALSE(window.lstTimeZones->Enabled());
-  EXPECT_EQ(window.lstTimeZones->ListIndex(), -1);
-  EXPECT_EQ(window.lblZoneAdjustment->Caption(), "None");
-  EXPECT_EQ(window.lblCheckIt->Caption(), "");
+  ExpectNoTimeShift(window);
 }
 
 TEST_F(frmMainTest, AFailedLookupLeavesNoDataOfThePreviousStation) {
