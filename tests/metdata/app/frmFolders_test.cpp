@@ -30,6 +30,10 @@ class frmFoldersTest : public ::testing::Test {
     return bytes ? bytes.value() : std::string("(none)");
   }
 
+  // The window below needs the application before it is built, which is before SetUp runs.
+  struct ApplicationFirst {
+    ApplicationFirst() { forms::EnsureApplication(); }
+  } application;
   base::ScriptedPrompter prompter;
   ProgramFolder folders;
   frmMain window{Edition::Research, folders.program.Path()};
