@@ -216,11 +216,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(const std::string& te
     o.cloudTenths = CloudTenths(sky);
     if (auto added = writer.Add(o); !added) return added.error();
   }
-  if (lines.ReadFailed()) return MakeBuildError(BuildErrorKind::ReadFailed, textPath);
-  auto result = writer.Finish();
-  if (!result) return result.error();
-  outcome.resultPath = result.value();
-  return outcome;
+  return writer.Complete(std::move(outcome), lines.ReadFailed(), textPath);
 }
 
 }  // namespace wendlor

@@ -81,11 +81,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIswoFile(const std::string& un
       if (auto added = writer.Add(o); !added) return added.error();
     }
   }
-  if (lines.ReadFailed()) return MakeBuildError(BuildErrorKind::ReadFailed, unpackedPath);
-  auto result = writer.Finish();
-  if (!result) return result.error();
-  outcome.resultPath = result.value();
-  return outcome;
+  return writer.Complete(std::move(outcome), lines.ReadFailed(), unpackedPath);
 }
 
 }  // namespace wendlor

@@ -46,4 +46,13 @@ base::Result<std::string, BuildErrorKind> MetFileWriter::Finish() {
   return result;
 }
 
+base::Result<BuildOutcome, BuildErrorKind> MetFileWriter::Complete(BuildOutcome outcome, bool readFailed,
+                                                                   const std::string& sourcePath) {
+  if (readFailed) return MakeBuildError(BuildErrorKind::ReadFailed, sourcePath);
+  auto result = Finish();
+  if (!result) return result.error();
+  outcome.resultPath = result.value();
+  return outcome;
+}
+
 }  // namespace wendlor

@@ -52,6 +52,10 @@ class MetFileWriter {
   // Puts the written file in place and, when asked, fills it on every hour into the result (the
   // intermediate file is removed either way). Returns the result's path.
   base::Result<std::string, BuildErrorKind> Finish();
+  // The end of a conversion that read its source to the end (or failed reading it at sourcePath):
+  // Finish, and the outcome with the result's path.
+  base::Result<BuildOutcome, BuildErrorKind> Complete(BuildOutcome outcome, bool readFailed,
+                                                      const std::string& sourcePath);
 
  private:
   const BuildSettings& m_settings;

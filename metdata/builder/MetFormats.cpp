@@ -1,6 +1,6 @@
 #include "metdata/builder/MetFormats.h"
 
-#include <optional>
+#include <array>
 
 #include "metdata/finder/FinderText.h"
 #include "metdata/finder/Helpers.h"
@@ -16,34 +16,36 @@ constexpr const char* kValuePattern = "###0.000";
 constexpr const char* kTwoDecimals = "####0.00";
 constexpr const char* kOneDecimal = "#####0.0";
 
-// Appends the fields in order; the first one refused ends the line with its error.
-class LineBuilder {
- public:
-  LineBuilder& Add(double value, const char* pattern, int width) {
-    if (!m_error) {
-      auto field = FormatField(value, pattern, width);
-      if (field) m_line += field.value();
-      else m_error = field.error();
-    }
-    return *this;
-  }
-  LineBuilder& Text(const std::string& value, int width) {
-    if (!m_error) Append(PadField(width, value));
-    return *this;
-  }
-  base::Result<std::string, BuildErrorKind> Done() {
-    if (m_error) return *m_error;
-    return m_line;
-  }
-
- private:
-  void Append(const base::Result<std::string, FieldError>& field) {
-    if (field) m_line += field.value();
-    else m_error = BuildError{BuildErrorKind::FieldRefused, field.error().message, field.error().where};
-  }
-  std::string m_line;
-  std::optional<BuildError> m_error;
+struct FieldSpec {
+  const char* pattern;
+  int width;
 };
+// The columns of each data line, in the order of its values.
+constexpr FieldSpec kW2Fields[] = {{kDayPattern, 8},   {kValuePattern, 8}, {kValuePattern, 8}, {kValuePattern, 8},
+                                   {kValuePattern, 8}, {kValuePattern, 8}, {kTwoDecimals, 16}};
+constexpr FieldSpec kRqualIntermediateFields[] = {{kDayPattern, 8},   {kValuePattern, 8}, {kValuePattern, 8},
+                                                  {kValuePattern, 8}, {kTwoDecimals, 8},  {kValuePattern, 8},
+                                                  {kTwoDecimals, 8},  {kTwoDecimals, 16}};
+// After the stamp: the values from the cloud cover on.
+constexpr FieldSpec kRqualDataFields[] = {{kValuePattern, 8}, {kValuePattern, 8}, {kValuePattern, 8},
+                                          {kOneDecimal, 8},   {kValuePattern, 8}, {kOneDecimal, 8},
+                                          {kTwoDecimals, 16}};
+
+BuildError Refused(const base::Error<FieldError>& error) {
+  return {BuildErrorKind::FieldRefused, error.message, error.where};
+}
+
+// The values in their columns after prefix; the first value refused ends the line with its error.
+template <size_t N>
+base::Result<std::string, BuildErrorKind> Fields(std::string prefix, const std::array<double, N>& values,
+                                                 const FieldSpec (&specs)[N]) {
+  for (size_t k = 0; k < N; ++k) {
+    auto field = FormatField(values[k], specs[k].pattern, specs[k].width);
+    if (!field) return field.error();
+    prefix += field.value();
+  }
+  return prefix;
+}
 
 }  // namespace
 
@@ -55,48 +57,26 @@ std::vector<std::string> MetHeadLines(MetModel model, const std::string& title) 
 
 base::Result<std::string, BuildErrorKind> FormatField(double value, const char* pattern, int width) {
   auto field = PadField(width, base::FormatPattern(value, pattern));
-  if (!field) return BuildError{BuildErrorKind::FieldRefused, field.error().message, field.error().where};
+  if (!field) return Refused(field.error());
   return field.value();
 }
 
 base::Result<std::string, BuildErrorKind> W2DataLine(const W2Values& v) {
-  return LineBuilder()
-      .Add(v.day, kDayPattern, 8)
-      .Add(v.airTemp, kValuePattern, 8)
-      .Add(v.dewPoint, kValuePattern, 8)
-      .Add(v.windSpeed, kValuePattern, 8)
-      .Add(v.windDirection, kValuePattern, 8)
-      .Add(v.cloud, kValuePattern, 8)
-      .Add(v.precip, kTwoDecimals, 16)
-      .Done();
+  return Fields<7>({}, {v.day, v.airTemp, v.dewPoint, v.windSpeed, v.windDirection, v.cloud, v.precip}, kW2Fields);
 }
 
 base::Result<std::string, BuildErrorKind> RqualIntermediateLine(const RqualValues& v) {
-  return LineBuilder()
-      .Add(v.day, kDayPattern, 8)
-      .Add(v.cloud, kValuePattern, 8)
-      .Add(v.airTemp, kValuePattern, 8)
-      .Add(v.dewPoint, kValuePattern, 8)
-      .Add(v.pressure, kTwoDecimals, 8)
-      .Add(v.windSpeed, kValuePattern, 8)
-      .Add(v.solar, kTwoDecimals, 8)
-      .Add(v.precip, kTwoDecimals, 16)
-      .Done();
+  return Fields<8>({}, {v.day, v.cloud, v.airTemp, v.dewPoint, v.pressure, v.windSpeed, v.solar, v.precip},
+                   kRqualIntermediateFields);
 }
 
 base::Result<std::string, BuildErrorKind> RqualDataLine(const std::string& stamp, const std::string& hourText,
                                                         const RqualValues& v) {
-  return LineBuilder()
-      .Text(stamp, 6)
-      .Text(hourText, 2)
-      .Add(v.cloud, kValuePattern, 8)
-      .Add(v.airTemp, kValuePattern, 8)
-      .Add(v.dewPoint, kValuePattern, 8)
-      .Add(v.pressure, kOneDecimal, 8)
-      .Add(v.windSpeed, kValuePattern, 8)
-      .Add(v.solar, kOneDecimal, 8)
-      .Add(v.precip, kTwoDecimals, 16)
-      .Done();
+  auto stampField = PadField(6, stamp), hourField = PadField(2, hourText);
+  if (!stampField) return Refused(stampField.error());
+  if (!hourField) return Refused(hourField.error());
+  return Fields<7>(stampField.value() + hourField.value(),
+                   {v.cloud, v.airTemp, v.dewPoint, v.pressure, v.windSpeed, v.solar, v.precip}, kRqualDataFields);
 }
 
 std::string StationText(std::string_view row) {
