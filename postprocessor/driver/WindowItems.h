@@ -2,7 +2,9 @@
 // A window's items and the data ranges of its first item, from which its plot is laid out.
 namespace vesk {
 
-class CompatibilityView;
+namespace dialogs {
+class frmcheck;
+}
 
 // itemsInWindow (at least 4, the room of two legend rows) and americanUnitsRun, from the
 // window's first item only.
@@ -13,6 +15,6 @@ void CountWindowItems(int window);
 // only) and keeps the animation within the days both runs have. Clears zone marking and
 // differences of riverine runs, and sets the depth, time and distance ranges. False when the
 // window has no item.
-bool TakeFirstItem(int window, CompatibilityView& compatibilityReport);
+bool TakeFirstItem(int window, dialogs::frmcheck& compatibilityReport);
 
 }  // namespace vesk
