@@ -20,13 +20,19 @@ namespace fs = std::filesystem;
 
 class ProgramTest : public ::testing::Test {
  protected:
-  std::vector<std::string> Command(const std::vector<std::string>& arguments) {
+  // "--program" and a path first runs that program in place of the one built.
+  std::vector<std::string> Command(std::vector<std::string> arguments) {
+    std::string program = REELSP2_PROGRAM;
+    if (!arguments.empty() && arguments[0] == "--program") {
+      program = arguments[1];
+      arguments.erase(arguments.begin(), arguments.begin() + 2);
+    }
     std::vector<std::string> c{"env",
                                "HOME=" + m_home.Path(),
                                "XDG_CONFIG_HOME=" + m_home.File("config"),
                                "XDG_RUNTIME_DIR=" + m_home.Path(),
                                "QT_QPA_PLATFORM=offscreen",
-                               REELSP2_PROGRAM};
+                               program};
     c.insert(c.end(), arguments.begin(), arguments.end());
     return c;
   }
@@ -97,6 +103,23 @@ TEST_F(ProgramTest, HiddenRecordsAtOnceAndRemembersTheSwitchesSettings) {
   EXPECT_EQ(Run({"-newwin", "-exit"}), 0);
   EXPECT_EQ(Wait(first), 0);
   EXPECT_NE(avitest::ProbeVideo(m_home.File("hidden.avi")).find("height=48"), std::string::npos);
+}
+
+TEST_F(ProgramTest, TheInstalledDesktopEntryStartsTheDialog) {
+  // Installed below a folder of the test's own, the entry names where the program then lies.
+  const std::string root = m_home.File("installed");
+  ASSERT_EQ(testkit::Run({"env", "DESTDIR=" + root, "cmake", "--install", BUILD_ROOT}).exitCode, 0);
+  const std::string entry = testkit::ReadFile(root + INSTALL_PREFIX "/share/applications/reelsp2.desktop");
+  const size_t exec = entry.find("\nExec=\"");
+  ASSERT_NE(exec, std::string::npos) << entry;
+  const std::string program = entry.substr(exec + 7, entry.find('"', exec + 7) - exec - 7);
+  EXPECT_NE(entry.find("\nType=Application\n"), std::string::npos);
+  EXPECT_TRUE(fs::exists(root + INSTALL_PREFIX "/share/icons/hicolor/scalable/apps/reelsp2.svg"));
+  EXPECT_TRUE(fs::exists(root + fs::path(program).parent_path().string() + "/help/Hot_Keys.html"));
+  const pid_t started = Start({"--program", root + program});
+  ASSERT_TRUE(AwaitState(1)) << "the dialog runs";
+  EXPECT_EQ(Run({"-newwin", "-exit"}), 0);
+  EXPECT_EQ(Wait(started), 0);
 }
 
 }  // namespace
