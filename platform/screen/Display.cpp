@@ -18,12 +18,6 @@ namespace screen {
 
 namespace {
 
-struct FreeDeleter {
-  void operator()(void* p) const { std::free(p); }
-};
-template <class T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
-
 base::Error<ScreenError> Failure(ScreenError kind, std::string message) {
   return {kind, std::move(message), {}};
 }

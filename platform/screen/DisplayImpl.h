@@ -2,9 +2,19 @@
 // The connection behind a Display, for the other classes of this folder only.
 #include <xcb/xcb.h>
 
+#include <cstdlib>
+#include <memory>
+
 #include "platform/screen/Display.h"
 
 namespace screen {
+
+// An answer of the server, which xcb hands over to be freed with free().
+struct FreeDeleter {
+  void operator()(void* p) const { std::free(p); }
+};
+template <class T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
 
 struct Display::Impl {
   xcb_connection_t* conn = nullptr;

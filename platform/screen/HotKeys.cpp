@@ -15,12 +15,6 @@ namespace screen {
 
 namespace {
 
-struct FreeDeleter {
-  void operator()(void* p) const { std::free(p); }
-};
-template <class T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
-
 constexpr uint32_t kNumLockSym = 0xFF7F;
 // The modifiers that tell hot keys apart; the lock keys are not among them.
 constexpr uint16_t kHotKeyModifiers = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;

@@ -1,8 +1,11 @@
 // The main dialog on an X display: the hot keys pressed with xdotool from outside, a key another
 // program holds, and a picture of the dialog.
+#include <xcb/xcb.h>
+
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -32,16 +35,9 @@ class DialogOnXTest : public AppStateTest {
   void SetUp() override {
     AppStateTest::SetUp();
     forms::EnsureApplication();
-    reelsp2::removedTabs = {};
-    settings.AVIFileName = m_dir + "/keys.avi";
-    settings.IncFilename = 0;
+    QuietDialogSettings(m_dir + "/keys.avi", 64, 48);
     settings.StartX = 100;
     settings.StartY = 100;
-    settings.Width = 64;
-    settings.Height = 48;
-    settings.FPS = settings.FPSPlay = 0.01;  // frames only from the single-frame key
-    settings.ShowRect = 0;
-    settings.Compressor = int32_t(reelsp2::FourCC("DIB "));
     settings.MaxBpp = 24;
     settings.LockPanDesc = "Shift+F3";
   }
@@ -142,6 +138,35 @@ TEST_F(DialogOnXTest, AKeyAnotherProgramHoldsIsToldAndTheRestWaitUnlessHidden) {
   ASSERT_TRUE(Key("Num_Lock"));
   EXPECT_TRUE(paused);
   hidden.OnCommand(reelsp2::kCmdStartStop);
+}
+
+TEST_F(DialogOnXTest, TakeWindowGivesTheAreaOfWhatShowsAtTheWindowsMiddle) {
+  // A window with a smaller child in its middle: the child's area is taken.
+  xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+  ASSERT_FALSE(xcb_connection_has_error(x));
+  const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+  const xcb_window_t outer = xcb_generate_id(x), inner = xcb_generate_id(x);
+  xcb_create_window(x, XCB_COPY_FROM_PARENT, outer, root->root, 300, 200, 400, 300, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    root->root_visual, 0, nullptr);
+  xcb_create_window(x, XCB_COPY_FROM_PARENT, inner, outer, 50, 40, 301, 202, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    root->root_visual, 0, nullptr);
+  xcb_map_window(x, inner);
+  xcb_map_window(x, outer);
+  std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));  // the server has them now
+  CReelspanDlg dialog;
+  dialog.OnInitDialog();
+  screen::Rect moved;
+  dialog.MoveNotesWithArea = [&](const screen::Rect& area, bool) { moved = area; };
+  EXPECT_TRUE(dialog.OnCommand(reelsp2::kCmdTakeWindow, intptr_t(outer)));
+  EXPECT_EQ(settings.StartX, 350);
+  EXPECT_EQ(settings.StartY, 240);
+  EXPECT_EQ(settings.Width, 300) << "to a multiple of 4";
+  EXPECT_EQ(settings.Height, 200);
+  EXPECT_EQ(moved, (screen::Rect{350, 240, 651, 442}));
+  // A handle that is no window changes nothing.
+  EXPECT_TRUE(dialog.OnCommand(reelsp2::kCmdTakeWindow, 0x7FFFFFF));
+  EXPECT_EQ(settings.StartX, 350);
+  xcb_disconnect(x);
 }
 
 TEST_F(DialogOnXTest, APictureOfTheDialog) {

@@ -51,14 +51,7 @@ class DialogTest : public AppStateTest {
   void SetUp() override {
     AppStateTest::SetUp();
     forms::EnsureApplication();
-    reelsp2::removedTabs = {};
-    settings.AVIFileName = m_dir + "/clip.avi";
-    settings.IncFilename = 0;
-    settings.Width = 32;
-    settings.Height = 16;
-    settings.FPS = settings.FPSPlay = 0.01;  // the test takes every frame itself
-    settings.ShowRect = 0;
-    settings.Compressor = int32_t(reelsp2::FourCC("DIB "));
+    QuietDialogSettings(m_dir + "/clip.avi", 32, 16);
   }
   std::unique_ptr<CReelspanDlg> Make(std::set<int> refused = {}) {
     auto grabber = std::make_unique<FakeGrabber>(m_held, std::move(refused));
