@@ -211,6 +211,10 @@ RenderResult DrawTimeDepthPlot(const RenderArea& area) {
   sections.windows.timeDepthItem[sw] = item;
   PrintLocationLabel(area, s, it);
   PlotWindowTarget& form = *plotDevices.currentPlotForm;
+  // The caption names what the command switches to.
+  if (programSettings.surferEnabled == 1) {
+    form.SetMenuCaption("cmdsurf", it.itemPlotOptions[2].Number() == 1 ? "&Preview" : "&Surfer");
+  }
   if (it.itemModelType == kPlotFileRun) {
     const std::string path = it.itemFolder + it.itemRunName + ".w2p";
     // The header reader reports a file it cannot read; the plot then has no strips.

@@ -211,6 +211,8 @@ int main(int argc, char** argv) {
     s.colorLegendDefault = 0;
     s.colorLegendMin = 6, s.colorLegendMax = 26, s.colorLegendStep = 2;
   }
+  // The time series reads its days as dates.
+  portfolio.window[3].timeSeriesXDates = 1;
   portfolio.units = "SI";
   return WritePortfolioFile(base::JoinPath(folder, "sample.fol"), portfolio, windowForm, {19200, 14400}) ? 0 : 1;
 }
