@@ -4,6 +4,7 @@
 
 #include "metdata/app/Launcher.h"
 #include "metdata/app/MessageBoxes.h"
+#include "metdata/app/MetFileBuild.h"
 #include "metdata/finder/CountryDetails.h"
 #include "metdata/finder/FinderText.h"
 #include "metdata/finder/ListSort.h"
@@ -18,6 +19,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/Screen.h"
+#include "platform/forms/ScopedFlag.h"
 
 namespace wendlor {
 
@@ -305,6 +307,7 @@ void frmMain::BuildStationPanel() {
   optW2->Click = [this] { optW2_Click(); };
   optRQUAL->Click = [this] { optRQUAL_Click(); };
   chkIncludePrecip->Click = [this] { chkIncludePrecip_Click(); };
+  cmdMetFile->Click = [this] { cmdMetFile_Click(); };
 }
 
 void frmMain::BuildModelChoice(forms::Panel& panel, double left, double top, std::unique_ptr<forms::OptionButton>& w2,
@@ -753,6 +756,36 @@ void frmMain::mnuFolders_Click() {
 void frmMain::mnuAboutActiveZip_Click() {
   base::MsgBox("Zip archives are opened and unpacked with libzip.", base::MsgButtons::OK, base::MsgIcon::Information,
                "About ActiveZip");
+}
+
+void frmMain::cmdMetFile_Click() {
+  if (m_building) return;
+  forms::ScopedFlag building(m_building, true);
+  MetFileChoice choice;
+  for (auto [list, kind] : {std::pair{lstNCDCFind.get(), SelectedList::Ncdc}, std::pair{lstISHDFind.get(), SelectedList::Ishd},
+                            std::pair{lstFind.get(), SelectedList::Iswo}}) {
+    if (list->ListIndex() < 0) continue;
+    choice.list = kind;
+    choice.stationRow = list->List(list->ListIndex());
+    break;
+  }
+  choice.yearCount = lstYears->ListCount();
+  if (lstYears->ListIndex() >= 0) choice.yearText = base::Trim(lstYears->List(lstYears->ListIndex()));
+  choice.staCode = lblStaCode->Caption();
+  choice.yr = lblYr->Caption();
+  choice.stationDataPath = state.stationDataPath;
+  choice.zoneAdjustment = lblZoneAdjustment->Caption();
+  choice.model = optRQUAL->Value() ? MetModel::Rqual : MetModel::W2;
+  choice.fillEveryHour = chkFixedUI->Value() == 1;
+  choice.latText = txtRLat->Text();
+  choice.lonText = txtRLon->Text();
+  MetFileHooks hooks;
+  hooks.status = [this](const std::string& text) {
+    lblStatus->SetCaption(text);
+    forms::Application::DoEvents();
+  };
+  hooks.lcdRoad = BuildLcdFiles;
+  CreateMetFile(choice, state.programFolder, hooks);
 }
 
 }  // namespace wendlor

@@ -60,6 +60,11 @@ class frmMain {
   void optRQUALfromNCD_Click();
   void chkIncludePrecip_Click();
   void cmdBrowseFile_Click();
+  void cmdMetFile_Click();
+
+  // The LCD road of Create File: the station file of the year from the monthly archives, then its
+  // conversion. Left empty until the LCD builders are part of the program.
+  std::function<void(const std::string& year)> BuildLcdFiles;
 
   // Ends the program after a fatal message outside start-up.
   std::function<void()> EndProgram;
@@ -156,6 +161,8 @@ class frmMain {
   void ShowList(forms::ListBox& list, const std::vector<std::string>& rows);
 
   Edition m_edition;
+  // A build lets window events run for its status label; a second Create File waits for its end.
+  bool m_building = false;
   // Frames and captions that no handler refers to.
   std::vector<std::unique_ptr<forms::Panel>> m_frames;
   std::vector<std::unique_ptr<forms::Label>> m_captions;

@@ -562,5 +562,39 @@ TEST_F(frmMainTest, TheReleaseEditionLooksUpNoDataAndHasNoBuilderMenus) {
   EXPECT_TRUE(prompter.messages.empty());
 }
 
+
+TEST_F(frmMainTest, CreateFileBuildsTheSelectedStationsYearOrTakesTheLcdRoad) {
+  ProgramFolder folders;
+  frmMain window(Edition::Research, folders.program.Path());
+  ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+  // The ISHD station's data as its selection leaves them, pointed at the build fixture's archive.
+  window.lstISHDFind->SetListIndex(0);
+  std::string archive = folders.model.File("723140.1994-1996.zip");
+  std::filesystem::copy_file(SOURCE_ROOT "/tests/metdata/app/data/metbuild/723140.1994-1996.zip", archive);
+  window.state.stationDataPath = archive;
+  window.lstYears->Clear();
+  window.lstYears->AddItem("1995");
+  window.lstYears->SetListIndex(0);
+  window.lblStaCode->SetCaption("723140");
+  window.lblZoneAdjustment->SetCaption("GMT-5");
+  prompter.messages.clear();
+  prompter.AnswerMessage(base::MsgResult::Yes);
+  window.cmdMetFile->Click();
+  std::string result = folders.program.File("temp/met.ISHD.723140.GMT-5hr.1995.everyhr.npt");
+  ASSERT_EQ(prompter.messages.size(), 3u);
+  EXPECT_TRUE(prompter.messages[2].prompt.starts_with("# records skipped"));
+  EXPECT_EQ(base::ReadLines(result).value().size(), 8u);
+  ASSERT_FALSE(starter.started.empty());
+  EXPECT_EQ(starter.started.back(), (std::vector<std::string>{textViewerPath, result}));
+  EXPECT_EQ(window.lblStatus->Caption(), "");
+
+  std::vector<std::string> lcdYears;
+  window.BuildLcdFiles = [&](const std::string& year) { lcdYears.push_back(year); };
+  window.lstNCDCFind->SetListIndex(0);
+  window.lstYears->SetListIndex(2);
+  window.cmdMetFile->Click();
+  EXPECT_EQ(lcdYears, std::vector<std::string>{"1998"});
+}
+
 }  // namespace
 }  // namespace wendlor
