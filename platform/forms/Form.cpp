@@ -157,6 +157,12 @@ void Form::ApplySize(int32_t width, int32_t height) {
 void Form::SetWidth(int32_t twips) { ApplySize(twips, m_height); }
 void Form::SetHeight(int32_t twips) { ApplySize(m_width, twips); }
 
+void Form::SetInnerSize(int32_t width, int32_t height) {
+  const int chrome = 2 * kFrameBorderPixels + kCaptionPixels + (m_hasMenu ? kMenuBarPixels : 0);
+  ApplySize(width + static_cast<int32_t>(std::lround(2 * kFrameBorderPixels * Screen::TwipsPerPixelX())),
+            height + static_cast<int32_t>(std::lround(chrome * Screen::TwipsPerPixelY())));
+}
+
 void Form::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
   m_left = left;
   m_top = top;
