@@ -180,7 +180,7 @@ void DrawFurniture(int w, int device, const Renderers& renderers) {
 
 // One call from entry to done; returns early at the two early ends and when no plot area can be
 // laid out.
-void DrawWindowPhases(int w, int device, CompatibilityView& compatibilityReport, const Renderers& renderers) {
+void DrawWindowPhases(int w, int device, dialogs::frmcheck& compatibilityReport, const Renderers& renderers) {
   PlotWindowTarget& form = *plotDevices.currentPlotForm;
   PlotWindowSettings& settings = portfolio.window[static_cast<size_t>(w)];
   DriverValues& v = driverState.values;
@@ -228,7 +228,7 @@ void DrawWindowPhases(int w, int device, CompatibilityView& compatibilityReport,
 
 }  // namespace
 
-void DrawPlotWindow(int& device, CompatibilityView& compatibilityReport, const Renderers& renderers) {
+void DrawPlotWindow(int& device, dialogs::frmcheck& compatibilityReport, const Renderers& renderers) {
   const int w = programFlags.currentWindow;
   if (w < 1 || w > kPlotWindows || plotDevices.currentPlotForm == nullptr) return;
   BusyFlagGuard busy(static_cast<size_t>(w));

@@ -4,7 +4,9 @@
 
 namespace vesk {
 
-class CompatibilityView;
+namespace dialogs {
+class frmcheck;
+}
 
 // The renderers of the program by plot type: the table every draw uses unless told otherwise.
 Renderers ProgramRenderers();
@@ -14,7 +16,7 @@ Renderers ProgramRenderers();
 // axes, titles and legends, the renderer of the window's plot type and the grid lines, in that
 // order. The check of a difference run reports on compatibilityReport. The window's busy flag is
 // cleared on every way out; a failing phase is reported and the program goes on.
-void DrawPlotWindow(int& device, CompatibilityView& compatibilityReport,
+void DrawPlotWindow(int& device, dialogs::frmcheck& compatibilityReport,
                     const Renderers& renderers = ProgramRenderers());
 
 }  // namespace vesk
