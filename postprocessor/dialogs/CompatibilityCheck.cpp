@@ -1,5 +1,6 @@
 #include "postprocessor/dialogs/CompatibilityCheck.h"
 
+#include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/runfiles/RunCompatibility.h"
 #include "postprocessor/state.h"
 #include "postprocessor/state/driver.h"
@@ -7,7 +8,7 @@
 
 namespace vesk {
 
-void CheckRunCompatibility(CompatibilityView& view) {
+void CheckRunCompatibility(dialogs::frmcheck& form) {
   PlotWindowSettings& window = portfolio.window[programFlags.currentWindow];
   if (!ReadPlotFileHeader(window.differenceFile, kEditSlot)) {
     compatibility.runMismatch = 1;
@@ -21,10 +22,10 @@ void CheckRunCompatibility(CompatibilityView& view) {
       CompareRuns(portfolio.item[mainItem], runs.runHeader[mainItem], portfolio.item[kEditSlot],
                   runs.runHeader[kEditSlot]);
   compatibility.runMismatch = report.Mismatch() ? 1 : 0;
-  view.SetErrors(report.errors);
-  view.SetWarnings(report.warnings);
+  form.SetErrors(report.errors);
+  form.SetWarnings(report.warnings);
   if (report.Mismatch() || (compatibility.showCompatibilityReport == 1 && !report.warnings.empty())) {
-    view.ShowModal();
+    form.ShowModal();
   }
   if (report.Mismatch()) window.differenceFlag = 0;
 }

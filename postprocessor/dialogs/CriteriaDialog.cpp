@@ -6,6 +6,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/forms/ScopedFlag.h"
+#include "postprocessor/dialogs/frmcriteria.h"
 #include "postprocessor/state.h"
 #include "postprocessor/state/tables.h"
 
@@ -46,21 +47,21 @@ std::string CriterionText(const Criterion& c) {
   return BoundText(c.lower) + "<" + name + "<" + BoundText(c.upper) + ",";
 }
 
-void AddCriteriaEntry(CriteriaView& view, int16_t code) {
+void AddCriteriaEntry(dialogs::frmcriteria& form, int16_t code) {
   auto& state = criteriaDialog;
   if (state.criteriaEntryCount >= kCriteriaListCapacity) return;
   const auto& texts = builtInTables.constituents.w2ConstListText;
-  view.AddConstituentEntry(texts.InRange(code) ? texts[code] : std::string());
+  form.AddConstituentEntry(texts.InRange(code) ? texts[code] : std::string());
   state.criteriaConstituentCodes[++state.criteriaEntryCount] = code;
 }
 
 // Steps shared by OK and the legend rebuild: the chosen constituents and the typed bounds.
-void StoreCriteria(CriteriaView& view) {
+void StoreCriteria(dialogs::frmcriteria& form) {
   PlotWindowSettings& s = CurrentWindow();
   bool anyOn = false;
   for (int n = 1; n <= kCriteria; ++n) {
     Criterion c = CriterionOf(s, n);
-    const int p = view.ListIndex(n);
+    const int p = form.ListIndex(n);
     c.code = (p >= 0 && p + 1 <= criteriaDialog.criteriaEntryCount)
                  ? criteriaDialog.criteriaConstituentCodes[p + 1]
                  : int16_t{0};
@@ -69,38 +70,38 @@ void StoreCriteria(CriteriaView& view) {
   if (!anyOn) s.cellMarkingFlag = 0;
   for (int n = 1; n <= kCriteria; ++n) {
     Criterion c = CriterionOf(s, n);
-    c.lower = static_cast<float>(base::ReadNumber(view.MinimumText(n)));
-    c.upper = static_cast<float>(base::ReadNumber(view.MaximumText(n)));
+    c.lower = static_cast<float>(base::ReadNumber(form.MinimumText(n)));
+    c.upper = static_cast<float>(base::ReadNumber(form.MaximumText(n)));
   }
 }
 
 }  // namespace
 
-void FillCriteriaLists(CriteriaView& view, int slot) {
-  view.ClearConstituentLists();
+void FillCriteriaLists(dialogs::frmcriteria& form, int slot) {
+  form.ClearConstituentLists();
   criteriaDialog.criteriaEntryCount = 0;
   const RunHeader& run = runs.runHeader[slot];
   const double count = run.runTimes[kConstituentCountColumn];
   const int nc = count > 0 ? static_cast<int>(std::min<double>(count, run.constituentCode.Upper())) : 0;
-  for (int i = 1; i <= nc; ++i) AddCriteriaEntry(view, static_cast<int16_t>(run.constituentCode[i]));
-  AddCriteriaEntry(view, kTemperature);
+  for (int i = 1; i <= nc; ++i) AddCriteriaEntry(form, static_cast<int16_t>(run.constituentCode[i]));
+  AddCriteriaEntry(form, kTemperature);
   if (portfolio.item[slot].itemFileVariant != kVariantWithoutVelocities) {
-    AddCriteriaEntry(view, kHorizontalVelocity);
-    AddCriteriaEntry(view, kVerticalVelocity);
+    AddCriteriaEntry(form, kHorizontalVelocity);
+    AddCriteriaEntry(form, kVerticalVelocity);
   }
 }
 
-void FillCriteriaControls(CriteriaView& view, int w, bool rebuildLegend) {
+void FillCriteriaControls(dialogs::frmcriteria& form, int w, bool rebuildLegend) {
   PlotWindowSettings& s = portfolio.window[w];
   forms::ScopedFlag muted(programFlags.ignoreEvents);
   for (int n = 1; n <= kCriteria; ++n) {
     const Criterion c = CriterionOf(s, n);
-    view.SetMinimumText(n, base::FormatPattern(c.lower, "####0.####"));
-    view.SetMaximumText(n, base::FormatPattern(c.upper, "####0.####"));
+    form.SetMinimumText(n, base::FormatPattern(c.lower, "####0.####"));
+    form.SetMaximumText(n, base::FormatPattern(c.upper, "####0.####"));
   }
   for (int n = 1; n <= kCriteria; ++n) {
     Criterion c = CriterionOf(s, n);
-    view.SetCriterionChecked(n, false);
+    form.SetCriterionChecked(n, false);
     if (c.code == 0) continue;
     int found = 0;
     for (int i = 1; i <= criteriaDialog.criteriaEntryCount && found == 0; ++i) {
@@ -110,17 +111,17 @@ void FillCriteriaControls(CriteriaView& view, int w, bool rebuildLegend) {
       c.code = 0;  // the run does not offer it any more
       continue;
     }
-    view.SetCriterionChecked(n, true);
-    view.SetListIndex(n, found - 1);
+    form.SetCriterionChecked(n, true);
+    form.SetListIndex(n, found - 1);
   }
-  view.SetDefaultLegendChecked(false);
-  view.SetLegendText(s.criteriaLegend);
-  view.SetLegendLocked(false);
+  form.SetDefaultLegendChecked(false);
+  form.SetLegendText(s.criteriaLegend);
+  form.SetLegendLocked(false);
   if (s.criteriaDefaultLegend == 1) {
     // The box's own Click rebuilds the legend text when it is let through.
     forms::ScopedFlag legend(programFlags.ignoreEvents, rebuildLegend ? 0 : 1);
-    view.SetDefaultLegendChecked(true);
-    view.SetLegendLocked(true);
+    form.SetDefaultLegendChecked(true);
+    form.SetLegendLocked(true);
   }
 }
 
@@ -135,74 +136,77 @@ std::string FormatCriteriaText(int w) {
   return text;
 }
 
-void BuildCriteriaLegend(CriteriaView& view) {
-  StoreCriteria(view);
+std::string DefaultCriteriaLegend(PlotWindowSettings& s) {
+  std::string legend = "Zone:";
+  for (int n = 1; n <= kCriteria; ++n) {
+    const Criterion c = CriterionOf(s, n);
+    if (c.code != 0) legend += CriterionText(c);
+  }
+  // The last "," after a criterion, or the ":" when there is none.
+  legend.pop_back();
+  return legend;
+}
+
+void BuildCriteriaLegend(dialogs::frmcriteria& form) {
+  StoreCriteria(form);
   PlotWindowSettings& s = CurrentWindow();
-  if (s.criteriaDefaultLegend == 1) {
-    std::string legend = "Zone:";
-    for (int n = 1; n <= kCriteria; ++n) {
-      const Criterion c = CriterionOf(s, n);
-      if (c.code != 0) legend += CriterionText(c);
-    }
-    legend.pop_back();
-    s.criteriaLegend = legend;
-  }
-  view.SetLegendText(s.criteriaLegend);
+  if (s.criteriaDefaultLegend == 1) s.criteriaLegend = DefaultCriteriaLegend(s);
+  form.SetLegendText(s.criteriaLegend);
 }
 
-void CriteriaCheckClick(CriteriaView& view, int criterion) {
+void CriteriaCheckClick(dialogs::frmcriteria& form, int criterion) {
   if (programFlags.ignoreEvents == 1) return;
-  if (view.CriterionChecked(criterion)) {
-    if (view.ListIndex(criterion) < 0) view.SetListIndex(criterion, 0);
+  if (form.CriterionChecked(criterion)) {
+    if (form.ListIndex(criterion) < 0) form.SetListIndex(criterion, 0);
   } else {
-    view.SetListIndex(criterion, -1);
+    form.SetListIndex(criterion, -1);
   }
-  if (DefaultLegendOn()) BuildCriteriaLegend(view);
+  if (DefaultLegendOn()) BuildCriteriaLegend(form);
 }
 
-void CriteriaListClick(CriteriaView& view, int criterion) {
+void CriteriaListClick(dialogs::frmcriteria& form, int criterion) {
   if (programFlags.ignoreEvents == 1) return;
-  if (view.ListIndex(criterion) >= 0) view.SetCriterionChecked(criterion, true);
-  if (DefaultLegendOn()) BuildCriteriaLegend(view);
+  if (form.ListIndex(criterion) >= 0) form.SetCriterionChecked(criterion, true);
+  if (DefaultLegendOn()) BuildCriteriaLegend(form);
 }
 
-void CriteriaBoundChange(CriteriaView& view) {
+void CriteriaBoundChange(dialogs::frmcriteria& form) {
   if (programFlags.ignoreEvents == 1) return;
-  if (DefaultLegendOn()) BuildCriteriaLegend(view);
+  if (DefaultLegendOn()) BuildCriteriaLegend(form);
 }
 
-void CriteriaLegendCheckClick(CriteriaView& view) {
+void CriteriaLegendCheckClick(dialogs::frmcriteria& form) {
   if (programFlags.ignoreEvents == 1) return;
-  if (view.DefaultLegendChecked()) {
-    view.SetLegendLocked(true);
+  if (form.DefaultLegendChecked()) {
+    form.SetLegendLocked(true);
     CurrentWindow().criteriaDefaultLegend = 1;
-    BuildCriteriaLegend(view);
+    BuildCriteriaLegend(form);
   } else {
-    view.SetLegendLocked(false);
+    form.SetLegendLocked(false);
     CurrentWindow().criteriaDefaultLegend = 0;
   }
 }
 
-void CriteriaLegendChange(CriteriaView& view) {
+void CriteriaLegendChange(dialogs::frmcriteria& form) {
   // Also while events are muted: the opener's text must reach the window's legend.
-  if (base::Trim(view.LegendText()).empty()) {
-    view.SetLegendText("...");
+  if (base::Trim(form.LegendText()).empty()) {
+    form.SetLegendText("...");
     return;  // the nested change stored it
   }
-  CurrentWindow().criteriaLegend = view.LegendText();
+  CurrentWindow().criteriaLegend = form.LegendText();
 }
 
-void CriteriaOkClick(CriteriaView& view) {
-  StoreCriteria(view);
-  view.Hide();
+void CriteriaOkClick(dialogs::frmcriteria& form) {
+  StoreCriteria(form);
+  form.Hide();
 }
 
-void CriteriaCancelClick(CriteriaView& view) {
+void CriteriaCancelClick(dialogs::frmcriteria& form) {
   if (criteriaDialog.criteriaFromPlotWindow == 1) {
-    view.UncheckMarkZones();
+    form.UncheckMarkZones();
     CurrentWindow().cellMarkingFlag = 0;
   }
-  view.Hide();
+  form.Hide();
 }
 
 }  // namespace vesk

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Numbers.h"
+#include "postprocessor/dialogs/frmtime.h"
 
 namespace vesk {
 namespace {
@@ -15,44 +16,44 @@ std::string DateTextOf(double day) {
 
 }  // namespace
 
-void ShowTimeDialog(TimeView& view, double lastDay, double currentDay, int32_t preselected) {
+void ShowTimeDialog(dialogs::frmtime& form, double lastDay, double currentDay, int32_t preselected) {
   TimeDialogState& t = timeSelection.times;
   const int32_t count = std::max<int32_t>(t.outputTimeCount, 1);
   preselected = std::clamp<int32_t>(preselected, 1, count);
   t.selectedTimeIndex = preselected;
-  view.ShowSlider(count <= kSliderMaxTimes, count);
-  const bool slider = view.SliderVisible();
-  if (slider) view.SetSliderValue(preselected);
-  view.SetTypePrompt(slider ? "...or type a number into the box:" : "Type a number into the box:");
-  view.SetRangeTexts(base::NumberText(t.outputTimes[1]), base::NumberText(lastDay));
-  view.SetTimeLabel(TimeText(currentDay));
+  form.ShowSlider(count <= kSliderMaxTimes, count);
+  const bool slider = form.SliderVisible();
+  if (slider) form.SetSliderValue(preselected);
+  form.SetTypePrompt(slider ? "...or type a number into the box:" : "Type a number into the box:");
+  form.SetRangeTexts(base::NumberText(t.outputTimes[1]), base::NumberText(lastDay));
+  form.SetTimeLabel(TimeText(currentDay));
   timeSelection.openerWriting = 1;
-  view.SetTypedText(TimeText(currentDay));
+  form.SetTypedText(TimeText(currentDay));
   timeSelection.openerWriting = 0;
-  view.SetDateLabel(DateTextOf(currentDay));
-  view.SetRangeDates(DateTextOf(t.outputTimes[1]), DateTextOf(lastDay));
-  view.ShowModal();
+  form.SetDateLabel(DateTextOf(currentDay));
+  form.SetRangeDates(DateTextOf(t.outputTimes[1]), DateTextOf(lastDay));
+  form.ShowModal();
   t.selectedTimeIndex = std::clamp<int32_t>(t.selectedTimeIndex, 1, count);
 }
 
-void TimeSliderChange(TimeView& view) {
+void TimeSliderChange(dialogs::frmtime& form) {
   const TimeDialogState& t = timeSelection.times;
-  const int32_t k = std::clamp<int32_t>(view.SliderValue(), 1, std::max<int32_t>(t.outputTimeCount, 1));
-  view.SetTimeLabel(TimeText(t.outputTimes[k]));
-  view.SetDateLabel(DateTextOf(t.outputTimes[k]));
-  if (timeSelection.timeTextDriving != 1) view.SetTypedText(TimeText(t.outputTimes[k]));
+  const int32_t k = std::clamp<int32_t>(form.SliderValue(), 1, std::max<int32_t>(t.outputTimeCount, 1));
+  form.SetTimeLabel(TimeText(t.outputTimes[k]));
+  form.SetDateLabel(DateTextOf(t.outputTimes[k]));
+  if (timeSelection.timeTextDriving != 1) form.SetTypedText(TimeText(t.outputTimes[k]));
 }
 
-void TimeTextChange(TimeView& view) {
+void TimeTextChange(dialogs::frmtime& form) {
   if (timeSelection.openerWriting == 1) return;
   TimeDialogState& t = timeSelection.times;
-  const auto found = FindTypedTime(t, view.TypedText());
+  const auto found = FindTypedTime(t, form.TypedText());
   if (!found) return;
   t.selectedTimeIndex = *found;
   timeSelection.timeTextDriving = 1;
-  if (view.SliderVisible()) view.SetSliderValue(*found);
-  view.SetTimeLabel(TimeText(t.outputTimes[*found]));
-  view.SetDateLabel(DateTextOf(t.outputTimes[*found]));
+  if (form.SliderVisible()) form.SetSliderValue(*found);
+  form.SetTimeLabel(TimeText(t.outputTimes[*found]));
+  form.SetDateLabel(DateTextOf(t.outputTimes[*found]));
   timeSelection.timeTextDriving = 0;
 }
 
@@ -60,9 +61,9 @@ void TimeKeyPress(int& keyAscii) {
   if (!IsTimeKey(keyAscii)) keyAscii = 0;
 }
 
-void TimeOkClick(TimeView& view) {
-  if (view.SliderVisible()) timeSelection.times.selectedTimeIndex = view.SliderValue();
-  view.Hide();
+void TimeOkClick(dialogs::frmtime& form) {
+  if (form.SliderVisible()) timeSelection.times.selectedTimeIndex = form.SliderValue();
+  form.Hide();
 }
 
 }  // namespace vesk

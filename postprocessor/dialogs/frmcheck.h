@@ -8,12 +8,12 @@
 
 namespace vesk::dialogs {
 
-class frmcheck : public forms::Form, public CompatibilityView {
+class frmcheck : public forms::Form {
  public:
   frmcheck();
-  void SetErrors(const std::vector<std::string>& lines) override;
-  void SetWarnings(const std::vector<std::string>& lines) override;
-  void ShowModal() override { Form::ShowModal(); }
+  void SetErrors(const std::vector<std::string>& lines);
+  void SetWarnings(const std::vector<std::string>& lines);
+  void ShowModal() { Form::ShowModal(); }
   void Command1_Click() { Hide(); }
 
   forms::Label Label1;  // "Errors"

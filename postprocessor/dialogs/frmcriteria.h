@@ -17,40 +17,42 @@
 
 namespace vesk::dialogs {
 
-class frmcriteria : public forms::Form, public CriteriaView {
+class frmcriteria : public forms::Form {
  public:
   frmcriteria();
 
-  void ClearConstituentLists() override;
-  void AddConstituentEntry(const std::string& text) override;
-  int ListIndex(int criterion) const override { return List(criterion).ListIndex(); }
-  void SetListIndex(int criterion, int index) override { List(criterion).SetListIndex(index); }
-  bool CriterionChecked(int criterion) const override { return Check1[Index(criterion)]->Value() == 1; }
-  void SetCriterionChecked(int criterion, bool checked) override {
+  // The controls by criterion number 1..3, as the handlers address them. Setting a control from
+  // code runs its event at once, as the user's change would.
+  void ClearConstituentLists();
+  void AddConstituentEntry(const std::string& text);
+  int ListIndex(int criterion) const { return List(criterion).ListIndex(); }
+  void SetListIndex(int criterion, int index) { List(criterion).SetListIndex(index); }
+  bool CriterionChecked(int criterion) const { return Check1[Index(criterion)]->Value() == 1; }
+  void SetCriterionChecked(int criterion, bool checked) {
     Check1[Index(criterion)]->SetValue(checked ? 1 : 0);
   }
-  std::string MinimumText(int criterion) const override { return LBLMIN[Index(criterion)]->Text(); }
-  void SetMinimumText(int criterion, const std::string& text) override { LBLMIN[Index(criterion)]->SetText(text); }
-  std::string MaximumText(int criterion) const override { return lblmax[Index(criterion)]->Text(); }
-  void SetMaximumText(int criterion, const std::string& text) override { lblmax[Index(criterion)]->SetText(text); }
-  bool DefaultLegendChecked() const override { return chklegend.Value() == 1; }
-  void SetDefaultLegendChecked(bool checked) override { chklegend.SetValue(checked ? 1 : 0); }
-  std::string LegendText() const override { return txtlegend.Text(); }
-  void SetLegendText(const std::string& text) override { txtlegend.SetText(text); }
-  void SetLegendLocked(bool locked) override { txtlegend.SetLocked(locked); }
-  void ShowZoneLimits(bool visible) override;
-  void ClearZoneLimits() override;
-  void AddDownstreamLimit(const std::string& text) override { lstrmi1.AddItem(text); }
-  void AddUpstreamLimit(const std::string& text) override { lstrmi2.AddItem(text); }
-  int DownstreamIndex() const override { return lstrmi1.ListIndex(); }
-  void SetDownstreamIndex(int index) override;
-  int UpstreamIndex() const override { return lstrmi2.ListIndex(); }
-  void SetUpstreamIndex(int index) override;
-  void UncheckMarkZones() override {
+  std::string MinimumText(int criterion) const { return LBLMIN[Index(criterion)]->Text(); }
+  void SetMinimumText(int criterion, const std::string& text) { LBLMIN[Index(criterion)]->SetText(text); }
+  std::string MaximumText(int criterion) const { return lblmax[Index(criterion)]->Text(); }
+  void SetMaximumText(int criterion, const std::string& text) { lblmax[Index(criterion)]->SetText(text); }
+  bool DefaultLegendChecked() const { return chklegend.Value() == 1; }
+  void SetDefaultLegendChecked(bool checked) { chklegend.SetValue(checked ? 1 : 0); }
+  std::string LegendText() const { return txtlegend.Text(); }
+  void SetLegendText(const std::string& text) { txtlegend.SetText(text); }
+  void SetLegendLocked(bool locked) { txtlegend.SetLocked(locked); }
+  void ShowZoneLimits(bool visible);
+  void ClearZoneLimits();
+  void AddDownstreamLimit(const std::string& text) { lstrmi1.AddItem(text); }
+  void AddUpstreamLimit(const std::string& text) { lstrmi2.AddItem(text); }
+  int DownstreamIndex() const { return lstrmi1.ListIndex(); }
+  void SetDownstreamIndex(int index);
+  int UpstreamIndex() const { return lstrmi2.ListIndex(); }
+  void SetUpstreamIndex(int index);
+  void UncheckMarkZones() {
     if (uncheckMarkZones) uncheckMarkZones();
   }
-  void ShowModal() override { Form::ShowModal(); }
-  void Hide() override { Form::Hide(); }
+  void ShowModal() { Form::ShowModal(); }
+  void Hide() { Form::Hide(); }
 
   // The plot windows supply how their "&Mark Zones..." entry loses its check mark.
   std::function<void()> uncheckMarkZones;

@@ -10,23 +10,23 @@
 
 namespace vesk::dialogs {
 
-class frmtime : public forms::Form, public TimeView {
+class frmtime : public forms::Form {
  public:
   frmtime();
 
-  void SetRangeTexts(const std::string& first, const std::string& last) override;
-  void SetRangeDates(const std::string& first, const std::string& last) override;
-  void SetTimeLabel(const std::string& text) override { lbltime.SetCaption(text); }
-  void SetDateLabel(const std::string& text) override { lbltime2.SetCaption(text); }
-  std::string TypedText() const override { return txttime.Text(); }
-  void SetTypedText(const std::string& text) override { txttime.SetText(text); }
-  void ShowSlider(bool visible, int32_t maximum) override;
-  bool SliderVisible() const override { return tscroll.Visible(); }
-  int32_t SliderValue() const override { return tscroll.Value(); }
-  void SetSliderValue(int32_t value) override { tscroll.SetValue(value); }
-  void SetTypePrompt(const std::string& caption) override { Label4.SetCaption(caption); }
-  void ShowModal() override { Form::ShowModal(); }
-  void Hide() override { Form::Hide(); }
+  void SetRangeTexts(const std::string& first, const std::string& last);
+  void SetRangeDates(const std::string& first, const std::string& last);
+  void SetTimeLabel(const std::string& text) { lbltime.SetCaption(text); }
+  void SetDateLabel(const std::string& text) { lbltime2.SetCaption(text); }
+  std::string TypedText() const { return txttime.Text(); }
+  void SetTypedText(const std::string& text) { txttime.SetText(text); }
+  void ShowSlider(bool visible, int32_t maximum);
+  bool SliderVisible() const { return tscroll.Visible(); }
+  int32_t SliderValue() const { return tscroll.Value(); }
+  void SetSliderValue(int32_t value) { tscroll.SetValue(value); }
+  void SetTypePrompt(const std::string& caption) { Label4.SetCaption(caption); }
+  void ShowModal() { Form::ShowModal(); }
+  void Hide() { Form::Hide(); }
 
   forms::Label Label6, lbltime, lbltime2, Label3, Label1, Label2, lblt1, lblt2, lblt1b, lblt2b;
   forms::HScrollBar tscroll;

@@ -73,7 +73,7 @@ void CountWindowItems(int window) {
   if (v.itemsInWindow < 4) v.itemsInWindow = 4;
 }
 
-bool TakeFirstItem(int window, CompatibilityView& compatibilityReport) {
+bool TakeFirstItem(int window, dialogs::frmcheck& compatibilityReport) {
   PlotWindowSettings& settings = portfolio.window[static_cast<size_t>(window)];
   for (int i = 1; i <= portfolio.itemCount && i <= kMaxItems; ++i) {
     PortfolioItem& item = portfolio.item[static_cast<size_t>(i)];
@@ -102,6 +102,13 @@ bool TakeFirstItem(int window, CompatibilityView& compatibilityReport) {
     return true;
   }
   return false;
+}
+
+const PortfolioItem& MainItem() {
+  static const PortfolioItem blank;
+  const int32_t i = driverState.values.mainItem;
+  if (i < 1 || i > kMaxItems) return blank;
+  return portfolio.item[static_cast<size_t>(i)];
 }
 
 }  // namespace vesk

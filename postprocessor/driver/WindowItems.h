@@ -1,8 +1,14 @@
 #pragma once
 // A window's items and the data ranges of its first item, from which its plot is laid out.
+#include <cstdint>
+
+#include "postprocessor/runfiles/PortfolioItem.h"
+
 namespace vesk {
 
-class CompatibilityView;
+namespace dialogs {
+class frmcheck;
+}
 
 // itemsInWindow (at least 4, the room of two legend rows) and americanUnitsRun, from the
 // window's first item only.
@@ -13,6 +19,9 @@ void CountWindowItems(int window);
 // only) and keeps the animation within the days both runs have. Clears zone marking and
 // differences of riverine runs, and sets the depth, time and distance ranges. False when the
 // window has no item.
-bool TakeFirstItem(int window, CompatibilityView& compatibilityReport);
+bool TakeFirstItem(int window, dialogs::frmcheck& compatibilityReport);
+
+// The first item of the window being drawn (mainItem); a blank item when there is none.
+const PortfolioItem& MainItem();
 
 }  // namespace vesk

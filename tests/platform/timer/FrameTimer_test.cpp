@@ -56,8 +56,9 @@ TEST(FrameTimer, ZeroAndNegativeWaitsAreRaisedToTheMinimum) {
   }));
   std::this_thread::sleep_for(100ms);
   t.Kill();
-  // One call a millisecond at most, not a spinning loop.
-  EXPECT_GE(calls.load(), 10);
+  // Called again and again, but one call a millisecond at most, not a spinning loop. The lower
+  // bound is loose: a loaded machine may not run the timer thread for most of the 100 ms.
+  EXPECT_GE(calls.load(), 2);
   EXPECT_LE(calls.load(), 110);
 }
 

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Prompt.h"
-
+#include "platform/forms/Application.h"
+#include "platform/forms/ModalScript.h"
+#include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/state.h"
 #include "postprocessor/state/driver.h"
 #include "postprocessor/state/run_slots.h"
-#include "tests/postprocessor/dialogs/FakeDialogViews.h"
 #include "tests/support/PlotFileWriter.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -15,6 +16,12 @@ namespace vesk {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+Lines Items(const forms::ListBox& list) {
+  Lines lines;
+  for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.List(i));
+  return lines;
+}
 
 class CompatibilityCheckTest : public ::testing::Test {
  protected:
@@ -33,17 +40,21 @@ class CompatibilityCheckTest : public ::testing::Test {
     portfolio.window[3].differenceFile = folder.File("other.run.w2p");
     testsupport::WritePlotFile(portfolio.window[3].differenceFile, layout);
     compatibility.showCompatibilityReport = justChosen;
-    CheckRunCompatibility(view);
+    CheckRunCompatibility(form);
   }
+  size_t Shown() const { return script.shownCaptions.size(); }
   testsupport::ScratchFolder folder;
-  FakeCompatibilityView view;
+  // The form is a member: the application must exist before it.
+  bool application = (forms::EnsureApplication(), true);
+  dialogs::frmcheck form;
+  forms::ModalScript script;  // a shown report is closed at once
 };
 
 TEST_F(CompatibilityCheckTest, DifferentSegmentCountsSwitchTheDifferenceOff) {
   Check(testsupport::SimpleRun(14, 6, 5), 0);
   EXPECT_EQ(compatibility.runMismatch, 1);
-  EXPECT_EQ(view.errors, (Lines{"Number of segments does not match  12, 14", "Branch structure does not match"}));
-  EXPECT_EQ(view.shown, 1);  // shown also while drawing
+  EXPECT_EQ(Items(form.List1), (Lines{"Number of segments does not match  12, 14", "Branch structure does not match"}));
+  EXPECT_EQ(Shown(), 1u);  // shown also while drawing
   EXPECT_EQ(portfolio.window[3].differenceFlag, 0);
   EXPECT_EQ(runs.runHeader[kEditSlot].runDisplayName, "other.run");
 }
@@ -51,11 +62,11 @@ TEST_F(CompatibilityCheckTest, DifferentSegmentCountsSwitchTheDifferenceOff) {
 TEST_F(CompatibilityCheckTest, DifferentEndDaysOnlyWarnWhenJustChosen) {
   Check(testsupport::SimpleRun(12, 6, 3), 0);
   EXPECT_EQ(compatibility.runMismatch, 0);
-  EXPECT_TRUE(view.errors.empty());
-  EXPECT_EQ(view.warnings, Lines{"Run lengths do not match"});
-  EXPECT_EQ(view.shown, 0);
+  EXPECT_EQ(form.List1.ListCount(), 0);
+  EXPECT_EQ(Items(form.List2), Lines{"Run lengths do not match"});
+  EXPECT_EQ(Shown(), 0u);
   Check(testsupport::SimpleRun(12, 6, 3), 1);
-  EXPECT_EQ(view.shown, 1);
+  EXPECT_EQ(Shown(), 1u);
   EXPECT_EQ(portfolio.window[3].differenceFlag, 1);
 }
 
@@ -67,18 +78,18 @@ TEST_F(CompatibilityCheckTest, PlainAgainstRiverineRun) {
   riverine.riverThird.assign(12, 1.f);
   riverine.riverLayers.assign(6, 1.f);
   Check(riverine, 0);
-  ASSERT_FALSE(view.errors.empty());
-  EXPECT_EQ(view.errors.front(), "Files types do not match");
+  ASSERT_GT(form.List1.ListCount(), 0);
+  EXPECT_EQ(form.List1.List(0), "Files types do not match");
   EXPECT_EQ(portfolio.window[3].differenceFlag, 0);
 }
 
 TEST_F(CompatibilityCheckTest, UnreadableDifferenceRunCountsAsAnError) {
   base::ScriptedPrompter prompter;
   portfolio.window[3].differenceFile = folder.File("missing.w2p");
-  CheckRunCompatibility(view);
+  CheckRunCompatibility(form);
   EXPECT_EQ(compatibility.runMismatch, 1);
   EXPECT_EQ(portfolio.window[3].differenceFlag, 0);
-  EXPECT_EQ(view.shown, 0);
+  EXPECT_EQ(Shown(), 0u);
   EXPECT_EQ(prompter.messages.size(), 1u);  // the reader's own message
 }
 

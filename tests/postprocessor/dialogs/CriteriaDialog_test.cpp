@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/forms/Application.h"
+#include "platform/forms/ModalScript.h"
+#include "postprocessor/dialogs/frmcriteria.h"
 #include "postprocessor/portfolio/BuiltInTables.h"
 #include "postprocessor/state.h"
-#include "tests/postprocessor/dialogs/FakeDialogViews.h"
 
 namespace vesk {
 namespace {
@@ -26,20 +28,23 @@ class CriteriaDialogTest : public ::testing::Test {
     portfolio.item[kEditSlot].itemFileVariant = 1;
   }
   PlotWindowSettings& Window() { return portfolio.window[2]; }
-  FakeCriteriaView view;
+  // The form is a member: the application must exist before it.
+  bool application = (forms::EnsureApplication(), true);
+  dialogs::frmcriteria form;
 };
 
 TEST_F(CriteriaDialogTest, ListsHoldTheRunsConstituentsThenDerivedCodes) {
-  FillCriteriaLists(view, kEditSlot);
-  ASSERT_EQ(view.entries.size(), 6u);
-  EXPECT_EQ(view.entries[0], builtInTables.constituents.w2ConstListText[kTracer]);
-  EXPECT_EQ(view.entries[5], builtInTables.constituents.w2ConstListText[24]);
+  FillCriteriaLists(form, kEditSlot);
+  ASSERT_EQ(form.lstconst.ListCount(), 6);
+  EXPECT_EQ(form.lstconst3.ListCount(), 6);
+  EXPECT_EQ(form.lstconst.List(0), builtInTables.constituents.w2ConstListText[kTracer]);
+  EXPECT_EQ(form.lstconst2.List(5), builtInTables.constituents.w2ConstListText[24]);
   const int16_t codes[] = {kTracer, kSuspendedSolids, kOxygen, 22, 23, 24};
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(criteriaDialog.criteriaConstituentCodes[k], codes[k - 1]);
 
   portfolio.item[kEditSlot].itemFileVariant = 2;  // "DRV1": temperature alone
-  FillCriteriaLists(view, kEditSlot);
-  EXPECT_EQ(view.entries.size(), 4u);
+  FillCriteriaLists(form, kEditSlot);
+  EXPECT_EQ(form.lstconst.ListCount(), 4);
   EXPECT_EQ(criteriaDialog.criteriaEntryCount, 4);
 }
 
@@ -64,24 +69,24 @@ TEST_F(CriteriaDialogTest, CriteriaTextsOfTheItemListAndTheDefaultLegend) {
   s.criteriaUpperBound1 = 20;
   s.criteriaConstituent3 = kSuspendedSolids;
   s.criteriaDefaultLegend = 1;
-  FillCriteriaLists(view, kEditSlot);
-  FillCriteriaControls(view, 2, true);
-  EXPECT_TRUE(view.checked[1]);
-  EXPECT_FALSE(view.checked[2]);
-  EXPECT_EQ(view.listIndex[3], 1);
-  EXPECT_EQ(view.minimum[3], "0.5");
-  EXPECT_EQ(view.maximum[1], "20.");
+  FillCriteriaLists(form, kEditSlot);
+  FillCriteriaControls(form, 2, true);
+  EXPECT_TRUE(form.CriterionChecked(1));
+  EXPECT_FALSE(form.CriterionChecked(2));
+  EXPECT_EQ(form.ListIndex(3), 1);
+  EXPECT_EQ(form.MinimumText(3), "0.5");
+  EXPECT_EQ(form.MaximumText(1), "20.");
   EXPECT_EQ(s.criteriaLegend, "Zone:10<Tracer<20,0.5<Susp. solids<6");
-  EXPECT_EQ(view.legend, s.criteriaLegend);
-  EXPECT_TRUE(view.legendLocked);
+  EXPECT_EQ(form.LegendText(), s.criteriaLegend);
+  EXPECT_TRUE(form.txtlegend.Locked());
 }
 
 TEST_F(CriteriaDialogTest, NoCriterionLeavesZoneAndEndsCellMarking) {
   PlotWindowSettings& s = Window();
   s.cellMarkingFlag = 1;
   s.criteriaDefaultLegend = 1;
-  FillCriteriaLists(view, kEditSlot);
-  FillCriteriaControls(view, 2, true);
+  FillCriteriaLists(form, kEditSlot);
+  FillCriteriaControls(form, 2, true);
   EXPECT_EQ(s.criteriaLegend, "Zone");
   EXPECT_EQ(s.cellMarkingFlag, 0);
 }
@@ -90,70 +95,78 @@ TEST_F(CriteriaDialogTest, CriterionTheRunLacksIsDroppedEvenOnCancel) {
   PlotWindowSettings& s = Window();
   s.criteriaConstituent1 = 7;  // not in the run
   s.criteriaDefaultLegend = 0;
-  FillCriteriaLists(view, kEditSlot);
-  FillCriteriaControls(view, 2, true);
+  FillCriteriaLists(form, kEditSlot);
+  FillCriteriaControls(form, 2, true);
   programFlags.ignoreEvents = 0;
-  CriteriaCancelClick(view);
-  EXPECT_FALSE(view.checked[1] || view.checked[2] || view.checked[3]);
+  CriteriaCancelClick(form);
+  EXPECT_FALSE(form.CriterionChecked(1) || form.CriterionChecked(2) || form.CriterionChecked(3));
   EXPECT_EQ(s.criteriaConstituent1, 0);
 }
 
 TEST_F(CriteriaDialogTest, CheckingACriterionSelectsTheFirstEntry) {
-  FillCriteriaLists(view, kEditSlot);
-  FillCriteriaControls(view, 2, false);
+  FillCriteriaLists(form, kEditSlot);
+  FillCriteriaControls(form, 2, false);
   programFlags.ignoreEvents = 0;
-  view.SetCriterionChecked(2, true);
-  EXPECT_EQ(view.listIndex[2], 0);
-  view.SetCriterionChecked(2, false);
-  EXPECT_EQ(view.listIndex[2], -1);
-  view.SetListIndex(3, 2);  // choosing from a list checks its box
-  EXPECT_TRUE(view.checked[3]);
+  form.SetCriterionChecked(2, true);
+  EXPECT_EQ(form.ListIndex(2), 0);
+  form.SetCriterionChecked(2, false);
+  EXPECT_EQ(form.ListIndex(2), -1);
+  form.SetListIndex(3, 2);  // choosing from a list checks its box
+  EXPECT_TRUE(form.CriterionChecked(3));
 }
 
 TEST_F(CriteriaDialogTest, CancelKeepsCriteriaOnlyWhileTheDefaultLegendIsOff) {
   PlotWindowSettings& s = Window();
   s.criteriaDefaultLegend = 0;
-  FillCriteriaLists(view, kEditSlot);
-  FillCriteriaControls(view, 2, true);
+  FillCriteriaLists(form, kEditSlot);
+  FillCriteriaControls(form, 2, true);
   programFlags.ignoreEvents = 0;
-  view.SetListIndex(1, 2);
-  view.SetMinimumText(1, "4");
-  CriteriaCancelClick(view);
+  form.SetListIndex(1, 2);
+  form.SetMinimumText(1, "4");
+  CriteriaCancelClick(form);
   EXPECT_EQ(s.criteriaConstituent1, 0);
   EXPECT_EQ(s.criteriaLowerBound1, 0);
 
-  view.SetDefaultLegendChecked(true);  // stores at once from now on
-  view.SetMinimumText(1, "4.5");
-  CriteriaCancelClick(view);
+  form.SetDefaultLegendChecked(true);  // stores at once from now on
+  form.SetMinimumText(1, "4.5");
+  CriteriaCancelClick(form);
   EXPECT_EQ(s.criteriaConstituent1, kOxygen);
   EXPECT_EQ(s.criteriaLowerBound1, 4.5f);
   EXPECT_EQ(s.criteriaDefaultLegend, 1);
 
-  CriteriaOkClick(view);
-  view.SetDefaultLegendChecked(false);
-  view.SetListIndex(1, -1);
-  view.SetMaximumText(2, "abc");
-  CriteriaOkClick(view);
+  CriteriaOkClick(form);
+  form.SetDefaultLegendChecked(false);
+  form.SetListIndex(1, -1);
+  form.SetMaximumText(2, "abc");
+  CriteriaOkClick(form);
   EXPECT_EQ(s.criteriaConstituent1, 0);
   EXPECT_EQ(s.criteriaUpperBound2, 0);  // not a number reads as 0
 }
 
 TEST_F(CriteriaDialogTest, BlankLegendBecomesDots) {
-  FillCriteriaLists(view, kEditSlot);
-  FillCriteriaControls(view, 2, true);
+  FillCriteriaLists(form, kEditSlot);
+  FillCriteriaControls(form, 2, true);
   programFlags.ignoreEvents = 0;
-  view.SetLegendText("   ");
-  EXPECT_EQ(view.legend, "...");
+  form.SetLegendText("   ");
+  EXPECT_EQ(form.LegendText(), "...");
   EXPECT_EQ(Window().criteriaLegend, "...");
 }
 
 TEST_F(CriteriaDialogTest, CancelFromAPlotWindowEndsCellMarking) {
   Window().cellMarkingFlag = 1;
   criteriaDialog.criteriaFromPlotWindow = 1;
-  CriteriaCancelClick(view);
-  EXPECT_TRUE(view.markZonesUnchecked);
+  bool markZonesUnchecked = false;
+  form.uncheckMarkZones = [&] { markZonesUnchecked = true; };
+  forms::ModalScript script;
+  bool hidden = false;
+  script.Then([&](forms::Form&) {
+    form.Command1.Press();
+    hidden = !form.Visible();
+  });
+  form.ShowModal();
+  EXPECT_TRUE(markZonesUnchecked);
   EXPECT_EQ(Window().cellMarkingFlag, 0);
-  EXPECT_EQ(view.hidden, 1);
+  EXPECT_TRUE(hidden) << "Cancel closes the dialog";
 }
 
 }  // namespace

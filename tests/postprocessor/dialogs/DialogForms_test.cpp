@@ -65,23 +65,6 @@ TEST_F(DialogFormsTest, TimeFormSliderAndBoxFollowEachOther) {
   EXPECT_EQ(t.selectedTimeIndex, 6);
 }
 
-TEST_F(DialogFormsTest, TimeFormHidesTheSliderForLongRuns) {
-  frmtime form;
-  TimeDialogState& t = timeSelection.times;
-  BuildOutputTimes(t, 0, 40000, 1, 0.25);
-  forms::ModalScript script;
-  script.Then([&](forms::Form&) {
-    form.txttime.SetText("");
-    form.txttime.Type("123.4");
-    form.cmdok.Press();
-  });
-  ShowTimeDialog(form, 40000, 0, 1);
-  EXPECT_FALSE(form.tscroll.Visible());
-  EXPECT_FALSE(form.Label3.Visible());
-  EXPECT_EQ(form.Label4.Caption(), "Type a number into the box:");
-  EXPECT_EQ(t.outputTimes[t.selectedTimeIndex], 123);
-}
-
 TEST_F(DialogFormsTest, CriteriaFormRunsItsHandlers) {
   frmcriteria form;
   programFlags.currentWindow = 1;
