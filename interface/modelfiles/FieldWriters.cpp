@@ -86,6 +86,15 @@ std::optional<base::Error<FieldError>> ArrayField(const std::string& typeCode, d
   return base::Error<FieldError>{FieldError::DoesNotFit, message, text};
 }
 
+// The first n characters of the three-decimal text of a value whose text is longer than n: the
+// decimals that do not fit are cut off, not rounded. Cutting into the whole number would write
+// another value, so that is refused.
+FieldText Shortened(int n, double value, const std::string& text) {
+  const std::string rounded = base::FormatPattern(value, "0.###");
+  if (n < 0 || rounded.find('.') > static_cast<size_t>(n)) return TooLong(text, n);
+  return rounded.substr(0, static_cast<size_t>(n));
+}
+
 bool KnownArrayType(const std::string& typeCode) { return typeCode == "F" || typeCode == "I" || typeCode == "A"; }
 
 }  // namespace
@@ -106,15 +115,22 @@ FieldText RightJustifyInteger(int n, long long value) {
 FieldText RightJustifyReal(int n, double& value) {
   std::string text = DefaultNumberText(value);
   if (static_cast<int>(text.size()) > n) {
-    // The decimals that do not fit are cut off, not rounded: the field holds the leading
-    // characters of the three-decimal text. Cutting into the whole number would write another
-    // value, so that is refused.
-    const std::string rounded = base::FormatPattern(value, "0.###");
-    if (n < 0 || rounded.find('.') > static_cast<size_t>(n)) return TooLong(text, n);
-    text = rounded.substr(0, static_cast<size_t>(n));
+    auto shortened = Shortened(n, value, text);
+    if (!shortened) return shortened;
+    text = shortened.value();
     value = base::ReadNumber(text);
   }
   return std::string(static_cast<size_t>(n) - text.size(), ' ') + text;
+}
+
+FieldText RightJustifyReal(int n, std::string& value) {
+  if (static_cast<int>(value.size()) > n) {
+    if (!base::IsNumberText(value)) return TooLong(value, n);
+    auto shortened = Shortened(n, base::ReadNumber(value), value);
+    if (!shortened) return shortened;
+    value = shortened.value();
+  }
+  return std::string(static_cast<size_t>(n) - value.size(), ' ') + value;
 }
 
 FieldText LeftJustifyText(int n, const std::string& text) {

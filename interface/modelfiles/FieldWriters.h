@@ -24,6 +24,10 @@ FieldText RightJustifyInteger(int n, long long value);
 // "0.###" text ("12345.6789" gives "12345.67" in a field of 8), and value becomes what that text
 // says. A whole part longer than n does not fit.
 FieldText RightJustifyReal(int n, double& value);
+// The same for a value that is a text, such as a form field: placed as it stands, blanks
+// included; a longer text that is a number is shortened as above and value becomes that text.
+// A longer text that is no number does not fit.
+FieldText RightJustifyReal(int n, std::string& value);
 // The text and blanks up to n.
 FieldText LeftJustifyText(int n, const std::string& text);
 

@@ -1,6 +1,9 @@
 #include "platform/forms/Form.h"
 
 #include <QCloseEvent>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -47,6 +50,8 @@ class FormWindow : public QWidget {
       if (windowState() & Qt::WindowMinimized) state = WindowState::Minimized;
       else if (windowState() & Qt::WindowMaximized) state = WindowState::Maximized;
       m_form.UserStateChanged(state);
+    } else if (event->type() == QEvent::ActivationChange && m_form.ActiveChanged) {
+      m_form.ActiveChanged(isActiveWindow());
     }
   }
 
@@ -212,6 +217,19 @@ void Form::Show() {
   m_visible = true;
   m_loaded = true;
   m_window->widget->show();
+}
+
+void Form::ShowWithoutActivating() {
+  QWidget* window = m_window->widget;
+  window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+  Show();
+  window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+void Form::SetIcon(int width, int height, const std::vector<uint32_t>& argb) {
+  if (width <= 0 || height <= 0 || argb.size() < size_t(width) * size_t(height)) return;
+  const QImage image(reinterpret_cast<const uchar*>(argb.data()), width, height, width * 4, QImage::Format_ARGB32);
+  m_window->widget->setWindowIcon(QIcon(QPixmap::fromImage(image.copy())));
 }
 
 void Form::ShowModal() {

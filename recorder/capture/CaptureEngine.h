@@ -67,6 +67,7 @@ class CaptureEngine {
 
  private:
   bool FailStart(const std::string& text);
+  void FinishRecording();
   void GrabFrameLocked();
   void WriteFailed(const std::string& text);
 

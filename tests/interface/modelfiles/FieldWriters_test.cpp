@@ -70,6 +70,40 @@ TEST(FieldWriters, SingleFields) {
   EXPECT_TRUE(prompter.messages.empty());
 }
 
+// A form's text is placed as typed; only a number too long for its field is rewritten.
+TEST(FieldWriters, RealFieldOfAText) {
+  struct Case {
+    int n;
+    const char* text;
+    std::string field;
+    const char* after;
+  };
+  const Case cases[] = {
+      {8, "10.0", "    10.0", "10.0"},
+      {8, " 5.0 ", "    5.0 ", " 5.0 "},
+      {8, "abc", "     abc", "abc"},
+      {8, "", "        ", ""},
+      {64, " ", std::string(64, ' '), " "},
+      {8, "12.34567890", "  12.346", "12.346"},
+      {8, "  1234.5678 ", "1234.568", "1234.568"},
+      {8, "1234.567", "1234.567", "1234.567"},
+  };
+  for (const Case& c : cases) {
+    std::string value = c.text;
+    auto field = RightJustifyReal(c.n, value);
+    ASSERT_TRUE(field.ok()) << c.text;
+    EXPECT_EQ(field.value(), c.field) << c.text;
+    EXPECT_EQ(value, c.after) << c.text;
+  }
+  for (const char* text : {"123456789.5", "not a number"}) {
+    std::string value = text;
+    auto field = RightJustifyReal(8, value);
+    ASSERT_FALSE(field.ok()) << text;
+    EXPECT_EQ(field.error().message, std::string(text) + "\r\ris too long for a field of 8 as you have specified.");
+    EXPECT_EQ(value, text);
+  }
+}
+
 TEST(FieldWriters, AValueThatFitsNoFieldIsRefusedNotCut) {
   struct Case {
     const char* name;

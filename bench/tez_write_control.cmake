@@ -1,0 +1,2 @@
+add_executable(bench_tez_write_control ${CMAKE_CURRENT_SOURCE_DIR}/tez_write_control.cpp)
+target_link_libraries(bench_tez_write_control PRIVATE tez_modelfiles benchmark::benchmark)
