@@ -126,7 +126,7 @@ void frmMain::BuildResultList(forms::Container& parent, double top, const std::s
   for (size_t k = 0; k < columns; ++k) {
     double left = k == 0 ? 0 : stops[k - 1] * twipsPerPixel;
     // The date columns lie past the last stops; give their headers room for the dates.
-    if (k >= 7) left = stops[5] * twipsPerPixel + (k - 6) * 900;
+    if (k >= 7) left = stops[5] * twipsPerPixel + static_cast<double>(k - 6) * 900;
     double right = k + 1 < columns && k + 1 < 7 ? stops[k] * twipsPerPixel : left + 900;
     headers[k] = std::make_unique<forms::CommandButton>(parent, captions[k]);
     headers[k]->Move(120 + left, top, right - left, 300);
@@ -220,7 +220,8 @@ void frmMain::BuildControls() {
     const WebLink& web = WebLinks()[k];
     auto& link = this->*web.label;
     link = std::make_unique<forms::Label>(*linkFrame, web.caption);
-    link->Move(100 + static_cast<double>(k % 3) * 1080, 280 + static_cast<double>(k / 3) * 230, 1050, 225);
+    const size_t column = k % 3, row = k / 3;  // three links a row
+    link->Move(100 + static_cast<double>(column) * 1080, 280 + static_cast<double>(row) * 230, 1050, 225);
     link->SetForeColor(kLinkBlue);
     link->SetUnderline(true);
     std::string url = web.url;
@@ -503,7 +504,7 @@ void frmMain::cmdFind_Click(int index) {
 
 void frmMain::cboWB_Click() {
   if (cboWB->ListIndex() < 0) return;
-  ShowReference(static_cast<size_t>(cboWB->ListIndex() + 1));
+  ShowReference(static_cast<size_t>(cboWB->ListIndex()) + 1);
   ResetSearchParameters();
   cmdFind_Click(1);
 }

@@ -15,10 +15,7 @@ namespace {
 
 class frmFoldersTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    forms::EnsureApplication();
-    ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
-  }
+  void SetUp() override { ASSERT_TRUE(window.Form_Load(folders.ControlFile())); }
   // Paths... of the main window: the folder window as it opens.
   frmFolders& Open() {
     window.mnuFolders->Choose();
@@ -30,10 +27,10 @@ class frmFoldersTest : public ::testing::Test {
     return bytes ? bytes.value() : std::string("(none)");
   }
 
-  // The window below needs the application before it is built, which is before SetUp runs.
-  struct ApplicationFirst {
-    ApplicationFirst() { forms::EnsureApplication(); }
-  } application;
+  // The session comes before the window's widgets.
+  struct Session {
+    Session() { forms::EnsureApplication(); }
+  } session;
   base::ScriptedPrompter prompter;
   ProgramFolder folders;
   frmMain window{Edition::Research, folders.program.Path()};
