@@ -1,36 +1,19 @@
 #include "metdata/builder/LcdStationFile.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <filesystem>
-#include <map>
 
 #include "platform/base/Path.h"
 #include "platform/base/TextFile.h"
 #include "platform/zip/Archive.h"
+#include "tests/metdata/builder/MonthlyZip.h"
 #include "tests/metdata/finder/TempFolder.h"
 
 namespace wendlor {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A monthly archive made with libzip: entry name to its lines (CR LF ends).
-void MakeZip(const std::string& path, const std::map<std::string, std::vector<std::string>>& entries) {
-  int code = 0;
-  zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-  ASSERT_NE(z, nullptr);
-  std::vector<std::string> bodies;
-  bodies.reserve(entries.size());
-  for (const auto& [name, lines] : entries) {
-    std::string& body = bodies.emplace_back();
-    for (const std::string& l : lines) body += l + "\r\n";
-    zip_source_t* src = zip_source_buffer(z, body.data(), body.size(), 0);
-    ASSERT_GE(zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE), 0);
-  }
-  ASSERT_EQ(zip_close(z), 0);
-}
 
 // An hourly line of the older layout for the station and day.
 std::string Hourly(const std::string& wban, const std::string& date, const std::string& time) {
