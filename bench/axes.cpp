@@ -6,7 +6,6 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/forms/Application.h"
 #include "postprocessor/draw/AxisWalk.h"
 #include "postprocessor/draw/DashedLines.h"
 #include "postprocessor/draw/DateTimeAxis.h"
@@ -84,9 +83,4 @@ BENCHMARK(BM_SolidCurves)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  forms::EnsureApplication();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+BENCHMARK_MAIN();

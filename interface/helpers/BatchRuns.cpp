@@ -1,6 +1,7 @@
 #include "interface/helpers/BatchRuns.h"
 
 #include "interface/helpers/ExecCmd.h"
+#include "interface/helpers/FileChoice.h"
 #include "interface/helpers/ModelRun.h"
 #include "interface/helpers/Warnings.h"
 #include "interface/modelfiles/PathHelpers.h"

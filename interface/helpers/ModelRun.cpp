@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "interface/helpers/ExecCmd.h"
+#include "interface/helpers/FileChoice.h"
 #include "interface/helpers/Warnings.h"
 #include "interface/modelfiles/PathHelpers.h"
 #include "interface/runs/RunFolder.h"
@@ -23,26 +24,8 @@ void ReportRunFailure(const RunError& error, const std::string& controlFile) {
 
 }  // namespace
 
-std::string StartingFolder(const std::string& remembered) {
-  if (!base::Trim(remembered).empty() && base::FolderExists(remembered)) return remembered;
-  std::error_code ec;
-  return std::filesystem::current_path(ec).string();
-}
-
-base::FileDialogRequest ModelProgramDialog(const std::string& lastFolder) {
-  base::FileDialogRequest request;
-  request.mode = base::FileDialogMode::Open;
-  request.title = "Select W2 Model to Run";
-  request.filter = "W2 (w2*.exe)|w2*.exe|W2 (w2*)|w2*";
-  request.fileName = "w2_ms.exe";
-  request.initialFolder = StartingFolder(lastFolder);
-  return request;
-}
-
-bool MakeCurrentFolder(const std::string& folder) {
-  std::error_code ec;
-  std::filesystem::current_path(folder, ec);
-  return !ec;
+std::optional<std::string> ChooseModelProgram(const std::string& lastFolder) {
+  return ChooseFileToOpen("Select W2 Model to Run", "W2 (w2*.exe)|w2*.exe|W2 (w2*)|w2*", "w2_ms.exe", lastFolder);
 }
 
 void DeleteOldPlotFiles(const std::vector<std::string>& files, bool announce) {
@@ -58,7 +41,7 @@ void DeleteOldPlotFiles(const std::vector<std::string>& files, bool announce) {
 }
 
 void RunModel(ProgramSettings& s) {
-  std::optional<std::string> chosen = base::ChooseFile(ModelProgramDialog(s.lastFolder));
+  std::optional<std::string> chosen = ChooseModelProgram(s.lastFolder);
   if (!chosen) return;
 
   s.modelExe = *chosen;

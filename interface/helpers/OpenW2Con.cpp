@@ -1,14 +1,13 @@
 #include "interface/helpers/OpenW2Con.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 
 #include "interface/helpers/ExecCmd.h"
+#include "interface/helpers/FileChoice.h"
 #include "interface/helpers/Warnings.h"
 #include "interface/modelfiles/ControlFileReader.h"
 #include "platform/base/Path.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/system/Process.h"
 
@@ -70,13 +69,9 @@ std::optional<RunError> StartTask(const std::string& key, ModelDescription& mode
 
 void OpenW2Con(const std::string& key, ModelDescription& model, const W2ConTasks& tasks,
                const std::string& userFolder) {
-  base::FileDialogRequest request;
-  request.mode = base::FileDialogMode::Open;
-  request.title = "Select W2 Control File";
-  request.filter = "W2 Control files (*con*.npt)|*con*.npt";
-  std::error_code ec;
-  request.initialFolder = std::filesystem::current_path(ec).string();
-  std::optional<std::string> chosen = base::ChooseFile(request);
+  // The dialog opens in the current folder.
+  std::optional<std::string> chosen =
+      ChooseFileToOpen("Select W2 Control File", "W2 Control files (*con*.npt)|*con*.npt", "", "");
   if (!chosen) return;
 
   // The model read replaces the open one only when the whole read succeeded.

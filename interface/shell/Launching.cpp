@@ -3,11 +3,10 @@
 #include <cstdlib>
 
 #include "interface/helpers/ExecCmd.h"
-#include "interface/helpers/ModelRun.h"
+#include "interface/helpers/FileChoice.h"
 #include "interface/helpers/Warnings.h"
 #include "interface/modelfiles/PathHelpers.h"
 #include "platform/base/Path.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/system/Process.h"
 
@@ -79,13 +78,8 @@ std::string WebPageAddress(WebPage page) {
 void RunPlots(const ProgramSettings& s) { ExecCmd({s.plotsExePath}, "nowait"); }
 
 void ViewAVI(const ProgramSettings& s) {
-  base::FileDialogRequest request;
-  request.mode = base::FileDialogMode::Open;
-  request.title = "Select AVI file to View";
-  request.filter = "AVI files (*.avi)|*.avi|All files (*.*)|*.*";
-  request.fileName = FileOnly(s.lastFile);
-  request.initialFolder = StartingFolder(s.lastFolder);
-  std::optional<std::string> chosen = base::ChooseFile(request);
+  std::optional<std::string> chosen = ChooseFileToOpen(
+      "Select AVI file to View", "AVI files (*.avi)|*.avi|All files (*.*)|*.*", FileOnly(s.lastFile), s.lastFolder);
   if (!chosen) return;
   // Programs started later without a folder of their own start in the film's folder.
   if (auto folder = DirOnly(*chosen)) MakeCurrentFolder(folder.value());

@@ -1,6 +1,6 @@
 #include "interface/shell/ModelFileEntries.h"
 
-#include "interface/helpers/ModelRun.h"
+#include "interface/helpers/FileChoice.h"
 #include "interface/helpers/Warnings.h"
 #include "interface/modelfiles/PathHelpers.h"
 #include "interface/shell/Launching.h"
@@ -22,13 +22,7 @@ namespace {
 std::optional<std::string> ChooseModelFile(const std::string& title, const std::string& filter,
                                            const std::string& proposal, const std::string& remembered,
                                            std::string& folder) {
-  base::FileDialogRequest request;
-  request.mode = base::FileDialogMode::Open;
-  request.title = title;
-  request.filter = filter;
-  request.fileName = proposal;
-  request.initialFolder = StartingFolder(remembered);
-  std::optional<std::string> chosen = base::ChooseFile(request);
+  std::optional<std::string> chosen = ChooseFileToOpen(title, filter, proposal, remembered);
   if (!chosen) return std::nullopt;
   if (auto dir = DirOnly(*chosen)) folder = dir.value();
   MakeCurrentFolder(folder);

@@ -4,12 +4,11 @@
 #include <system_error>
 
 #include "interface/helpers/ExecCmd.h"
-#include "interface/helpers/ModelRun.h"
+#include "interface/helpers/FileChoice.h"
 #include "interface/helpers/Warnings.h"
 #include "interface/modelfiles/PathHelpers.h"
 #include "interface/shell/Launching.h"
 #include "platform/base/Path.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/base/TextFile.h"
 
@@ -66,13 +65,10 @@ bool ReadCheckerFile(const std::string& path, std::vector<std::string>& lines) {
 }  // namespace
 
 std::optional<PreResults> RunPre(const ProgramSettings& s) {
-  base::FileDialogRequest request;
-  request.mode = base::FileDialogMode::Open;
-  request.title = "Select W2 control file (or pre.exe program) to run";
-  request.filter = "PRE files (pre*.exe)|pre*.exe|W2 control files (w2_con*.npt)|w2_con*.npt";
-  request.fileName = "w2_con*.npt";
-  request.initialFolder = StartingFolder("");
-  std::optional<std::string> chosen = base::ChooseFile(request);
+  // The checker's dialog always opens in the current folder.
+  std::optional<std::string> chosen =
+      ChooseFileToOpen("Select W2 control file (or pre.exe program) to run",
+                       "PRE files (pre*.exe)|pre*.exe|W2 control files (w2_con*.npt)|w2_con*.npt", "w2_con*.npt", "");
   if (!chosen) return std::nullopt;
 
   const std::string path = base::Trim(*chosen);
@@ -100,12 +96,8 @@ std::optional<PreResults> RunPre(const ProgramSettings& s) {
 }
 
 void MetricsTable(const ProgramSettings& s) {
-  base::FileDialogRequest request;
-  request.mode = base::FileDialogMode::Open;
-  request.title = "Select VESK Plot File";
-  request.filter = "VESK Plot Files (*.w2p)|*.w2p";
-  request.initialFolder = StartingFolder(s.lastFolder);
-  std::optional<std::string> chosen = base::ChooseFile(request);
+  std::optional<std::string> chosen =
+      ChooseFileToOpen("Select VESK Plot File", "VESK Plot Files (*.w2p)|*.w2p", "", s.lastFolder);
   if (!chosen) return;
 
   const std::string plotFile = *chosen;

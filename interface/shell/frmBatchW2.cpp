@@ -82,7 +82,7 @@ void frmBatchW2::SaveBatchList() {
 }
 
 void frmBatchW2::cmdBrowse_Click() {
-  std::optional<std::string> chosen = base::ChooseFile(ModelProgramDialog(m_settings.lastFolder));
+  std::optional<std::string> chosen = ChooseModelProgram(m_settings.lastFolder);
   if (!chosen) return;
   if (static_cast<size_t>(lstRuns->ListCount()) >= kMaxBatchRuns) {
     ShowWarning("Max. number runs in batch list is 100.  No more allowed.");

@@ -66,7 +66,9 @@ bool Sheet::Builder::Set(int64_t row, int64_t column, CellKind kind, double numb
 }
 
 void Sheet::Builder::Expect(int64_t cells) {
-  if (cells > 0 && cells <= kMaxSheetCells) m_entries.reserve(static_cast<size_t>(cells));
+  // A hint from the file: a sheet that claims more than it holds gets no more than a modest start.
+  constexpr int64_t kMostReserved = 1'000'000;
+  if (cells > 0) m_entries.reserve(static_cast<size_t>(std::min(cells, kMostReserved)));
 }
 
 SheetRead Sheet::Builder::Finish() && {

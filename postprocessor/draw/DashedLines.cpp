@@ -78,14 +78,20 @@ void StyledLineTo(DashPen& pen, graphics::Surface& device, double x, double y, i
   const TwipFrame frame(device);
   TwipPoint current = frame.ToTwips(device.CurrentX(), device.CurrentY());
   const TwipPoint target = frame.ToTwips(x, y);
-  const double unit = frame.DashUnit();
+  // The unit is measured when a step begins, once a call at most: a text measure per segment of a
+  // long curve would cost more than its drawing.
+  double unit = 0;
+  auto dashUnit = [&] {
+    if (unit == 0) unit = frame.DashUnit();
+    return unit;
+  };
   auto drawTo = [&](const TwipPoint& p, bool drawn) {
     if (drawn) device.Line(frame.UserX(current), frame.UserY(current), frame.UserX(p), frame.UserY(p));
     current = p;
   };
 
   double d = std::hypot(target.x - current.x, target.y - current.y);
-  if (!std::isfinite(d) || d / (unit / 4) > kMaxStepsPerSegment) {
+  if (!std::isfinite(d) || (d > kMaxStepsPerSegment * kMinDashUnit / 4 && d / (dashUnit() / 4) > kMaxStepsPerSegment)) {
     // Not walked; the line is still drawn, or left out where it cannot be.
     if (std::isfinite(d)) device.Line(device.CurrentX(), device.CurrentY(), x, y);
   } else {
@@ -98,7 +104,7 @@ void StyledLineTo(DashPen& pen, graphics::Surface& device, double x, double y, i
                PatternChar(pattern, pen.dashCharPos) != ' ');
       }
       if (++pen.dashCharPos > static_cast<int32_t>(pattern.size())) pen.dashCharPos = 1;
-      pen.dashRemaining = StepLength(PatternChar(pattern, pen.dashCharPos), unit);
+      pen.dashRemaining = StepLength(PatternChar(pattern, pen.dashCharPos), dashUnit());
     }
     if (d > 0) drawTo(target, PatternChar(pattern, pen.dashCharPos) != ' ');
     pen.dashRemaining -= d;

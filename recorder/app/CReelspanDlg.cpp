@@ -127,9 +127,8 @@ CReelspanDlg::CReelspanDlg(ScreenSourceFactory screens, std::unique_ptr<IHotKeyG
   }
   SetTwipsPerUnit(forms::Screen::TwipsPerPixelX());
   SetFixedDialog(true);
-  SetWidth(int32_t((kInnerWidth + 2 * forms::kFrameBorderPixels) * forms::Screen::TwipsPerPixelX()));
-  SetHeight(int32_t((kInnerHeight + 2 * forms::kFrameBorderPixels + forms::kCaptionPixels) *
-                    forms::Screen::TwipsPerPixelY()));
+  SetInnerSize(int32_t(kInnerWidth * forms::Screen::TwipsPerPixelX()),
+               int32_t(kInnerHeight * forms::Screen::TwipsPerPixelY()));
   tabOptions.Move(kMargin, kMargin, kInnerWidth - 2 * kMargin, kPageTop - kMargin);
   lblStatus.Move(kMargin, kPageTop + kPageHeight + 6, kInnerWidth - 2 * kMargin, 18);
   const int row1 = kPageTop + kPageHeight + 28, row2 = row1 + kButtonHeight + 4;

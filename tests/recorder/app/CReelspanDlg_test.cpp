@@ -16,12 +16,14 @@
 #include "AppFixture.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/CaptionFit.h"
 #include "platform/forms/FormsImpl.h"
 #include "platform/forms/Screen.h"
 #include "recorder/app/RegistryHelpers.h"
 #include "recorder/app/ResourceStrings.h"
 #include "recorder/app/RunningInstance.h"
 #include "tests/recorder/capture/CaptureTestKit.h"
+#include "tests/support/CaptionReport.h"
 
 namespace {
 
@@ -113,6 +115,16 @@ TEST_F(DialogTest, EachRecordingStateHasItsCaptionsIconTitleAndStatus) {
   EXPECT_EQ(dialog->RecordState(), reelsp2::Stopped);
   EXPECT_TRUE(dialog->Ended());
   EXPECT_EQ(Status(), 0) << "after Close";
+}
+
+TEST_F(DialogTest, NoCaptionIsCutOffInAnyRecordingState) {
+  auto dialog = Make();
+  for (int command : {0, reelsp2::kCmdStartStop, reelsp2::kCmdPauseResume}) {
+    if (command != 0) dialog->OnCommand(command);
+    const auto clipped = forms::CaptionsThatDoNotFit(*dialog);
+    EXPECT_TRUE(clipped.empty()) << dialog->RecordState() << testsupport::CaptionReport(clipped);
+  }
+  dialog->OnCommand(reelsp2::kCmdStartStop);
 }
 
 TEST_F(DialogTest, AFinishedRecordingShowsItsFrameCountsInTheStatusLine) {

@@ -6,7 +6,9 @@
 
 #include "AppFixture.h"
 #include "platform/base/TextFile.h"
+#include "recorder/app/CReelspanApp.h"
 #include "recorder/app/CommandLine.h"
+#include "recorder/app/RegistryHelpers.h"
 #include "recorder/app/StartupOptions.h"
 
 namespace {
@@ -100,6 +102,22 @@ TEST_F(CommandLineTest, InitfromMakesTheFileTheStoreOfTheRunWhenItCanBeRead) {
   EXPECT_EQ(reelsp2::HandleOptionsFileSwitches({"Reelsp2", "-initfrom"}), std::nullopt);
   EXPECT_EQ(reelsp2::HandleOptionsFileSwitches({"Reelsp2", "x", "-dumpopts"}), std::nullopt)
       << "only the first argument is a switch";
+}
+
+TEST_F(CommandLineTest, AnOptionsFileNewerThanTheLastImportIsImportedOnce) {
+  ASSERT_TRUE(base::WriteLines(Ini(), {"\"FPS\"  15000", "\"AVIFileName\"  \"\""}).ok());
+  reelsp2::settings.AVIFileName = "kept.avi";
+  reelsp2::ImportNewerOptionsFile();
+  const auto fps = [] {
+    return reelsp2::ReadRegDword(registry::Root::CurrentUser, reelsp2::RecorderSettingsKey("State"), "FPS", -1);
+  };
+  EXPECT_EQ(fps(), 15000);
+  EXPECT_EQ(reelsp2::ReadRegString(registry::Root::CurrentUser, reelsp2::RecorderSettingsKey("State"), "AVIFileName"),
+            "kept.avi") << "an empty name keeps the current one";
+  EXPECT_GT(reelsp2::ReadProfileIntValue("Window", "IniReadTime", 0), 0);
+  reelsp2::WriteRegDword(reelsp2::RecorderSettingsKey("State"), "FPS", 20000);
+  reelsp2::ImportNewerOptionsFile();
+  EXPECT_EQ(fps(), 20000) << "the same file is not imported again";
 }
 
 TEST(FindArgument, AnOptionIsFoundOnlyWhereNoLetterFollowsIt) {
