@@ -20,6 +20,8 @@ constexpr unsigned kLatencyUs = 500000;
 
 }  // namespace
 
+std::string CaptureDeviceName(int32_t id) { return id < 0 ? "default" : "plughw:" + std::to_string(id); }
+
 WaveInput::~WaveInput() { Close(); }
 
 base::Result<bool, CaptureError> WaveInput::Open(const std::string& device, const CaptureFormat& format,

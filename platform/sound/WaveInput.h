@@ -24,6 +24,9 @@ struct PollDescriptor {
   short events = 0;
 };
 
+// The PCM of a sound input number: -1 the default input, else the card of that number.
+std::string CaptureDeviceName(int32_t id);
+
 class WaveInput {
  public:
   WaveInput() = default;

@@ -15,8 +15,9 @@ ToneDevice::ToneDevice(uint32_t rate, int bits, int channels, double seconds) {
     return;
   }
   const std::string conf = m_folder.File("asound.conf");
-  std::ofstream(conf) << "pcm." << kName << " {\n  type file\n  slave.pcm { type null }\n  file \"/dev/null\"\n"
-                      << "  infile \"" << raw << "\"\n  format \"raw\"\n}\n";
+  const std::string body = " {\n  type file\n  slave.pcm { type null }\n  file \"/dev/null\"\n  infile \"" + raw +
+                           "\"\n  format \"raw\"\n}\n";
+  std::ofstream(conf) << "pcm." << kName << body << "pcm.default" << body;
   setenv("ALSA_CONFIG_PATH", conf.c_str(), 1);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A capture PCM named "tone" that plays back a sox-made 1 kHz tone: an ALSA configuration of its
+// A capture PCM named "tone", also the default one, that plays back a sox-made 1 kHz tone: an ALSA configuration of its
 // own (ALSA_CONFIG_PATH, set for the whole test process) with a file plugin over a null device.
 #include <cstdint>
 #include <string>
