@@ -26,6 +26,9 @@ class BenchWindow : public PlotWindowTarget {
   void HideSubPlotBoxes() override {}
   void HideMapHolder() override {}
   void SetMenuVisible(const std::string&, bool) override {}
+  void SetMenuEnabled(const std::string&, bool) override {}
+  void SetMenuChecked(const std::string&, bool) override {}
+  void SetMenuCaption(const std::string&, const std::string&) override {}
   void Show() override {}
   void Hide() override {}
 

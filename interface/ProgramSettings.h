@@ -22,6 +22,8 @@ struct ProgramSettings {
   float twipsPerPixelY = 0;
   // The file and folder chosen last in the main window's dialogs.
   std::string lastFile, lastFolder;
+  // The model program of the last run, and the output file opened last and its folder.
+  std::string modelExe, outputFile, outputFolder;
 };
 
 // The spreadsheet program tez works with: its version text, "0" when there is none.

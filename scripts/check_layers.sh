@@ -5,12 +5,15 @@
 # Usage: check_layers.sh [root]
 set -u
 
-# Checked folders: "folder|project folders it may include besides itself and platform/base".
+# Checked folders: "folder|project folders (or single headers) it may include besides itself and
+# platform/base".
 CHECKED=(
   "platform/base|"
   "postprocessor/runfiles|"
   "postprocessor/portfolio|postprocessor/runfiles"
   "interface/modelfiles|"
+  "interface/buildfile|interface/modelfiles,platform/spreadsheet/Workbook.h"
+  "interface/runs|interface/modelfiles"
   "metdata/finder|"
   "metdata/builder|metdata/finder"
   "recorder/engine|"
@@ -46,12 +49,13 @@ fail() {
   status=1
 }
 
-# Whether path (relative to the root) lies in one of the folders given after it.
+# Whether path (relative to the root) lies in one of the folders given after it, or is one of the
+# headers given.
 inside() {
   local path=$1 folder
   shift
   for folder in "$@"; do
-    [ -n "$folder" ] && [[ $path == "$folder"/* ]] && return 0
+    [ -n "$folder" ] && [[ $path == "$folder"/* || $path == "$folder" ]] && return 0
   done
   return 1
 }

@@ -42,9 +42,13 @@ struct ControlFileData {
   base::Array1<TribInfo> tribs;  // [1..NTR]
 };
 
-// The part of the Build File header that reading a control file resets.
+// The Build File header values of the workbook read last; reading a control file resets elBot.
 struct BuildFileHeader {
-  double elBot = 0;
+  double elBot = 0;           // metres
+  std::string buildTitle;
+  std::string UType;          // exactly 2 characters
+  double initWse = 0;         // metres
+  std::string buildLat, buildLong;  // as written in the sheet
 };
 
 struct ModelDescription {

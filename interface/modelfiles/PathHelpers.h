@@ -21,18 +21,10 @@ std::string FileOnly(const std::string& path);
 // ".profile" gives "").
 std::string BaseNameOnly(const std::string& path);
 
-// Grows a caller's array so that index count exists: capacity becomes count + increment.
-template <class T>
-void EnsureArraySize(int count, int& capacity, base::Array1<T>& array, int increment) {
-  if (count > capacity) {
-    capacity = count + increment;
-    array.Resize(static_cast<size_t>(capacity));
-  }
-}
-
 // Lists the files ("files") or sub-folders ("directories") of folder whose names match pattern,
-// case ignored, hidden entries left out, as full paths in names(1..count). A folder text such as
-// "c: [system]" (a drive list's entry) is cut before its "[" first, in the caller's text too. An
+// case ignored, hidden entries left out, as full paths in names(1..count), growing names ten past
+// the count when it is full. The caller's folder text is tidied first: blanks and one trailing
+// separator dropped, and a drive list's entry such as "c: [system]" cut before its "[". An
 // unknown kind fails with failed 0 and count 0; more entries than a 16-bit count holds fail with
 // failed 1, count 0 and the entries stored so far left in names.
 base::Status<PathError> FindFilesWithExt(std::string& folder, const std::string& pattern, int& count,

@@ -16,9 +16,11 @@ struct RunError {
 
 inline RunError ErrInvalidArgument() { return {5, "Invalid procedure call or argument"}; }
 inline RunError ErrOverflow() { return {6, "Overflow"}; }
+inline RunError ErrOutOfMemory(const std::string& reason) { return {7, "Out of memory: " + reason}; }
 inline RunError ErrSubscript(const std::string& reason = "") {
   return {9, reason.empty() ? "Subscript out of range" : "Subscript out of range: " + reason};
 }
+inline RunError ErrTypeMismatch() { return {13, "Type mismatch"}; }
 inline RunError ErrFileNotFound() { return {53, "File not found"}; }
 inline RunError ErrInputPastEnd() { return {62, "Input past end of file"}; }
 inline RunError ErrPermissionDenied() { return {70, "Permission denied"}; }

@@ -1,10 +1,9 @@
 #include "interface/shell/Launching.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "interface/helpers/ExecCmd.h"
+#include "interface/helpers/ModelRun.h"
 #include "interface/helpers/Warnings.h"
 #include "interface/modelfiles/PathHelpers.h"
 #include "platform/base/Path.h"
@@ -80,19 +79,16 @@ std::string WebPageAddress(WebPage page) {
 void RunPlots(const ProgramSettings& s) { ExecCmd({s.plotsExePath}, "nowait"); }
 
 void ViewAVI(const ProgramSettings& s) {
-  std::error_code ec;
   base::FileDialogRequest request;
   request.mode = base::FileDialogMode::Open;
   request.title = "Select AVI file to View";
   request.filter = "AVI files (*.avi)|*.avi|All files (*.*)|*.*";
   request.fileName = FileOnly(s.lastFile);
-  request.initialFolder = !base::Trim(s.lastFolder).empty() && base::FolderExists(s.lastFolder)
-                              ? s.lastFolder
-                              : std::filesystem::current_path(ec).string();
+  request.initialFolder = StartingFolder(s.lastFolder);
   std::optional<std::string> chosen = base::ChooseFile(request);
   if (!chosen) return;
   // Programs started later without a folder of their own start in the film's folder.
-  if (auto folder = DirOnly(*chosen)) std::filesystem::current_path(folder.value(), ec);
+  if (auto folder = DirOnly(*chosen)) MakeCurrentFolder(folder.value());
   if (std::optional<RunError> failure = PlainLaunch({ToolOrOpener(s.aviViewer), *chosen})) {
     if (*failure == ErrFileNotFound()) {
       ShowWarning("Error 53 opening media player." + msgBreak +

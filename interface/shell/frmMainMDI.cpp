@@ -4,9 +4,10 @@
 #include <system_error>
 #include <utility>
 
-#include "interface/helpers/OpenW2Con.h"
+#include "interface/helpers/ModelRun.h"
 #include "interface/model.h"
 #include "interface/shell/Launching.h"
+#include "interface/shell/ModelFileEntries.h"
 #include "interface/shell/PlayWav.h"
 #include "interface/shell/SettingsFile.h"
 #include "interface/shell/UserFolder.h"
@@ -51,7 +52,7 @@ std::string ProgramFile(const std::string& folder, const std::string& name) { re
 }  // namespace
 
 frmMainMDI::frmMainMDI(std::string edition, std::string programFolder)
-    : m_edition(std::move(edition)), m_programFolder(std::move(programFolder)) {
+    : tools(ModelFileTools()), m_edition(std::move(edition)), m_programFolder(std::move(programFolder)) {
   form.SetCaption("Tez-VESK Modeling System UI for CE-QUAL-W2 ");
   BuildMenus();
   BuildToolbar();
@@ -80,28 +81,28 @@ void frmMainMDI::BuildMenus() {
   mnuFile = std::make_unique<forms::MenuItem>(form, "&File");
   mnuRunMgmt = Entry(*mnuFile, "&Run Management...");
   Separator(*mnuFile);
-  mnuFileW2Input = Entry(*mnuFile, "Open W2 &Input File...");
+  mnuFileW2Input = Entry(*mnuFile, "Open W2 &Input File...", &frmMainMDI::mnuFileW2Input_Click);
   mnuRunW2InputBuilder = Entry(*mnuFile, "&New Build...");
-  mnuCreateXLS = Entry(*mnuFile, "&Create Spreadsheet from W2 Bathymetry");
+  mnuCreateXLS = Entry(*mnuFile, "&Create Spreadsheet from W2 Bathymetry", &frmMainMDI::mnuCreateXLS_Click);
   mnuBackCalc = Entry(*mnuFile, "&Back Calculate Inflow...");
   mnuFileCompare = Entry(*mnuFile, "Com&pare Control Files...");
-  mnuBuildIC = Entry(*mnuFile, "&Build IC...");
+  mnuBuildIC = Entry(*mnuFile, "&Build IC...", &frmMainMDI::mnuBuildIC_Click);
   mnuFindMet = Entry(*mnuFile, "&Find Met Station...", &frmMainMDI::mnuFindMet_Click);
-  mnuW2InputEditor = Entry(*mnuFile, "&Mass Injection...");
+  mnuW2InputEditor = Entry(*mnuFile, "&Mass Injection...", &frmMainMDI::mnuW2InputEditor_Click);
   mnuFilePSUGUI = Entry(*mnuFile, "&Run DEZ GUI...", &frmMainMDI::mnuFilePSUGUI_Click);
-  mnuRunPRE = Entry(*mnuFile, "&Run PRE...");
+  mnuRunPRE = Entry(*mnuFile, "&Run PRE...", &frmMainMDI::mnuRunPRE_Click);
   mnuBar00147 = Entry(*mnuFile, "-");
-  mnuFileOpenOutput = Entry(*mnuFile, "Open W2 &Output File...");
-  mnuMetrics = Entry(*mnuFile, "&Metrics Table From a W2P File...");
+  mnuFileOpenOutput = Entry(*mnuFile, "Open W2 &Output File...", &frmMainMDI::mnuFileOpenOutput_Click);
+  mnuMetrics = Entry(*mnuFile, "&Metrics Table From a W2P File...", &frmMainMDI::mnuMetrics_Click);
 
   mnuRun = std::make_unique<forms::MenuItem>(form, "&Model");
-  mnuRunModel = Entry(*mnuRun, "&Run...");
-  mnuRunBatch = Entry(*mnuRun, "Run &Batch...");
+  mnuRunModel = Entry(*mnuRun, "&Run...", &frmMainMDI::mnuRunModel_Click);
+  mnuRunBatch = Entry(*mnuRun, "Run &Batch...", &frmMainMDI::mnuRunBatch_Click);
   m_compileSeparator = &Separator(*mnuRun);
   mnuCompile = Entry(*mnuRun, "&Compile...");
 
   mnuView = std::make_unique<forms::MenuItem>(form, "&View");
-  mnuViewBath = Entry(*mnuView, "&Bathymetry...");
+  mnuViewBath = Entry(*mnuView, "&Bathymetry...", &frmMainMDI::mnuViewBath_Click);
   mnuPlots = Entry(*mnuView, "&VESK Graphics Output...", &frmMainMDI::mnuPlots_Click);
   mnuAVI = Entry(*mnuView, "&AVI File...", &frmMainMDI::mnuAVI_Click);
 
@@ -245,7 +246,7 @@ void frmMainMDI::mnuHelpWeb_Click() { OpenWebPage(settings, WebPage::Website); }
 void frmMainMDI::mnuW2Manual_Click() { OpenWebPage(settings, WebPage::W2Manual); }
 void frmMainMDI::mnuOpenW2Manual_Click() { OpenW2Manual(settings); }
 void frmMainMDI::mnuFilePSUGUI_Click() { RunGuiEditor(settings); }
-void frmMainMDI::mnuFindMet_Click() { OpenW2Con("findmet", model, {}, settings.userFolder); }
+void frmMainMDI::mnuFindMet_Click() { OpenW2Con("findmet", model, tools, settings.userFolder); }
 void frmMainMDI::mnuHelpContents_Click() { ShowHelp(settings); }
 void frmMainMDI::mnuHelpSearch_Click() { ShowHelp(settings); }
 void frmMainMDI::mnuOptionsPlots_Click() { SetToolPath(SetPathEntryOf("vesk"), settings); }
@@ -254,5 +255,34 @@ void frmMainMDI::mnuOptionsEditor_Click() { SetToolPath(SetPathEntryOf("editor")
 void frmMainMDI::mnuOptionsWebBrowser_Click() { SetToolPath(SetPathEntryOf("webbrowser"), settings); }
 void frmMainMDI::mnuPSUGUI_Click() { SetToolPath(SetPathEntryOf("psugui"), settings); }
 void frmMainMDI::mnuAcrobat_Click() { SetToolPath(SetPathEntryOf("acrobat"), settings); }
+
+void frmMainMDI::mnuRunModel_Click() { RunModel(settings); }
+
+void frmMainMDI::mnuRunBatch_Click() {
+  if (batch && batch->form.Loaded()) {
+    forms::BringToFront(batch->form);
+    return;
+  }
+  batch = std::make_unique<frmBatchW2>(settings);
+  batch->Form_Load();
+}
+
+void frmMainMDI::mnuFileW2Input_Click() { OpenW2InputFile(settings); }
+void frmMainMDI::mnuFileOpenOutput_Click() { OpenW2OutputFile(settings); }
+void frmMainMDI::mnuBuildIC_Click() { OpenW2Con("buildic", model, tools, settings.userFolder); }
+void frmMainMDI::mnuCreateXLS_Click() { OpenW2Con("createxls", model, tools, settings.userFolder); }
+void frmMainMDI::mnuViewBath_Click() { OpenW2Con("viewbath", model, tools, settings.userFolder); }
+void frmMainMDI::mnuW2InputEditor_Click() { OpenW2Con("editor", model, tools, settings.userFolder); }
+
+void frmMainMDI::mnuRunPRE_Click() {
+  std::optional<PreResults> results = RunPre(settings);
+  if (!results) return;
+  // A fresh window for each check, so only this check's lines show.
+  showPRE = std::make_unique<frmShowPRE>();
+  showPRE->Fill(*results);
+  showPRE->form.Show();
+}
+
+void frmMainMDI::mnuMetrics_Click() { MetricsTable(settings); }
 
 }  // namespace tez

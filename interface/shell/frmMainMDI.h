@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "interface/ProgramSettings.h"
+#include "interface/helpers/OpenW2Con.h"
 #include "interface/shell/frmAbout.h"
+#include "interface/shell/frmBatchW2.h"
+#include "interface/shell/frmShowPRE.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/StatusBar.h"
@@ -53,6 +56,16 @@ class frmMainMDI {
   void mnuOptionsWebBrowser_Click();
   void mnuPSUGUI_Click();
   void mnuAcrobat_Click();
+  void mnuRunModel_Click();
+  void mnuRunBatch_Click();
+  void mnuFileW2Input_Click();
+  void mnuFileOpenOutput_Click();
+  void mnuBuildIC_Click();
+  void mnuCreateXLS_Click();
+  void mnuViewBath_Click();
+  void mnuW2InputEditor_Click();
+  void mnuRunPRE_Click();
+  void mnuMetrics_Click();
 
   forms::Form form{"frmMainMDI"};
   std::unique_ptr<forms::MenuItem> mnuFile, mnuRunMgmt, mnuFileW2Input, mnuRunW2InputBuilder, mnuCreateXLS,
@@ -69,6 +82,11 @@ class frmMainMDI {
   std::unique_ptr<forms::StatusBar> StatusBar1;
   // Loaded on demand, unloaded by its own OK button.
   std::unique_ptr<frmAbout> about;
+  // Opened by their commands; closing them discards them.
+  std::unique_ptr<frmBatchW2> batch;
+  std::unique_ptr<frmShowPRE> showPRE;
+  // The tools that the control-file entries open.
+  W2ConTasks tools;
 
  private:
   void BuildMenus();

@@ -1,12 +1,16 @@
 #include "metdata/app/frmMain.h"
 
+#include <chrono>
+
 #include "metdata/app/Launcher.h"
 #include "metdata/app/MessageBoxes.h"
+#include "metdata/app/MetFileBuild.h"
 #include "metdata/finder/CountryDetails.h"
 #include "metdata/finder/FinderText.h"
 #include "metdata/finder/ListSort.h"
 #include "metdata/finder/SearchReport.h"
 #include "metdata/finder/SourceFolders.h"
+#include "metdata/finder/StationData.h"
 #include "metdata/finder/TimeZones.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
@@ -15,6 +19,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/Screen.h"
+#include "platform/forms/ScopedFlag.h"
 
 namespace wendlor {
 
@@ -35,6 +40,7 @@ constexpr int kIshdListFields = 9;
 constexpr double kTabStops[] = {32, 315, 355, 395, 432, 467, 502, 512};
 constexpr double kPixelsPerDialogUnit = 1.5;
 constexpr uint32_t kLinkBlue = 0xFF0000;  // red + 256 green + 65536 blue
+constexpr uint32_t kStatusRed = 0x0000FF;
 
 const char* const kIswoTitle = "ISWO - International Surface Weather Observations (1982-1997)";
 const char* const kNcdcTitle = "U.S. Local Climate Data:  ULCD Unedited (1996-2003); QCLCD (2005-pres)";
@@ -120,7 +126,7 @@ void frmMain::BuildResultList(forms::Container& parent, double top, const std::s
   for (size_t k = 0; k < columns; ++k) {
     double left = k == 0 ? 0 : stops[k - 1] * twipsPerPixel;
     // The date columns lie past the last stops; give their headers room for the dates.
-    if (k >= 7) left = stops[5] * twipsPerPixel + (k - 6) * 900;
+    if (k >= 7) left = stops[5] * twipsPerPixel + static_cast<double>(k - 6) * 900;
     double right = k + 1 < columns && k + 1 < 7 ? stops[k] * twipsPerPixel : left + 900;
     headers[k] = std::make_unique<forms::CommandButton>(parent, captions[k]);
     headers[k]->Move(120 + left, top, right - left, 300);
@@ -135,7 +141,10 @@ void frmMain::BuildControls() {
   if (m_edition == Edition::Research) {
     form.SetHasMenu(true);
     mnuOptions = std::make_unique<forms::MenuItem>(form, "&Options");
+    mnuFolders = std::make_unique<forms::MenuItem>(*mnuOptions, "Paths...");
     mnuAboutActiveZip = std::make_unique<forms::MenuItem>(form, "&About ActiveZip...");
+    mnuFolders->Click = [this] { mnuFolders_Click(); };
+    mnuAboutActiveZip->Click = [this] { mnuAboutActiveZip_Click(); };
   }
 
   fraResLocation = Frame(form, "Specify your waterbody's location", 120, 60, 11000, 2200);
@@ -211,7 +220,8 @@ void frmMain::BuildControls() {
     const WebLink& web = WebLinks()[k];
     auto& link = this->*web.label;
     link = std::make_unique<forms::Label>(*linkFrame, web.caption);
-    link->Move(100 + static_cast<double>(k % 3) * 1080, 280 + static_cast<double>(k / 3) * 230, 1050, 225);
+    const size_t column = k % 3, row = k / 3;  // three links a row
+    link->Move(100 + static_cast<double>(column) * 1080, 280 + static_cast<double>(row) * 230, 1050, 225);
     link->SetForeColor(kLinkBlue);
     link->SetUnderline(true);
     std::string url = web.url;
@@ -235,16 +245,9 @@ void frmMain::BuildControls() {
   optIndex->Move(10450, 6940, 1000, kRowHeight);
   optDLoad = std::make_unique<forms::OptionButton>(locate, "d/l folder");
   optDLoad->Move(11500, 6940, 1400, kRowHeight);
-  optIndex->SetValue(true);
 
-  fraISWO = Frame(form, "Select Year and Create Model Input File", 14300, 60, 4550, 6000);
-  lblTZListHdr = Caption(*fraISWO, "If data is in GMT, select time zone:", 120, 3000, 4300);
-  lstTimeZones = std::make_unique<forms::ListBox>(*fraISWO);
-  lstTimeZones->Move(120, 3300, 4300, 2000);
-  m_captions.push_back(Caption(*fraISWO, "ISHD Time Adj.:", 120, 5450, 1300));
-  lblZoneAdjustment = Caption(*fraISWO, "None", 1450, 5450, 1000);
-  lblCheckIt = Caption(*fraISWO, "", 2500, 5450, 1500);
-  fraOnline = Frame(form, "Create Model Input Manually (one sta per .LCD)", 14300, 6200, 4550, 3600);
+  BuildStationPanel();
+  BuildOnlinePanel();
 
   for (int k = 0; k < 2; ++k) cmdFind[static_cast<size_t>(k)]->Click = [this, k] { cmdFind_Click(k); };
   for (int k = 0; k < 7; ++k) {
@@ -262,6 +265,100 @@ void frmMain::BuildControls() {
   lstISHDFind->Click = [this] { lstISHDFind_Click(); };
   optIndex->Click = [this] { optIndex_Click(); };
   optDLoad->Click = [this] { optDLoad_Click(); };
+}
+
+void frmMain::BuildStationPanel() {
+  fraISWO = Frame(form, "Select Year and Create Model Input File", 14300, 60, 4550, 6000);
+  forms::Panel& panel = *fraISWO;
+  m_captions.push_back(Caption(panel, "Years:", 120, 330, 1000));
+  lstYears = std::make_unique<forms::ListBox>(panel);
+  lstYears->Move(120, 600, 1100, 2250);
+  m_captions.push_back(Caption(panel, "Selections:", 1400, 330, 1500));
+  m_captions.push_back(Caption(panel, "Type =", 1400, 620, 900));
+  lblType = Caption(panel, "", 2350, 620, 2000);
+  m_captions.push_back(Caption(panel, "Station =", 1400, 900, 900));
+  lblStaCode = Caption(panel, "", 2350, 900, 2000);
+  m_captions.push_back(Caption(panel, "Year =", 1400, 1180, 900));
+  lblYr = Caption(panel, "", 2350, 1180, 2000);
+  BuildModelChoice(panel, 1400, 1500, optW2, optRQUAL, chkFixedUI, chkIncludePrecip);
+  chkDeleteFiles = std::make_unique<forms::CheckBox>(panel, "delete temporary files");
+  chkDeleteFiles->Move(1400, 2400, 3000, kRowHeight);
+  chkDeleteFiles->SetValue(1);
+
+  lblTZListHdr = Caption(panel, "If data is in GMT, select time zone:", 120, 2950, 4300);
+  lstTimeZones = std::make_unique<forms::ListBox>(panel);
+  lstTimeZones->Move(120, 3220, 4300, 1500);
+  // Only ISHD data may be in Greenwich time: the list waits for an ISHD station.
+  lstTimeZones->SetEnabled(false);
+  lblTZListHdr->SetEnabled(false);
+  m_captions.push_back(Caption(panel, "ISHD Time Adj.:", 120, 4800, 1300));
+  lblZoneAdjustment = Caption(panel, kNoZoneAdjustment, 1450, 4800, 1000);
+  lblZoneAdjustment->SetForeColor(kLinkBlue);
+  lblCheckIt = Caption(panel, "", 2500, 4800, 1500);
+  cmdMetFile = std::make_unique<forms::CommandButton>(panel, "Create File");
+  cmdMetFile->Move(120, 5200, 2000, 450);
+  cmdMetFile->SetToolTipText("Create MET.XXXXXX.NPT file for W2.");
+  lblStatus = Caption(panel, "", 2250, 5200, 2200);
+  lblStatus->SetHeight(600);
+  lblStatus->SetForeColor(kStatusRed);
+
+  lstYears->Click = [this] { lstYears_Click(); };
+  lstTimeZones->MouseUp = [this] { lstTimeZones_MouseUp(); };
+  optW2->Click = [this] { optW2_Click(); };
+  optRQUAL->Click = [this] { optRQUAL_Click(); };
+  chkIncludePrecip->Click = [this] { chkIncludePrecip_Click(); };
+  cmdMetFile->Click = [this] { cmdMetFile_Click(); };
+}
+
+void frmMain::BuildModelChoice(forms::Panel& panel, double left, double top, std::unique_ptr<forms::OptionButton>& w2,
+                               std::unique_ptr<forms::OptionButton>& rqual, std::unique_ptr<forms::CheckBox>& fill,
+                               std::unique_ptr<forms::CheckBox>& precip) {
+  w2 = std::make_unique<forms::OptionButton>(panel, "W2");
+  w2->Move(left, top, 900, kRowHeight);
+  rqual = std::make_unique<forms::OptionButton>(panel, "RQUAL");
+  rqual->Move(left + 1000, top, 1200, kRowHeight);
+  fill = std::make_unique<forms::CheckBox>(panel, "fill every hr on the hr");
+  fill->Move(left, top + 300, 3000, kRowHeight);
+  precip = std::make_unique<forms::CheckBox>(panel, "include precipitation");
+  precip->Move(left, top + 600, 3000, kRowHeight);
+  w2->SetValue(true);
+  fill->SetValue(1);
+}
+
+void frmMain::BuildOnlinePanel() {
+  fraOnline = Frame(form, "Create Model Input Manually (one sta per .LCD)", 14300, 6200, 4550, 3600);
+  forms::Panel& panel = *fraOnline;
+  const forms::FontSpec stepFont{"Arial", 14, true};
+  const char* const steps[] = {"1.", "2.", "3."};
+  const double stepTops[] = {330, 1050, 2950};
+  for (size_t k = 0; k < 3; ++k) {
+    auto step = Caption(panel, steps[k], 120, stepTops[k], 400);
+    step->SetHeight(450);
+    step->SetFont(stepFont);
+    m_captions.push_back(std::move(step));
+  }
+  cmdCreateStationFile = std::make_unique<forms::CommandButton>(
+      panel, "Create Station File (*.LCD) From All-Station/Mo Files (yyyymo.zip)");
+  cmdCreateStationFile->Move(550, 330, 3850, 600);
+  cmdCreateStationFile->SetWordWrap(true);
+  auto fileCaption = Caption(panel, "Station File - ASCII unedited hourly data from NCDC (*.LCD) :", 550, 1000, 3850);
+  fileCaption->SetHeight(450);
+  m_captions.push_back(std::move(fileCaption));
+  txtFile = std::make_unique<forms::TextBox>(panel);
+  txtFile->Move(550, 1470, 2800, kRowHeight);
+  cmdBrowseFile = std::make_unique<forms::CommandButton>(panel, "Browse...");
+  cmdBrowseFile->Move(3400, 1440, 1000, kButtonHeight);
+  BuildModelChoice(panel, 550, 1900, optW2fromNCD, optRQUALfromNCD, chkFixedUIfromNCD, chkIncludePrecipfromNCD);
+  cmdLC2Input = std::make_unique<forms::CommandButton>(panel, "Create Met File");
+  cmdLC2Input->Move(550, 2950, 1800, 450);
+  cmdLC2Input->SetBackColor(kStatusRed);
+  lblStatusforNCD = Caption(panel, "", 2450, 2950, 2000);
+  lblStatusforNCD->SetHeight(550);
+  lblStatusforNCD->SetForeColor(kStatusRed);
+
+  optW2fromNCD->Click = [this] { optW2fromNCD_Click(); };
+  optRQUALfromNCD->Click = [this] { optRQUALfromNCD_Click(); };
+  cmdBrowseFile->Click = [this] { cmdBrowseFile_Click(); };
 }
 
 bool frmMain::Form_Load(const std::string& commandTail) {
@@ -407,7 +504,7 @@ void frmMain::cmdFind_Click(int index) {
 
 void frmMain::cboWB_Click() {
   if (cboWB->ListIndex() < 0) return;
-  ShowReference(static_cast<size_t>(cboWB->ListIndex() + 1));
+  ShowReference(static_cast<size_t>(cboWB->ListIndex()) + 1);
   ResetSearchParameters();
   cmdFind_Click(1);
 }
@@ -489,12 +586,50 @@ void frmMain::SelectOnly(forms::ListBox& list) {
     if (other != &list && other->ListIndex() >= 0) other->SetListIndex(-1);
 }
 
+void frmMain::ClearSelectedStation() {
+  state.stationDataPath.clear();
+  lstYears->Clear();
+  lblYr->SetCaption(" ");
+}
+
+void frmMain::ShowYears(const std::vector<std::string>& years) {
+  lstYears->Clear();
+  for (const std::string& year : years) lstYears->AddItem(year);
+}
+
+void frmMain::TimeZonesOff() {
+  lstTimeZones->SetListIndex(-1);
+  lstTimeZones->SetEnabled(false);
+  lblTZListHdr->SetEnabled(false);
+  lblZoneAdjustment->SetCaption(kNoZoneAdjustment);
+  lblCheckIt->SetCaption("");
+}
+
 void frmMain::lstFind_Click() {
   lblCtryISHDDetails->SetCaption("");
   if (lstFind->ListIndex() < 0) return;
   SelectOnly(*lstFind);
   std::string row = lstFind->List(lstFind->ListIndex());
   lblCtryISWODetails->SetCaption(IswoCountryDetails(RowField(row, 0), state.catalogues.countryRanges));
+  ClearSelectedStation();
+  if (fraISWO->Visible()) ShowIswoStationData(row);
+}
+
+void frmMain::ShowIswoStationData(const std::string& row) {
+  std::string code = row.substr(0, 6);
+  lblStaCode->SetCaption(code);
+  auto data = FindIswoStationData(state.iswoFolder, code);
+  if (!data) {
+    ShowNotice({data.error().message, IconOf(data.error().kind)});
+    return;
+  }
+  state.stationDataPath = data->stationDataPath;
+  lblType->SetCaption(" ISWO");
+  chkIncludePrecip->SetEnabled(false);
+  lblYr->SetCaption(" ");
+  ShowYears(data->years);
+  cmdMetFile->SetCaption("Create Met File");
+  TimeZonesOff();
 }
 
 void frmMain::lstNCDCFind_Click() {
@@ -502,6 +637,13 @@ void frmMain::lstNCDCFind_Click() {
   lblCtryISHDDetails->SetCaption("");
   if (lstNCDCFind->ListIndex() < 0) return;
   SelectOnly(*lstNCDCFind);
+  ClearSelectedStation();
+  lblType->SetCaption("NCDC");
+  lblStaCode->SetCaption(lstNCDCFind->List(lstNCDCFind->ListIndex()).substr(0, 5));
+  const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+  ShowYears(LcdYears(static_cast<int>(today.year())));
+  cmdMetFile->SetCaption("Create .LCD File");
+  TimeZonesOff();
 }
 
 void frmMain::lstISHDFind_Click() {
@@ -511,6 +653,30 @@ void frmMain::lstISHDFind_Click() {
   std::string row = lstISHDFind->List(lstISHDFind->ListIndex());
   lblCtryISHDDetails->SetCaption(
       IshdCountryDetails(RowField(row, 0), RowField(row, 2), state.catalogues.countryRanges));
+  ClearSelectedStation();
+  lblType->SetCaption("ISHD");
+  lblStaCode->SetCaption(base::Trim(row.substr(0, 6)));
+  cmdMetFile->SetCaption("Create Met File");
+  if (fraISWO->Visible()) ShowIshdStationData(row);
+}
+
+void frmMain::ShowIshdStationData(const std::string& row) {
+  auto data = FindIshdStationData(state.ishdFolder, lblStaCode->Caption());
+  if (!data) {
+    ShowNotice({data.error().message, IconOf(data.error().kind)});
+    return;
+  }
+  ShowNotices(data->warnings);
+  state.stationDataPath = data->stationDataPath;
+  ShowYears(data->years);
+
+  TimeOffsetChoice choice = ChooseTimeOffset(row, lblCtryISHDDetails->Caption(), state.countryTimeZones,
+                                             state.timeZoneList);
+  lstTimeZones->SetEnabled(true);
+  lblTZListHdr->SetEnabled(true);
+  lstTimeZones->SetListIndex(choice.listIndex);
+  lblZoneAdjustment->SetCaption(choice.zoneAdjustment);
+  lblCheckIt->SetCaption(choice.checkText);
 }
 
 void frmMain::ReloadIshd(const char* filter) {
@@ -523,5 +689,103 @@ void frmMain::ReloadIshd(const char* filter) {
 
 void frmMain::optIndex_Click() { ReloadIshd("no"); }
 void frmMain::optDLoad_Click() { ReloadIshd("yes"); }
+
+void frmMain::lstYears_Click() {
+  if (lstYears->ListIndex() >= 0) lblYr->SetCaption(lstYears->List(lstYears->ListIndex()));
+}
+
+void frmMain::lstTimeZones_MouseUp() {
+  base::MsgResult answer =
+      base::MsgBox("You should only select a time-zone if conversion from GMT is needed." + msgBreak + "Are you sure?",
+                   base::MsgButtons::YesNo, base::MsgIcon::Question);
+  if (answer != base::MsgResult::Yes) {
+    lstTimeZones->SetListIndex(-1);
+    return;
+  }
+  // Released over no entry: the shift keeps what it was, which the builder can read.
+  if (lstTimeZones->ListIndex() < 0) return;
+  lblZoneAdjustment->SetCaption(ZoneAdjustment(lstTimeZones->List(lstTimeZones->ListIndex())));
+  lblCheckIt->SetCaption("(user)");
+}
+
+namespace {
+
+// RQUAL files are always filled on every whole hour, so RQUAL locks the fill check box checked;
+// W2 checks it again and leaves it free.
+void LockFill(forms::CheckBox& fill, bool locked) {
+  fill.SetValue(1);
+  fill.SetEnabled(!locked);
+}
+
+}  // namespace
+
+void frmMain::optW2_Click() {
+  LockFill(*chkFixedUI, false);
+  optW2fromNCD->SetValue(true);
+}
+
+void frmMain::optRQUAL_Click() {
+  LockFill(*chkFixedUI, true);
+  optRQUALfromNCD->SetValue(true);
+}
+
+void frmMain::optW2fromNCD_Click() { LockFill(*chkFixedUIfromNCD, false); }
+void frmMain::optRQUALfromNCD_Click() { LockFill(*chkFixedUIfromNCD, true); }
+
+void frmMain::chkIncludePrecip_Click() { chkIncludePrecipfromNCD->SetValue(chkIncludePrecip->Value()); }
+
+void frmMain::cmdBrowseFile_Click() {
+  std::string remembered = base::Trim(txtFile->Text());
+  base::FileDialogRequest request;
+  request.mode = base::FileDialogMode::Open;
+  request.title = "Provide Path to .lcd File";
+  request.filter = "downloaded ASCII hourly files (Climate Data) (*.lcd)|*.lcd";
+  std::optional<std::string> chosen = base::ChooseFile(request);
+  // The path keeps its case: the file is opened by it.
+  txtFile->SetText(chosen ? base::Trim(*chosen) : remembered);
+}
+
+void frmMain::mnuFolders_Click() {
+  if (!folderWindow || !folderWindow->form.Loaded()) {
+    folderWindow = std::make_unique<frmFolders>(state);
+    folderWindow->Form_Load();
+  }
+  folderWindow->form.Show();
+}
+
+void frmMain::mnuAboutActiveZip_Click() {
+  base::MsgBox("Zip archives are opened and unpacked with libzip.", base::MsgButtons::OK, base::MsgIcon::Information,
+               "About ActiveZip");
+}
+
+void frmMain::cmdMetFile_Click() {
+  if (m_building) return;
+  forms::ScopedFlag building(m_building, true);
+  MetFileChoice choice;
+  for (auto [list, kind] : {std::pair{lstNCDCFind.get(), SelectedList::Ncdc}, std::pair{lstISHDFind.get(), SelectedList::Ishd},
+                            std::pair{lstFind.get(), SelectedList::Iswo}}) {
+    if (list->ListIndex() < 0) continue;
+    choice.list = kind;
+    choice.stationRow = list->List(list->ListIndex());
+    break;
+  }
+  choice.yearCount = lstYears->ListCount();
+  if (lstYears->ListIndex() >= 0) choice.yearText = base::Trim(lstYears->List(lstYears->ListIndex()));
+  choice.staCode = lblStaCode->Caption();
+  choice.yr = lblYr->Caption();
+  choice.stationDataPath = state.stationDataPath;
+  choice.zoneAdjustment = lblZoneAdjustment->Caption();
+  choice.model = optRQUAL->Value() ? MetModel::Rqual : MetModel::W2;
+  choice.fillEveryHour = chkFixedUI->Value() == 1;
+  choice.latText = txtRLat->Text();
+  choice.lonText = txtRLon->Text();
+  MetFileHooks hooks;
+  hooks.status = [this](const std::string& text) {
+    lblStatus->SetCaption(text);
+    forms::Application::DoEvents();
+  };
+  hooks.lcdRoad = BuildLcdFiles;
+  CreateMetFile(choice, state.programFolder, hooks);
+}
 
 }  // namespace wendlor

@@ -1,12 +1,14 @@
 #pragma once
 // The main window "Find Nearby Meteorological Stations": the reference location, the search
-// commands, the three result lists, the report and the web links.
+// commands, the three result lists, the report and the web links; in the research edition also
+// the selected station's panel and the builders' options, which the met-file builders read.
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "metdata/app/frmFolders.h"
 #include "metdata/finder/FinderState.h"
 #include "metdata/finder/StationSearch.h"
 #include "platform/forms/CheckBox.h"
@@ -48,6 +50,21 @@ class frmMain {
   void lstISHDFind_Click();
   void optIndex_Click();
   void optDLoad_Click();
+  void mnuFolders_Click();
+  void mnuAboutActiveZip_Click();
+  void lstYears_Click();
+  void lstTimeZones_MouseUp();
+  void optW2_Click();
+  void optRQUAL_Click();
+  void optW2fromNCD_Click();
+  void optRQUALfromNCD_Click();
+  void chkIncludePrecip_Click();
+  void cmdBrowseFile_Click();
+  void cmdMetFile_Click();
+
+  // The LCD road of Create File: the station file of the year from the monthly archives, then its
+  // conversion. Left empty until the LCD builders are part of the program.
+  std::function<void(const std::string& year)> BuildLcdFiles;
 
   // Ends the program after a fatal message outside start-up.
   std::function<void()> EndProgram;
@@ -55,7 +72,7 @@ class frmMain {
   FinderState state;
 
   forms::Form form{"frmMain"};
-  std::unique_ptr<forms::MenuItem> mnuOptions, mnuAboutActiveZip;
+  std::unique_ptr<forms::MenuItem> mnuOptions, mnuFolders, mnuAboutActiveZip;
 
   std::unique_ptr<forms::Panel> fraResLocation;
   std::unique_ptr<forms::Label> lblResName, lblREBot, lblREWSur, lblWB;
@@ -78,10 +95,25 @@ class frmMain {
   std::unique_ptr<forms::Label> lblCtryISWODetails, lblCtryISHDDetails, lblISHDSource;
   std::unique_ptr<forms::OptionButton> optIndex, optDLoad;
 
-  // Research edition: the builder's panels, of which start-up fills the time-zone choice.
-  std::unique_ptr<forms::Panel> fraISWO, fraOnline;
-  std::unique_ptr<forms::ListBox> lstTimeZones;
-  std::unique_ptr<forms::Label> lblTZListHdr, lblZoneAdjustment, lblCheckIt;
+  // Research edition: the selected station's panel. The builders read the station (lblStaCode,
+  // the selected year of lstYears, state.stationDataPath), the time shift (lblZoneAdjustment:
+  // "None" or "GMT" and the hours) and the options.
+  std::unique_ptr<forms::Panel> fraISWO;
+  std::unique_ptr<forms::ListBox> lstYears, lstTimeZones;
+  std::unique_ptr<forms::Label> lblType, lblStaCode, lblYr, lblStatus, lblTZListHdr, lblZoneAdjustment, lblCheckIt;
+  std::unique_ptr<forms::CommandButton> cmdMetFile;
+  std::unique_ptr<forms::OptionButton> optW2, optRQUAL;
+  std::unique_ptr<forms::CheckBox> chkFixedUI, chkIncludePrecip, chkDeleteFiles;
+  // Research edition: a station file handled by hand.
+  std::unique_ptr<forms::Panel> fraOnline;
+  std::unique_ptr<forms::CommandButton> cmdCreateStationFile, cmdBrowseFile, cmdLC2Input;
+  std::unique_ptr<forms::TextBox> txtFile;
+  std::unique_ptr<forms::OptionButton> optW2fromNCD, optRQUALfromNCD;
+  std::unique_ptr<forms::CheckBox> chkFixedUIfromNCD, chkIncludePrecipfromNCD;
+  std::unique_ptr<forms::Label> lblStatusforNCD;
+
+  // The folder window, loaded when Paths... first shows it and again after it was unloaded.
+  std::unique_ptr<frmFolders> folderWindow;
 
  private:
   struct WebLink {
@@ -92,6 +124,12 @@ class frmMain {
   static const std::vector<WebLink>& WebLinks();
 
   void BuildControls();
+  void BuildStationPanel();
+  void BuildOnlinePanel();
+  // The model options and the fill and precipitation check boxes that both panels carry.
+  void BuildModelChoice(forms::Panel& panel, double left, double top, std::unique_ptr<forms::OptionButton>& w2,
+                        std::unique_ptr<forms::OptionButton>& rqual, std::unique_ptr<forms::CheckBox>& fill,
+                        std::unique_ptr<forms::CheckBox>& precip);
   std::unique_ptr<forms::Panel> Frame(forms::Container& parent, const std::string& caption, double left,
                                       double top, double width, double height);
   std::unique_ptr<forms::Label> Caption(forms::Container& parent, const std::string& text, double left,
@@ -111,10 +149,20 @@ class frmMain {
   void SortListBox(forms::ListBox& list, int column, int fieldCount);
   // Leaves the other two lists without a selection.
   void SelectOnly(forms::ListBox& list);
+  // At every new selection: no data path, no years and no year until the new station's are found,
+  // so a failed lookup never leaves the previous station's data under the new code.
+  void ClearSelectedStation();
+  void ShowYears(const std::vector<std::string>& years);
+  // The time shift off: ISWO and LCD data carry local times.
+  void TimeZonesOff();
+  void ShowIswoStationData(const std::string& row);
+  void ShowIshdStationData(const std::string& row);
   std::vector<std::string> ListText(const forms::ListBox& list) const;
   void ShowList(forms::ListBox& list, const std::vector<std::string>& rows);
 
   Edition m_edition;
+  // A build lets window events run for its status label; a second Create File waits for its end.
+  bool m_building = false;
   // Frames and captions that no handler refers to.
   std::vector<std::unique_ptr<forms::Panel>> m_frames;
   std::vector<std::unique_ptr<forms::Label>> m_captions;

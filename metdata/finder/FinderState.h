@@ -28,6 +28,7 @@ struct FinderState {
   std::string sortAscending = "no";
   std::string searchMethod;        // "lat-lon" or "radius" after a search
   std::string iswoFolder, ncdcFolder, ishdFolder;
+  std::string browseFolderTarget;  // "NOAA", "NCDC" or "ISHD": the folder being browsed for
   std::string stationDataPath;
   // Research edition: the time-zone choice of the ISHD data.
   base::Array1<std::string> timeZoneList;

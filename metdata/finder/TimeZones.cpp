@@ -1,8 +1,10 @@
 #include "metdata/finder/TimeZones.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "metdata/finder/FinderText.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "platform/base/Text.h"
 #include "platform/base/TextFile.h"
@@ -56,6 +58,86 @@ base::Result<Loaded<CountryTimeZones>, TimeZoneError> LoadCountryTimeZones(const
     table.tzCountryZoneFlag[i] = base::Trim(base::Mid(line, 58, 9));
   }
   return loaded;
+}
+
+namespace {
+
+const char* const kAccurate = "(accurate)";
+const char* const kCheckIt = "(check it)";
+
+std::string BeforeFirstBlank(const std::string& text) { return text.substr(0, text.find(' ')); }
+
+// The zone name: the text after the first blank, blanks at both ends removed.
+std::string ZoneName(const std::string& zoneText) {
+  size_t blank = zoneText.find(' ');
+  return blank == std::string::npos ? std::string() : base::Trim(zoneText.substr(blank));
+}
+
+// Either text holds the other, letter case counting.
+bool EitherContains(const std::string& a, const std::string& b) {
+  return a.find(b) != std::string::npos || b.find(a) != std::string::npos;
+}
+
+}  // namespace
+
+double ZoneHours(const std::string& zoneText) { return base::ReadNumber(BeforeFirstBlank(zoneText)); }
+
+std::string ZoneAdjustment(const std::string& zoneText) { return "GMT" + BeforeFirstBlank(zoneText); }
+
+double CountryOffsetHours(const std::string& offsetText) {
+  std::string hoursText = base::Mid(offsetText, 4, 3);
+  double hours = base::ReadNumber(hoursText);
+  double minutes = base::ReadNumber(offsetText.size() >= 2 ? offsetText.substr(offsetText.size() - 2) : offsetText);
+  if (!hoursText.empty() && hoursText[0] == '-') minutes = -minutes;
+  return hours + minutes / 60;
+}
+
+TimeOffsetChoice ChooseTimeOffset(const std::string& row, const std::string& details,
+                                  const CountryTimeZones& countryZones, const base::Array1<std::string>& timeZoneList) {
+  std::vector<std::string> fields = base::Split(row, '\t');
+  std::string longitude = fields.size() >= 3 ? fields[fields.size() - 3] : std::string();
+  double longitudeHours = std::trunc(base::ReadNumber(longitude) / 15);
+
+  int countryRow = 0;
+  for (int k = 1; k <= countryZones.tzCountryCount && countryRow == 0; ++k) {
+    size_t i = static_cast<size_t>(k);
+    if (countryZones.tzCountryZoneFlag[i] == "same" && EitherContains(countryZones.tzCountryName[i], details))
+      countryRow = k;
+  }
+
+  // 1-based entries of the zone list; 0 for none.
+  size_t countryEntry = 0, longitudeEntry = 0;
+  std::string checkText;
+  if (countryRow > 0) {
+    double offset = CountryOffsetHours(countryZones.tzCountryOffset[static_cast<size_t>(countryRow)]);
+    for (size_t k = 1; k <= timeZoneList.Upper() && countryEntry == 0; ++k)
+      if (ZoneHours(timeZoneList[k]) == offset) {
+        countryEntry = k;
+        checkText = kAccurate;
+      }
+  } else {
+    for (size_t k = 1; k <= timeZoneList.Upper(); ++k) {
+      if (EitherContains(ZoneName(timeZoneList[k]), details)) {
+        countryEntry = k;
+        checkText = kCheckIt;
+      }
+      if (ZoneHours(timeZoneList[k]) == longitudeHours) {
+        longitudeEntry = k;
+        checkText = kCheckIt;
+      }
+    }
+  }
+
+  size_t chosen = countryEntry != 0 ? countryEntry : longitudeEntry;
+  TimeOffsetChoice choice;
+  if (chosen == 0) {
+    choice.checkText = kCheckIt;
+    return choice;
+  }
+  choice.listIndex = static_cast<int>(chosen) - 1;
+  choice.zoneAdjustment = ZoneAdjustment(timeZoneList[chosen]);
+  choice.checkText = checkText;
+  return choice;
 }
 
 }  // namespace wendlor

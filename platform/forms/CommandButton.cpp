@@ -1,6 +1,8 @@
 #include "platform/forms/CommandButton.h"
 
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "platform/forms/FormsImpl.h"
 
@@ -22,7 +24,29 @@ CommandButton::CommandButton(Container& parent, const std::string& caption)
 
 void CommandButton::SetCaption(const std::string& caption) {
   m_caption = caption;
-  static_cast<QPushButton*>(Handle().widget.data())->setText(ToQt(caption));
+  ShowCaption();
+}
+
+void CommandButton::SetWordWrap(bool wrap) {
+  m_wordWrap = wrap;
+  ShowCaption();
+}
+
+void CommandButton::SizeOrFontChanged() {
+  if (m_wordWrap) ShowCaption();
+}
+
+void CommandButton::ShowCaption() {
+  auto* button = static_cast<QPushButton*>(Handle().widget.data());
+  QString text = ToQt(m_caption);
+  if (m_wordWrap) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = text;
+    const int width = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    text = WrappedCaption(text, button->font(), width);
+  }
+  if (text != button->text()) button->setText(text);
 }
 
 void CommandButton::Press() {

@@ -1,6 +1,9 @@
 #include "platform/forms/Form.h"
 
 #include <QCloseEvent>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -47,6 +50,8 @@ class FormWindow : public QWidget {
       if (windowState() & Qt::WindowMinimized) state = WindowState::Minimized;
       else if (windowState() & Qt::WindowMaximized) state = WindowState::Maximized;
       m_form.UserStateChanged(state);
+    } else if (event->type() == QEvent::ActivationChange && m_form.ActiveChanged) {
+      m_form.ActiveChanged(isActiveWindow());
     }
   }
 
@@ -152,6 +157,12 @@ void Form::ApplySize(int32_t width, int32_t height) {
 void Form::SetWidth(int32_t twips) { ApplySize(twips, m_height); }
 void Form::SetHeight(int32_t twips) { ApplySize(m_width, twips); }
 
+void Form::SetInnerSize(int32_t width, int32_t height) {
+  const int chrome = 2 * kFrameBorderPixels + kCaptionPixels + (m_hasMenu ? kMenuBarPixels : 0);
+  ApplySize(width + static_cast<int32_t>(std::lround(2 * kFrameBorderPixels * Screen::TwipsPerPixelX())),
+            height + static_cast<int32_t>(std::lround(chrome * Screen::TwipsPerPixelY())));
+}
+
 void Form::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
   m_left = left;
   m_top = top;
@@ -206,6 +217,19 @@ void Form::Show() {
   m_visible = true;
   m_loaded = true;
   m_window->widget->show();
+}
+
+void Form::ShowWithoutActivating() {
+  QWidget* window = m_window->widget;
+  window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+  Show();
+  window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+void Form::SetIcon(int width, int height, const std::vector<uint32_t>& argb) {
+  if (width <= 0 || height <= 0 || argb.size() < size_t(width) * size_t(height)) return;
+  const QImage image(reinterpret_cast<const uchar*>(argb.data()), width, height, width * 4, QImage::Format_ARGB32);
+  m_window->widget->setWindowIcon(QIcon(QPixmap::fromImage(image.copy())));
 }
 
 void Form::ShowModal() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include "platform/forms/Control.h"
 
 namespace forms {
@@ -30,6 +31,8 @@ class Form : public Container {
   void SetWidth(int32_t twips);
   void SetHeight(int32_t twips);
   void Move(int32_t left, int32_t top, int32_t width, int32_t height);
+  // Sizes the frame so that the inner area below the caption and any menu bar is width by height.
+  void SetInnerSize(int32_t width, int32_t height);
 
   double ScaleWidth() const override;
   double ScaleHeight() const override;
@@ -53,6 +56,8 @@ class Form : public Container {
 
   bool Visible() const { return m_visible; }
   void Show();
+  // Shows the form without taking the focus from the window that has it.
+  void ShowWithoutActivating();
   // Shows the form and returns when it is hidden or unloaded; see ModalScript for tests.
   void ShowModal();
   void Hide();
@@ -62,6 +67,8 @@ class Form : public Container {
   // form is hidden and marked unloaded. Returns false when refused.
   bool Unload();
   bool Loaded() const { return m_loaded; }
+  // The window's icon, big and small: width × height 0xAARRGGBB pixels, top row first.
+  void SetIcon(int width, int height, const std::vector<uint32_t>& argb);
   // Menu bar present: its height counts in the frame.
   void SetHasMenu(bool hasMenu);
   bool HasMenu() const { return m_hasMenu; }
@@ -71,6 +78,8 @@ class Form : public Container {
   std::function<void(bool& cancel)> QueryUnload;  // close box, system close or Unload
   std::function<void()> UnloadEvent;
   std::function<void(int& keyCode, int shift)> KeyDown;
+  // The window became the active one (true) or stopped being it (false).
+  std::function<void(bool active)> ActiveChanged;
 
   // Called by the toolkit side when the user resizes, moves or closes the window.
   void UserResized(int32_t width, int32_t height);

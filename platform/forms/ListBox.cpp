@@ -1,5 +1,6 @@
 #include "platform/forms/ListBox.h"
 
+#include <QEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -56,6 +57,19 @@ class TabDelegate : public QStyledItemDelegate {
   const ListBox& m_list;
 };
 
+// Passes the release of a mouse button over the entries on to the list's MouseUp.
+class MouseUpFilter : public QObject {
+ public:
+  MouseUpFilter(ListBox& list, QObject* parent) : QObject(parent), m_list(list) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease) m_list.UserMouseUp();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  ListBox& m_list;
+};
+
 std::unique_ptr<WidgetHandle> MakeList(Container& parent, ListStyle style) {
   auto handle = std::make_unique<WidgetHandle>();
   auto* list = new QListWidget(parent.ClientHandle().widget);
@@ -74,6 +88,7 @@ ListBox::ListBox(Container& parent, bool sorted, ListStyle style)
     : Control(parent, MakeList(parent, style)), m_sorted(sorted), m_style(style) {
   QListWidget* list = ListOf(Handle());
   list->setItemDelegate(new TabDelegate(*this, list));
+  list->viewport()->installEventFilter(new MouseUpFilter(*this, list));
   if (m_style == ListStyle::Simple)
     QObject::connect(list, &QListWidget::currentRowChanged, [this](int row) { UserSelected(row); });
   else
@@ -184,6 +199,10 @@ void ListBox::UserSelected(int index) {
   std::fill(m_selected.begin(), m_selected.end(), false);
   if (index >= 0 && index < ListCount()) m_selected[index] = true;
   if (Click) Click();
+}
+
+void ListBox::UserMouseUp() {
+  if (MouseUp) MouseUp();
 }
 
 void ListBox::UserSelectionChanged() {

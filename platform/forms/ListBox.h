@@ -35,10 +35,13 @@ class ListBox : public Control {
 
   std::function<void()> Click;
   std::function<void()> DblClick;
+  // The user let go of a mouse button over the list (after the Click of the press).
+  std::function<void()> MouseUp;
 
   // The toolkit side reports the user's selection.
   void UserSelected(int index);
   void UserSelectionChanged();
+  void UserMouseUp();
 
  private:
   bool m_sorted;

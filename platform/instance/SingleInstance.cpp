@@ -1,58 +1,38 @@
 #include "platform/instance/SingleInstance.h"
 
-#include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QLockFile>
-#include <QStandardPaths>
+#include "platform/instance/InstanceChannel.h"
 
 namespace instance {
 
-namespace {
-constexpr int kAnswerMs = 1000;
-}  // namespace
-
 struct SingleInstance::Impl {
-  QString path;
-  std::unique_ptr<QLocalServer> server;
+  std::string name;
+  std::unique_ptr<InstanceServer> server;
 };
 
 SingleInstance::SingleInstance(const std::string& name) : m_impl(std::make_unique<Impl>()) {
-  // The runtime folder is the user's own (mode 0700), so no other user reaches the socket.
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
-  m_impl->path = folder + "/" + QString::fromStdString(name) + ".instance";
+  m_impl->name = name;
 }
 
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::EarlierInstanceFound() {
-  // Two copies started at once must not both become the first: the check and the listening go
-  // under one lock.
-  QLockFile lock(m_impl->path + ".lock");
-  lock.setStaleLockTime(10000);
-  // Without the lock (a runtime folder that cannot be written) the check still runs, unguarded.
-  lock.tryLock(5000);
-
-  QLocalSocket socket;
-  socket.connectToServer(m_impl->path);
-  if (socket.waitForConnected(kAnswerMs)) {
-    socket.write("activate\n");
-    socket.waitForBytesWritten(kAnswerMs);
-    socket.disconnectFromServer();
+  if (auto earlier = InstanceClient::Connect(m_impl->name)) {
+    earlier->Tell("activate");
     return true;
   }
-  // Nobody answers: a socket left by a copy that ended abnormally is removed.
-  QLocalServer::removeServer(m_impl->path);
-  m_impl->server = std::make_unique<QLocalServer>();
-  m_impl->server->setSocketOptions(QLocalServer::UserAccessOption);
-  m_impl->server->listen(m_impl->path);
-  QObject::connect(m_impl->server.get(), &QLocalServer::newConnection, [this] {
-    while (QLocalSocket* later = m_impl->server->nextPendingConnection()) {
-      QObject::connect(later, &QLocalSocket::disconnected, later, &QObject::deleteLater);
-      if (Activate) Activate();
-    }
-  });
+  m_impl->server = std::make_unique<InstanceServer>(m_impl->name);
+  m_impl->server->Answer = [this](const std::string& request) {
+    if (request == "activate" && Activate) Activate();
+    return std::string();
+  };
+  if (m_impl->server->Listen()) return false;
+  m_impl->server.reset();
+  // Another copy started at the same moment and answers now; without a private folder this copy
+  // simply runs on its own.
+  if (auto earlier = InstanceClient::Connect(m_impl->name)) {
+    earlier->Tell("activate");
+    return true;
+  }
   return false;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/screen/Display.h"
 
+#include "platform/screen/DisplayImpl.h"
+
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <xcb/randr.h>
@@ -15,12 +17,6 @@
 namespace screen {
 
 namespace {
-
-struct FreeDeleter {
-  void operator()(void* p) const { std::free(p); }
-};
-template <class T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
 
 base::Error<ScreenError> Failure(ScreenError kind, std::string message) {
   return {kind, std::move(message), {}};
@@ -41,20 +37,6 @@ bool HasExtension(xcb_connection_t* c, xcb_extension_t* extension) {
 }
 
 }  // namespace
-
-struct Display::Impl {
-  xcb_connection_t* conn = nullptr;
-  xcb_screen_t* screen = nullptr;
-  int bitsPerPixel = 0;
-  bool shm = false;
-  bool xfixes = false;
-  bool randr = false;
-  xcb_gcontext_t xorGc = 0;
-
-  ~Impl() {
-    if (conn != nullptr) xcb_disconnect(conn);
-  }
-};
 
 Display::Display(std::unique_ptr<Impl> impl) : m(std::move(impl)) {}
 Display::~Display() = default;
@@ -128,6 +110,40 @@ Rect Display::VirtualScreen() const {
     ++count;
   }
   return count > 0 ? monitors : box;
+}
+
+uint32_t Display::ActiveWindow() const {
+  static const char kName[] = "_NET_ACTIVE_WINDOW";
+  Reply<xcb_intern_atom_reply_t> atom(
+      xcb_intern_atom_reply(m->conn, xcb_intern_atom(m->conn, 1, sizeof kName - 1, kName), nullptr));
+  if (atom == nullptr || atom->atom == XCB_ATOM_NONE) return 0;
+  Reply<xcb_get_property_reply_t> value(xcb_get_property_reply(
+      m->conn, xcb_get_property(m->conn, 0, m->screen->root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+  if (value == nullptr || xcb_get_property_value_length(value.get()) < 4) return 0;
+  return *static_cast<const uint32_t*>(xcb_get_property_value(value.get()));
+}
+
+std::optional<Rect> Display::TargetWindowArea(uint32_t window) const {
+  const auto areaOf = [&](xcb_window_t w) -> std::optional<Rect> {
+    Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(m->conn, xcb_get_geometry(m->conn, w), nullptr));
+    if (g == nullptr) return std::nullopt;
+    Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
+        m->conn, xcb_translate_coordinates(m->conn, w, m->screen->root, 0, 0), nullptr));
+    if (at == nullptr) return std::nullopt;
+    return Rect{at->dst_x, at->dst_y, at->dst_x + g->width, at->dst_y + g->height};
+  };
+  std::optional<Rect> area = window != 0 ? areaOf(window) : std::nullopt;
+  if (!area) return std::nullopt;
+  const int32_t cx = (area->left + area->right) / 2, cy = (area->top + area->bottom) / 2;
+  // Down through the visible children under the middle point.
+  for (xcb_window_t w = window;;) {
+    Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
+        m->conn, xcb_translate_coordinates(m->conn, m->screen->root, w, int16_t(cx), int16_t(cy)), nullptr));
+    if (at == nullptr || at->child == XCB_WINDOW_NONE || at->child == w) break;
+    w = at->child;
+    if (std::optional<Rect> inner = areaOf(w)) area = inner;
+  }
+  return area;
 }
 
 int Display::BitsPerPixel() const { return m->bitsPerPixel; }

@@ -4,6 +4,7 @@
 // connection; a thread that reads the screen opens its own.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,12 @@ class Display {
   bool GetCursorImage(CursorImage& image) const;
   // Inverts the outline of the rectangle over all windows; drawing it again restores the screen.
   void XorRectangle(const Rect& rect, int penWidth) const;
+
+  // The window that has the focus (the desktop's active window); 0 when none is known.
+  uint32_t ActiveWindow() const;
+  // The area of what shows at the middle of a window: the innermost visible window there, in
+  // screen coordinates; nothing when the window does not exist.
+  std::optional<Rect> TargetWindowArea(uint32_t window) const;
 
   struct Impl;
   Impl& Internals() const { return *m; }

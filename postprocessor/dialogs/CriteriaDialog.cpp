@@ -136,18 +136,21 @@ std::string FormatCriteriaText(int w) {
   return text;
 }
 
+std::string DefaultCriteriaLegend(PlotWindowSettings& s) {
+  std::string legend = "Zone:";
+  for (int n = 1; n <= kCriteria; ++n) {
+    const Criterion c = CriterionOf(s, n);
+    if (c.code != 0) legend += CriterionText(c);
+  }
+  // The last "," after a criterion, or the ":" when there is none.
+  legend.pop_back();
+  return legend;
+}
+
 void BuildCriteriaLegend(dialogs::frmcriteria& form) {
   StoreCriteria(form);
   PlotWindowSettings& s = CurrentWindow();
-  if (s.criteriaDefaultLegend == 1) {
-    std::string legend = "Zone:";
-    for (int n = 1; n <= kCriteria; ++n) {
-      const Criterion c = CriterionOf(s, n);
-      if (c.code != 0) legend += CriterionText(c);
-    }
-    legend.pop_back();
-    s.criteriaLegend = legend;
-  }
+  if (s.criteriaDefaultLegend == 1) s.criteriaLegend = DefaultCriteriaLegend(s);
   form.SetLegendText(s.criteriaLegend);
 }
 

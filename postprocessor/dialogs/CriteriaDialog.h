@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "postprocessor/runfiles/PlotWindowSettings.h"
 #include "postprocessor/state/criteria_dialog.h"
 
 namespace vesk {
@@ -29,6 +30,9 @@ std::string FormatCriteriaText(int w);
 // Stores the dialog's criteria and bounds into the current window and, while its default legend is
 // on, rebuilds the legend text; then shows the legend in txtlegend.
 void BuildCriteriaLegend(dialogs::frmcriteria& form);
+// The legend line of a window's criteria: "Zone:" and "lower<name<upper" for each criterion set,
+// joined by ","; "Zone" when none is set.
+std::string DefaultCriteriaLegend(PlotWindowSettings& s);
 
 // Event handlers of frmcriteria.
 void CriteriaCheckClick(dialogs::frmcriteria& form, int criterion);

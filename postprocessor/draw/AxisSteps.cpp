@@ -52,4 +52,12 @@ std::string FormatAxisLabel(double value, double step) {
   return label;
 }
 
+std::string TickLabel(float value, float step) {
+  if (step < 1) {
+    const double nudge = static_cast<double>(step) / 100;
+    return FormatAxisLabel(value >= 0 ? value + nudge : value - nudge, step);
+  }
+  return base::NumberTextSingleTrimmed(value);
+}
+
 }  // namespace vesk

@@ -14,4 +14,9 @@ void NiceAxisScale(float& min, float& max, int wanted, float& step);
 // point, "-" in front of a negative value.
 std::string FormatAxisLabel(double value, double step);
 
+// The label of an axis tick: the general single-precision text of the value without a leading
+// blank; for a step below 1, FormatAxisLabel of the value nudged a hundredth of a step away from
+// zero, so that a value a rounding error short of a step is labelled as the step.
+std::string TickLabel(float value, float step);
+
 }  // namespace vesk

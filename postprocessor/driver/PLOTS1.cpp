@@ -7,9 +7,13 @@
 #include "postprocessor/draw/GridLines.h"
 #include "postprocessor/draw/OverlayList.h"
 #include "postprocessor/driver/AutomaticScales.h"
+#include "postprocessor/driver/AxisTitles.h"
+#include "postprocessor/driver/MainAxes.h"
 #include "postprocessor/driver/PlotArea.h"
 #include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/driver/PlotTitle.h"
 #include "postprocessor/driver/WindowItems.h"
+#include "postprocessor/driver/WindowMenus.h"
 #include "postprocessor/driver/WindowPlacement.h"
 #include "postprocessor/state.h"
 
@@ -159,6 +163,21 @@ void Dispatch(int w, int device, const Renderers& renderers) {
   if (type == kTraces) curves(renderers.traces);
 }
 
+// The axes, titles and legends around the plot area, before the renderer draws inside it.
+void DrawFurniture(int w, int device, const Renderers& renderers) {
+  DrawXAxis(w, device);
+  DrawVelocityAxis(w, device);
+  const double leftmostLabelX = DrawYAxis(w, device);
+  SetDefaultXTitle(w);
+  DrawXAxisTitle(w, device);
+  DrawCriteriaLabel(w, device);
+  SetDefaultYTitle(w);
+  DrawRotatedYTitle(w, device, leftmostLabelX);
+  DrawPlotTitle(w, device);
+  if (const Renderer* legend = ChooseColorLegend(w, renderers)) Render(*legend, w, device);
+  DrawStatisticsHeads(w, device);
+}
+
 // One call from entry to done; returns early at the two early ends and when no plot area can be
 // laid out.
 void DrawWindowPhases(int w, int device, dialogs::frmcheck& compatibilityReport, const Renderers& renderers) {
@@ -171,7 +190,7 @@ void DrawWindowPhases(int w, int device, dialogs::frmcheck& compatibilityReport,
   driverState.windowAnimationDrawn[sw] = 0;
   v.hgFileYTitle.clear();
   TakeDateOrigin(w);
-  form.HideSubPlotBoxes();
+  SetFirstMenuStates(w, form);
 
   for (;;) {
     PlaceWindow(w, form);
@@ -179,8 +198,11 @@ void DrawWindowPhases(int w, int device, dialogs::frmcheck& compatibilityReport,
       form.Canvas().Cls();
       form.Canvas().SetDrawStyle(graphics::kDrawSolid);
       if (programFlags.startingUp == 1) return;
+      ConfigureWindowMenus(w, form);
+      RestrictMultiplotMenus(w, form);
     }
     ApplyWindowFont(w, form.Canvas());
+    SetDefaultCriteriaLegend(w);
     if (device != 0) SetUpPrinter(*plotDevices.printer, WorkCanvas(), drawState.printing);
     CountWindowItems(w);
     if (!TakeFirstItem(w, compatibilityReport)) return;
@@ -188,6 +210,7 @@ void DrawWindowPhases(int w, int device, dialogs::frmcheck& compatibilityReport,
     // The headroom of an Animation axis is measured on the window even while printing.
     SetAutomaticScales(w, form.Canvas());
     if (!SetPlotArea(w, device)) return;
+    DrawFurniture(w, device, renderers);
     if (settings.windowType != kProfile) break;
     form.SetMenuVisible("cmddata", true);
     // A renderer that fails before it answers must not leave an earlier request to repeat.

@@ -12,10 +12,10 @@ class frmcheck;
 Renderers ProgramRenderers();
 
 // Draws window currentWindow on currentPlotForm (device 0) or on the printer (any other value):
-// placement, fonts, the first item's data ranges and difference run, scales, plot area, the
-// renderer of the window's plot type and the grid lines, in that order. The check of a difference
-// run reports on compatibilityReport. The window's busy flag is cleared on every way out; a failing
-// phase is reported and the program goes on.
+// menus, placement, fonts, the first item's data ranges and difference run, scales, plot area,
+// axes, titles and legends, the renderer of the window's plot type and the grid lines, in that
+// order. The check of a difference run reports on compatibilityReport. The window's busy flag is
+// cleared on every way out; a failing phase is reported and the program goes on.
 void DrawPlotWindow(int& device, dialogs::frmcheck& compatibilityReport,
                     const Renderers& renderers = ProgramRenderers());
 

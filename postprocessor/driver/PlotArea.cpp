@@ -5,6 +5,7 @@
 #include "postprocessor/draw/OverlayList.h"
 #include "postprocessor/draw/PrintedText.h"
 #include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/driver/WindowItems.h"
 #include "postprocessor/state/draw.h"
 #include "postprocessor/state/driver.h"
 #include "postprocessor/state/portfolio_model.h"
@@ -16,12 +17,6 @@ namespace {
 
 constexpr double kPrinterWidening = 0.05;
 constexpr double kPrinterLegendRoom = 0.05;
-
-int16_t MainItemType() {
-  const int32_t i = driverState.values.mainItem;
-  if (i < 1 || i > kMaxItems) return 0;
-  return portfolio.item[static_cast<size_t>(i)].itemPlotType;
-}
 
 bool HasLegendStrip(int16_t type, const PlotWindowSettings& settings) {
   return (type == kTimeSeries || type == kProfile || type == kDamReleases || type == kTraces) &&
@@ -40,7 +35,7 @@ void SetPlotMargins(int window, int device) {
   const PlotWindowSettings& settings = portfolio.window[static_cast<size_t>(window)];
   const PlotMargins& m = plotMargins;
   DriverValues& v = driverState.values;
-  const int16_t type = MainItemType();
+  const int16_t type = MainItem().itemPlotType;
   v.marginLeft = m.plotMargin01;
   v.marginRight = m.plotMargin02;
   v.marginTop = m.plotMargin03;
@@ -83,7 +78,7 @@ bool SetPlotArea(int window, int device) {
   // The legend rows lie beyond yMax, also on a depth axis whose values grow downwards; the
   // printer's line height carries that direction already, the window's is a length.
   const double up = device == 0 && dy < 0 ? -1 : 1;
-  const int16_t type = MainItemType();
+  const int16_t type = MainItem().itemPlotType;
   const bool legendStrip = HasLegendStrip(type, settings);
   if (legendStrip) {
     surface->SetScale(v.plotLeft, v.plotTop, v.plotRight, v.plotBottom);

@@ -1,6 +1,7 @@
 #include "postprocessor/driver/PlotDevices.h"
 
 #include "postprocessor/state/draw.h"
+#include "postprocessor/state/driver.h"
 
 namespace vesk {
 
@@ -17,6 +18,12 @@ graphics::Surface& WorkCanvas() {
 
 PrinterText CurrentPrinterText() {
   return PrinterText{*plotDevices.printer, WorkCanvas(), drawState.printing};
+}
+
+DevicePen DriverPen(int device) {
+  if (device == 0) return DevicePen(*DeviceSurface(0));
+  const DriverValues& v = driverState.values;
+  return DevicePen(CurrentPrinterText(), v.plotLeft, v.plotRight, v.plotBottom, v.plotTop);
 }
 
 }  // namespace vesk

@@ -2,6 +2,7 @@
 // The surfaces the plot driver and the renderers draw on, by the device numbers the drawing code
 // passes.
 #include "platform/graphics/Surface.h"
+#include "postprocessor/draw/DevicePen.h"
 #include "postprocessor/draw/PrintedText.h"
 #include "postprocessor/driver/PlotWindowTarget.h"
 #include "postprocessor/state/plot_devices.h"
@@ -15,5 +16,8 @@ graphics::Surface* DeviceSurface(int device);
 graphics::Surface& WorkCanvas();
 // The printed-text routines on the current printer; the printer must be set.
 PrinterText CurrentPrinterText();
+// The pen of the axis and title phases on a device that is there; printed text restores the
+// driver's plot Scale (plotLeft, plotRight, plotBottom, plotTop).
+DevicePen DriverPen(int device);
 
 }  // namespace vesk

@@ -24,8 +24,12 @@ class PlotWindowTarget {
   virtual void HideSubPlotBoxes() = 0;
   // The placeholder of a Time-Depth window's map picture.
   virtual void HideMapHolder() = 0;
-  // A menu command by its name ("cmddata", "cmdsuper", "doubling", "Smoothing", "cmdvel").
+  // A menu item by its name in the program ("cmddata", "doubling", "Smoothing", ...). Check marks
+  // are set from code only.
   virtual void SetMenuVisible(const std::string& name, bool visible) = 0;
+  virtual void SetMenuEnabled(const std::string& name, bool enabled) = 0;
+  virtual void SetMenuChecked(const std::string& name, bool checked) = 0;
+  virtual void SetMenuCaption(const std::string& name, const std::string& caption) = 0;
 
   // Shows the window modeless, without owner; Hide hides it.
   virtual void Show() = 0;

@@ -104,4 +104,11 @@ bool TakeFirstItem(int window, dialogs::frmcheck& compatibilityReport) {
   return false;
 }
 
+const PortfolioItem& MainItem() {
+  static const PortfolioItem blank;
+  const int32_t i = driverState.values.mainItem;
+  if (i < 1 || i > kMaxItems) return blank;
+  return portfolio.item[static_cast<size_t>(i)];
+}
+
 }  // namespace vesk

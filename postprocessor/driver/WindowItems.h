@@ -1,5 +1,9 @@
 #pragma once
 // A window's items and the data ranges of its first item, from which its plot is laid out.
+#include <cstdint>
+
+#include "postprocessor/runfiles/PortfolioItem.h"
+
 namespace vesk {
 
 namespace dialogs {
@@ -16,5 +20,8 @@ void CountWindowItems(int window);
 // differences of riverine runs, and sets the depth, time and distance ranges. False when the
 // window has no item.
 bool TakeFirstItem(int window, dialogs::frmcheck& compatibilityReport);
+
+// The first item of the window being drawn (mainItem); a blank item when there is none.
+const PortfolioItem& MainItem();
 
 }  // namespace vesk

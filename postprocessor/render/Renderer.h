@@ -75,6 +75,10 @@ struct Renderers {
   Renderer zoneVolume;         // 6
   Renderer avgConst;           // 7
   Renderer traces;             // 8
+  // The colour legends of Animation and Time-Depth windows, by the kind of run and constituent.
+  Renderer colorLegend;           // command-file runs, constituents up to 17
+  Renderer limitingFactorLegend;  // command-file runs, the algae limiting factor
+  Renderer colorVectorLegend;     // plot-file runs
 };
 
 }  // namespace vesk

@@ -1,8 +1,10 @@
 #pragma once
 // Drawing state shared by the plot driver, the renderers and the overlays: each window's overlay
 // list and the numbers of printed text and printer orientation.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/base/Array1.h"
 #include "postprocessor/runfiles/RunLimits.h"
@@ -36,9 +38,29 @@ struct PrinterTextState {
   int16_t printerWasLandscape = 0;
 };
 
+// The dashed-line pen of curves told apart by style, one for the window and the printer: the
+// pattern of each style 0..15 ("-" a dash, "." a dot, " " a gap) and the place in the pattern,
+// kept from one segment to the next.
+struct DashPen {
+  std::array<std::string, 16> dashPatterns{"--", "- ", ". ", "-- . ", "-", "- . . ", "-- ", "-- . . . ",
+                                           "---  ", "----  ", "--", "--", "--", "--", "--", "--"};
+  int32_t dashCharPos = 0;     // 1-based; 0 at the start of a line
+  double dashRemaining = 0;    // twips left of the current character's step
+};
+
+// The ink of a title printed upright, 1 per pixel of ink, read back so that the title can be set
+// again turned a quarter turn. At least 251 columns by 31 rows; grown to a longer title.
+struct TitlePixelBuffer {
+  int columns = 251, rows = 31;
+  std::vector<int16_t> cells = std::vector<int16_t>(251 * 31);
+  int16_t& operator()(int column, int row) { return cells[static_cast<size_t>(row) * columns + column]; }
+};
+
 struct DrawState {
   base::Array1<OverlayList> windowOverlays{kPlotWindows};
   PrinterTextState printing;
+  DashPen dashPen;
+  TitlePixelBuffer titlePixelBuffer;
 };
 
 inline DrawState drawState;

@@ -12,7 +12,27 @@ namespace vesk {
 window1::window1(const std::string& name, int number)
     : Form(name), m_canvas(graphics::Surface::ForScreen(1, 1)), m_picture(*this, *m_canvas), mapholder(*this),
       mnuFile(*this, "&File"), cmdPrint(mnuFile, "&Print"), cmdqp(mnuFile, "Trace Switcher"),
-      cmdexit(mnuFile, "E&xit"), m_number(number) {
+      cmdexit(mnuFile, "E&xit"), options(*this, "&Options"), legend(options, "&Legend"),
+      optcolor(options, "&Color"), cmdswitch(options, "Switch &Format"), cmdswitch2(cmdswitch, "This Window"),
+      cmdformat1(cmdswitch, "All Windows Overlayed "), cmdformat2(cmdswitch, "All Windows Separated"),
+      cmdsmall(options, "Small Font"), cmdlarge(options, "Large Font"), cmddefault(options, "Default Font"),
+      cmdgrid(options, "Show Grid"), dash1(options, forms::kSeparatorCaption), cmdcont(options, "Blended"),
+      cmddiscrete(options, "Banded"), doubling(options, "&Vertical Smoothing (off)"), cmdnone(doubling, "&None"),
+      cmd3(doubling, "&3x"), cmd5(doubling, "&5x"), cmd7(doubling, "&7x"),
+      Smoothing(options, "Horizontal &Smoothing (off)"), cmdnone2(Smoothing, "&None"), cmdlow(Smoothing, "&Low"),
+      cmdmedium(Smoothing, "&Medium"), cmdhigh(Smoothing, "&High"), cmdsuper(options, "Supersmooth"),
+      dash2(options, forms::kSeparatorCaption), withdraw(options, "&Withdrawal"), cmdoutlet(options, "&Outlets"),
+      cmdtrib(options, "&Tributary Locations"), cmdmark(options, "Mark Zones..."),
+      dash3(options, forms::kSeparatorCaption), cmdstat(options, "&Statistics"), cmdstat1(cmdstat, "This Window"),
+      cmdstaton(cmdstat, "All Windows"), cmdstatoff(cmdstat, "All Windows OFF"),
+      cmdoverall(options, "Overall Statistics"), cmdtable(options, "Statistics Table"),
+      cmdthreeday(options, "&Yesterday/Tomorrow"), cmdthreeday2(cmdthreeday, "This Window"),
+      cmdadd2(options, "&Add 2nd Run"), cmd2nd1(cmdadd2, "This Window"), cmddatel(options, "Use &Date in Legend "),
+      cmddatel2(cmddatel, "This Window"), animation(*this, "&Animation"), cmdselect(animation, "&Mark Zones..."),
+      cmddiff(animation, "Difference..."), cmddate(animation, "&Date"), cmdvel(animation, "&Vectors"),
+      showgrid(animation, "Grid"), cmdhydro(animation, "&Hydrograph..."), cmdprofile(animation, "&Reservoir"),
+      cmdorientation(animation, "Switch Orientation"), cmddata(*this, "&Export"), cmdfilex(cmddata, "to File"),
+      cmdexcelx(cmddata, "to Excel"), cmdiso(*this, "Iso Line"), cmdsurf(*this, "&Surfer"), m_number(number) {
   SetTag(std::to_string(number));
   SetCaption("Window " + std::to_string(number));
   SetFont({"Small Fonts", 6, true});
@@ -21,7 +41,70 @@ window1::window1(const std::string& name, int number)
     Picture1[k]->SetVisible(k == 0);
   }
   mapholder.SetVisible(false);
-  m_menus = {{"mnuFile", &mnuFile}, {"cmdPrint", &cmdPrint}, {"cmdqp", &cmdqp}, {"cmdexit", &cmdexit}};
+  m_menus = {{"mnuFile", &mnuFile},
+             {"cmdPrint", &cmdPrint},
+             {"cmdqp", &cmdqp},
+             {"cmdexit", &cmdexit},
+             {"options", &options},
+             {"legend", &legend},
+             {"optcolor", &optcolor},
+             {"cmdswitch", &cmdswitch},
+             {"cmdswitch2", &cmdswitch2},
+             {"cmdformat1", &cmdformat1},
+             {"cmdformat2", &cmdformat2},
+             {"cmdsmall", &cmdsmall},
+             {"cmdlarge", &cmdlarge},
+             {"cmddefault", &cmddefault},
+             {"cmdgrid", &cmdgrid},
+             {"dash1", &dash1},
+             {"cmdcont", &cmdcont},
+             {"cmddiscrete", &cmddiscrete},
+             {"doubling", &doubling},
+             {"cmdnone", &cmdnone},
+             {"cmd3", &cmd3},
+             {"cmd5", &cmd5},
+             {"cmd7", &cmd7},
+             {"Smoothing", &Smoothing},
+             {"cmdnone2", &cmdnone2},
+             {"cmdlow", &cmdlow},
+             {"cmdmedium", &cmdmedium},
+             {"cmdhigh", &cmdhigh},
+             {"cmdsuper", &cmdsuper},
+             {"dash2", &dash2},
+             {"withdraw", &withdraw},
+             {"cmdoutlet", &cmdoutlet},
+             {"cmdtrib", &cmdtrib},
+             {"cmdmark", &cmdmark},
+             {"dash3", &dash3},
+             {"cmdstat", &cmdstat},
+             {"cmdstat1", &cmdstat1},
+             {"cmdstaton", &cmdstaton},
+             {"cmdstatoff", &cmdstatoff},
+             {"cmdoverall", &cmdoverall},
+             {"cmdtable", &cmdtable},
+             {"cmdthreeday", &cmdthreeday},
+             {"cmdthreeday2", &cmdthreeday2},
+             {"cmdadd2", &cmdadd2},
+             {"cmd2nd1", &cmd2nd1},
+             {"cmddatel", &cmddatel},
+             {"cmddatel2", &cmddatel2},
+             {"animation", &animation},
+             {"cmdselect", &cmdselect},
+             {"cmddiff", &cmddiff},
+             {"cmddate", &cmddate},
+             {"cmdvel", &cmdvel},
+             {"showgrid", &showgrid},
+             {"cmdhydro", &cmdhydro},
+             {"cmdprofile", &cmdprofile},
+             {"cmdorientation", &cmdorientation},
+             {"cmddata", &cmddata},
+             {"cmdfilex", &cmdfilex},
+             {"cmdexcelx", &cmdexcelx},
+             {"cmdiso", &cmdiso},
+             {"cmdsurf", &cmdsurf}};
+  // As designed: the legend is on, and Surfer is offered only where the settings enable it.
+  legend.SetChecked(true);
+  cmdsurf.SetVisible(false);
   QueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
   cmdexit.Click = [this] { cmdexit_Click(); };
 }
@@ -76,10 +159,26 @@ void window1::HideSubPlotBoxes() {
 
 void window1::HideMapHolder() { mapholder.SetVisible(false); }
 
-void window1::SetMenuVisible(const std::string& name, bool visible) {
-  // A command the window does not have (yet) is left alone.
+forms::MenuItem* window1::Menu(const std::string& name) {
   const auto menu = m_menus.find(name);
-  if (menu != m_menus.end()) menu->second->SetVisible(visible);
+  return menu != m_menus.end() ? menu->second : nullptr;
+}
+
+// A name the window does not have is left alone.
+void window1::SetMenuVisible(const std::string& name, bool visible) {
+  if (forms::MenuItem* menu = Menu(name)) menu->SetVisible(visible);
+}
+
+void window1::SetMenuEnabled(const std::string& name, bool enabled) {
+  if (forms::MenuItem* menu = Menu(name)) menu->SetEnabled(enabled);
+}
+
+void window1::SetMenuChecked(const std::string& name, bool checked) {
+  if (forms::MenuItem* menu = Menu(name)) menu->SetChecked(checked);
+}
+
+void window1::SetMenuCaption(const std::string& name, const std::string& caption) {
+  if (forms::MenuItem* menu = Menu(name)) menu->SetCaption(caption);
 }
 
 void window1::Show() { Form::Show(); }

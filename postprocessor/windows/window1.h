@@ -36,6 +36,9 @@ class window1 : public forms::Form, public PlotWindowTarget {
   void HideSubPlotBoxes() override;
   void HideMapHolder() override;
   void SetMenuVisible(const std::string& name, bool visible) override;
+  void SetMenuEnabled(const std::string& name, bool enabled) override;
+  void SetMenuChecked(const std::string& name, bool checked) override;
+  void SetMenuCaption(const std::string& name, const std::string& caption) override;
   void Show() override;
   void Hide() override;
 
@@ -49,6 +52,17 @@ class window1 : public forms::Form, public PlotWindowTarget {
   // The place of a Time-Depth window's map picture; hidden until the map is shown.
   forms::PictureBox mapholder;
   forms::MenuItem mnuFile, cmdPrint, cmdqp, cmdexit;
+  // The menus the plot driver fits to the window's plot type before every draw.
+  forms::MenuItem options, legend, optcolor, cmdswitch, cmdswitch2, cmdformat1, cmdformat2, cmdsmall, cmdlarge,
+      cmddefault, cmdgrid, dash1, cmdcont, cmddiscrete, doubling, cmdnone, cmd3, cmd5, cmd7, Smoothing, cmdnone2,
+      cmdlow, cmdmedium, cmdhigh, cmdsuper, dash2, withdraw, cmdoutlet, cmdtrib, cmdmark, dash3, cmdstat, cmdstat1,
+      cmdstaton, cmdstatoff, cmdoverall, cmdtable, cmdthreeday, cmdthreeday2, cmdadd2, cmd2nd1, cmddatel, cmddatel2;
+  forms::MenuItem animation, cmdselect, cmddiff, cmddate, cmdvel, showgrid, cmdhydro, cmdprofile, cmdorientation;
+  forms::MenuItem cmddata, cmdfilex, cmdexcelx;
+  forms::MenuItem cmdiso, cmdsurf;
+
+  // A menu item by its name in the program; null for a name the form does not have.
+  forms::MenuItem* Menu(const std::string& name);
 
  private:
   std::map<std::string, forms::MenuItem*> m_menus;  // by their names in the program

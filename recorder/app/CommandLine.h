@@ -11,4 +11,13 @@ namespace reelsp2 {
 // and returns nothing, as does any other command line.
 std::optional<int> HandleOptionsFileSwitches(const std::vector<std::string>& arguments);
 
+// The first argument (from index 1) that begins with option and goes on with anything but an ASCII
+// letter; 0 when none does. So "-i" finds "-i+", and "-rec" does not find "-recx".
+size_t FindArgument(const std::vector<std::string>& arguments, const std::string& option);
+
+// The whole of the command line's first part: the options-file switches, "-getstat", and the
+// control of a recorder that runs already. Returns the exit code when this process ends here,
+// nothing when it goes on to start a recorder of its own.
+std::optional<int> HandleCommandLine(const std::vector<std::string>& arguments);
+
 }  // namespace reelsp2

@@ -44,6 +44,10 @@ StartupOptions ApplyStartupOptions(const std::vector<std::string>& arguments, Re
       s.KeyFrames = int32_t(std::atol(rest("-k")));
     } else if (is("-nocursor")) {
       s.RecordCursor = 0;
+    } else if (is("-t")) {
+      // "-t" alone, or followed by a number beyond the digits, leaves every tab in.
+      const long d = std::atol(rest("-t"));
+      if (a.size() > 2 && d >= 0 && d <= 9) o.removedTabs[size_t(d)] = 1;
     }
   }
   return o;

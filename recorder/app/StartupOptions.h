@@ -1,5 +1,7 @@
 #pragma once
 // The start-up options of the command line that preset the recorder's own recording.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@ struct StartupOptions {
   bool recordAtStart = false;
   bool closeAfterRecording = false;
   bool windowHidden = false;
+  std::array<int32_t, 10> removedTabs{};  // "-t" and a digit: that tab page is left out
 };
 
 // Each argument from index 1 is matched against the options by its beginning, in their fixed

@@ -1,5 +1,6 @@
 #pragma once
 // Process-wide state of the recorder.
+#include <array>
 #include <list>
 #include <string>
 
@@ -14,6 +15,8 @@ inline std::string applicationName;
 // first dot.
 inline std::string programFolder;
 inline std::string programBaseName = "Reelsp2";
+// The program file's full path.
+inline std::string programPath;
 
 inline RecorderSettings settings;
 
@@ -23,5 +26,10 @@ inline bool optionsMode = false;
 inline std::string optionsFilePath;
 inline std::list<OptionItem> optionsTable;
 inline std::string lastOptionsFilePath;
+
+// Set by "-t" and a digit: the main dialog leaves out the tab page of that number.
+inline std::array<int32_t, 10> removedTabs{};
+// The folder of the help pages, one "<topic>.html" a tab, with its trailing "/".
+inline std::string helpFolder;
 
 }  // namespace reelsp2

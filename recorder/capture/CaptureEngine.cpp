@@ -191,6 +191,11 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
 
 void CaptureEngine::StopRecording() {
   if (!m_active) return;
+  FinishRecording();
+  m_host.RecordingStopped();
+}
+
+void CaptureEngine::FinishRecording() {
   m_recordState.store(Stopped, std::memory_order_release);
   m_timer.Kill();
   m_host.WriteRecordStatus(Stopped);

@@ -76,6 +76,7 @@ class CaptureEngine {
 
  private:
   bool FailStart(const std::string& text);
+  void FinishRecording();
   void GrabFrameLocked();
   void WriteFailed(const std::string& text);
   void StartSound(int32_t initialState);

@@ -35,6 +35,8 @@ class ICaptureHost {
   virtual void ShowFrameWindow(const screen::Rect& area, bool recording) = 0;
   virtual void MoveFrameWindow(int32_t startX, int32_t startY) = 0;
   virtual void HideFrameWindow() = 0;
+  // Last of every stop, whatever ended the recording: the window goes back to idle.
+  virtual void RecordingStopped() = 0;
 };
 
 }  // namespace reelsp2

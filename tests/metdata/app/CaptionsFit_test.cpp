@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "metdata/app/frmFolders.h"
 #include "metdata/app/frmMain.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
@@ -27,6 +28,18 @@ TEST(CaptionsFit, NoCaptionOfTheFinderIsCutOffInEitherEdition) {
     window.EndProgram = [] {};
     window.Form_Load("");
     const auto clipped = forms::CaptionsThatDoNotFit(window.form);
+    EXPECT_TRUE(clipped.empty()) << testsupport::CaptionReport(clipped);
+  }
+}
+
+TEST(CaptionsFit, NoCaptionOfTheFolderWindowsIsCutOff) {
+  forms::EnsureApplication();
+  FinderState state;
+  frmFolders folders(state);
+  folders.cmdBrowseNCDC.Press();  // the longest caption the picker shows
+  for (const forms::Form* form : {&folders.form, &folders.browseWindow->form}) {
+    SCOPED_TRACE(form->Name());
+    const auto clipped = forms::CaptionsThatDoNotFit(*form);
     EXPECT_TRUE(clipped.empty()) << testsupport::CaptionReport(clipped);
   }
 }

@@ -1,5 +1,6 @@
 #include "metdata/app/frmMain.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -9,32 +10,12 @@
 #include "platform/base/TextFile.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/MousePointer.h"
+#include "ProgramFolder.h"
 #include "StarterRecorder.h"
 #include "tests/metdata/finder/TempFolder.h"
 
 namespace wendlor {
 namespace {
-
-const std::filesystem::path kFinderData = SOURCE_ROOT "/tests/metdata/finder/data";
-
-// A program folder with the fixture catalogues (and, for the research edition, the country
-// time-zone file) and a model folder with the three-waterbody control file.
-class ProgramFolder {
- public:
-  explicit ProgramFolder(bool withCatalogues = true) {
-    namespace fs = std::filesystem;
-    if (withCatalogues)
-      for (const auto& entry : fs::directory_iterator(kFinderData / "catalogues"))
-        fs::copy_file(entry.path(), fs::path(program.Path()) / entry.path().filename());
-    std::vector<std::string> zones(246, std::string("Norway") + std::string(39, ' ') + "GMT+01:00   same");
-    program.Write("countries.timezones.txt", zones);
-    fs::create_directory(model.File("my lake"));
-    for (const auto& entry : fs::directory_iterator(kFinderData / "model"))
-      fs::copy_file(entry.path(), fs::path(model.File("my lake")) / entry.path().filename());
-  }
-  std::string ControlFile() const { return model.File("my lake/w2_con.npt"); }
-  TempFolder program, model;
-};
 
 // Notes the screen's mouse pointer at every message box.
 class PointerAtMessages : public base::ScriptedPrompter {
@@ -333,6 +314,286 @@ TEST_F(frmMainTest, ControlsCarryTheirToolTips) {
       {window.txtRadius.get(), ""},
   };
   for (const auto& [control, tip] : tips) EXPECT_EQ(control->ToolTipText(), tip);
+}
+
+// Source data of the fixture's Little Rock station (ISWO and ISHD 723403), named in the folder
+// files: two discs list it and the later one holds it; two ISHD archives.
+struct SourceData {
+  explicit SourceData(const ProgramFolder& folders) {
+    iswo.Write("cd1/docs/stnlist.txt", {"723403 LITTLE ROCK"});
+    iswo.Write("cd2/docs/stnlist.txt", {"723403 LITTLE ROCK/ADAMS FIELD"});
+    iswo.Write("cd2/part3/inv/723403.min", {});
+    iswo.Write("cd2/part3/data/72340393.gz", {});
+    iswo.Write("cd2/part3/data/72340394.gz", {});
+    ishd.Write("723403.1990-1995.zip", {});
+    ishd.Write("723403.2011-2012.zip", {});
+    folders.program.Write("folder.ISWO.txt", {iswo.Path()});
+    folders.program.Write("folder.ISHD.txt", {ishd.Path()});
+  }
+  TempFolder iswo, ishd;
+};
+
+std::vector<std::string> Items(const forms::ListBox& list) {
+  std::vector<std::string> items;
+  for (int k = 0; k < list.ListCount(); ++k) items.push_back(list.List(k));
+  return items;
+}
+
+int CurrentYear() {
+  const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+  return static_cast<int>(today.year());
+}
+
+// ISWO and LCD data carry local times: no shift and no list to choose one from.
+void ExpectNoTimeShift(const frmMain& window) {
+  EXPECT_FALSE(window.lstTimeZones->Enabled());
+  EXPECT_FALSE(window.lblTZListHdr->Enabled());
+  EXPECT_EQ(window.lstTimeZones->ListIndex(), -1);
+  EXPECT_EQ(window.lblZoneAdjustment->Caption(), "None");
+  EXPECT_EQ(window.lblCheckIt->Caption(), "");
+}
+
+// As the user clicks an entry of the time-zone list: the press selects, the release asks.
+void ClickZone(frmMain& window, int index) {
+  if (index >= 0) window.lstTimeZones->UserSelected(index);
+  window.lstTimeZones->UserMouseUp();
+}
+
+TEST_F(frmMainTest, AnIswoStationShowsTheDataOfTheLastDiscListingIt) {
+  ProgramFolder folders;
+  SourceData data(folders);
+  frmMain window(Edition::Research, folders.program.Path());
+  ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+  window.lstFind->SetListIndex(0);
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(window.lblType->Caption(), " ISWO");
+  EXPECT_EQ(window.lblStaCode->Caption(), "723403");
+  EXPECT_EQ(window.state.stationDataPath, data.iswo.File("cd2/part3/data"));
+  EXPECT_EQ(Items(*window.lstYears), (std::vector<std::string>{"93", "94"}));
+  EXPECT_EQ(window.lblYr->Caption(), " ");
+  EXPECT_FALSE(window.chkIncludePrecip->Enabled());
+  EXPECT_EQ(window.cmdMetFile->Caption(), "Create Met File");
+  ExpectNoTimeShift(window);
+  window.lstYears->SetListIndex(1);
+  EXPECT_EQ(window.lblYr->Caption(), "94");
+}
+
+TEST_F(frmMainTest, AnIshdStationShowsItsArchivesYearsAndTheTimeShiftTheUserMayChange) {
+  ProgramFolder folders;
+  SourceData data(folders);
+  frmMain window(Edition::Research, folders.program.Path());
+  ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+  EXPECT_FALSE(window.lstTimeZones->Enabled());
+  window.lstISHDFind->SetListIndex(0);
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(window.lblType->Caption(), "ISHD");
+  EXPECT_EQ(window.lblStaCode->Caption(), "723403");
+  EXPECT_EQ(window.state.stationDataPath, data.ishd.File("723403.2011-2012.zip"));
+  EXPECT_EQ(Items(*window.lstYears),
+            (std::vector<std::string>{"1990", "1991", "1992", "1993", "1994", "1995", "2011", "2012"}));
+  // No country row of the time-zone table names the United States: the longitude -92.2 decides.
+  EXPECT_TRUE(window.lstTimeZones->Enabled());
+  EXPECT_TRUE(window.lblTZListHdr->Enabled());
+  EXPECT_EQ(window.lstTimeZones->ListIndex(), 7);
+  EXPECT_EQ(window.lblZoneAdjustment->Caption(), "GMT-6");
+  EXPECT_EQ(window.lblCheckIt->Caption(), "(check it)");
+
+  prompter.AnswerMessage(base::MsgResult::Yes);
+  ClickZone(window, 16);
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt,
+            "You should only select a time-zone if conversion from GMT is needed.\r\rAre you sure?");
+  EXPECT_EQ(prompter.messages[0].buttons, base::MsgButtons::YesNo);
+  EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Question);
+  EXPECT_EQ(window.lblZoneAdjustment->Caption(), "GMT9.5");
+  EXPECT_EQ(window.lblCheckIt->Caption(), "(user)");
+
+  prompter.AnswerMessage(base::MsgResult::No);
+  ClickZone(window, 7);
+  EXPECT_EQ(window.lstTimeZones->ListIndex(), -1);
+  EXPECT_TRUE(window.lstTimeZones->Enabled());
+  EXPECT_EQ(window.lblZoneAdjustment->Caption(), "GMT9.5");
+  prompter.AnswerMessage(base::MsgResult::Yes);
+  ClickZone(window, -1);  // let go over no entry
+  EXPECT_EQ(window.lblZoneAdjustment->Caption(), "GMT9.5");
+  EXPECT_EQ(window.lblCheckIt->Caption(), "(user)");
+
+  // An LCD station: local times, no data path, the years to this one.
+  window.lstNCDCFind->SetListIndex(0);
+  EXPECT_EQ(window.lstISHDFind->ListIndex(), -1);
+  EXPECT_EQ(window.lblType->Caption(), "NCDC");
+  EXPECT_EQ(window.lblStaCode->Caption(), window.lstNCDCFind->List(0).substr(0, 5));
+  EXPECT_EQ(window.state.stationDataPath, "");
+  ASSERT_EQ(window.lstYears->ListCount(), CurrentYear() - 1995);
+  EXPECT_EQ(window.lstYears->List(0), "1996");
+  EXPECT_EQ(window.lstYears->List(window.lstYears->ListCount() - 1), std::to_string(CurrentYear()));
+  EXPECT_EQ(window.cmdMetFile->Caption(), "Create .LCD File");
+  ExpectNoTimeShift(window);
+}
+
+TEST_F(frmMainTest, AFailedLookupLeavesNoDataOfThePreviousStation) {
+  ProgramFolder folders;
+  SourceData data(folders);
+  frmMain window(Edition::Research, folders.program.Path());
+  ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+  TempFolder noDocs, otherDiscs;
+  noDocs.Write("cd0/readme.txt", {});
+  otherDiscs.Write("cd9/docs/stnlist.txt", {"103840 BERLIN"});
+  struct Case {
+    std::string iswoFolder, message;
+    base::MsgIcon icon;
+  };
+  const Case cases[] = {
+      {data.ishd.Path(), "No subfolders under selected directory:", base::MsgIcon::Exclamation},
+      {noDocs.Path(), "Error... Could not find \\docs folder containing stnlist.txt", base::MsgIcon::Exclamation},
+      {otherDiscs.Path(), "Station code 723403 not found in any of these folders:", base::MsgIcon::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    window.lstISHDFind->SetListIndex(0);
+    window.lstYears->SetListIndex(0);
+    ASSERT_EQ(window.lblYr->Caption(), "1990");
+    window.state.iswoFolder = c.iswoFolder;
+    prompter.messages.clear();
+    window.lstFind->SetListIndex(0);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].prompt.substr(0, c.message.size()), c.message);
+    EXPECT_EQ(prompter.messages[0].icon, c.icon);
+    EXPECT_EQ(window.lblStaCode->Caption(), "723403");
+    EXPECT_EQ(window.state.stationDataPath, "");
+    EXPECT_EQ(window.lstYears->ListCount(), 0);
+    EXPECT_EQ(window.lblYr->Caption(), " ");
+  }
+
+  // An archive without its years: reported, no years, and the time shift still readable.
+  TempFolder archives;
+  archives.Write("723403.zip", {});
+  window.state.ishdFolder = archives.Path();
+  prompter.messages.clear();
+  window.lstISHDFind->SetListIndex(0);
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
+  EXPECT_EQ(window.lstYears->ListCount(), 0);
+  EXPECT_EQ(window.state.stationDataPath, archives.File("723403.zip"));
+  EXPECT_EQ(window.lblZoneAdjustment->Caption(), "GMT-6");
+}
+
+TEST_F(frmMainTest, TheDownloadedOnlyListWithoutArchivesReportsNoneAndTheSearchEnds) {
+  ProgramFolder folders;
+  TempFolder archives;
+  folders.program.Write("folder.ISHD.txt", {archives.Path()});
+  frmMain window(Edition::Research, folders.program.Path());
+  ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+  EXPECT_FALSE(window.optIndex->Value());
+  EXPECT_FALSE(window.optDLoad->Value());
+  window.optDLoad->SetValue(true);
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "0 zip files found in: \r\r" + archives.Path());
+  EXPECT_EQ(window.lstISHDFind->ListCount(), 0);
+  EXPECT_EQ(window.lstFind->ListCount(), 1);
+  window.optIndex->SetValue(true);
+  EXPECT_EQ(window.lstISHDFind->ListCount(), 1);
+}
+
+TEST_F(frmMainTest, TheModelChoiceLocksTheFillBoxAndIsCopiedToTheManualPanelOnly) {
+  ProgramFolder folders;
+  frmMain window(Edition::Research, folders.program.Path());
+  ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+  auto fillBoxes = [&] {
+    return std::vector<int>{window.chkFixedUI->Value(), window.chkFixedUI->Enabled(),
+                            window.chkFixedUIfromNCD->Value(), window.chkFixedUIfromNCD->Enabled()};
+  };
+  EXPECT_TRUE(window.optW2->Value());
+  EXPECT_TRUE(window.optW2fromNCD->Value());
+  EXPECT_EQ(fillBoxes(), (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(window.chkIncludePrecip->Value(), 0);
+  EXPECT_EQ(window.chkDeleteFiles->Value(), 1);
+
+  window.chkFixedUI->SetValue(0);
+  window.optRQUAL->SetValue(true);
+  EXPECT_TRUE(window.optRQUALfromNCD->Value());
+  EXPECT_EQ(fillBoxes(), (std::vector<int>{1, 0, 1, 0}));
+  window.optW2->SetValue(true);
+  EXPECT_TRUE(window.optW2fromNCD->Value());
+  EXPECT_EQ(fillBoxes(), (std::vector<int>{1, 1, 1, 1}));
+
+  window.optRQUALfromNCD->SetValue(true);
+  EXPECT_TRUE(window.optW2->Value());
+  EXPECT_EQ(fillBoxes(), (std::vector<int>{1, 1, 1, 0}));
+
+  window.chkIncludePrecip->SetValue(1);
+  EXPECT_EQ(window.chkIncludePrecipfromNCD->Value(), 1);
+  window.chkIncludePrecipfromNCD->SetValue(0);
+  EXPECT_EQ(window.chkIncludePrecip->Value(), 1);
+}
+
+TEST_F(frmMainTest, BrowsingForAStationFileKeepsTheBoxOnCancelAndThePathsCase) {
+  ProgramFolder folders;
+  frmMain window(Edition::Research, folders.program.Path());
+  ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+  window.txtFile->SetText(" old.lcd ");
+  prompter.AnswerFile(std::nullopt);
+  window.cmdBrowseFile->Press();
+  ASSERT_EQ(prompter.fileDialogs.size(), 1u);
+  EXPECT_EQ(prompter.fileDialogs[0].title, "Provide Path to .lcd File");
+  EXPECT_EQ(prompter.fileDialogs[0].filter, "downloaded ASCII hourly files (Climate Data) (*.lcd)|*.lcd");
+  EXPECT_EQ(window.txtFile->Text(), "old.lcd");
+  prompter.AnswerFile("/Data/NCDC/Station 13963.LCD ");
+  window.cmdBrowseFile->Press();
+  EXPECT_EQ(window.txtFile->Text(), "/Data/NCDC/Station 13963.LCD");
+}
+
+TEST_F(frmMainTest, TheReleaseEditionLooksUpNoDataAndHasNoBuilderMenus) {
+  ProgramFolder folders;
+  SourceData data(folders);
+  frmMain window(Edition::Release, folders.program.Path());
+  ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+  EXPECT_EQ(window.mnuOptions, nullptr);
+  EXPECT_EQ(window.mnuAboutActiveZip, nullptr);
+  EXPECT_FALSE(window.fraOnline->Visible());
+  window.lstISHDFind->SetListIndex(0);
+  EXPECT_EQ(window.lblStaCode->Caption(), "723403");
+  EXPECT_EQ(window.state.stationDataPath, "");
+  EXPECT_EQ(window.lstYears->ListCount(), 0);
+  EXPECT_EQ(window.lblZoneAdjustment->Caption(), "None");
+  window.lstFind->SetListIndex(0);
+  EXPECT_EQ(window.state.stationDataPath, "");
+  EXPECT_TRUE(window.chkIncludePrecip->Enabled());
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+
+TEST_F(frmMainTest, CreateFileBuildsTheSelectedStationsYearOrTakesTheLcdRoad) {
+  ProgramFolder folders;
+  frmMain window(Edition::Research, folders.program.Path());
+  ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+  // The ISHD station's data as its selection leaves them, pointed at the build fixture's archive.
+  window.lstISHDFind->SetListIndex(0);
+  std::string archive = folders.model.File("723140.1994-1996.zip");
+  std::filesystem::copy_file(SOURCE_ROOT "/tests/metdata/app/data/metbuild/723140.1994-1996.zip", archive);
+  window.state.stationDataPath = archive;
+  window.lstYears->Clear();
+  window.lstYears->AddItem("1995");
+  window.lstYears->SetListIndex(0);
+  window.lblStaCode->SetCaption("723140");
+  window.lblZoneAdjustment->SetCaption("GMT-5");
+  prompter.messages.clear();
+  prompter.AnswerMessage(base::MsgResult::Yes);
+  window.cmdMetFile->Click();
+  std::string result = folders.program.File("temp/met.ISHD.723140.GMT-5hr.1995.everyhr.npt");
+  ASSERT_EQ(prompter.messages.size(), 3u);
+  EXPECT_TRUE(prompter.messages[2].prompt.starts_with("# records skipped"));
+  EXPECT_EQ(base::ReadLines(result).value().size(), 8u);
+  ASSERT_FALSE(starter.started.empty());
+  EXPECT_EQ(starter.started.back(), (std::vector<std::string>{textViewerPath, result}));
+  EXPECT_EQ(window.lblStatus->Caption(), "");
+
+  std::vector<std::string> lcdYears;
+  window.BuildLcdFiles = [&](const std::string& year) { lcdYears.push_back(year); };
+  window.lstNCDCFind->SetListIndex(0);
+  window.lstYears->SetListIndex(2);
+  window.cmdMetFile->Click();
+  EXPECT_EQ(lcdYears, std::vector<std::string>{"1998"});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "metdata/finder/SourceFolders.h"
 #include "TempFolder.h"
 
@@ -49,6 +51,73 @@ TEST(TimeZones, CountryTableByColumnsAndItsFailures) {
   EXPECT_EQ(shortFile->warnings[0].icon, NoticeIcon::Exclamation);
 }
 
+// A country table of the rows given as name, offset and flag.
+CountryTimeZones Countries(const std::vector<std::array<std::string, 3>>& rows) {
+  CountryTimeZones table;
+  table.tzCountryCount = static_cast<int>(rows.size());
+  table.tzCountryName.Resize(rows.size());
+  table.tzCountryOffset.Resize(rows.size());
+  table.tzCountryZoneFlag.Resize(rows.size());
+  for (size_t k = 1; k <= rows.size(); ++k) {
+    table.tzCountryName[k] = rows[k - 1][0];
+    table.tzCountryOffset[k] = rows[k - 1][1];
+    table.tzCountryZoneFlag[k] = rows[k - 1][2];
+  }
+  return table;
+}
+
+std::string IshdRow(const std::string& longitude) {
+  return "723140\tGREER\tUS\t12\t296\t34.900\t" + longitude + "\t19730101\t20121231";
+}
+
+TEST(TimeZones, OffsetsOfTheCountryTable) {
+  EXPECT_DOUBLE_EQ(CountryOffsetHours("GMT+05:30"), 5.5);
+  EXPECT_DOUBLE_EQ(CountryOffsetHours("GMT-03:30"), -3.5);
+  EXPECT_DOUBLE_EQ(CountryOffsetHours("GMT-00:30"), -0.5);  // the sign stands before the hours
+  EXPECT_DOUBLE_EQ(CountryOffsetHours("GMT+09:00"), 9);
+  EXPECT_DOUBLE_EQ(CountryOffsetHours("GMT"), 0);
+  EXPECT_DOUBLE_EQ(CountryOffsetHours(""), 0);
+}
+
+TEST(TimeZones, TheShiftComesFromTheCountryRowElseTheZoneNamesAndLongitude) {
+  const base::Array1<std::string> zones = FillTimeZoneList();
+  const CountryTimeZones countries = Countries({{"Nepal", "GMT+05:45", "same"},
+                                                {"India", "GMT+05:30", "same"},
+                                                {"Canada", "GMT-03:30", "many"},
+                                                {"Newfoundland", "GMT-03:30", "same"}});
+  struct Case {
+    const char* what;
+    std::string details, longitude;
+    int listIndex;
+    const char* adjustment;
+    const char* check;
+  };
+  const Case cases[] = {
+      {"a same row", "ASIA IN     India", "78.0", 22, "GMT5.5", "(accurate)"},
+      {"the name may hold the details", "Newfoundland", "-84.0", 4, "GMT-3.5", "(accurate)"},
+      {"by longitude", "US     United States", "-84.0", 6, "GMT-5", "(check it)"},
+      {"a zone name beats the longitude", "ASIA JA     Japan", "-84.0", 17, "GMT9", "(check it)"},
+      {"letter case counts", "ASIA IN     INDIA", "78.0", 23, "GMT5", "(check it)"},
+      {"a row not flagged same is passed over", "NORTH AMERICA     Canada", "-52.7", 3, "GMT-3", "(check it)"},
+      {"an offset outside the list", "ASIA NP     Nepal", "85.3", -1, "None", "(check it)"},
+      {"a longitude of 180 degrees", "no details found", "180.0", -1, "None", "(check it)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TimeOffsetChoice choice = ChooseTimeOffset(IshdRow(c.longitude), c.details, countries, zones);
+    EXPECT_EQ(choice.listIndex, c.listIndex);
+    EXPECT_EQ(choice.zoneAdjustment, c.adjustment);
+    EXPECT_EQ(choice.checkText, c.check);
+  }
+}
+
+TEST(TimeZones, TheLabelOfAZoneIsGmtAndItsHours) {
+  EXPECT_EQ(ZoneAdjustment("0  Greenwich, England"), "GMT0");
+  EXPECT_EQ(ZoneAdjustment("-3.5  Newfoundland Time"), "GMT-3.5");
+  EXPECT_EQ(ZoneAdjustment("9.5  Mid Australia"), "GMT9.5");
+  EXPECT_DOUBLE_EQ(ZoneHours("6.5 Burma"), 6.5);
+}
+
 TEST(SourceFolders, FirstLineTrimmedOrEmpty) {
   TempFolder folder;
   folder.Write("folder.ISHD.txt", {"  /data/ishd archives  ", "second"});
@@ -56,6 +125,24 @@ TEST(SourceFolders, FirstLineTrimmedOrEmpty) {
   EXPECT_EQ(ReadFolderFile(folder.Path(), kIshdFolderFile), "/data/ishd archives");
   EXPECT_EQ(ReadFolderFile(folder.Path(), kNcdcFolderFile), "");
   EXPECT_EQ(ReadFolderFile(folder.Path(), kIswoFolderFile), "");
+}
+
+TEST(SourceFolders, TheWindowWritesTheLineAsTypedAndStartUpTrimsIt) {
+  TempFolder folder;
+  EXPECT_EQ(ReadFolderFileLine(folder.Path(), kIswoFolderFile), std::nullopt);
+  ASSERT_TRUE(WriteFolderFile(folder.Path(), kIswoFolderFile, "").ok());
+  EXPECT_EQ(base::ReadBytes(folder.File("folder.ISWO.txt")).value(), "\r\n");
+  ASSERT_TRUE(WriteFolderFile(folder.Path(), kIswoFolderFile, "/data/iswo  ").ok());
+  EXPECT_EQ(base::ReadBytes(folder.File("folder.ISWO.txt")).value(), "/data/iswo  \r\n");
+  EXPECT_EQ(ReadFolderFileLine(folder.Path(), kIswoFolderFile), "/data/iswo  ");
+  EXPECT_EQ(ReadFolderFile(folder.Path(), kIswoFolderFile), "/data/iswo");
+
+  const std::string missing = folder.File("no such folder");
+  auto failed = WriteFolderFile(missing, kIshdFolderFile, "/data/ishd");
+  ASSERT_FALSE(failed.ok());
+  EXPECT_EQ(failed.error().kind, FolderFileError::CannotWrite);
+  EXPECT_EQ(failed.error().message.rfind("The folder could not be saved in " + missing + "/folder.ISHD.txt:\r\r", 0), 0u)
+      << failed.error().message;
 }
 
 }  // namespace

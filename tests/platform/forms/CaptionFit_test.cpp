@@ -69,4 +69,17 @@ TEST_F(CaptionFit, FindsEachWayACaptionIsCutOff) {
                                                   "Include Time in Legend width", "Parameters width"}));
 }
 
+TEST_F(CaptionFit, AWrappingButtonRunsItsCaptionOnToMoreLines) {
+  forms::CommandButton button(form, "Create Station File (*.LCD) From All-Station/Mo Files (yyyymo.zip)");
+  button.Move(0, 0, 3000, 600);
+  ASSERT_EQ(Clipped(), (std::vector<std::string>{
+                           "Create Station File (*.LCD) From All-Station/Mo Files (yyyymo.zip) width"}));
+  button.SetWordWrap(true);
+  EXPECT_TRUE(Clipped().empty());
+  EXPECT_EQ(button.Caption(), "Create Station File (*.LCD) From All-Station/Mo Files (yyyymo.zip)");
+  button.SetHeight(255);  // one row cannot hold the lines
+  EXPECT_EQ(Clipped(), (std::vector<std::string>{
+                           "Create Station File (*.LCD) From All-Station/Mo Files (yyyymo.zip) height"}));
+}
+
 }  // namespace

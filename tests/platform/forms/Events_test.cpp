@@ -327,6 +327,27 @@ TEST_F(EventRules, LabelClickRunsWhenTheButtonIsLetGoOverIt) {
   EXPECT_EQ(clicks, 1) << "a disabled label takes no clicks";
 }
 
+TEST_F(EventRules, ListMouseUpFollowsThePressesClickAndCodeRunsNone) {
+  forms::Form form("f");
+  forms::ListBox list(form);
+  list.Move(0, 0, 1500, 1500);
+  list.AddItem("one");
+  list.AddItem("two");
+  form.Show();
+  list.Click = [&] { log.push_back("click " + std::to_string(list.ListIndex())); };
+  list.MouseUp = [&] { log.push_back("up " + std::to_string(list.ListIndex())); };
+  list.SetListIndex(1);
+  QListWidget* widget = static_cast<QListWidget*>(list.Handle().widget.data());
+  const QPoint at = widget->visualItemRect(widget->item(0)).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, widget->viewport()->mapToGlobal(at), Qt::RightButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(widget->viewport(), &event);
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"click 1", "click 0", "up 0"}));
+  form.Hide();
+}
+
 TEST_F(EventRules, DisabledButtonIgnoresPresses) {
   forms::Form form("f");
   forms::CommandButton button(form, "OK");

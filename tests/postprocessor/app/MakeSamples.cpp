@@ -203,6 +203,8 @@ int main(int argc, char** argv) {
     item.itemPlotOptions[3] = sample.option3;
     portfolio.window[sample.window].windowType = sample.type;
   }
+  // The time series reads its days as dates.
+  portfolio.window[3].timeSeriesXDates = 1;
   portfolio.units = "SI";
   return WritePortfolioFile(base::JoinPath(folder, "sample.fol"), portfolio, windowForm, {19200, 14400}) ? 0 : 1;
 }

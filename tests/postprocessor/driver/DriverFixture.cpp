@@ -1,5 +1,8 @@
 #include "tests/postprocessor/driver/DriverFixture.h"
 
+#include <QProcess>
+#include <QStringList>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -18,6 +21,15 @@ std::string Number(double value) {
 }
 }  // namespace
 
+std::string RunTool(const std::string& program, const std::vector<std::string>& arguments) {
+  QStringList list;
+  for (const std::string& argument : arguments) list << QString::fromStdString(argument);
+  QProcess process;
+  process.start(QString::fromStdString(program), list);
+  if (!process.waitForFinished(20000)) return "";
+  return process.readAllStandardOutput().toStdString();
+}
+
 FakePlotWindow::FakePlotWindow(std::vector<std::string>& log)
     : m_log(log), m_canvas(graphics::Surface::ForScreen(640, 400)) {}
 
@@ -25,9 +37,6 @@ void FakePlotWindow::SetTop(double twips) { m_log.push_back("Top=" + Number(twip
 void FakePlotWindow::SetLeft(double twips) { m_log.push_back("Left=" + Number(twips)); }
 void FakePlotWindow::SetWidth(double twips) { m_log.push_back("Width=" + Number(twips)); }
 void FakePlotWindow::SetHeight(double twips) { m_log.push_back("Height=" + Number(twips)); }
-void FakePlotWindow::SetMenuVisible(const std::string& name, bool visible) {
-  m_log.push_back(name + (visible ? " shown" : " hidden"));
-}
 
 Renderer RecordingRenderers::Recorder(const std::string& name) {
   return [this, name](const RenderArea& area) {
@@ -62,7 +71,10 @@ Renderers RecordingRenderers::Table() {
                    .animationFrame = Recorder("DrawAnimationFrame"),
                    .zoneVolume = Recorder("DrawZonePlot0"),
                    .avgConst = Recorder("DrawZonePlot1"),
-                   .traces = Recorder("DrawTracesPlot")};
+                   .traces = Recorder("DrawTracesPlot"),
+                   .colorLegend = Recorder("DrawColorLegend"),
+                   .limitingFactorLegend = Recorder("DrawLimitingFactorLegend"),
+                   .colorVectorLegend = Recorder("DrawColorVectorLegend")};
 }
 
 void DriverTest::SetUp() {

@@ -3,6 +3,7 @@
 // state reset before each case.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 
 namespace vesk {
 
+// The standard output of a program run with the arguments; empty when it does not end in time.
+std::string RunTool(const std::string& program, const std::vector<std::string>& arguments);
+
 class FakePlotWindow : public PlotWindowTarget {
  public:
   explicit FakePlotWindow(std::vector<std::string>& log);
@@ -24,9 +28,19 @@ class FakePlotWindow : public PlotWindowTarget {
   void SetHeight(double twips) override;
   void HideSubPlotBoxes() override { m_log.push_back("HideSubPlotBoxes"); }
   void HideMapHolder() override { m_log.push_back("HideMapHolder"); }
-  void SetMenuVisible(const std::string& name, bool visible) override;
+  void SetMenuVisible(const std::string& name, bool visible) override { menus[name].visible = visible; }
+  void SetMenuEnabled(const std::string& name, bool enabled) override { menus[name].enabled = enabled; }
+  void SetMenuChecked(const std::string& name, bool checked) override { menus[name].checked = checked; }
+  void SetMenuCaption(const std::string& name, const std::string& caption) override { menus[name].caption = caption; }
   void Show() override { m_log.push_back("Show"); }
   void Hide() override { m_log.push_back("Hide"); }
+
+  // The menu items the driver has set, by name, as they stand now.
+  struct MenuState {
+    bool visible = true, enabled = true, checked = false;
+    std::string caption;
+  };
+  std::map<std::string, MenuState> menus;
 
  private:
   std::vector<std::string>& m_log;

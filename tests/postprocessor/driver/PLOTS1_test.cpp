@@ -1,9 +1,7 @@
 #include "postprocessor/driver/PLOTS1.h"
 
-#include <QProcess>
-#include <QStringList>
-
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <unistd.h>
@@ -64,7 +62,11 @@ TEST_F(DriverTest, PhasesRunInTheirFixedOrderAndTheRendererGetsThePlotArea) {
 
 TEST_F(DriverTest, AnimationWithHydrographPanelIsDrawnAfterThePlotArea) {
   UseWindow(kAnimation, 1);
+  // The panel's file must be there, or the panel is turned off.
+  const std::string file = (std::filesystem::current_path() / "panel_flows.npt").string();
+  { std::ofstream(file) << "flows\n"; }
   portfolio.window[1].hydrographFlag = 2;
+  portfolio.window[1].hydrographFile = file;
   Draw(0);
   EXPECT_EQ(log, Concat({{"HideSubPlotBoxes"}, kPlacement, {"DrawAnimationPlot(0)"}}));
   ASSERT_EQ(renderers->seen.size(), 1u);
@@ -97,7 +99,7 @@ TEST_F(DriverTest, ProfileRendererRepeatsThePassFromThePlacement) {
   EXPECT_EQ(Count(log, "HideSubPlotBoxes"), 1);
   EXPECT_EQ(Count(log, "Top=1200"), 2);
   EXPECT_EQ(Count(log, "DrawProfilesOverlaid(0)"), 2);
-  EXPECT_EQ(Count(log, "cmddata shown"), 2);
+  EXPECT_TRUE(window->menus["cmddata"].visible);
   EXPECT_EQ(log.back(), "DrawProfilesOverlaid(0)");
   EXPECT_EQ(programFlags.reloadData, 0);
 
@@ -154,8 +156,8 @@ TEST_F(DriverTest, AnimationDispatchRiverMenusAndSameFrame) {
   plotCommand.redrawSameFrame = 1;
   driverState.hgTimeMarkerX[1] = 120;
   Draw(0);
-  for (const char* menu : {"cmdsuper hidden", "doubling hidden", "Smoothing hidden", "cmdvel hidden"}) {
-    EXPECT_EQ(Count(log, menu), 1) << menu;
+  for (const char* menu : {"cmdsuper", "doubling", "Smoothing", "cmdvel"}) {
+    EXPECT_FALSE(window->menus[menu].visible) << menu;
   }
   EXPECT_EQ(Count(log, "DrawAnimationFrame(0)"), 1);
   EXPECT_EQ(Count(log, "DrawAnimationPlot(0)"), 0);
@@ -179,8 +181,12 @@ TEST_F(DriverTest, WhatTheRendererRecordedIsKeptForTheScreenOnly) {
   EXPECT_EQ(boxes.colorLegendBox.MaxX, 108);
   EXPECT_EQ(boxes.dayLabelBox.MinY, 10.5);
   EXPECT_EQ(boxes.legendItemBox[2].MaxY, 4);
-  ASSERT_EQ(drawState.windowOverlays[1].windowOverlayCount, 2);
-  EXPECT_EQ(drawState.windowOverlays[1].windowOverlayElements[2].text, "5");
+  // The renderer's decorations follow those of the axes and titles.
+  const OverlayList& overlay = drawState.windowOverlays[1];
+  const int32_t count = overlay.windowOverlayCount;
+  ASSERT_GE(count, 2);
+  EXPECT_EQ(overlay.windowOverlayElements[count].text, "5");
+  EXPECT_EQ(overlay.windowOverlayElements[count - 1].kind, "LINE");
 
   // The next draw starts the overlay list and the drawn flag afresh; printing records nothing.
   auto printer = graphics::Surface::ForPrinter({"/nonexistent/x.pdf", "", ""});
@@ -189,7 +195,7 @@ TEST_F(DriverTest, WhatTheRendererRecordedIsKeptForTheScreenOnly) {
   answer.animationDrawn = false;
   Draw(1);
   EXPECT_EQ(boxes.colorLegendBox.MaxX, 108);
-  EXPECT_EQ(drawState.windowOverlays[1].windowOverlayCount, 2);
+  EXPECT_EQ(overlay.windowOverlayCount, count);
   EXPECT_EQ(driverState.windowAnimationDrawn[1], 0);
   plotDevices.printer = nullptr;
 }
@@ -293,13 +299,6 @@ TEST_F(DriverTest, PrintingWithoutAPrinterIsReported) {
   EXPECT_TRUE(log.empty());
 }
 
-std::string RunTool(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(20000)) return "";
-  return process.readAllStandardOutput().toStdString();
-}
-
 TEST_F(DriverTest, PrintedWindowIsALandscapePageWithItsText) {
   const auto pdf = std::filesystem::temp_directory_path() / ("driver_printed_window_" + std::to_string(::getpid()) + ".pdf");
   std::filesystem::remove(pdf);
@@ -318,11 +317,11 @@ TEST_F(DriverTest, PrintedWindowIsALandscapePageWithItsText) {
   ASSERT_TRUE(printer->EndDoc());
   plotDevices.printer = nullptr;
 
-  const std::string info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
+  const std::string info = RunTool("pdfinfo", {pdf.string()});
   std::smatch size;
   ASSERT_TRUE(std::regex_search(info, size, std::regex(R"(Page size:\s+([\d.]+) x ([\d.]+))"))) << info;
   EXPECT_GT(std::stod(size[1]), std::stod(size[2])) << info;
-  const std::string text = RunTool("pdftotext", {QString::fromStdString(pdf.string()), "-"});
+  const std::string text = RunTool("pdftotext", {pdf.string(), "-"});
   EXPECT_NE(text.find("Reservoir Temperature"), std::string::npos) << text;
   std::filesystem::remove(pdf);
 }

@@ -20,7 +20,7 @@ const base::Array1<double>& WindowScale() { return driverState.scales.windowScal
 
 TEST_F(DriverTest, DefaultMarginsGiveTheScaleAroundTheAxes) {
   UseWindow(kTimeSeries, 1);
-  AppendOverlayLine(drawState.windowOverlays[1], 1, 2, 3, 4);
+  AppendOverlayLine(drawState.windowOverlays[1], -12345, 2, 3, 4);
   Draw(0);
   EXPECT_DOUBLE_EQ(WindowScale()[1], -25);
   EXPECT_DOUBLE_EQ(WindowScale()[2], 110);
@@ -36,7 +36,9 @@ TEST_F(DriverTest, DefaultMarginsGiveTheScaleAroundTheAxes) {
   EXPECT_EQ(canvas.Point(50, 5), graphics::kWhite);
   EXPECT_EQ(driverState.hitBoxes[1].xAxisBox.MinX, 0);
   EXPECT_EQ(driverState.hitBoxes[1].xAxisBox.MaxX, 100);
-  EXPECT_EQ(drawState.windowOverlays[1].windowOverlayCount, 0);
+  // The list was emptied: what the axes and titles recorded since stands alone.
+  const OverlayList& overlay = drawState.windowOverlays[1];
+  for (int32_t i = 1; i <= overlay.windowOverlayCount; ++i) EXPECT_NE(overlay.windowOverlayElements[i].x1, -12345);
   EXPECT_EQ(driverState.values.dateAxisTitle, "Date");
 }
 
@@ -102,7 +104,7 @@ TEST_F(DriverTest, PrintedWindowHasFivePercentMoreRoomOnEachSide) {
   printer->SetOrientation(graphics::kLandscape);
   plotDevices.printer = printer.get();
   UseWindow(kTimeSeries, 1);
-  AppendOverlayLine(drawState.windowOverlays[1], 1, 2, 3, 4);
+  AppendOverlayLine(drawState.windowOverlays[1], -12345, 2, 3, 4);
   Draw(1);
   EXPECT_DOUBLE_EQ(WindowScale()[1], -25 - 0.05 * 135);
   EXPECT_DOUBLE_EQ(WindowScale()[2], 110 + 0.05 * 135);

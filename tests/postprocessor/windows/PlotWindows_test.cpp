@@ -1,5 +1,6 @@
 // PLOT on the bundled sample: every used plot window is shown at its stored place and drawn by the
-// plot driver on its own picture, with its automatic scales and the frame of its plot area.
+// plot driver on its own picture, with its automatic scales, the frame of its plot area and the
+// axes, titles and legends around it.
 #include <filesystem>
 
 #include "platform/graphics/Color.h"
@@ -44,15 +45,25 @@ TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
     graphics::Surface& canvas = plot.Canvas();
     EXPECT_EQ(canvas.PixelWidth(), plot.ToPixelsX(plot.ScaleWidth())) << "the picture fills the window";
     EXPECT_DOUBLE_EQ(canvas.ScaleLeft(), vesk::driverState.scales.windowScale[w][1]);
-    const graphics::Color black = graphics::kBlack, white = graphics::kWhite;
+    const graphics::Color black = graphics::kBlack;
     const double midX = (s.xMin + s.xMax) / 2, midY = (s.yMin + s.yMax) / 2;
     EXPECT_EQ(canvas.Point(s.xMin, midY), black) << "left edge of the frame";
     EXPECT_EQ(canvas.Point(s.xMax, midY), black) << "right edge of the frame";
     EXPECT_EQ(canvas.Point(midX, s.yMin), black) << "bottom edge of the frame";
-    EXPECT_EQ(canvas.Point(midX, midY), white) << "nothing drawn inside the frame yet";
-    EXPECT_EQ(canvas.Point(s.xMin - (s.xMax - s.xMin) * vesk::driverState.values.marginLeft / 2, midY), white)
-        << "the margin left of the frame stays empty";
+    // Around the frame: the axes' labels, the titles and their boxes.
+    const vesk::OverlayList& overlay = vesk::drawState.windowOverlays[w];
+    int texts = 0;
+    for (int i = 1; i <= overlay.windowOverlayCount; ++i) texts += overlay.windowOverlayElements[i].kind == "TEXT";
+    EXPECT_GE(texts, 5) << "axis labels and the X title";
+    EXPECT_FALSE(s.xTitle.empty());
+    EXPECT_FALSE(s.plotTitle.empty());
+    const vesk::WindowHitBoxes& boxes = vesk::driverState.hitBoxes[w];
+    EXPECT_LT(boxes.xAxisBox.MaxY, s.yMin) << "the X labels hang below the axis";
+    EXPECT_LT(boxes.yAxisBox.MinX, s.xMin) << "the Y labels stand left of the axis";
+    EXPECT_LT(boxes.plotTitleBox.MinX, boxes.plotTitleBox.MaxX);
   }
+  // The time series reads its days as dates.
+  EXPECT_EQ(vesk::portfolio.window[3].xTitle, "Date");
   EXPECT_EQ(vesk::programFlags.currentWindow, 6);
   EXPECT_EQ(vesk::plotDevices.currentPlotForm, &forms->PlotWindow(6));
   EXPECT_EQ(vesk::programFlags.ignoreEvents, 0);

@@ -27,6 +27,18 @@ class AppStateTest : public ::testing::Test {
     reelsp2::FreeOptions();
     reelsp2::optionsFilePath.clear();
   }
+  // The dialog's tests: a raw recording of a small area into file, at a rate so low that its
+  // frames come only from single shots, and a dialog with every tab.
+  void QuietDialogSettings(const std::string& file, int32_t width, int32_t height) {
+    reelsp2::removedTabs = {};
+    reelsp2::settings.AVIFileName = file;
+    reelsp2::settings.IncFilename = 0;
+    reelsp2::settings.Width = width;
+    reelsp2::settings.Height = height;
+    reelsp2::settings.FPS = reelsp2::settings.FPSPlay = 0.01;
+    reelsp2::settings.ShowRect = 0;
+    reelsp2::settings.Compressor = 0x20424944;  // "DIB "
+  }
   std::string Ini() const { return reelsp2::programFolder + "Reelsp2.ini"; }
   static registry::Key StateKey() {
     return registry::Key::Open(registry::Root::CurrentUser, "SOFTWARE\\Fenmarch\\Reelspan 2\\State");

@@ -7,6 +7,7 @@
 #include "AppFixture.h"
 #include "platform/base/TextFile.h"
 #include "recorder/app/CommandLine.h"
+#include "recorder/app/StartupOptions.h"
 
 namespace {
 
@@ -99,6 +100,28 @@ TEST_F(CommandLineTest, InitfromMakesTheFileTheStoreOfTheRunWhenItCanBeRead) {
   EXPECT_EQ(reelsp2::HandleOptionsFileSwitches({"Reelsp2", "-initfrom"}), std::nullopt);
   EXPECT_EQ(reelsp2::HandleOptionsFileSwitches({"Reelsp2", "x", "-dumpopts"}), std::nullopt)
       << "only the first argument is a switch";
+}
+
+TEST(FindArgument, AnOptionIsFoundOnlyWhereNoLetterFollowsIt) {
+  const std::vector<std::string> args = {"Reelsp2", "-recx", "-i+", "-install", "-rec", "-a"};
+  struct Case {
+    const char* option;
+    size_t at;
+  } cases[] = {{"-rec", 4}, {"-recx", 1}, {"-i", 2}, {"-a", 5}, {"-s", 0}, {"-newwin", 0}};
+  for (const Case& c : cases) EXPECT_EQ(reelsp2::FindArgument(args, c.option), c.at) << c.option;
+  EXPECT_EQ(reelsp2::FindArgument({"-rec"}, "-rec"), 0u) << "the program itself is no argument";
+}
+
+TEST(StartupOptions, TAndADigitLeavesThatTabOut) {
+  struct Case {
+    const char* argument;
+    int removed;  // -1: none
+  } cases[] = {{"-t3", 3}, {"-t0", 0}, {"-t9", 9}, {"-t", -1}, {"-t12", -1}, {"-tx", 0}};
+  for (const Case& c : cases) {
+    reelsp2::RecorderSettings s;
+    const reelsp2::StartupOptions o = reelsp2::ApplyStartupOptions({"Reelsp2", c.argument}, s);
+    for (int d = 0; d < 10; ++d) EXPECT_EQ(o.removedTabs[size_t(d)], d == c.removed ? 1 : 0) << c.argument << " " << d;
+  }
 }
 
 }  // namespace

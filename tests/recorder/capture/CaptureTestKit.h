@@ -21,6 +21,7 @@ class TestHost : public reelsp2::ICaptureHost {
   void ShowFrameWindow(const screen::Rect& area, bool) override { frameWindow = area; }
   void MoveFrameWindow(int32_t x, int32_t y) override { frameWindowMoves.push_back({x, y}); }
   void HideFrameWindow() override { frameWindowHidden = true; }
+  void RecordingStopped() override { ++stops; }
 
   // The messages posted so far, taken out.
   std::vector<reelsp2::EngineMessage> Take();
@@ -34,6 +35,7 @@ class TestHost : public reelsp2::ICaptureHost {
   screen::Rect frameWindow;
   std::vector<std::pair<int32_t, int32_t>> frameWindowMoves;
   bool frameWindowHidden = false;
+  int stops = 0;
 
  private:
   std::mutex m_lock;

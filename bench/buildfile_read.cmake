@@ -1,0 +1,4 @@
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(BENCH_LIBZIP REQUIRED IMPORTED_TARGET libzip)
+add_executable(bench_buildfile_read ${CMAKE_CURRENT_SOURCE_DIR}/buildfile_read.cpp)
+target_link_libraries(bench_buildfile_read PRIVATE tez_buildfile platform_system PkgConfig::BENCH_LIBZIP)

@@ -1,0 +1,2 @@
+add_executable(bench_metbuild ${CMAKE_CURRENT_SOURCE_DIR}/metbuild.cpp)
+target_link_libraries(bench_metbuild PRIVATE wendlor_builder platform_zip platform_system)

@@ -1,0 +1,26 @@
+#pragma once
+// The File and View entries that hand a chosen model file to the tool that works on it: input and
+// output files to the text editor, a control file through OpenW2Con to Build IC, the Build File
+// export, the bathymetry viewer and the input tools.
+#include <string>
+
+#include "interface/ProgramSettings.h"
+#include "interface/helpers/OpenW2Con.h"
+
+namespace tez {
+
+// The input files' dialog filter, each kind of model input file by its name pattern.
+extern const std::string kInputFileFilter;
+
+// File > Open W2 Input File: asks for an input file and opens it in the editor; the file and its
+// folder are remembered, and the folder becomes the current folder.
+void OpenW2InputFile(ProgramSettings& s);
+// File > Open W2 Output File: as the input file, remembered apart from it.
+void OpenW2OutputFile(ProgramSettings& s);
+
+// Tells that a tool of tez is not there yet, for the entries whose tools come later.
+W2ConTasks::Outcome ToolNotThereYet(const std::string& tool);
+// The tools that OpenW2Con's keys open.
+W2ConTasks ModelFileTools();
+
+}  // namespace tez

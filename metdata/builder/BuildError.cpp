@@ -1,0 +1,37 @@
+#include "metdata/builder/BuildError.h"
+
+namespace wendlor {
+
+int ErrorNumber(BuildErrorKind kind) {
+  switch (kind) {
+    case BuildErrorKind::FileNotFound: return 53;
+    case BuildErrorKind::TypeMismatch: return 13;
+    case BuildErrorKind::SubscriptOutOfRange: return 9;
+    case BuildErrorKind::InputPastEnd: return 62;
+    case BuildErrorKind::ReadFailed: return 57;
+    case BuildErrorKind::FieldRefused:
+    case BuildErrorKind::CannotWrite:
+    case BuildErrorKind::FillFailed: break;
+  }
+  return 0;
+}
+
+std::string ErrorDescription(BuildErrorKind kind) {
+  switch (kind) {
+    case BuildErrorKind::FileNotFound: return "File not found";
+    case BuildErrorKind::TypeMismatch: return "Type mismatch";
+    case BuildErrorKind::SubscriptOutOfRange: return "Subscript out of range";
+    case BuildErrorKind::InputPastEnd: return "Input past end of file";
+    case BuildErrorKind::ReadFailed: return "Device I/O error";
+    case BuildErrorKind::FieldRefused:
+    case BuildErrorKind::CannotWrite:
+    case BuildErrorKind::FillFailed: break;
+  }
+  return {};
+}
+
+BuildError MakeBuildError(BuildErrorKind kind, std::string where) {
+  return {kind, ErrorDescription(kind), std::move(where)};
+}
+
+}  // namespace wendlor

@@ -1,0 +1,58 @@
+#include "metdata/builder/MetFileWriter.h"
+
+#include <unistd.h>
+
+#include "metdata/builder/FillEveryHour.h"
+#include "metdata/builder/SolarRadiation.h"
+
+namespace wendlor {
+
+MetFileWriter::MetFileWriter(const BuildSettings& settings, const MetTables& tables, MetFileNames names,
+                             const std::string& title)
+    : m_settings(settings),
+      m_tables(tables),
+      m_names(std::move(names)),
+      m_fills(FillsEveryHour(settings)),
+      m_outputPath(m_fills ? m_names.intermediate : m_names.direct),
+      m_out(m_outputPath) {
+  for (const std::string& line : MetHeadLines(settings.model, title)) m_out.Line(line);
+}
+
+base::Status<BuildErrorKind> MetFileWriter::Add(const Observation& o) {
+  base::Result<std::string, BuildErrorKind> line = std::string();
+  if (m_settings.model == MetModel::W2) {
+    line = W2DataLine({o.julianDay, o.airTemp, o.dewPoint, o.windSpeed, o.windDirection, o.cloudTenths, o.precip});
+  } else {
+    double solar = SolarRadiation(o.julianDay, o.month, m_tables.equationOfTime, m_tables.lossFraction,
+                                  m_tables.factor, m_settings.latitude, m_settings.longitude, o.cloudTenths);
+    line = RqualIntermediateLine(
+        {o.julianDay, o.cloudTenths / 10, o.airTemp, o.dewPoint, o.pressure, o.windSpeed, solar, o.precip});
+  }
+  if (!line) return line.error();
+  m_out.Line(line.value());
+  return {};
+}
+
+base::Result<std::string, BuildErrorKind> MetFileWriter::Finish() {
+  if (auto committed = m_out.Commit(); !committed)
+    return BuildError{BuildErrorKind::CannotWrite, committed.error().message, m_outputPath};
+  if (!m_fills) return m_outputPath;
+  bool w2 = m_settings.model == MetModel::W2;
+  if (m_settings.status) m_settings.status(w2 ? "Cleaning up W2 met file..." : "Cleaning up RQUAL .rim file...");
+  const std::string& result = w2 ? m_names.everyHour : m_names.rim;
+  auto filled = FillEveryHour(m_outputPath, result, m_settings.model, m_tables.cumulativeDays);
+  ::unlink(m_outputPath.c_str());
+  if (!filled) return filled.error();
+  return result;
+}
+
+base::Result<BuildOutcome, BuildErrorKind> MetFileWriter::Complete(BuildOutcome outcome, bool readFailed,
+                                                                   const std::string& sourcePath) {
+  if (readFailed) return MakeBuildError(BuildErrorKind::ReadFailed, sourcePath);
+  auto result = Finish();
+  if (!result) return result.error();
+  outcome.resultPath = result.value();
+  return outcome;
+}
+
+}  // namespace wendlor

@@ -1,0 +1,79 @@
+#include "metdata/builder/SourceLines.h"
+
+#include <cstring>
+
+namespace wendlor {
+
+namespace {
+
+constexpr size_t kChunk = size_t(1) << 20;
+
+// The first CR or LF from start on, or npos. Two memchr calls: a search for either byte at every
+// position costs more than the whole rest of a build.
+size_t LineEnd(const std::string& buffer, size_t start) {
+  const char* begin = buffer.data() + start;
+  size_t length = buffer.size() - start;
+  const void* lf = std::memchr(begin, '\n', length);
+  size_t lfAt = lf ? static_cast<size_t>(static_cast<const char*>(lf) - begin) : length;
+  const void* cr = std::memchr(begin, '\r', lfAt);
+  if (cr) return start + static_cast<size_t>(static_cast<const char*>(cr) - begin);
+  return lf ? start + lfAt : std::string::npos;
+}
+
+}  // namespace
+
+bool SourceLines::Open(const std::string& path) {
+  auto opened = base::OpenForReading(path);
+  if (!opened) return false;
+  m_fd = std::move(opened.value());
+  m_buffer.clear();
+  m_start = 0;
+  m_eof = m_failed = m_skipLf = false;
+  return true;
+}
+
+// Moves the unread rest to the front and appends the next chunk; false when nothing was added.
+bool SourceLines::Fill() {
+  if (m_eof) return false;
+  m_buffer.erase(0, m_start);
+  m_start = 0;
+  size_t had = m_buffer.size();
+  m_buffer.resize(had + kChunk);
+  base::Transfer got = m_fd.Read(m_buffer.data() + had, kChunk);
+  m_buffer.resize(had + got.bytes);
+  if (got.error != 0) m_failed = true;
+  if (got.bytes == 0) m_eof = true;
+  return got.bytes > 0;
+}
+
+bool SourceLines::Next(std::string_view& line) {
+  for (;;) {
+    if (m_skipLf && m_start < m_buffer.size()) {
+      if (m_buffer[m_start] == '\n') ++m_start;
+      m_skipLf = false;
+    }
+    size_t end = LineEnd(m_buffer, m_start);
+    if (end != std::string::npos) {
+      line = std::string_view(m_buffer).substr(m_start, end - m_start);
+      if (m_buffer[end] == '\r') {
+        if (end + 1 < m_buffer.size()) {
+          m_start = end + (m_buffer[end + 1] == '\n' ? 2 : 1);
+        } else {
+          m_start = end + 1;
+          m_skipLf = true;
+        }
+      } else {
+        m_start = end + 1;
+      }
+      return true;
+    }
+    if (!Fill()) {
+      if (m_failed || m_start >= m_buffer.size()) return false;
+      line = std::string_view(m_buffer).substr(m_start);
+      m_start = m_buffer.size();
+      return true;
+    }
+  }
+}
+
+}  // namespace wendlor

@@ -1,0 +1,40 @@
+#pragma once
+// The lines of a source file read in chunks, so a station file of any length is never held whole.
+// A line ends at CR LF, LF or a lone CR; a last line without an end counts.
+#include <string>
+#include <string_view>
+
+#include "platform/base/FileDescriptor.h"
+
+namespace wendlor {
+
+// A field of a fixed-column record: its first column, counted from 1, and its width.
+struct SourceColumn {
+  size_t first = 1, width = 0;
+  bool operator==(const SourceColumn&) const = default;
+  std::string_view Of(std::string_view line) const {
+    if (first - 1 >= line.size()) return {};
+    return line.substr(first - 1, width);
+  }
+};
+
+class SourceLines {
+ public:
+  // Opens the file read-only; false (with the file missing or unreadable) leaves nothing open.
+  bool Open(const std::string& path);
+  // The next line without its end, valid until the next call; false at the end of the file or on a
+  // read error (ReadFailed tells which).
+  bool Next(std::string_view& line);
+  bool ReadFailed() const { return m_failed; }
+
+ private:
+  bool Fill();
+  base::FileDescriptor m_fd;
+  std::string m_buffer;
+  size_t m_start = 0;
+  bool m_eof = false, m_failed = false;
+  // A CR ended the last line at the end of a chunk: an LF that starts the next chunk belongs to it.
+  bool m_skipLf = false;
+};
+
+}  // namespace wendlor

@@ -1,0 +1,127 @@
+#include "platform/spreadsheet/Workbook.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/base/Text.h"
+#include "platform/spreadsheet/WorkbookSource.h"
+
+namespace spreadsheet {
+namespace {
+
+// The largest sheet either format can address.
+constexpr int64_t kMaxRows = 1'048'576;
+constexpr int64_t kMaxColumns = 16'384;
+
+enum class Format { Xlsx, Xls, Other };
+
+Format Sniff(const std::string& path, bool& readable) {
+  std::ifstream file(path, std::ios::binary);
+  readable = file.is_open();
+  std::array<unsigned char, 8> head{};
+  file.read(reinterpret_cast<char*>(head.data()), head.size());
+  if (file.gcount() >= 4 && head[0] == 'P' && head[1] == 'K' && head[2] == 3 && head[3] == 4) return Format::Xlsx;
+  constexpr std::array<unsigned char, 8> kCompoundFile{0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+  if (file.gcount() == 8 && head == kCompoundFile) return Format::Xls;
+  return Format::Other;
+}
+
+}  // namespace
+
+SheetRead SheetError(WorkbookError kind, std::string message) {
+  return base::Error<WorkbookError>{kind, std::move(message), ""};
+}
+
+CellValue Sheet::Cell(int64_t row, int64_t column) const {
+  if (!Contains(row, column)) return {};
+  const Stored& s = m_cells[static_cast<size_t>((row - 1) * m_lastColumn + (column - 1))];
+  CellValue value{s.kind, s.number, {}};
+  if (s.kind == CellKind::Text || s.kind == CellKind::Error) value.text = m_texts[s.text];
+  return value;
+}
+
+Sheet::Builder::Builder(std::string name, std::vector<std::string> texts) {
+  m_sheet.m_name = std::move(name);
+  m_sheet.m_texts = std::move(texts);
+}
+
+uint32_t Sheet::Builder::AddText(std::string text) {
+  m_sheet.m_texts.push_back(std::move(text));
+  return static_cast<uint32_t>(m_sheet.m_texts.size() - 1);
+}
+
+bool Sheet::Builder::Touch(int64_t row, int64_t column) {
+  if (row < 1 || column < 1 || row > kMaxRows || column > kMaxColumns) return false;
+  m_lastRow = std::max(m_lastRow, row);
+  m_lastColumn = std::max(m_lastColumn, column);
+  return true;
+}
+
+bool Sheet::Builder::Set(int64_t row, int64_t column, CellKind kind, double number, uint32_t text) {
+  if (!Touch(row, column) || static_cast<int64_t>(m_entries.size()) >= kMaxSheetCells) return false;
+  m_entries.push_back({static_cast<int32_t>(row), static_cast<int32_t>(column), {number, text, kind}});
+  return true;
+}
+
+void Sheet::Builder::Expect(int64_t cells) {
+  if (cells > 0 && cells <= kMaxSheetCells) m_entries.reserve(static_cast<size_t>(cells));
+}
+
+SheetRead Sheet::Builder::Finish() && {
+  if (m_lastRow * m_lastColumn > kMaxSheetCells) {
+    return SheetError(WorkbookError::TooLarge,
+                      "the used range of sheet '" + m_sheet.m_name + "' (" + std::to_string(m_lastRow) + " rows by " +
+                          std::to_string(m_lastColumn) + " columns) is beyond the " + std::to_string(kMaxSheetCells) +
+                          " cells that can be read");
+  }
+  m_sheet.m_lastRow = static_cast<int>(m_lastRow);
+  m_sheet.m_lastColumn = static_cast<int>(m_lastColumn);
+  m_sheet.m_cells.assign(static_cast<size_t>(m_lastRow * m_lastColumn), Stored{});
+  // A cell given twice keeps its last value, as the file's order has it.
+  for (const Entry& e : m_entries) {
+    m_sheet.m_cells[static_cast<size_t>((e.row - 1) * m_lastColumn + (e.column - 1))] = e.value;
+  }
+  m_entries.clear();
+  return std::move(m_sheet);
+}
+
+Workbook::Workbook(std::unique_ptr<Source> source) : m_source(std::move(source)) {}
+Workbook::~Workbook() = default;
+Workbook::Workbook(Workbook&&) noexcept = default;
+Workbook& Workbook::operator=(Workbook&&) noexcept = default;
+
+base::Result<Workbook, WorkbookError> Workbook::Open(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    if (!std::filesystem::exists(path, ec)) return base::Error<WorkbookError>{WorkbookError::NotFound, "file not found", path};
+    return base::Error<WorkbookError>{WorkbookError::Unreadable, "not a file", path};
+  }
+  bool readable = false;
+  const Format format = Sniff(path, readable);
+  if (!readable) return base::Error<WorkbookError>{WorkbookError::Unreadable, "the file cannot be opened", path};
+  OpenError error{WorkbookError::NotAWorkbook, "the file is neither an .xlsx nor an .xls workbook", path};
+  std::unique_ptr<Source> source;
+  if (format == Format::Xlsx) source = OpenXlsx(path, error);
+  if (format == Format::Xls) source = OpenXls(path, error);
+  if (!source) {
+    error.where = path;
+    return error;
+  }
+  return Workbook(std::move(source));
+}
+
+const std::vector<std::string>& Workbook::SheetNames() const { return m_source->SheetNames(); }
+
+int Workbook::MaxColumns() const { return m_source->MaxColumns(); }
+
+base::Result<Sheet, WorkbookError> Workbook::ReadSheet(std::string_view name) const {
+  const auto& names = m_source->SheetNames();
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (base::EqualsNoCase(names[i], name)) return m_source->ReadSheet(i);
+  }
+  return SheetError(WorkbookError::NoSuchSheet, "the workbook has no sheet named '" + std::string(name) + "'");
+}
+
+}  // namespace spreadsheet

@@ -1,0 +1,112 @@
+#pragma once
+// Reading workbooks (.xlsx and .xls) into tables of cell values. A sheet is read whole into
+// memory, as the rectangle from its first cell to its last used cell, and then answers every
+// cell from there.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Result.h"
+
+namespace spreadsheet {
+
+// Error: a spreadsheet error value ("#N/A", "#DIV/0!"), its text in CellValue::text.
+enum class CellKind : uint8_t { Empty, Number, Text, Error };
+
+// A cell as the workbook stores it; for a formula, the value it last computed. Texts are in
+// Windows-1252, as all text of the programs; text stays valid while its Sheet lives.
+struct CellValue {
+  CellKind kind = CellKind::Empty;
+  double number = 0;
+  std::string_view text;
+};
+
+// Bounds on what a workbook may make us hold, far above any Build File.
+inline constexpr int64_t kMaxSheetCells = 10'000'000;  // the rectangle up to the last used cell
+
+enum class WorkbookError {
+  NotFound,     // no such file
+  Unreadable,   // the file cannot be opened for reading
+  NotAWorkbook, // neither an .xlsx nor an .xls workbook
+  Corrupt,      // a workbook whose parts cannot be read
+  TooLarge,     // beyond kMaxSheetCells
+  NoSuchSheet,
+};
+
+class Sheet {
+ public:
+  const std::string& Name() const { return m_name; }
+  // The used range runs from row 1, column 1 to (LastRow, LastColumn); both 0 for an empty sheet.
+  int LastRow() const { return m_lastRow; }
+  int LastColumn() const { return m_lastColumn; }
+  bool Contains(int64_t row, int64_t column) const {
+    return row >= 1 && column >= 1 && row <= m_lastRow && column <= m_lastColumn;
+  }
+  // A cell of the used range, counted from 1; outside it, an empty value.
+  CellValue Cell(int64_t row, int64_t column) const;
+
+  class Builder;
+
+ private:
+  struct Stored {
+    double number = 0;
+    uint32_t text = 0;  // into m_texts
+    CellKind kind = CellKind::Empty;
+  };
+  std::string m_name;
+  int m_lastRow = 0, m_lastColumn = 0;
+  std::vector<Stored> m_cells;  // row by row
+  std::vector<std::string> m_texts;
+};
+
+// A sheet made cell by cell, at (row, column) counted from 1, by the format readers or in memory.
+class Sheet::Builder {
+ public:
+  // texts: the workbook's shared texts, which cells may name by index without copying.
+  Builder(std::string name, std::vector<std::string> texts);
+
+  uint32_t AddText(std::string text);
+  // Extends the used range to (row, column) without a value: a cell that is formatted only.
+  // False when the position lies beyond the bounds.
+  bool Touch(int64_t row, int64_t column);
+  bool Set(int64_t row, int64_t column, CellKind kind, double number, uint32_t text = 0);
+  size_t TextCount() const { return m_sheet.m_texts.size(); }
+  // Room for the cells a sheet says it holds, so that a large one is not copied as it grows.
+  void Expect(int64_t cells);
+  // The sheet, laid out as its used range; TooLarge when that is beyond kMaxSheetCells.
+  base::Result<Sheet, WorkbookError> Finish() &&;
+
+ private:
+  struct Entry {
+    int32_t row, column;
+    Stored value;
+  };
+  Sheet m_sheet;
+  std::vector<Entry> m_entries;
+  int64_t m_lastRow = 0, m_lastColumn = 0;
+};
+
+class Workbook {
+ public:
+  // The format is told by the file's first bytes, not its name.
+  static base::Result<Workbook, WorkbookError> Open(const std::string& path);
+  ~Workbook();
+  Workbook(Workbook&&) noexcept;
+  Workbook& operator=(Workbook&&) noexcept;
+
+  const std::vector<std::string>& SheetNames() const;
+  // The most columns the file's format can hold: 256 for .xls, 16384 for .xlsx.
+  int MaxColumns() const;
+  // The sheet whose name matches, ignoring ASCII case. The error's message says what failed.
+  base::Result<Sheet, WorkbookError> ReadSheet(std::string_view name) const;
+
+  class Source;  // one per file format
+
+ private:
+  explicit Workbook(std::unique_ptr<Source> source);
+  std::unique_ptr<Source> m_source;
+};
+
+}  // namespace spreadsheet

@@ -1,0 +1,544 @@
+#include "recorder/app/CReelspanDlg.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/base/Prompt.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Screen.h"
+#include "platform/forms/UiThread.h"
+#include "platform/forms/WindowActivation.h"
+#include "platform/system/Process.h"
+#include "recorder/app/Icons.h"
+#include "recorder/app/RecorderSettings.h"
+#include "recorder/app/RegistryHelpers.h"
+#include "recorder/app/ResourceStrings.h"
+#include "recorder/app/state.h"
+
+namespace reelsp2 {
+
+namespace {
+
+// The dialog's layout, in pixels.
+constexpr int kInnerWidth = 420;
+constexpr int kInnerHeight = 346;
+constexpr int kMargin = 8;
+constexpr int kPageTop = 34;
+constexpr int kPageHeight = 216;
+constexpr int kButtonWidth = 132;
+constexpr int kButtonHeight = 26;
+
+constexpr int kKeyEscape = 27;
+constexpr int kKeyEnter = 13;
+
+constexpr uint32_t kRecordingFrame = 0xFF0000;
+
+CaptureSettings FromSettings(const RecorderSettings& r) {
+  CaptureSettings c;
+  c.AVIFileName = r.AVIFileName;
+  c.IncFilename = r.IncFilename;
+  c.Width = r.Width;
+  c.Height = r.Height;
+  c.StartX = r.StartX;
+  c.StartY = r.StartY;
+  c.MaxBpp = r.MaxBpp;
+  c.Compressor = r.Compressor;
+  c.Compress = r.Compress;
+  c.KeyFrames = r.KeyFrames;
+  c.FPS = r.FPS;
+  c.FPSPlay = r.FPSPlay;
+  c.ShowRect = r.ShowRect;
+  c.BlinkRect = r.BlinkRect;
+  c.RecordCursor = r.RecordCursor;
+  c.AddStarburst = r.AddStarburst;
+  c.StarSize = r.StarSize;
+  c.LClickColor = r.LClickColor;
+  c.RClickColor = r.RClickColor;
+  c.CursFrame = r.CursFrame;
+  c.PanModifiers = r.PanModifiers;
+  c.PanLocked = r.PanLocked;
+  return c;
+}
+
+// Multiples of 4, to the nearer one: 321 and 322 give 320, 323 gives 324.
+int32_t ToMultipleOf4(int32_t value) { return value % 4 == 0 ? value : (value + 1) / 4 * 4; }
+
+const char* const kHelpTopics[] = {"Screen_Area", "Hot_Keys", "AVI_File_Options", "Sound_Parameters",
+                                   "Other_Options"};
+
+}  // namespace
+
+struct CReelspanDlg::FrameWindow {
+  std::unique_ptr<screen::Display> display;
+  std::unique_ptr<screen::FrameOverlay> overlay;
+};
+
+// The window side of the engine.
+class CReelspanDlg::EngineHost : public ICaptureHost {
+ public:
+  explicit EngineHost(CReelspanDlg& dialog) : m_dialog(dialog) {}
+  void PostEngineMessage(const EngineMessage& message) override {
+    m_dialog.Post([d = &m_dialog, message] { d->m_engine.OnEngineMessage(message); });
+  }
+  void WriteRecordStatus(int32_t) override { m_dialog.WriteRecordStatus(-1); }
+  std::string LoadResString(int id) override { return reelsp2::LoadResString(id); }
+  void ShowMessage(const std::string& text) override {
+    base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::Exclamation, applicationName);
+  }
+  void ShowFrameRateReport() override {
+    base::MsgBox("The recording stopped because more than half of its frames were dropped. Try a lower frame "
+                 "rate or a smaller area.",
+                 base::MsgButtons::OK, base::MsgIcon::Exclamation, applicationName);
+  }
+  void ShowRecordResult(int32_t written, int32_t dropped) override { m_dialog.ShowRecordResult(written, dropped); }
+  void ShowFrameWindow(const screen::Rect& area, bool recording) override {
+    m_dialog.ShowFrameWindow(area, recording);
+  }
+  void MoveFrameWindow(int32_t x, int32_t y) override { m_dialog.MoveFrameWindow(x, y); }
+  void HideFrameWindow() override { m_dialog.HideFrameWindow(); }
+  void RecordingStopped() override { m_dialog.RecordingStopped(); }
+
+ private:
+  CReelspanDlg& m_dialog;
+};
+
+CReelspanDlg::CReelspanDlg(ScreenSourceFactory screens, std::unique_ptr<IHotKeyGrabber> grabber)
+    : forms::Form("CReelspanDlg"),
+      tabOptions(*this),
+      lblStatus(*this, ""),
+      cmdStartStop(*this, reelsp2::LoadResString(124)),
+      cmdPause(*this, reelsp2::LoadResString(127)),
+      cmdPlay(*this, "&Play"),
+      cmdRestoreDefaults(*this, "&Defaults"),
+      cmdHelp(*this, "&Help"),
+      cmdClose(*this, "&Close"),
+      m_engineHost(std::make_unique<EngineHost>(*this)),
+      m_engine(*m_engineHost, std::move(screens)),
+      m_hotKeys(std::move(grabber)) {
+  if (!m_hotKeys) {
+    std::weak_ptr<bool> alive = m_alive;
+    // Keys arrive on the grabber's thread; the dialog takes them on its own.
+    m_hotKeys = OpenHotKeyGrabber([this, alive](int id) {
+      forms::PostToUiThread([this, alive, id] {
+        if (alive.lock()) OnHotKey(id);
+      });
+    });
+  }
+  SetTwipsPerUnit(forms::Screen::TwipsPerPixelX());
+  SetFixedDialog(true);
+  SetWidth(int32_t((kInnerWidth + 2 * forms::kFrameBorderPixels) * forms::Screen::TwipsPerPixelX()));
+  SetHeight(int32_t((kInnerHeight + 2 * forms::kFrameBorderPixels + forms::kCaptionPixels) *
+                    forms::Screen::TwipsPerPixelY()));
+  tabOptions.Move(kMargin, kMargin, kInnerWidth - 2 * kMargin, kPageTop - kMargin);
+  lblStatus.Move(kMargin, kPageTop + kPageHeight + 6, kInnerWidth - 2 * kMargin, 18);
+  const int row1 = kPageTop + kPageHeight + 28, row2 = row1 + kButtonHeight + 4;
+  forms::CommandButton* buttons[] = {&cmdStartStop, &cmdPause, &cmdPlay, &cmdRestoreDefaults, &cmdHelp, &cmdClose};
+  for (int i = 0; i < 6; ++i) {
+    buttons[i]->Move(kMargin + (i % 3) * (kButtonWidth + 4), i < 3 ? row1 : row2, kButtonWidth, kButtonHeight);
+  }
+  cmdStartStop.Click = [this] { OnCommand(kCmdStartStop); };
+  cmdPause.Click = [this] { OnCommand(kCmdPauseResume); };
+  cmdPlay.Click = [this] { OnCommand(kCmdPlay); };
+  cmdRestoreDefaults.Click = [this] { OnCommand(kCmdRestoreDefaults); };
+  cmdHelp.Click = [this] { OnCommand(kCmdHelp); };
+  cmdClose.Click = [this] { OnCommand(kCmdClose); };
+  tabOptions.Click = [this] { OnTabChange(); };
+
+  // Escape never closes the dialog, and Enter has no default button to press.
+  SetKeyPreview(true);
+  KeyDown = [](int& keyCode, int) {
+    if (keyCode == kKeyEscape || keyCode == kKeyEnter) keyCode = 0;
+  };
+  // The close box ends the dialog as its Close button does.
+  QueryUnload = [this](bool& cancel) {
+    cancel = true;
+    OnCloseButton();
+  };
+  ActiveChanged = [this](bool active) {
+    if (!active && RecordState() == Stopped) {
+      if (AutomaticUpdateCheck) AutomaticUpdateCheck();
+    } else if (ShowVersionBar) {
+      ShowVersionBar();
+    }
+    if (currentPage != nullptr) currentPage->Window().SetFocus();
+  };
+
+  WriteRecordStatus(-1);
+  SetAppearance(Stopped);
+}
+
+CReelspanDlg::~CReelspanDlg() {
+  *m_alive = false;
+  // The engine calls back into this dialog while it stops.
+  m_engine.StopRecording();
+}
+
+void CReelspanDlg::Post(std::function<void()> task) {
+  std::weak_ptr<bool> alive = m_alive;
+  forms::PostToUiThread([alive, task = std::move(task)] {
+    if (alive.lock()) task();
+  });
+}
+
+void CReelspanDlg::OnInitDialog() {
+  if (m_initialised) return;
+  m_initialised = true;
+  hotKeysPage = std::make_unique<TabPage>(*this, reelsp2::LoadResString(142), kHelpTopics[1]);
+  screenAreaPage = std::make_unique<TabPage>(*this, reelsp2::LoadResString(141), kHelpTopics[0]);
+  aviFilePage = std::make_unique<TabPage>(*this, reelsp2::LoadResString(143), kHelpTopics[2]);
+  soundPage = std::make_unique<TabPage>(*this, reelsp2::LoadResString(144), kHelpTopics[3]);
+  otherOptionsPage = std::make_unique<CCursorDlg>(*this);
+  for (TabPage* page : {hotKeysPage.get(), screenAreaPage.get(), aviFilePage.get(), soundPage.get(),
+                        static_cast<TabPage*>(otherOptionsPage.get())}) {
+    page->Window().Move(kMargin, kPageTop, kInnerWidth - 2 * kMargin, kPageHeight);
+  }
+  RebuildTabPages();
+  PlaceWindow();
+  SetIcon(windowIcon);
+  for (int d = 9; d >= 0; --d) {
+    if (removedTabs[size_t(d)] != 0) RemoveTabPage(d);
+  }
+  lblStatus.SetCaption("");
+}
+
+TabPage* CReelspanDlg::PageAt(int position) const {
+  return position >= 0 && position < int(m_tabs.size()) ? m_tabs[size_t(position)] : nullptr;
+}
+
+void CReelspanDlg::PlaceWindow() {
+  if (settings.WinX <= -500 || settings.WinY <= -500) return;
+  const double tx = forms::Screen::TwipsPerPixelX(), ty = forms::Screen::TwipsPerPixelY();
+  const int32_t width = int32_t(Width() / tx), height = int32_t(Height() / ty);
+  int32_t left = std::max(settings.WinX, 1), top = std::max(settings.WinY, 1);
+  const int32_t desktopWidth = int32_t(forms::Screen::Width() / tx);
+  const int32_t desktopHeight = int32_t(forms::Screen::Height() / ty);
+  if (left + width > desktopWidth) left -= left + width - desktopWidth;
+  if (top + height > desktopHeight) top -= top + height - desktopHeight;
+  SetLeft(int32_t(left * tx));
+  SetTop(int32_t(top * ty));
+}
+
+void CReelspanDlg::KeepWindowPlace() {
+  settings.WinX = int32_t(Left() / forms::Screen::TwipsPerPixelX());
+  settings.WinY = int32_t(Top() / forms::Screen::TwipsPerPixelY());
+}
+
+void CReelspanDlg::SetIcon(int id) {
+  windowIcon = id;
+  const IconPixels icon = LoadIcon(id);
+  forms::Form::SetIcon(icon.width, icon.height, icon.argb);
+}
+
+void CReelspanDlg::SetTabPagesLocked(bool locked) {
+  for (TabPage* page : {screenAreaPage.get(), hotKeysPage.get(), aviFilePage.get(), soundPage.get(),
+                        static_cast<TabPage*>(otherOptionsPage.get())}) {
+    if (page != nullptr) page->SetRecordingLock(locked);
+  }
+}
+
+void CReelspanDlg::SetAppearance(int32_t state) {
+  static const struct {
+    int startCaption, pauseCaption, icon, title;
+  } kLooks[] = {{124, 127, 145, 148}, {123, 125, 129, 149}, {123, 126, 128, 150}};
+  const auto& look = kLooks[std::clamp(state, 0, 2)];
+  cmdStartStop.SetCaption(reelsp2::LoadResString(look.startCaption));
+  cmdPause.SetCaption(reelsp2::LoadResString(look.pauseCaption));
+  cmdPlay.SetEnabled(state == Stopped);
+  SetTabPagesLocked(state != Stopped);
+  SetIcon(look.icon);
+  SetCaption(reelsp2::LoadResString(look.title));
+  if (m_frame && m_frame->overlay) m_frame->overlay->SetColor(state == Recording ? kRecordingFrame : 0);
+}
+
+void CReelspanDlg::WriteRecordStatus(int32_t value) {
+  if (value < 0) value = RecordState() + 1;
+  WriteRegDword(RecorderSettingsKey("State"), "Status", value);
+}
+
+bool CReelspanDlg::OnCommand(int command, intptr_t lParam) {
+  switch (command) {
+    case kCmdStartStop: OnStartStop(); return true;
+    case kCmdPauseResume: OnPauseResume(); return true;
+    case kCmdPlay: OnPlay(); return true;
+    case kCmdRestoreDefaults: OnRestoreDefaults(); return true;
+    case kCmdClose: OnCloseButton(); return true;
+    case kCmdHelp: OnHelp(); return true;
+    case kCmdTakeWindow: TakeWindowArea(lParam); return true;
+    case kCmdReload: ReloadFromStore(lParam); return true;
+    default: return false;
+  }
+}
+
+bool CReelspanDlg::StartRecording(int32_t initialState) {
+  CaptureSettings capture = FromSettings(settings);
+  if (!m_engine.StartRecording(initialState, capture)) {
+    SetAppearance(Stopped);
+    return false;
+  }
+  settings.AVIFileName = capture.AVIFileName;
+  if (windowHidden == 0) {
+    if (settings.WndHide == 1048) {
+      SetState(forms::WindowState::Minimized);
+    } else if (settings.WndHide == 1049 || settings.WndHide == 1050) {
+      SetState(forms::WindowState::Minimized);
+      if (initialState != Paused) Hide();
+    }
+  }
+  return true;
+}
+
+void CReelspanDlg::OnStartStop() {
+  cmdStartStop.SetFocus();
+  if (RecordState() != Stopped) {
+    m_engine.StopRecording();
+    return;
+  }
+  SetAppearance(Recording);
+  StartRecording(Recording);
+}
+
+void CReelspanDlg::TakeSingleFrameKey() {
+  if (hotKeysDisabled == 0 && settings.SingleShotKey != 0) {
+    m_hotKeys->Register(3, uint32_t(settings.SingleShotMod), uint32_t(settings.SingleShotKey));
+  }
+}
+
+void CReelspanDlg::OnPauseResume() {
+  cmdStartStop.SetFocus();
+  switch (RecordState()) {
+    case Recording:
+      m_engine.SetRecordState(Paused);
+      if (windowHidden == 0 && settings.WndHide == 1050) ShowWithoutActivating();
+      SetAppearance(Paused);
+      TakeSingleFrameKey();
+      break;
+    case Paused:
+      m_hotKeys->Unregister(3);
+      m_engine.SetRecordState(Recording);
+      if (windowHidden == 0 && settings.WndHide == 1050) Hide();
+      SetAppearance(Recording);
+      break;
+    default:
+      SetAppearance(Paused);
+      TakeSingleFrameKey();
+      StartRecording(Paused);
+      break;
+  }
+}
+
+void CReelspanDlg::OnHotKey(int id) {
+  switch (id) {
+    case 1:
+      // Stopped, the start runs after the key has been handled.
+      if (RecordState() == Stopped) Post([this] { OnCommand(kCmdStartStop); });
+      else OnStartStop();
+      break;
+    case 2:
+      if (RecordState() == Stopped) Post([this] { OnCommand(kCmdPauseResume); });
+      else OnPauseResume();
+      break;
+    case 3:
+      // A key that was on its way when the recording resumed takes no frame.
+      m_engine.OnSingleShot();
+      break;
+    case 4:
+      settings.PanLocked = settings.PanLocked != 0 ? 0 : 1;
+      if (hotKeysPage) hotKeysPage->Refresh();
+      break;
+    default: break;
+  }
+}
+
+void CReelspanDlg::OnPlay() {
+  sys::StartOptions options;
+  options.workingFolder = std::filesystem::current_path().string();
+  sys::StartProgram({"xdg-open", settings.AVIFileName}, options);
+}
+
+void CReelspanDlg::OnRestoreDefaults() {
+  if (base::MsgBox(reelsp2::LoadResString(136), base::MsgButtons::YesNo, base::MsgIcon::Question, applicationName) !=
+      base::MsgResult::Yes) {
+    return;
+  }
+  RestoreDefaultSettings();
+  for (TabPage* page : {hotKeysPage.get(), screenAreaPage.get(), aviFilePage.get(), soundPage.get(),
+                        static_cast<TabPage*>(otherOptionsPage.get())}) {
+    if (page != nullptr) page->Refresh();
+  }
+}
+
+void CReelspanDlg::EndDialog() {
+  m_ended = true;
+  Hide();
+  forms::Application::Quit(0);
+}
+
+void CReelspanDlg::OnCloseButton() {
+  if (RecordState() != Stopped) OnStartStop();
+  KeepWindowPlace();
+  EndDialog();
+  WriteRecordStatus(0);
+}
+
+void CReelspanDlg::OnEndSession() { OnCloseButton(); }
+
+void CReelspanDlg::OnDestroy() {
+  if (RecordState() != Stopped) OnStartStop();
+  KeepWindowPlace();
+}
+
+void CReelspanDlg::OnHelp() {
+  // The topic of the page shown, also when tabs before it were left out.
+  const std::string topic = currentPage != nullptr ? currentPage->HelpTopic() : kHelpTopics[0];
+  sys::StartProgram({"xdg-open", helpFolder + topic + ".html"});
+}
+
+void CReelspanDlg::ShowPage(TabPage* page) {
+  if (page == nullptr) return;
+  currentPage = page;
+  page->Window().SetVisible(true);
+  page->Window().SetFocus();
+}
+
+void CReelspanDlg::OnTabChange() {
+  for (TabPage* page : m_tabs) page->Window().SetVisible(false);
+  ShowPage(PageAt(tabOptions.SelectedIndex()));
+}
+
+void CReelspanDlg::RemoveTabPage(int position) {
+  if (position < 0 || position >= tabOptions.Count() || tabOptions.Count() < 2) return;
+  if (currentPage != nullptr) currentPage->Window().SetVisible(false);
+  tabOptions.RemoveTab(position);
+  m_tabs.erase(m_tabs.begin() + position);
+  tabOptions.SetSelectedIndex(0);
+  ShowPage(PageAt(0));
+}
+
+void CReelspanDlg::SelectTabPage(int position) {
+  if (position < 0 || position >= tabOptions.Count() || tabOptions.Count() < 2) return;
+  if (currentPage != nullptr) currentPage->Window().SetVisible(false);
+  tabOptions.SetSelectedIndex(position);
+  ShowPage(PageAt(position));
+}
+
+void CReelspanDlg::RebuildTabPages() {
+  tabOptions.RemoveAll();
+  m_tabs = {screenAreaPage.get(), hotKeysPage.get(), aviFilePage.get(), soundPage.get(), otherOptionsPage.get()};
+  for (size_t i = 0; i < m_tabs.size(); ++i) {
+    tabOptions.InsertTab(int(i), m_tabs[i]->TabText());
+    m_tabs[i]->Window().SetVisible(false);
+  }
+  tabOptions.SetSelectedIndex(0);
+  ShowPage(screenAreaPage.get());
+}
+
+void CReelspanDlg::TakeWindowArea(intptr_t window) {
+  auto display = screen::Display::Open();
+  if (!display) return;
+  const std::optional<screen::Rect> area = display.value()->TargetWindowArea(uint32_t(window));
+  if (!area) return;
+  settings.StartX = area->left;
+  settings.StartY = area->top;
+  settings.Width = area->right - area->left;
+  settings.Height = area->bottom - area->top;
+  if (settings.SizeMult4 != 0) {
+    settings.Width = ToMultipleOf4(settings.Width);
+    settings.Height = ToMultipleOf4(settings.Height);
+  }
+  if (screenAreaPage) {
+    screenAreaPage->Refresh();
+    if (MoveNotesWithArea) MoveNotesWithArea(*area, true);
+  }
+}
+
+void CReelspanDlg::ReloadFromStore(intptr_t what) {
+  const std::string key = RecorderSettingsKey("State");
+  if (!registry::Key::Open(registry::Root::CurrentUser, key).IsOpen()) return;
+  const auto number = [&](const char* name, int32_t current) {
+    return ReadRegDword(registry::Root::CurrentUser, key, name, current);
+  };
+  switch (what) {
+    case 1: {
+      const std::string name = ReadRegString(registry::Root::CurrentUser, key, "AVIFileName");
+      if (name.empty()) break;
+      const auto folderEnd = settings.AVIFileName.find_last_of("/\\");
+      // A bare name goes into the folder of the current one.
+      if (name.find_first_of("/\\:") == std::string::npos && folderEnd != std::string::npos) {
+        settings.AVIFileName = settings.AVIFileName.substr(0, folderEnd + 1) + name;
+      } else {
+        settings.AVIFileName = name;
+      }
+      break;
+    }
+    case 2: settings.IncFilename = number("IncFilename", settings.IncFilename); break;
+    case 3: settings.RecSound = number("RecSound", settings.RecSound); break;
+    case 4: {
+      settings.Width = number("Width", settings.Width);
+      settings.Height = number("Height", settings.Height);
+      settings.StartX += number("RelStartX", 0);
+      settings.StartY += number("RelStartY", 0);
+      if (settings.SizeMult4 != 0) {
+        settings.Width = ToMultipleOf4(settings.Width);
+        settings.Height = ToMultipleOf4(settings.Height);
+      }
+      if (screenAreaPage) {
+        screenAreaPage->Refresh();
+        const screen::Rect area{settings.StartX, settings.StartY, settings.StartX + settings.Width,
+                                settings.StartY + settings.Height};
+        if (MoveNotesWithArea) MoveNotesWithArea(area, true);
+        settings.RecordCursor = 0;
+        settings.ClickVolume = 0;
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+void CReelspanDlg::ShowRecordResult(int32_t written, int32_t dropped) {
+  if (closeAfterRecording) return;
+  char text[256];
+  // String 120 is a format of exactly two integers.
+  std::snprintf(text, sizeof text, reelsp2::LoadResString(120).c_str(), int(written), int(dropped));
+  lblStatus.SetCaption(text);
+}
+
+void CReelspanDlg::ShowFrameWindow(const screen::Rect& area, bool recording) {
+  if (!m_frame) m_frame = std::make_unique<FrameWindow>();
+  if (!m_frame->display) {
+    auto display = screen::Display::Open();
+    if (!display) return;
+    m_frame->display = std::move(display.value());
+  }
+  m_frame->overlay = std::make_unique<screen::FrameOverlay>(*m_frame->display, area);
+  m_frame->overlay->SetColor(recording ? kRecordingFrame : 0);
+}
+
+void CReelspanDlg::MoveFrameWindow(int32_t x, int32_t y) {
+  if (m_frame && m_frame->overlay) m_frame->overlay->MoveTo(x, y);
+}
+
+void CReelspanDlg::HideFrameWindow() {
+  if (m_frame) m_frame->overlay.reset();
+}
+
+void CReelspanDlg::RecordingStopped() {
+  if (!closeAfterRecording && windowHidden == 0 && *m_alive) {
+    if (automationStarted != 0) {
+      ShowWithoutActivating();
+    } else {
+      SetState(forms::WindowState::Normal);
+      forms::BringToFront(*this);
+    }
+  }
+  m_hotKeys->Unregister(3);
+  SetAppearance(Stopped);
+  const CaptureSettings after = m_engine.Settings();
+  settings.StartX = after.StartX;
+  settings.StartY = after.StartY;
+  if (screenAreaPage) screenAreaPage->Refresh();
+  if (closeAfterRecording) Post([this] { OnCloseButton(); });
+}
+
+}  // namespace reelsp2

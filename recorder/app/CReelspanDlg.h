@@ -1,0 +1,137 @@
+#pragma once
+// The recorder's one window: the Start/Stop, Pause, Play, Restore-defaults, Help and Close buttons,
+// the status line and the five tab pages. It owns the recording and turns its buttons, the hot
+// keys, a second copy's commands and the command line into starts, stops, pauses and resumes.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/TabStrip.h"
+#include "recorder/app/CCursorDlg.h"
+#include "recorder/app/HotKeys.h"
+#include "recorder/app/TabPage.h"
+#include "recorder/capture/CaptureEngine.h"
+
+namespace reelsp2 {
+
+// Commands of the dialog, by the numbers a second copy sends.
+inline constexpr int kCmdStartStop = 1000;
+inline constexpr int kCmdPauseResume = 1001;
+inline constexpr int kCmdPlay = 1002;
+inline constexpr int kCmdRestoreDefaults = 1003;
+inline constexpr int kCmdTakeWindow = 1005;
+inline constexpr int kCmdReload = 1006;
+inline constexpr int kCmdClose = 1113;
+inline constexpr int kCmdHelp = 57670;
+
+class CReelspanDlg : public forms::Form {
+ public:
+  // screens: where recordings read the screen. grabber: the hot keys; null takes the X display's.
+  explicit CReelspanDlg(ScreenSourceFactory screens = OpenXScreenSource,
+                        std::unique_ptr<IHotKeyGrabber> grabber = nullptr);
+  ~CReelspanDlg() override;
+
+  // The dialog's initialisation: tabs and pages, the window's place, the icon, the tabs left out
+  // by "-t".
+  void OnInitDialog();
+
+  // 0 Stopped, 1 Recording, 2 Paused.
+  int32_t RecordState() const { return m_engine.RecordState(); }
+  // Runs a command as its button or a second copy's message does; true when it was one of ours.
+  bool OnCommand(int command, intptr_t lParam = 0);
+  void OnStartStop();
+  void OnPauseResume();
+  void OnPlay();
+  void OnRestoreDefaults();
+  void OnCloseButton();
+  void OnHelp();
+  // A hot key pressed, by its id.
+  void OnHotKey(int id);
+  // A log-off or shutdown that goes ahead, or the end the process was asked for.
+  void OnEndSession();
+  // The window is going: a recording still running is finished and the place is kept.
+  void OnDestroy();
+
+  // value < 0: RecordState + 1. The "Status" of the State key, for other programs to read.
+  void WriteRecordStatus(int32_t value);
+  void RemoveTabPage(int position);
+  void SelectTabPage(int position);
+  void RebuildTabPages();
+  void OnTabChange();
+
+  // Runs task on this thread later, after what runs now, unless the dialog is gone by then.
+  void Post(std::function<void()> task);
+
+  // Ended by Close: the program's loop ends.
+  bool Ended() const { return m_ended; }
+  IHotKeyGrabber& HotKeyGrabber() { return *m_hotKeys; }
+  CaptureEngine& Engine() { return m_engine; }
+  // The page at a tab position; null beyond the tabs.
+  TabPage* PageAt(int position) const;
+  int IconId() const { return windowIcon; }
+
+  forms::TabStrip tabOptions;      // 1065
+  forms::Label lblStatus;          // 1075
+  forms::CommandButton cmdStartStop;        // 1000
+  forms::CommandButton cmdPause;            // 1001
+  forms::CommandButton cmdPlay;             // 1002
+  forms::CommandButton cmdRestoreDefaults;  // 1003
+  forms::CommandButton cmdHelp;             // 57670
+  forms::CommandButton cmdClose;            // 1113
+
+  int32_t automationStarted = 0;
+  int32_t hotKeysDisabled = 0;
+  int32_t windowHidden = 0;
+  // "-recx": the program ends when the recording stops.
+  bool closeAfterRecording = false;
+  std::unique_ptr<TabPage> screenAreaPage, hotKeysPage, aviFilePage, soundPage;
+  std::unique_ptr<CCursorDlg> otherOptionsPage;
+  TabPage* currentPage = nullptr;
+
+  // Where the screen notes follow the recorded area (set by the notes; none before they exist):
+  // the area, and whether the notes stay where they are.
+  std::function<void(const screen::Rect& area, bool withoutMove)> MoveNotesWithArea;
+  // The update check: run when the idle dialog is left, and its new-version bar shown on the
+  // other activation changes (set by the update check).
+  std::function<void()> AutomaticUpdateCheck;
+  std::function<void()> ShowVersionBar;
+
+ private:
+  // The window side of the engine.
+  class EngineHost;
+  void ShowRecordResult(int32_t written, int32_t dropped);
+  void ShowFrameWindow(const screen::Rect& area, bool recording);
+  void MoveFrameWindow(int32_t x, int32_t y);
+  void HideFrameWindow();
+  void RecordingStopped();
+
+  bool StartRecording(int32_t initialState);
+  void SetAppearance(int32_t state);
+  void SetTabPagesLocked(bool locked);
+  void SetIcon(int id);
+  void TakeSingleFrameKey();
+  void ShowPage(TabPage* page);
+  void PlaceWindow();
+  void TakeWindowArea(intptr_t window);
+  void ReloadFromStore(intptr_t what);
+  void KeepWindowPlace();
+  void EndDialog();
+
+  std::unique_ptr<EngineHost> m_engineHost;  // before the engine, which holds on to it
+  CaptureEngine m_engine;
+  std::unique_ptr<IHotKeyGrabber> m_hotKeys;
+  std::vector<TabPage*> m_tabs;  // the page of each tab, by position
+  int windowIcon = 145;
+  bool m_initialised = false;
+  bool m_ended = false;
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+  struct FrameWindow;
+  std::unique_ptr<FrameWindow> m_frame;
+};
+
+}  // namespace reelsp2

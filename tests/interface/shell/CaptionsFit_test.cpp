@@ -1,0 +1,28 @@
+// Every caption of tez's windows fits its control in the installed stand-ins for their fonts.
+#include <gtest/gtest.h>
+
+#include "interface/shell/frmAbout.h"
+#include "interface/shell/frmBatchW2.h"
+#include "interface/shell/frmShowPRE.h"
+#include "platform/forms/CaptionFit.h"
+#include "tests/interface/shell/ShellFixture.h"
+#include "tests/support/CaptionReport.h"
+
+namespace tez {
+namespace {
+
+using CaptionsFit = testing::ShellFixture;
+
+TEST_F(CaptionsFit, NoCaptionOfTheBatchResultsOrAboutWindowIsCutOff) {
+  settings.userFolder = UserFolder();
+  frmBatchW2 batch(settings);
+  frmShowPRE results;
+  frmAbout about(settings);
+  for (const forms::Form* form : {&batch.form, &results.form, &about.form}) {
+    const auto clipped = forms::CaptionsThatDoNotFit(*form);
+    EXPECT_TRUE(clipped.empty()) << form->Name() << testsupport::CaptionReport(clipped);
+  }
+}
+
+}  // namespace
+}  // namespace tez

@@ -1,0 +1,296 @@
+// The main window's entries into the model files and the tools that run over them: the editor
+// entries, the control-file tools, the batch window, the input checker and the metrics table.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "interface/shell/ModelFileEntries.h"
+#include "interface/shell/PreChecker.h"
+#include "interface/shell/frmBatchW2.h"
+#include "interface/shell/frmMainMDI.h"
+#include "tests/interface/RunFolderFixture.h"
+#include "tests/interface/shell/ShellFixture.h"
+
+namespace tez {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ShellFixture;
+using testing::StubModel;
+using testing::StubRecord;
+
+const std::string kData = SOURCE_ROOT "/tests/interface/modelfiles/data";
+
+class ModelToolsTest : public ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    settings.appFolder = ProgramFolder();
+    settings.userFolder = UserFolder();
+    fs::create_directories(UserFolder());
+    settings.editor = m_root.File("tools/editor");
+    StubModel::Install(settings.editor);
+  }
+  StubRecord EditorRecord() const { return StubModel::AwaitEnd(settings.editor); }
+  // A fixture file, its folders made first.
+  void Put(const std::string& name, const std::string& bytes) const {
+    fs::create_directories(fs::path(m_root.File(name)).parent_path());
+    m_root.Write(name, bytes);
+  }
+};
+
+TEST_F(ModelToolsTest, EachEntryAndItsButtonOpenTheirCommandsDialog) {
+  frmMainMDI main("release", ProgramFolder());
+  ASSERT_TRUE(main.Form_Load());
+  struct Case {
+    std::function<void()> choose;
+    const char* title;
+  };
+  const Case cases[] = {
+      {[&] { main.mnuRunModel->Choose(); }, "Select W2 Model to Run"},
+      {[&] { main.Toolbar1_ButtonClick("ID_RunW2"); }, "Select W2 Model to Run"},
+      {[&] { main.mnuFileW2Input->Choose(); }, "Select Input file to Edit"},
+      {[&] { main.Toolbar1_ButtonClick("ID_OpenInputFile"); }, "Select Input file to Edit"},
+      {[&] { main.mnuFileOpenOutput->Choose(); }, "Select Output file to Edit"},
+      {[&] { main.Toolbar1_ButtonClick("ID_OpenOutputFile"); }, "Select Output file to Edit"},
+      {[&] { main.mnuMetrics->Choose(); }, "Select VESK Plot File"},
+      // Switched off, but the command works.
+      {[&] { main.mnuRunPRE_Click(); }, "Select W2 control file (or pre.exe program) to run"},
+      {[&] { main.Toolbar1_ButtonClick("ID_ViewBath"); }, "Select W2 Control File"},
+      {[&] { main.Toolbar1_ButtonClick("ID_BuildIC"); }, "Select W2 Control File"},
+  };
+  for (const Case& c : cases) {
+    m_prompter.fileDialogs.clear();
+    c.choose();  // the dialog is cancelled
+    ASSERT_EQ(m_prompter.fileDialogs.size(), 1u) << c.title;
+    EXPECT_EQ(m_prompter.fileDialogs[0].title, c.title);
+  }
+  EXPECT_FALSE(main.showPRE);
+
+  // The batch window opens once; a second choice brings the same window forward.
+  main.mnuRunBatch->Choose();
+  ASSERT_TRUE(main.batch);
+  frmBatchW2* opened = main.batch.get();
+  main.Toolbar1_ButtonClick("ID_RunBatchW2");
+  EXPECT_EQ(main.batch.get(), opened);
+  EXPECT_TRUE(opened->form.Visible());
+}
+
+TEST_F(ModelToolsTest, InputAndOutputFilesOpenInTheEditorAsOneArgumentEach) {
+  Put("My Run/Qin br1.npt", "");
+  Put("My Run/out/snp.opt", "");
+  m_prompter.AnswerFile(m_root.File("My Run/Qin br1.npt"));
+  OpenW2InputFile(settings);
+  ASSERT_EQ(m_prompter.fileDialogs.size(), 1u);
+  EXPECT_EQ(m_prompter.fileDialogs[0].title, "Select Input file to Edit");
+  EXPECT_EQ(m_prompter.fileDialogs[0].fileName, "*.npt");
+  EXPECT_EQ(base::Split(m_prompter.fileDialogs[0].filter, '|').size(), 28u);
+  StubRecord input = EditorRecord();
+  EXPECT_EQ(input.args, std::vector<std::string>{m_root.File("My Run/Qin br1.npt")});
+  EXPECT_EQ(settings.lastFile, m_root.File("My Run/Qin br1.npt"));
+  EXPECT_EQ(settings.lastFolder, m_root.File("My Run"));
+  EXPECT_EQ(fs::current_path(), fs::path(m_root.File("My Run")));
+
+  // An output file is remembered apart: the Run dialog keeps starting in the input file's folder.
+  fs::remove(settings.editor + ".record");
+  m_prompter.AnswerFile(m_root.File("My Run/out/snp.opt"));
+  OpenW2OutputFile(settings);
+  EXPECT_EQ(m_prompter.fileDialogs[1].title, "Select Output file to Edit");
+  EXPECT_EQ(m_prompter.fileDialogs[1].filter,
+            "Output files (*.opt)|*.opt|Snapshot file (snp.opt)|snp.opt|All files (*.*)|*.*");
+  EXPECT_EQ(EditorRecord().args, std::vector<std::string>{m_root.File("My Run/out/snp.opt")});
+  EXPECT_EQ(settings.outputFolder, m_root.File("My Run/out"));
+  EXPECT_EQ(settings.lastFolder, m_root.File("My Run"));
+  EXPECT_TRUE(m_prompter.messages.empty());
+}
+
+TEST_F(ModelToolsTest, AMissingEditorIsReportedByEachEntry) {
+  settings.editor = m_root.File("tools/no such editor");
+  Put("r/w2_con.npt", "");
+  m_prompter.AnswerFile(m_root.File("r/w2_con.npt"));
+  m_prompter.AnswerFile(m_root.File("r/w2_con.npt"));
+  OpenW2InputFile(settings);
+  OpenW2OutputFile(settings);
+  ASSERT_EQ(m_prompter.messages.size(), 2u);
+  EXPECT_EQ(m_prompter.messages[0].prompt,
+            "Error 53 opening input file.\r\rMake sure you have properly specified your external text editor using "
+            "Options... Text Editor...");
+  EXPECT_EQ(m_prompter.messages[1].prompt,
+            "Error 53 File not found\r\ropening Output file.  Check your editor path specification in Options... Set "
+            "Paths>  Text Editor...");
+}
+
+TEST_F(ModelToolsTest, TheControlFileEntriesReachTheirToolsWhichSayTheyAreNotThereYet) {
+  frmMainMDI main("release", ProgramFolder());
+  ASSERT_TRUE(main.Form_Load());
+  m_prompter.messages.clear();
+  fs::create_directories(m_root.File("model"));
+  for (const char* name : {"w2_con.npt", "bth_wb1.npt"}) {
+    fs::copy_file(kData + "/one_wb/" + name, m_root.File(std::string("model/") + name));
+  }
+  struct Case {
+    forms::MenuItem* item;
+    const char* tool;
+  };
+  const Case cases[] = {{main.mnuBuildIC.get(), "Build IC"},
+                        {main.mnuCreateXLS.get(), "The Build File export"},
+                        {main.mnuViewBath.get(), "The bathymetry viewer"},
+                        {main.mnuW2InputEditor.get(), "The input editor"}};
+  for (const Case& c : cases) {
+    m_prompter.messages.clear();
+    m_prompter.AnswerFile(m_root.File("model/w2_con.npt"));
+    c.item->Choose();
+    ASSERT_EQ(m_prompter.messages.size(), 1u) << c.tool;
+    EXPECT_EQ(m_prompter.messages[0].prompt, std::string(c.tool) + " is not part of this version of tez yet.");
+    EXPECT_EQ(m_prompter.messages[0].icon, base::MsgIcon::Information);
+  }
+}
+
+TEST_F(ModelToolsTest, TheBatchListIsSavedOnlyByAddingAndHoldsAHundredRuns) {
+  const std::string first = m_root.File("r1/w2_ms.exe"), second = m_root.File("r2/w2_ms.exe");
+  frmBatchW2 batch(settings);
+  batch.Form_Load();
+  EXPECT_EQ(batch.form.Caption(), "Run Batch W2 Simulations");
+  // The Close button under the frames is whole.
+  EXPECT_GE(batch.form.ScaleHeight(), batch.cmdClose->Top() + batch.cmdClose->Height());
+  EXPECT_NEAR(batch.form.ScaleWidth(), 12105, 15);
+  EXPECT_TRUE(batch.optRunMode[1]->Value());
+  EXPECT_EQ(batch.lstRuns->ListCount(), 0);
+  m_prompter.AnswerFile(first);
+  m_prompter.AnswerFile(second);
+  batch.cmdBrowse->Press();
+  batch.cmdBrowse->Press();
+  EXPECT_EQ(m_root.ReadPath(UserFolder() + "/batchlist.txt"), first + "\r\n" + second + "\r\n");
+  EXPECT_EQ(m_prompter.fileDialogs[0].title, "Select W2 Model to Run");
+
+  // Removing and clearing leave the file as it was: the runs come back in a new window.
+  batch.lstRuns->SetListIndex(0);
+  batch.cmdRemove->Press();
+  EXPECT_EQ(batch.lstRuns->ListCount(), 1);
+  batch.cmdRemove->Press();  // nothing selected
+  EXPECT_EQ(batch.lstRuns->ListCount(), 1);
+  batch.cmdClearList->Press();
+  EXPECT_EQ(batch.lstRuns->ListCount(), 0);
+  batch.cmdRunBatch->Press();  // an empty list starts nothing and says nothing
+  EXPECT_TRUE(m_prompter.messages.empty());
+  batch.cmdClose->Press();
+  frmBatchW2 again(settings);
+  again.Form_Load();
+  ASSERT_EQ(again.lstRuns->ListCount(), 2);
+  EXPECT_EQ(again.lstRuns->List(1), second);
+
+  std::string hundred;
+  for (int i = 0; i < 100; ++i) hundred += "/runs/r" + std::to_string(i) + "/w2_ms.exe\r\n";
+  Put("home/Documents/Tez_w2v4.0/batchlist.txt", hundred);
+  frmBatchW2 full(settings);
+  full.Form_Load();
+  m_prompter.AnswerFile(first);
+  full.cmdBrowse->Press();
+  ASSERT_EQ(m_prompter.messages.size(), 1u);
+  EXPECT_EQ(m_prompter.messages[0].prompt, "Max. number runs in batch list is 100.  No more allowed.");
+  EXPECT_EQ(full.lstRuns->ListCount(), 100);
+  EXPECT_EQ(m_root.ReadPath(UserFolder() + "/batchlist.txt"), hundred);
+}
+
+TEST_F(ModelToolsTest, TheBatchWindowStartsItsRunsInTheChosenMode) {
+  const std::string first = testing::MakeRunFolder(m_root, "r1", "run1", {}, "sleep 500\n");
+  const std::string second = testing::MakeRunFolder(m_root, "r2", "run2", {}, "sleep 500\n");
+  Put("home/Documents/Tez_w2v4.0/batchlist.txt", first + "\r\n" + second + "\r\n");
+  frmMainMDI main("release", ProgramFolder());
+  ASSERT_TRUE(main.Form_Load());
+  main.Toolbar1_ButtonClick("ID_RunBatchW2");
+  ASSERT_TRUE(main.batch);
+  main.batch->optRunMode[0]->SetValue(true);
+  main.batch->cmdRunBatch->Press();
+  const StubRecord a = StubModel::AwaitEnd(first), b = StubModel::AwaitEnd(second);
+  ASSERT_TRUE(a.ended && b.ended);
+  EXPECT_GE(b.start, a.end);
+  EXPECT_EQ(fs::current_path(), fs::path(m_root.File("r2")));
+}
+
+TEST_F(ModelToolsTest, PreCopiesItsMasterIntoTheRunFolderAndListsWhatItWrote) {
+  StubModel::Install(ProgramFolder() + "/w2/utils/pre.exe");
+  Put("run/w2_con.npt", "");
+  Put("run/pre.wrn", "a stale warning\r\n");
+  // The copy reads its steps beside itself: it writes errors only.
+  Put("run/pre.exe.do", "line pre.err ERROR - bad card\nline pre.err ERROR - second\n");
+  m_prompter.AnswerFile(m_root.File("run/w2_con.npt"));
+  std::optional<PreResults> results = RunPre(settings);
+  ASSERT_TRUE(results);
+  EXPECT_EQ(m_prompter.fileDialogs[0].title, "Select W2 control file (or pre.exe program) to run");
+  EXPECT_EQ(results->runFolder, m_root.File("run"));
+  EXPECT_TRUE(results->warnings.empty());
+  EXPECT_EQ(results->errors, (std::vector<std::string>{"ERROR - bad card", "ERROR - second"}));
+  EXPECT_TRUE(fs::exists(m_root.File("run/pre.exe")));
+  EXPECT_EQ(StubModel::Read(m_root.File("run/pre.exe")).folder, m_root.File("run"));
+  EXPECT_FALSE(StubModel::Read(ProgramFolder() + "/w2/utils/pre.exe").started);
+
+  frmShowPRE shown;
+  EXPECT_EQ(shown.form.Caption(), "PRE Results");
+  EXPECT_NEAR(shown.form.ScaleWidth(), 14220, 15);
+  EXPECT_NEAR(shown.form.ScaleHeight(), 7410, 15);
+  shown.Fill(*results);
+  EXPECT_EQ(shown.form.Caption(), "PRE Results for " + m_root.File("run"));
+  EXPECT_EQ(shown.lstERR->ListCount(), 2);
+  EXPECT_EQ(shown.lstWRN->ListCount(), 0);
+  EXPECT_EQ(shown.lstERR->Font().name, "courier");
+}
+
+TEST_F(ModelToolsTest, PreRefusesWhatItCannotRunWithItsMessages) {
+  Put("run/w2_con.npt", "");
+  Put("run/notes.txt", "");
+  Put("run/pre.wrn", "kept");
+  Put("other/pre.exe", "not a program");
+  m_prompter.AnswerFile(m_root.File("run/notes.txt"));
+  m_prompter.AnswerFile(m_root.File("run/w2_con.npt"));
+  m_prompter.AnswerFile(m_root.File("other/pre.exe"));
+  EXPECT_FALSE(RunPre(settings));
+  EXPECT_FALSE(RunPre(settings));
+  EXPECT_FALSE(RunPre(settings));
+  ASSERT_EQ(m_prompter.messages.size(), 3u);
+  EXPECT_EQ(m_prompter.messages[0].prompt, "File selected is not .exe or .npt file extension");
+  EXPECT_EQ(m_prompter.messages[1].prompt, ProgramFolder() + "/w2/utils/pre.exe\r\rnot found, and no pre.exe found "
+                                           "in local folder with control file!\r\rOperation will be aborted.");
+  // A checker that cannot start is reported rather than shown as a clean check.
+  EXPECT_EQ(m_prompter.messages[2].prompt,
+            "Error 70 Permission denied\r\rusing ExecCmd routine.\r\r" + m_root.File("other/pre.exe"));
+  EXPECT_EQ(m_root.ReadPath(m_root.File("run/pre.wrn")), "kept");
+}
+
+TEST_F(ModelToolsTest, MetricsReplacesTheOldTableAndHandsTheNewOneToTheEditor) {
+  StubModel::Install(ProgramFolder() + "/metrics.exe", "line metrics.txt new table\n");
+  Put("run/run1.w2p", "");
+  Put("run/metrics.txt", "old table\r\n");
+  m_prompter.AnswerFile(m_root.File("run/run1.w2p"));
+  MetricsTable(settings);
+  EXPECT_EQ(m_prompter.fileDialogs[0].title, "Select VESK Plot File");
+  EXPECT_EQ(m_prompter.fileDialogs[0].filter, "VESK Plot Files (*.w2p)|*.w2p");
+  const StubRecord metrics = StubModel::Read(ProgramFolder() + "/metrics.exe");
+  EXPECT_TRUE(metrics.ended);  // waited for
+  EXPECT_EQ(metrics.folder, m_root.File("run"));
+  EXPECT_EQ(metrics.args, std::vector<std::string>{m_root.File("run/run1.w2p")});
+  EXPECT_EQ(m_root.ReadPath(m_root.File("run/metrics.txt")), "new table\r\n");
+  EXPECT_EQ(EditorRecord().args, std::vector<std::string>{m_root.File("run/metrics.txt")});
+  EXPECT_TRUE(m_prompter.messages.empty());
+}
+
+TEST_F(ModelToolsTest, MetricsWithoutItsProgramOrItsTableSaysSoAndOpensNothing) {
+  Put("run/run1.w2p", "");
+  Put("run/metrics.txt", "old table\r\n");
+  m_prompter.AnswerFile(m_root.File("run/run1.w2p"));
+  MetricsTable(settings);
+  StubModel::Install(ProgramFolder() + "/metrics.exe");  // writes no table
+  m_prompter.AnswerFile(m_root.File("run/run1.w2p"));
+  MetricsTable(settings);
+  ASSERT_EQ(m_prompter.messages.size(), 2u);
+  EXPECT_EQ(m_prompter.messages[0].prompt,
+            "Error 53 File not found\r\rusing ExecCmd routine.\r\r" + ProgramFolder() + "/metrics.exe");
+  EXPECT_EQ(m_prompter.messages[1].prompt,
+            "The metrics program ended without writing its table:\r\r" + m_root.File("run/metrics.txt"));
+  EXPECT_FALSE(fs::exists(m_root.File("run/metrics.txt")));
+  EXPECT_FALSE(StubModel::StartsSoon(settings.editor));
+}
+
+}  // namespace
+}  // namespace tez

@@ -1,0 +1,199 @@
+#include "metdata/app/MetFileBuild.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "StarterRecorder.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/TextFile.h"
+#include "platform/forms/Application.h"
+#include "tests/metdata/finder/TempFolder.h"
+
+namespace wendlor {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kData = TEST_DATA_DIR "/metbuild";
+const char* const kRow = "723140\tCHATTANOOGA\tUS\t12.3\t210\t35.0\t-85.2\t19730101\t19961231";
+
+class MetFileBuildTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    forms::EnsureApplication();
+    fs::create_directory(data.File("iswo"));
+    fs::copy_file(kData / "72314095.gz", data.File("iswo/72314095.gz"));
+    fs::copy_file(kData / "723140.1994-1996.zip", data.File("723140.1994-1996.zip"));
+  }
+  MetFileChoice Iswo() const {
+    MetFileChoice c;
+    c.list = SelectedList::Iswo;
+    c.stationRow = kRow;
+    c.yearCount = 2;
+    c.yearText = "95";
+    c.staCode = "723140";
+    c.yr = "95";
+    c.stationDataPath = data.File("iswo");
+    c.fillEveryHour = false;
+    c.latText = "35";
+    c.lonText = "-85";
+    return c;
+  }
+  MetFileChoice Ishd(MetModel model) const {
+    MetFileChoice c = Iswo();
+    c.list = SelectedList::Ishd;
+    c.yearText = c.yr = "1995";
+    c.stationDataPath = data.File("723140.1994-1996.zip");
+    c.zoneAdjustment = "GMT-5";
+    c.model = model;
+    c.fillEveryHour = true;
+    return c;
+  }
+  MetFileHooks Hooks() {
+    MetFileHooks hooks;
+    hooks.status = [this](const std::string& text) { statuses.push_back(text); };
+    hooks.lcdRoad = [this](const std::string& year) { lcdYears.push_back(year); };
+    return hooks;
+  }
+  std::string Temp(const std::string& name) const { return program.File("temp/" + name); }
+  std::vector<std::string> TempFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(program.File("temp"))) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  void ExpectGolden(const std::string& name) const {
+    EXPECT_EQ(base::ReadBytes(Temp(name)).value(), base::ReadBytes((kData / name).string()).value()) << name;
+    EXPECT_EQ(TempFiles(), std::vector<std::string>{name});
+    ASSERT_EQ(starter.started.size(), 1u);
+    EXPECT_EQ(starter.started[0], (std::vector<std::string>{textViewerPath, Temp(name)}));
+    EXPECT_EQ(starter.waits[0], sys::StartWait::NoWait);
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const auto& m : prompter.messages) texts.push_back(m.prompt);
+    return texts;
+  }
+  TempFolder program, data;
+  StarterRecorder starter;
+  base::ScriptedPrompter prompter;
+  std::vector<std::string> statuses, lcdYears;
+};
+
+TEST_F(MetFileBuildTest, IswoBuildsTheW2FileFromTheStationYearArchive) {
+  CreateMetFile(Iswo(), program.Path(), Hooks());
+  ExpectGolden("met.ISWO.723140.95.npt");
+  EXPECT_EQ(Texts(), (std::vector<std::string>{
+                         "unzipping file... using string:\r\r\"" + Temp("72314095.gz") + "\"",
+                         "done unzipping file...",
+                         "# records skipped due to data missing or out-of-range:\r\r2/5 = 40%\r\r  #bad (dbt) = 1\r  "
+                         "#bad (dpt) = 0\r  #bad (cld) = 0\r  #bad (wspd) = 0\r  #bad (wdir) = 1\r\rFile will now "
+                         "open in editor."}));
+  EXPECT_EQ(prompter.messages[2].icon, base::MsgIcon::Information);
+  EXPECT_EQ(statuses.front(), "Preparing .gz file...");
+  EXPECT_EQ(statuses.back(), "");
+}
+
+TEST_F(MetFileBuildTest, IshdBuildsTheShiftedFilesFilledOnEveryHour) {
+  struct Case { MetModel model; const char* golden; const char* lastCount; };
+  for (Case c : {Case{MetModel::W2, "met.ISHD.723140.GMT-5hr.1995.everyhr.npt", "#bad (wdir) = 0"},
+                 Case{MetModel::Rqual, "met.ISHD.723140.GMT-5hr.1995.rim", "#bad (pres) = 0"}}) {
+    SCOPED_TRACE(c.golden);
+    prompter.messages.clear();
+    starter.started.clear();
+    starter.waits.clear();
+    fs::remove_all(program.File("temp"));
+    prompter.AnswerMessage(base::MsgResult::Yes);
+    CreateMetFile(Ishd(c.model), program.Path(), Hooks());
+    ExpectGolden(c.golden);
+    ASSERT_EQ(prompter.messages.size(), 3u);
+    EXPECT_EQ(prompter.messages[0].prompt,
+              "GMT time offset assumed to be = -5 hrs. = -0.208333333333333 day.\r\rContinue?");
+    EXPECT_EQ(prompter.messages[0].buttons, base::MsgButtons::YesNo);
+    EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Question);
+    EXPECT_TRUE(prompter.messages[1].prompt.starts_with("Header line as read is shown below."));
+    EXPECT_TRUE(prompter.messages[1].prompt.ends_with("header line read:\r\r  USAF  WBAN YR--MODAHRMN DIR SPD GUS"
+                                                      " CLG SKC                       TEMP DEWP                 SLP  "
+                                                      "             PCP01"));
+    // Only the chosen year's lines count: the 1994 and 1996 lines are neither read nor skipped.
+    EXPECT_NE(prompter.messages[2].prompt.find("\r\r1/4 = 25%\r\r"), std::string::npos);
+    EXPECT_NE(prompter.messages[2].prompt.find(c.lastCount), std::string::npos);
+  }
+}
+
+TEST_F(MetFileBuildTest, NoToTheTimeQuestionWritesNothing) {
+  prompter.AnswerMessage(base::MsgResult::No);
+  CreateMetFile(Ishd(MetModel::W2), program.Path(), Hooks());
+  EXPECT_EQ(prompter.messages.size(), 1u);
+  EXPECT_TRUE(TempFiles().empty());
+  EXPECT_TRUE(starter.started.empty());
+  EXPECT_EQ(statuses.back(), "");
+}
+
+TEST_F(MetFileBuildTest, AFailedFillEndsTheBuildWithoutTheReport) {
+  // A folder standing where the filled file goes: the fill cannot put its file in place.
+  fs::create_directories(Temp("met.ISHD.723140.GMT-5hr.1995.everyhr.npt/x"));
+  prompter.AnswerMessage(base::MsgResult::Yes);
+  CreateMetFile(Ishd(MetModel::W2), program.Path(), Hooks());
+  ASSERT_EQ(prompter.messages.size(), 3u);
+  EXPECT_EQ(prompter.messages[2].prompt.find("# records skipped"), std::string::npos);
+  EXPECT_NE(prompter.messages[2].prompt.find("met.ISHD.723140.GMT-5hr.1995.everyhr.npt"), std::string::npos);
+  EXPECT_TRUE(starter.started.empty());
+  EXPECT_EQ(TempFiles(), std::vector<std::string>{"met.ISHD.723140.GMT-5hr.1995.everyhr.npt"});
+  EXPECT_TRUE(fs::is_directory(Temp("met.ISHD.723140.GMT-5hr.1995.everyhr.npt")));
+}
+
+TEST_F(MetFileBuildTest, AnArchiveNamingAPlaceOutsideTheFolderIsRefused) {
+  MetFileChoice c = Ishd(MetModel::W2);
+  c.stationDataPath = data.File("evil.zip");
+  fs::copy_file(SOURCE_ROOT "/tests/platform/zip/data/parent.zip", c.stationDataPath);
+  CreateMetFile(c, program.Path(), Hooks());
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_NE(prompter.messages[0].prompt.find("../evil.txt"), std::string::npos);
+  EXPECT_FALSE(fs::exists(program.File("evil.txt")));
+  EXPECT_TRUE(TempFiles().empty());
+  EXPECT_TRUE(starter.started.empty());
+}
+
+TEST_F(MetFileBuildTest, MissingChoicesAndFiles) {
+  MetFileChoice noYears = Iswo();
+  noYears.yearCount = 0;
+  MetFileChoice noYear = Iswo();
+  noYear.yearText.clear();
+  MetFileChoice noIshdYear = Ishd(MetModel::W2);
+  noIshdYear.yearText.clear();
+  MetFileChoice missing = Iswo();
+  missing.yr = "96";
+  MetFileChoice noArchive = Ishd(MetModel::W2);
+  noArchive.stationDataPath = data.File("723140.2000-2001.zip");
+  const std::string notFound = "Error 53\r\rFile not found\r\rpathselect=" + data.File("iswo") +
+                               "\r\rpathin=" + data.File("iswo/72314096.gz") + "\r\rpathou=";
+  struct Case { MetFileChoice choice; std::string text; };
+  const Case cases[] = {
+      {noYears, "No available years listed!\r\rMake sure you:\r1.  Select a station in one of the 3 lists.\r2.  "
+                "Select a year in the year list.\r\rbefore you Press Create File."},
+      {noYear, "No year selected."},
+      {noIshdYear, "No year selected."},
+      {missing, notFound},
+      {noArchive, "Error 53\r\rFile not found"},
+  };
+  for (const Case& c : cases) {
+    prompter.messages.clear();
+    CreateMetFile(c.choice, program.Path(), Hooks());
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].prompt, c.text);
+  }
+  EXPECT_TRUE(starter.started.empty());
+}
+
+TEST_F(MetFileBuildTest, TheLcdListTakesTheLcdRoad) {
+  MetFileChoice c = Iswo();
+  c.list = SelectedList::Ncdc;
+  c.yearText = "2003";
+  CreateMetFile(c, program.Path(), Hooks());
+  EXPECT_EQ(lcdYears, std::vector<std::string>{"2003"});
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+}  // namespace
+}  // namespace wendlor

@@ -1,0 +1,122 @@
+#include "platform/spreadsheet/Workbook.h"
+
+#include <gtest/gtest.h>
+
+namespace spreadsheet {
+namespace {
+
+const std::string kData = TEST_DATA_DIR;
+
+Sheet ReadSheetOf(const std::string& file, std::string_view name) {
+  auto workbook = Workbook::Open(kData + "/" + file);
+  EXPECT_TRUE(workbook.ok()) << file << ": " << (workbook.ok() ? "" : workbook.error().message);
+  auto sheet = workbook->ReadSheet(name);
+  EXPECT_TRUE(sheet.ok()) << file << ": " << (sheet.ok() ? "" : sheet.error().message);
+  return std::move(sheet.value());
+}
+
+void ExpectNumber(const Sheet& sheet, int row, int column, double value) {
+  const CellValue cell = sheet.Cell(row, column);
+  EXPECT_EQ(cell.kind, CellKind::Number) << "row " << row << " column " << column;
+  EXPECT_EQ(cell.number, value) << "row " << row << " column " << column;
+}
+
+void ExpectText(const Sheet& sheet, int row, int column, std::string_view text) {
+  const CellValue cell = sheet.Cell(row, column);
+  EXPECT_EQ(cell.kind, CellKind::Text) << "row " << row << " column " << column;
+  EXPECT_EQ(cell.text, text) << "row " << row << " column " << column;
+}
+
+// The workbooks of data/make_fixtures.py, written by a spreadsheet program in both formats.
+class BothFormats : public testing::TestWithParam<std::string> {};
+
+TEST_P(BothFormats, ReadsTheUsedRangeOfTheNamedSheetIgnoringCase) {
+  auto workbook = Workbook::Open(kData + "/twobranch" + GetParam());
+  ASSERT_TRUE(workbook.ok());
+  EXPECT_EQ(workbook->SheetNames(), (std::vector<std::string>{"Notes", "BuildFile"}));
+  EXPECT_EQ(workbook->MaxColumns(), GetParam() == ".xls" ? 256 : 16384);
+  const Sheet sheet = ReadSheetOf("twobranch" + GetParam(), "BUILDFILE");
+  EXPECT_EQ(sheet.Name(), "BuildFile");
+  EXPECT_EQ(sheet.LastRow(), 17);
+  EXPECT_EQ(sheet.LastColumn(), 12);
+  // The title's rich-text runs make one text.
+  ExpectText(sheet, 1, 1, "Two-branch test reservoir");
+  ExpectNumber(sheet, 3, 2, 11);
+  ExpectText(sheet, 3, 6, "SI");
+  ExpectNumber(sheet, 5, 1, 105.5);
+  ExpectText(sheet, 5, 4, "-93.0500");
+  ExpectText(sheet, 11, 3, "2D");
+  ExpectNumber(sheet, 15, 12, 2.5);
+  // Empty inside the used range, and beyond it.
+  EXPECT_EQ(sheet.Cell(5, 5).kind, CellKind::Empty);
+  EXPECT_EQ(sheet.Cell(18, 1).kind, CellKind::Empty);
+  EXPECT_EQ(sheet.Cell(1, 13).kind, CellKind::Empty);
+  EXPECT_FALSE(sheet.Contains(18, 1));
+  EXPECT_FALSE(sheet.Contains(0, 1));
+}
+
+TEST_P(BothFormats, GivesFormulasTheirComputedValuesAndErrorsTheirText) {
+  const Sheet sheet = ReadSheetOf("twobranch" + GetParam(), "BuildFile");
+  ExpectNumber(sheet, 9, 3, 1000);   // =500*2
+  ExpectNumber(sheet, 15, 10, 55);   // =5*11
+  const Sheet withError = ReadSheetOf("errorcell" + GetParam(), "BuildFile");
+  const CellValue error = withError.Cell(5, 2);  // =NA()
+  EXPECT_EQ(error.kind, CellKind::Error);
+  EXPECT_EQ(error.text, "#N/A");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, BothFormats, testing::Values(".xlsx", ".xls"));
+
+TEST(XlsxWorkbook, PlacesRowsAndCellsWithoutReferencesAfterTheOnesBefore) {
+  const Sheet sheet = ReadSheetOf("norefs.xlsx", "BuildFile");
+  EXPECT_EQ(sheet.LastRow(), 4);
+  EXPECT_EQ(sheet.LastColumn(), 4);  // the boolean after C3
+  ExpectText(sheet, 1, 1, "no refs");  // an inline string
+  ExpectNumber(sheet, 3, 1, 2);
+  ExpectNumber(sheet, 3, 3, 3);
+  ExpectText(sheet, 3, 4, "TRUE");
+  EXPECT_EQ(sheet.Cell(4, 1).kind, CellKind::Empty);  // a cell element without a value
+  ExpectNumber(sheet, 4, 2, 7);
+}
+
+TEST(Workbook, RefusesWhatItCannotRead) {
+  struct Case {
+    std::string file;
+    WorkbookError error;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"absent.xlsx", WorkbookError::NotFound, "file not found"},
+      {"notaworkbook.xlsx", WorkbookError::NotAWorkbook, "neither an .xlsx nor an .xls workbook"},
+      {"truncated.xlsx", WorkbookError::Corrupt, "archive cannot be opened"},
+      {"truncated.xls", WorkbookError::Corrupt, "the .xls workbook cannot be read"},
+      {"badxml.xlsx", WorkbookError::Corrupt, "sheet 'BuildFile' cannot be read"},
+      {"badref.xlsx", WorkbookError::Corrupt, "cell reference 1A"},
+      {"toolarge.xlsx", WorkbookError::TooLarge, "(1048576 rows by 16384 columns) is beyond the 10000000 cells"},
+      {"twobranch.xlsx", WorkbookError::NoSuchSheet, "no sheet named 'Missing'"},
+      {"twobranch.xls", WorkbookError::NoSuchSheet, "no sheet named 'Missing'"},
+  };
+  for (const Case& c : cases) {
+    auto workbook = Workbook::Open(kData + "/" + c.file);
+    const auto read = workbook.ok() ? workbook->ReadSheet(c.error == WorkbookError::NoSuchSheet ? "Missing" : "BuildFile")
+                                    : base::Result<Sheet, WorkbookError>(workbook.error());
+    ASSERT_FALSE(read.ok()) << c.file;
+    EXPECT_EQ(read.error().kind, c.error) << c.file;
+    EXPECT_NE(read.error().message.find(c.message), std::string::npos) << c.file << ": " << read.error().message;
+  }
+}
+
+TEST(SheetBuilder, KeepsTheLastValueOfACellGivenTwice) {
+  Sheet::Builder builder("s", {"shared"});
+  ASSERT_TRUE(builder.Set(2, 3, CellKind::Number, 1));
+  ASSERT_TRUE(builder.Set(2, 3, CellKind::Text, 0, 0));
+  EXPECT_FALSE(builder.Set(0, 1, CellKind::Number, 1));
+  EXPECT_FALSE(builder.Touch(1, 16385));
+  const Sheet sheet = std::move(builder).Finish().value();
+  EXPECT_EQ(sheet.LastRow(), 2);
+  EXPECT_EQ(sheet.LastColumn(), 3);
+  ExpectText(sheet, 2, 3, "shared");
+}
+
+}  // namespace
+}  // namespace spreadsheet

@@ -1,0 +1,183 @@
+// The main dialog on an X display: the hot keys pressed with xdotool from outside, a key another
+// program holds, and a picture of the dialog.
+#include <xcb/xcb.h>
+
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <thread>
+
+#include "AppFixture.h"
+#include "platform/base/Prompt.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/FormsImpl.h"
+#include "platform/screen/HotKeys.h"
+#include "recorder/app/CReelspanDlg.h"
+#include "recorder/app/RegistryHelpers.h"
+#include "recorder/app/ResourceStrings.h"
+#include "tests/recorder/capture/CaptureTestKit.h"
+#include "tests/recorder/engine/AviTestKit.h"
+
+namespace {
+
+using reelsp2::CReelspanDlg;
+using reelsp2::LoadResString;
+using reelsp2::settings;
+
+constexpr uint32_t kF2 = 0x71, kF3 = 0x72, kF4 = 0x73;
+
+class DialogOnXTest : public AppStateTest {
+ protected:
+  void SetUp() override {
+    AppStateTest::SetUp();
+    forms::EnsureApplication();
+    QuietDialogSettings(m_dir + "/keys.avi", 64, 48);
+    settings.StartX = 100;
+    settings.StartY = 100;
+    settings.MaxBpp = 24;
+    settings.LockPanDesc = "Shift+F3";
+  }
+  // Lets the dialog take what the keys posted until done holds, for at most two seconds.
+  static bool Await(const std::function<bool()>& done) {
+    for (int i = 0; i < 200; ++i) {
+      forms::Application::DoEvents();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  static bool Key(const std::string& key) { return testkit::Run({"xdotool", "key", key}).exitCode == 0; }
+  static int32_t Status() {
+    return reelsp2::ReadRegDword(registry::Root::CurrentUser, reelsp2::RecorderSettingsKey("State"), "Status", -1);
+  }
+  // Another client of the display, to hold keys or to find them free.
+  static std::unique_ptr<screen::HotKeys> OtherProgram() {
+    auto keys = screen::HotKeys::Open([](int) {});
+    EXPECT_TRUE(keys) << "no X display";
+    return keys ? std::move(keys.value()) : nullptr;
+  }
+
+  base::ScriptedPrompter m_prompter;
+};
+
+TEST_F(DialogOnXTest, TheHotKeysStartPauseTakeSingleFramesAndStopFromOutside) {
+  CReelspanDlg dialog;
+  dialog.OnInitDialog();
+  dialog.Show();
+  reelsp2::RegisterHotKeys(dialog);
+  ASSERT_TRUE(m_prompter.messages.empty()) << m_prompter.messages[0].prompt;
+
+  ASSERT_TRUE(Key("F2"));
+  ASSERT_TRUE(Await([&] { return dialog.RecordState() == reelsp2::Recording; }));
+  EXPECT_EQ(dialog.Caption(), LoadResString(149));
+  EXPECT_EQ(Status(), 2);
+  ASSERT_TRUE(Key("F2"));
+  ASSERT_TRUE(Await([&] { return dialog.RecordState() == reelsp2::Stopped; }));
+  EXPECT_EQ(Status(), 1);
+
+  ASSERT_TRUE(Key("F3"));
+  ASSERT_TRUE(Await([&] { return dialog.RecordState() == reelsp2::Paused; }));
+  EXPECT_EQ(Status(), 3);
+  const auto frames = [&] { return dialog.Engine().framesWritten(); };
+  ASSERT_TRUE(Key("F4"));
+  ASSERT_TRUE(Await([&] { return frames() == 1; }));
+  ASSERT_TRUE(Key("F3"));
+  ASSERT_TRUE(Await([&] { return dialog.RecordState() == reelsp2::Recording; }));
+  ASSERT_TRUE(Key("F4"));
+  Await([] { return false; });
+  EXPECT_EQ(frames(), 1) << "F4 while recording";
+  EXPECT_TRUE(OtherProgram()->Register(1, 0, kF4)) << "F4 is free while recording";
+  ASSERT_TRUE(Key("F3"));
+  ASSERT_TRUE(Await([&] { return dialog.RecordState() == reelsp2::Paused; }));
+  EXPECT_FALSE(OtherProgram()->Register(1, 0, kF4)) << "F4 is taken while paused";
+  ASSERT_TRUE(Key("F4"));
+  ASSERT_TRUE(Await([&] { return frames() == 2; }));
+  ASSERT_TRUE(Key("F2"));
+  ASSERT_TRUE(Await([&] { return dialog.RecordState() == reelsp2::Stopped; }));
+  char expected[128];
+  std::snprintf(expected, sizeof expected, LoadResString(120).c_str(), 2, 0);
+  EXPECT_EQ(dialog.lblStatus.Caption(), expected);
+  EXPECT_NE(avitest::ProbeVideo(settings.AVIFileName).find("nb_read_frames=2"), std::string::npos);
+  reelsp2::UnregisterHotKeys(dialog);
+  EXPECT_TRUE(OtherProgram()->Register(1, 0, kF2)) << "released at the end";
+}
+
+TEST_F(DialogOnXTest, AKeyAnotherProgramHoldsIsToldAndTheRestWaitUnlessHidden) {
+  auto other = OtherProgram();
+  ASSERT_TRUE(other->Register(1, 0, kF2));
+  {
+    CReelspanDlg dialog;
+    dialog.OnInitDialog();
+    reelsp2::RegisterHotKeys(dialog);
+    ASSERT_EQ(m_prompter.messages.size(), 1u);
+    EXPECT_EQ(m_prompter.messages[0].prompt, "F2\n" + LoadResString(116));
+    auto probe = OtherProgram();
+    EXPECT_TRUE(probe->Register(2, 0, kF3)) << "F3 not registered";
+    EXPECT_TRUE(probe->Register(3, 0, kF4)) << "F4 not registered";
+    EXPECT_TRUE(probe->Register(4, screen::kModShift, kF3)) << "Shift+F3 not registered";
+  }
+  m_prompter.messages.clear();
+  CReelspanDlg hidden;
+  hidden.OnInitDialog();
+  hidden.windowHidden = 1;
+  reelsp2::RegisterHotKeys(hidden);
+  EXPECT_TRUE(m_prompter.messages.empty());
+  auto probe = OtherProgram();
+  EXPECT_FALSE(probe->Register(2, 0, kF3)) << "F3 registered";
+  EXPECT_FALSE(probe->Register(4, screen::kModShift, kF3)) << "Shift+F3 registered";
+  EXPECT_TRUE(probe->Register(3, 0, kF4)) << "F4 released until a pause";
+  // With NumLock on the key still works.
+  ASSERT_TRUE(Key("Num_Lock"));
+  hidden.Show();
+  ASSERT_TRUE(Key("F3"));
+  const bool paused = Await([&] { return hidden.RecordState() == reelsp2::Paused; });
+  ASSERT_TRUE(Key("Num_Lock"));
+  EXPECT_TRUE(paused);
+  hidden.OnCommand(reelsp2::kCmdStartStop);
+}
+
+TEST_F(DialogOnXTest, TakeWindowGivesTheAreaOfWhatShowsAtTheWindowsMiddle) {
+  // A window with a smaller child in its middle: the child's area is taken.
+  xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+  ASSERT_FALSE(xcb_connection_has_error(x));
+  const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+  const xcb_window_t outer = xcb_generate_id(x), inner = xcb_generate_id(x);
+  xcb_create_window(x, XCB_COPY_FROM_PARENT, outer, root->root, 300, 200, 400, 300, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    root->root_visual, 0, nullptr);
+  xcb_create_window(x, XCB_COPY_FROM_PARENT, inner, outer, 50, 40, 301, 202, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    root->root_visual, 0, nullptr);
+  xcb_map_window(x, inner);
+  xcb_map_window(x, outer);
+  std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));  // the server has them now
+  CReelspanDlg dialog;
+  dialog.OnInitDialog();
+  screen::Rect moved;
+  dialog.MoveNotesWithArea = [&](const screen::Rect& area, bool) { moved = area; };
+  EXPECT_TRUE(dialog.OnCommand(reelsp2::kCmdTakeWindow, intptr_t(outer)));
+  EXPECT_EQ(settings.StartX, 350);
+  EXPECT_EQ(settings.StartY, 240);
+  EXPECT_EQ(settings.Width, 300) << "to a multiple of 4";
+  EXPECT_EQ(settings.Height, 200);
+  EXPECT_EQ(moved, (screen::Rect{350, 240, 651, 442}));
+  // A handle that is no window changes nothing.
+  EXPECT_TRUE(dialog.OnCommand(reelsp2::kCmdTakeWindow, 0x7FFFFFF));
+  EXPECT_EQ(settings.StartX, 350);
+  xcb_disconnect(x);
+}
+
+TEST_F(DialogOnXTest, APictureOfTheDialog) {
+  CReelspanDlg dialog;
+  dialog.OnInitDialog();
+  dialog.Show();
+  Await([] { return false; });
+  const std::string picture = "reelsp2_main_dialog.png";
+  ASSERT_TRUE(dialog.WindowHandle().widget->grab().save(QString::fromStdString(picture)));
+  std::cout << "main dialog picture: " << std::filesystem::absolute(picture) << "\n";
+  EXPECT_EQ(dialog.tabOptions.Count(), 5);
+}
+
+}  // namespace

@@ -1,0 +1,390 @@
+// The main dialog offscreen, on a made-up screen and hot keys that only record what is asked of
+// them: its look in each recording state, the status it stores, its tabs, its place and the
+// commands a second copy sends.
+#include "recorder/app/CReelspanDlg.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <map>
+#include <set>
+
+#include "AppFixture.h"
+#include "platform/base/Prompt.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/FormsImpl.h"
+#include "platform/forms/Screen.h"
+#include "recorder/app/RegistryHelpers.h"
+#include "recorder/app/ResourceStrings.h"
+#include "recorder/app/RunningInstance.h"
+#include "tests/recorder/capture/CaptureTestKit.h"
+
+namespace {
+
+using reelsp2::CReelspanDlg;
+using reelsp2::LoadResString;
+using reelsp2::settings;
+
+class FakeGrabber : public reelsp2::IHotKeyGrabber {
+ public:
+  explicit FakeGrabber(std::set<int>& held, std::set<int> refused = {}) : m_held(held), m_refused(std::move(refused)) {}
+  bool Register(int id, uint32_t, uint32_t) override {
+    tried.push_back(id);
+    if (m_refused.count(id) != 0) return false;
+    m_held.insert(id);
+    return true;
+  }
+  void Unregister(int id) override { m_held.erase(id); }
+  std::vector<int> tried;
+
+ private:
+  std::set<int>& m_held;
+  std::set<int> m_refused;
+};
+
+class DialogTest : public AppStateTest {
+ protected:
+  void SetUp() override {
+    AppStateTest::SetUp();
+    forms::EnsureApplication();
+    QuietDialogSettings(m_dir + "/clip.avi", 32, 16);
+  }
+  std::unique_ptr<CReelspanDlg> Make(std::set<int> refused = {}) {
+    auto grabber = std::make_unique<FakeGrabber>(m_held, std::move(refused));
+    m_grabber = grabber.get();
+    auto dialog = std::make_unique<CReelspanDlg>(capturetest::FakeScreen(m_screen), std::move(grabber));
+    dialog->OnInitDialog();
+    return dialog;
+  }
+  static int32_t Status() {
+    return reelsp2::ReadRegDword(registry::Root::CurrentUser, reelsp2::RecorderSettingsKey("State"), "Status", -1);
+  }
+  static void RunPosted() {
+    for (int i = 0; i < 5; ++i) forms::Application::DoEvents();
+  }
+
+  base::ScriptedPrompter m_prompter;
+  std::shared_ptr<capturetest::FakeScreenState> m_screen = std::make_shared<capturetest::FakeScreenState>();
+  std::set<int> m_held;
+  FakeGrabber* m_grabber = nullptr;
+};
+
+struct Look {
+  const char* event;
+  int32_t state;
+  int startCaption, pauseCaption, icon, title, status;
+};
+
+TEST_F(DialogTest, EachRecordingStateHasItsCaptionsIconTitleAndStatus) {
+  auto dialog = Make();
+  const auto expect = [&](const Look& l) {
+    EXPECT_EQ(dialog->RecordState(), l.state) << l.event;
+    EXPECT_EQ(dialog->cmdStartStop.Caption(), LoadResString(l.startCaption)) << l.event;
+    EXPECT_EQ(dialog->cmdPause.Caption(), LoadResString(l.pauseCaption)) << l.event;
+    EXPECT_EQ(dialog->IconId(), l.icon) << l.event;
+    EXPECT_EQ(dialog->Caption(), LoadResString(l.title)) << l.event;
+    EXPECT_EQ(Status(), l.status) << l.event;
+    const bool locked = l.state != reelsp2::Stopped;
+    EXPECT_EQ(dialog->cmdPlay.Enabled(), !locked) << l.event;
+    for (reelsp2::TabPage* page : {dialog->screenAreaPage.get(), dialog->hotKeysPage.get(),
+                                   dialog->aviFilePage.get(), dialog->soundPage.get()}) {
+      EXPECT_EQ(page->Window().Enabled(), !locked) << l.event << " " << page->TabText();
+    }
+    // The other options stay usable while recording, but for the click volume.
+    EXPECT_TRUE(dialog->otherOptionsPage->Window().Enabled()) << l.event;
+    EXPECT_EQ(dialog->otherOptionsPage->sldClickVolume.Enabled(), !locked) << l.event;
+  };
+  expect({"built", reelsp2::Stopped, 124, 127, 145, 148, 1});
+  dialog->OnCommand(reelsp2::kCmdStartStop);
+  expect({"started", reelsp2::Recording, 123, 125, 129, 149, 2});
+  dialog->OnCommand(reelsp2::kCmdPauseResume);
+  expect({"paused", reelsp2::Paused, 123, 126, 128, 150, 3});
+  dialog->OnCommand(reelsp2::kCmdPauseResume);
+  expect({"resumed", reelsp2::Recording, 123, 125, 129, 149, 2});
+  dialog->OnCommand(reelsp2::kCmdStartStop);
+  expect({"stopped", reelsp2::Stopped, 124, 127, 145, 148, 1});
+  dialog->OnCommand(reelsp2::kCmdPauseResume);
+  expect({"started paused", reelsp2::Paused, 123, 126, 128, 150, 3});
+  dialog->OnCommand(reelsp2::kCmdClose);
+  EXPECT_EQ(dialog->RecordState(), reelsp2::Stopped);
+  EXPECT_TRUE(dialog->Ended());
+  EXPECT_EQ(Status(), 0) << "after Close";
+}
+
+TEST_F(DialogTest, AFinishedRecordingShowsItsFrameCountsInTheStatusLine) {
+  auto dialog = Make();
+  EXPECT_EQ(dialog->lblStatus.Caption(), "");
+  dialog->OnCommand(reelsp2::kCmdPauseResume);
+  dialog->Engine().OnSingleShot();
+  dialog->Engine().OnSingleShot();
+  dialog->OnCommand(reelsp2::kCmdStartStop);
+  char expected[128];
+  std::snprintf(expected, sizeof expected, LoadResString(120).c_str(), 2, 0);
+  EXPECT_EQ(dialog->lblStatus.Caption(), expected);
+  EXPECT_EQ(capturetest::ReadAviFrames(settings.AVIFileName).chunks.size(), 2u);
+}
+
+TEST_F(DialogTest, TheSingleFrameKeyIsHeldOnlyWhilePausedAndNotAfterDisableHotKeys) {
+  auto dialog = Make();
+  reelsp2::RegisterHotKeys(*dialog);
+  EXPECT_EQ(m_grabber->tried, (std::vector<int>{1, 2, 3, 4})) << "the single-frame key is tried at start";
+  EXPECT_EQ(m_held, (std::set<int>{1, 2, 4})) << "and released";
+  dialog->OnCommand(reelsp2::kCmdStartStop);
+  EXPECT_EQ(m_held.count(3), 0u);
+  dialog->OnCommand(reelsp2::kCmdPauseResume);
+  EXPECT_EQ(m_held.count(3), 1u) << "paused";
+  dialog->OnCommand(reelsp2::kCmdPauseResume);
+  EXPECT_EQ(m_held.count(3), 0u) << "resumed";
+  dialog->OnCommand(reelsp2::kCmdPauseResume);
+  dialog->OnCommand(reelsp2::kCmdStartStop);
+  EXPECT_EQ(m_held.count(3), 0u) << "stopped while paused";
+  dialog->hotKeysDisabled = 1;
+  dialog->OnCommand(reelsp2::kCmdPauseResume);
+  EXPECT_EQ(m_held.count(3), 0u) << "hot keys disabled";
+  reelsp2::UnregisterHotKeys(*dialog);
+  EXPECT_TRUE(m_held.empty());
+}
+
+TEST_F(DialogTest, AKeyInUseIsToldAndStopsTheRegistrationUnlessTheWindowIsHidden) {
+  {
+    auto dialog = Make({1});
+    reelsp2::RegisterHotKeys(*dialog);
+    ASSERT_EQ(m_prompter.messages.size(), 1u);
+    EXPECT_EQ(m_prompter.messages[0].prompt, "F2\n" + LoadResString(116));
+    EXPECT_EQ(m_prompter.messages[0].title, "Reelspan 2");
+    EXPECT_TRUE(m_held.empty()) << "F3, F4 and Shift+F3 stay unregistered";
+  }
+  m_prompter.messages.clear();
+  auto hidden = Make({1});
+  hidden->windowHidden = 1;
+  reelsp2::RegisterHotKeys(*hidden);
+  EXPECT_TRUE(m_prompter.messages.empty());
+  EXPECT_EQ(m_held, (std::set<int>{2, 4}));
+  EXPECT_EQ(m_grabber->tried, (std::vector<int>{1, 2, 3, 4}));
+
+  // A key of 0 is no hot key, and no message.
+  settings.PauseKey = 0;
+  reelsp2::UnregisterHotKeys(*hidden);
+  hidden->windowHidden = 0;
+  m_grabber->tried.clear();
+  auto noPause = Make();
+  reelsp2::RegisterHotKeys(*noPause);
+  EXPECT_EQ(m_grabber->tried, (std::vector<int>{1, 3, 4}));
+  EXPECT_TRUE(m_prompter.messages.empty());
+}
+
+TEST_F(DialogTest, HotKeyOneWhileStoppedStartsOnlyAfterTheKeyIsHandledAndStopsAtOnce) {
+  auto dialog = Make();
+  dialog->OnHotKey(1);
+  EXPECT_EQ(dialog->RecordState(), reelsp2::Stopped) << "posted, not run";
+  RunPosted();
+  EXPECT_EQ(dialog->RecordState(), reelsp2::Recording);
+  dialog->OnHotKey(1);
+  EXPECT_EQ(dialog->RecordState(), reelsp2::Stopped) << "at once";
+
+  dialog->OnHotKey(2);
+  EXPECT_EQ(dialog->RecordState(), reelsp2::Stopped);
+  RunPosted();
+  EXPECT_EQ(dialog->RecordState(), reelsp2::Paused);
+  dialog->OnHotKey(2);
+  EXPECT_EQ(dialog->RecordState(), reelsp2::Recording);
+  // The single-frame key on its way when the recording resumed takes nothing.
+  dialog->OnHotKey(3);
+  EXPECT_EQ(dialog->RecordState(), reelsp2::Recording);
+  dialog->OnHotKey(4);
+  EXPECT_EQ(settings.PanLocked, 1);
+  dialog->OnHotKey(4);
+  EXPECT_EQ(settings.PanLocked, 0);
+}
+
+TEST_F(DialogTest, PauseWithWndHide1050ShowsTheWindowAndResumeHidesItUnlessItRunsHidden) {
+  settings.WndHide = 1050;
+  auto dialog = Make();
+  dialog->Show();
+  dialog->OnCommand(reelsp2::kCmdStartStop);
+  EXPECT_FALSE(dialog->Visible()) << "hidden while recording";
+  dialog->OnCommand(reelsp2::kCmdPauseResume);
+  EXPECT_TRUE(dialog->Visible()) << "paused";
+  dialog->OnCommand(reelsp2::kCmdPauseResume);
+  EXPECT_FALSE(dialog->Visible()) << "resumed";
+  dialog->OnCommand(reelsp2::kCmdStartStop);
+
+  auto hidden = Make();
+  hidden->windowHidden = 1;
+  hidden->OnCommand(reelsp2::kCmdStartStop);
+  hidden->OnCommand(reelsp2::kCmdPauseResume);
+  EXPECT_FALSE(hidden->Visible());
+  hidden->OnCommand(reelsp2::kCmdStartStop);
+  EXPECT_FALSE(hidden->Visible()) << "nor shown at the stop";
+}
+
+TEST_F(DialogTest, TabsArePagesThatRemoveTabPageTakesOutButNeverTheLast) {
+  reelsp2::removedTabs[3] = 1;
+  reelsp2::removedTabs[7] = 1;  // beyond the tabs: ignored
+  auto dialog = Make();
+  ASSERT_EQ(dialog->tabOptions.Count(), 4);
+  const std::vector<std::string> left = {LoadResString(141), LoadResString(142), LoadResString(143),
+                                         LoadResString(169)};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(dialog->tabOptions.Caption(i), left[size_t(i)]);
+  EXPECT_EQ(dialog->currentPage, dialog->screenAreaPage.get());
+  EXPECT_TRUE(dialog->screenAreaPage->Window().Visible());
+
+  dialog->tabOptions.UserSelected(2);
+  EXPECT_EQ(dialog->currentPage, dialog->aviFilePage.get());
+  EXPECT_FALSE(dialog->screenAreaPage->Window().Visible());
+  EXPECT_TRUE(dialog->aviFilePage->Window().Visible());
+
+  dialog->RemoveTabPage(0);
+  EXPECT_EQ(dialog->currentPage, dialog->hotKeysPage.get()) << "the new tab 0 is shown";
+  EXPECT_EQ(dialog->tabOptions.SelectedIndex(), 0);
+  for (int i = 0; i < 5; ++i) dialog->RemoveTabPage(0);
+  EXPECT_EQ(dialog->tabOptions.Count(), 1);
+  dialog->RebuildTabPages();
+  EXPECT_EQ(dialog->tabOptions.Count(), 5);
+  EXPECT_EQ(dialog->currentPage, dialog->screenAreaPage.get());
+  dialog->SelectTabPage(4);
+  EXPECT_EQ(dialog->currentPage, dialog->otherOptionsPage.get());
+}
+
+TEST_F(DialogTest, TheStoredPlaceIsKeptOnTheScreenAndTheDefaultLeavesTheWindowAlone) {
+  const double tx = forms::Screen::TwipsPerPixelX();
+  struct Case {
+    int32_t winX, winY;
+    int32_t left;  // pixels; -1 where the window is not moved
+  } cases[] = {{-499, 40, 1}, {-1000, -1000, -1}, {100, 40, 100}, {100000, 40, -2}};
+  for (const Case& c : cases) {
+    settings.WinX = c.winX;
+    settings.WinY = c.winY;
+    auto dialog = Make();
+    const int32_t left = int32_t(dialog->Left() / tx);
+    if (c.left == -1) EXPECT_EQ(dialog->Left(), 0) << c.winX;
+    else if (c.left == -2) EXPECT_EQ(left + int32_t(dialog->Width() / tx), int32_t(forms::Screen::Width() / tx)) << c.winX;
+    else EXPECT_EQ(left, c.left) << c.winX;
+  }
+}
+
+TEST_F(DialogTest, EscapeAndEnterDoNotCloseTheDialog) {
+  auto dialog = Make();
+  dialog->Show();
+  QWidget* window = dialog->WindowHandle().widget;
+  for (int key : {Qt::Key_Escape, Qt::Key_Return}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+  }
+  RunPosted();
+  EXPECT_TRUE(dialog->Visible());
+  EXPECT_FALSE(dialog->Ended());
+}
+
+TEST_F(DialogTest, ClosingWhileRecordingFinishesTheFileAndKeepsThePlace) {
+  auto dialog = Make();
+  dialog->OnCommand(reelsp2::kCmdPauseResume);
+  dialog->Engine().OnSingleShot();
+  EXPECT_FALSE(dialog->Unload()) << "the close box ends the dialog its own way";
+  EXPECT_TRUE(dialog->Ended());
+  EXPECT_EQ(dialog->RecordState(), reelsp2::Stopped);
+  EXPECT_EQ(capturetest::ReadAviFrames(settings.AVIFileName).chunks.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(settings.AVIFileName + ".bak"));
+  EXPECT_EQ(Status(), 0);
+}
+
+TEST_F(DialogTest, ReloadTakesTheValuesASecondCopyWroteIntoTheStateKey) {
+  auto dialog = Make();
+  const std::string key = reelsp2::RecorderSettingsKey("State");
+  struct Case {
+    std::string stored;
+    std::string expected;
+  } names[] = {{"next.avi", m_dir + "/next.avi"},       // a bare name goes into the current folder
+               {"/elsewhere/b.avi", "/elsewhere/b.avi"},  // a path replaces the name
+               {"c:\\films\\c.avi", "c:\\films\\c.avi"},
+               {"", "c:\\films\\c.avi"}};                 // nothing changes nothing
+  for (const Case& c : names) {
+    ASSERT_TRUE(reelsp2::WriteRegString(key, c.stored, "AVIFileName"));
+    dialog->OnCommand(reelsp2::kCmdReload, 1);
+    EXPECT_EQ(settings.AVIFileName, c.expected) << c.stored;
+  }
+  reelsp2::WriteRegDword(key, "IncFilename", 1);
+  reelsp2::WriteRegDword(key, "RecSound", 0);
+  dialog->OnCommand(reelsp2::kCmdReload, 2);
+  dialog->OnCommand(reelsp2::kCmdReload, 3);
+  EXPECT_EQ(settings.IncFilename, 1);
+  EXPECT_EQ(settings.RecSound, 0);
+
+  settings.StartX = 100;
+  settings.StartY = 50;
+  settings.RecordCursor = 1;
+  settings.ClickVolume = 60;
+  reelsp2::WriteRegDword(key, "RelStartX", 10);
+  reelsp2::WriteRegDword(key, "RelStartY", -5);
+  reelsp2::WriteRegDword(key, "Width", 322);
+  reelsp2::WriteRegDword(key, "Height", 323);
+  dialog->OnCommand(reelsp2::kCmdReload, 4);
+  EXPECT_EQ(settings.StartX, 110);
+  EXPECT_EQ(settings.StartY, 45);
+  EXPECT_EQ(settings.Width, 320);
+  EXPECT_EQ(settings.Height, 324);
+  EXPECT_EQ(settings.RecordCursor, 0);
+  EXPECT_EQ(settings.ClickVolume, 0);
+}
+
+TEST_F(DialogTest, TheChannelAnswersCaptionsAndRunsCommandsPostedOrSent) {
+  auto dialog = Make();
+  EXPECT_EQ(reelsp2::AnswerInstanceRequest(*dialog, "caption 1000"), LoadResString(124));
+  EXPECT_EQ(reelsp2::AnswerInstanceRequest(*dialog, "caption 1001"), LoadResString(127));
+  EXPECT_EQ(reelsp2::AnswerInstanceRequest(*dialog, "post 1000 0"), "ok");
+  EXPECT_EQ(dialog->RecordState(), reelsp2::Stopped) << "posted";
+  RunPosted();
+  EXPECT_EQ(dialog->RecordState(), reelsp2::Recording);
+  EXPECT_EQ(reelsp2::AnswerInstanceRequest(*dialog, "send 1000 0"), "ok");
+  EXPECT_EQ(dialog->RecordState(), reelsp2::Stopped) << "sent";
+  for (const char* bad : {"send 1000", "post x 0", "send 1000 0 0x", "run rm", "", "caption"}) {
+    EXPECT_EQ(reelsp2::AnswerInstanceRequest(*dialog, bad), "") << bad;
+  }
+  EXPECT_EQ(dialog->RecordState(), reelsp2::Stopped);
+}
+
+TEST_F(DialogTest, PlayAndHelpOpenTheFileAndTheShownPageThroughTheDesktopOpener) {
+  // An opener of our own on the PATH writes down what it was given.
+  const std::string bin = m_dir + "/bin", log = m_dir + "/opened.txt";
+  std::filesystem::create_directories(bin);
+  testkit::WriteFile(bin + "/xdg-open", "#!/bin/sh\necho \"$1\" >> " + log + "\n");
+  std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", (bin + ":" + path).c_str(), 1);
+  reelsp2::helpFolder = m_dir + "/help/";
+  auto dialog = Make();
+  dialog->OnCommand(reelsp2::kCmdPlay);
+  dialog->RemoveTabPage(0);
+  dialog->OnCommand(reelsp2::kCmdHelp);
+  dialog->SelectTabPage(3);
+  dialog->OnCommand(reelsp2::kCmdHelp);
+  std::string opened;
+  for (int i = 0; i < 100 && std::count(opened.begin(), opened.end(), '\n') < 3; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (std::filesystem::exists(log)) opened = testkit::ReadFile(log);
+  }
+  setenv("PATH", path.c_str(), 1);
+  // The openers run side by side: their lines come in any order.
+  for (const std::string& line : {settings.AVIFileName, m_dir + "/help/Hot_Keys.html", m_dir + "/help/Other_Options.html"}) {
+    EXPECT_NE(opened.find(line + "\n"), std::string::npos) << line << " in " << opened;
+  }
+}
+
+TEST_F(DialogTest, RestoreDefaultsAsksFirst) {
+  auto dialog = Make();
+  settings.Width = 640;
+  m_prompter.AnswerMessage(base::MsgResult::No);
+  dialog->OnCommand(reelsp2::kCmdRestoreDefaults);
+  EXPECT_EQ(settings.Width, 640);
+  m_prompter.AnswerMessage(base::MsgResult::Yes);
+  dialog->OnCommand(reelsp2::kCmdRestoreDefaults);
+  EXPECT_EQ(settings.Width, 320);
+  ASSERT_EQ(m_prompter.messages.size(), 2u);
+  EXPECT_EQ(m_prompter.messages[0].prompt, LoadResString(136));
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// The program itself on an X display: a second start that drives the first over the user's
+// channel, "-getstat", and the end asked for by the system while recording.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "tests/recorder/engine/AviTestKit.h"
+#include "tests/recorder/kit/TestKit.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  // "--program" and a path first runs that program in place of the one built.
+  std::vector<std::string> Command(std::vector<std::string> arguments) {
+    std::string program = REELSP2_PROGRAM;
+    if (!arguments.empty() && arguments[0] == "--program") {
+      program = arguments[1];
+      arguments.erase(arguments.begin(), arguments.begin() + 2);
+    }
+    std::vector<std::string> c{"env",
+                               "HOME=" + m_home.Path(),
+                               "XDG_CONFIG_HOME=" + m_home.File("config"),
+                               "XDG_RUNTIME_DIR=" + m_home.Path(),
+                               "QT_QPA_PLATFORM=offscreen",
+                               program};
+    c.insert(c.end(), arguments.begin(), arguments.end());
+    return c;
+  }
+  // The first recorder, running on its own until it is ended.
+  pid_t Start(const std::vector<std::string>& arguments) {
+    const std::vector<std::string> command = Command(arguments);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      std::vector<char*> argv;
+      for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      ::execvp(argv[0], argv.data());
+      ::_exit(99);
+    }
+    return pid;
+  }
+  int Run(const std::vector<std::string>& arguments) { return testkit::Run(Command(arguments)).exitCode; }
+  // -getstat until it gives state, for at most ten seconds.
+  bool AwaitState(int state) {
+    for (int i = 0; i < 100; ++i) {
+      if (Run({"-getstat"}) == state) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+  static int Wait(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  testsupport::ScratchFolder m_home;
+};
+
+TEST_F(ProgramTest, ASecondStartDrivesTheFirstAndTheSystemsEndFinishesTheRecording) {
+  EXPECT_EQ(Run({"-getstat"}), 0) << "none runs";
+  const pid_t first = Start({"-x10", "-y10", "-w64", "-h48", "-f5", "-i-", "-a", m_home.File("first.avi")});
+  ASSERT_TRUE(AwaitState(1)) << "idle";
+  EXPECT_EQ(Run({}), 0) << "an idle recorder is raised";
+  EXPECT_EQ(Run({"-na"}), 0);
+  EXPECT_EQ(Run({"-getstat"}), 1);
+
+  // The file name travels through the store: a bare name goes into the folder of the first's.
+  EXPECT_EQ(Run({"-rec", "-a", "second.avi"}), 0);
+  ASSERT_TRUE(AwaitState(2)) << "recording";
+  EXPECT_EQ(Run({}), 0);
+  EXPECT_EQ(Run({"-getstat"}), 2) << "a recording one is unchanged";
+  EXPECT_EQ(Run({"-rec"}), 0);
+  ASSERT_TRUE(AwaitState(3)) << "the same command pauses";
+  EXPECT_EQ(Run({"-rec"}), 0);
+  ASSERT_TRUE(AwaitState(2)) << "and resumes";
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+  ::kill(first, SIGTERM);
+  EXPECT_EQ(Wait(first), 0);
+  const std::string probe = avitest::ProbeVideo(m_home.File("second.avi"));
+  EXPECT_NE(probe.find("width=64"), std::string::npos) << probe;
+  EXPECT_FALSE(fs::exists(m_home.File("second.avi.bak")));
+  EXPECT_EQ(Run({"-getstat"}), 0);
+}
+
+TEST_F(ProgramTest, HiddenRecordsAtOnceAndRemembersTheSwitchesSettings) {
+  const pid_t first = Start({"-hidden", "-rec", "-x10", "-y10", "-w64", "-h48", "-f5", "-i-", "-a",
+                             m_home.File("hidden.avi")});
+  ASSERT_TRUE(AwaitState(2));
+  EXPECT_EQ(Run({"-stop"}), 0);
+  ASSERT_TRUE(AwaitState(1));
+  EXPECT_EQ(Run({"-newwin", "-exit"}), 0);
+  EXPECT_EQ(Wait(first), 0);
+  EXPECT_NE(avitest::ProbeVideo(m_home.File("hidden.avi")).find("height=48"), std::string::npos);
+}
+
+TEST_F(ProgramTest, TheInstalledDesktopEntryStartsTheDialog) {
+  // Installed below a folder of the test's own, the entry names where the program then lies.
+  const std::string root = m_home.File("installed");
+  ASSERT_EQ(testkit::Run({"env", "DESTDIR=" + root, "cmake", "--install", BUILD_ROOT}).exitCode, 0);
+  const std::string entry = testkit::ReadFile(root + INSTALL_PREFIX "/share/applications/reelsp2.desktop");
+  const size_t exec = entry.find("\nExec=\"");
+  ASSERT_NE(exec, std::string::npos) << entry;
+  const std::string program = entry.substr(exec + 7, entry.find('"', exec + 7) - exec - 7);
+  EXPECT_NE(entry.find("\nType=Application\n"), std::string::npos);
+  EXPECT_TRUE(fs::exists(root + INSTALL_PREFIX "/share/icons/hicolor/scalable/apps/reelsp2.svg"));
+  EXPECT_TRUE(fs::exists(root + fs::path(program).parent_path().string() + "/help/Hot_Keys.html"));
+  const pid_t started = Start({"--program", root + program});
+  ASSERT_TRUE(AwaitState(1)) << "the dialog runs";
+  EXPECT_EQ(Run({"-newwin", "-exit"}), 0);
+  EXPECT_EQ(Wait(started), 0);
+}
+
+}  // namespace

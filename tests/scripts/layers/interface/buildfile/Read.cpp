@@ -1,0 +1,2 @@
+#include "platform/spreadsheet/Workbook.h"
+#include "interface/modelfiles/Model.h"
