@@ -50,8 +50,9 @@ CaptureSettings CaptureEngine::Settings() const {
 void CaptureEngine::SetRecordState(int32_t state) {
   if (m_soundInput.IsOpen() && state != RecordState()) {
     if (state == Paused) {
-      // What was recorded up to the pause is kept.
+      // What was recorded up to the pause is kept; a failed write has ended the recording.
       OnSoundReady();
+      if (!m_active) return;
       m_soundInput.Stop();
     } else if (state == Recording) {
       m_soundInput.Start();
