@@ -109,7 +109,6 @@ void CreateMetFile(const MetFileChoice& choice, const std::string& programFolder
     case SelectedList::Ncdc:
       if (choice.yearText.empty()) ShowWarning(kNoYearSelected);
       else if (hooks.lcdRoad) hooks.lcdRoad(choice.yearText);
-      else ShowWarning("The LCD builders are not part of this program yet.");
       return;
     case SelectedList::Ishd:
       if (choice.yearText.empty()) ShowWarning(kNoYearSelected);

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "metdata/app/Launcher.h"
+#include "metdata/app/LcdRoad.h"
 #include "metdata/app/MessageBoxes.h"
 #include "metdata/app/MetFileBuild.h"
 #include "metdata/finder/CountryDetails.h"
@@ -97,6 +98,7 @@ const std::vector<frmMain::WebLink>& frmMain::WebLinks() {
 frmMain::frmMain(Edition edition, std::string programFolder) : m_edition(edition) {
   state.programFolder = std::move(programFolder);
   EndProgram = [] { forms::Application::Quit(1); };
+  BuildLcdFiles = [this](const std::string& year) { BuildAndConvertLcd(year); };
   BuildControls();
 }
 
@@ -359,6 +361,8 @@ void frmMain::BuildOnlinePanel() {
   optW2fromNCD->Click = [this] { optW2fromNCD_Click(); };
   optRQUALfromNCD->Click = [this] { optRQUALfromNCD_Click(); };
   cmdBrowseFile->Click = [this] { cmdBrowseFile_Click(); };
+  cmdLC2Input->Click = [this] { cmdLC2Input_Click(); };
+  cmdCreateStationFile->Click = [this] { cmdCreateStationFile_Click(); };
 }
 
 bool frmMain::Form_Load(const std::string& commandTail) {
@@ -786,6 +790,59 @@ void frmMain::cmdMetFile_Click() {
   };
   hooks.lcdRoad = BuildLcdFiles;
   CreateMetFile(choice, state.programFolder, hooks);
+}
+
+void frmMain::BuildAndConvertLcd(const std::string& year) {
+  if (lstNCDCFind->ListIndex() < 0) return;
+  LcdCollectChoice choice{state.ncdcFolder, year, lstNCDCFind->List(lstNCDCFind->ListIndex()),
+                          chkDeleteFiles->Value() == 1};
+  auto stationFile = BuildLcdFromMonthlyZips(choice, [this](const std::string& text) {
+    lblStatus->SetCaption(text);
+    forms::Application::DoEvents();
+  });
+  // A failed collection leaves nothing to convert: the box still names an older file.
+  if (!stationFile) return;
+  txtFile->SetText(*stationFile);
+  cmdBrowseFile->SetEnabled(false);
+  cmdLC2Input_Click();
+}
+
+void frmMain::cmdLC2Input_Click() {
+  LcdConvertChoice choice;
+  choice.file = txtFile->Text();
+  choice.model = optRQUALfromNCD->Value() ? MetModel::Rqual : MetModel::W2;
+  choice.fillEveryHour = chkFixedUIfromNCD->Value() == 1;
+  choice.latText = txtRLat->Text();
+  choice.lonText = txtRLon->Text();
+  choice.staCode = lblStaCode->Caption();
+  ConvertLcdToMetFile(choice, state.programFolder, [this](const std::string& text) {
+    lblStatusforNCD->SetCaption(text);
+    forms::Application::DoEvents();
+  });
+}
+
+void frmMain::cmdCreateStationFile_Click() {
+  base::MsgBox("This routine is not complete (it won't create a .lcd file)." + msgBreak +
+                   "It will just show a list of stations in the .zip file you select.",
+               base::MsgButtons::OK, base::MsgIcon::Information);
+  base::FileDialogRequest request;
+  request.mode = base::FileDialogMode::Open;
+  request.title = "Select yyyymo.zip File for a Year (Any Month)";
+  request.filter = "All Station Monthly Files (*.zip)|*.zip";
+  std::optional<std::string> chosen = base::ChooseFile(request);
+  // The path keeps its case: the archive is opened by it.
+  std::string archive = chosen ? base::Trim(*chosen) : std::string();
+  if (archive.empty() || !base::FileExists(archive)) return;
+  std::string stationFile;
+  std::optional<std::vector<std::string>> rows;
+  {
+    forms::WaitPointer wait;
+    rows = ReadArchiveStationList(archive, stationFile);
+  }
+  if (!rows) return;
+  if (!stationListWindow || !stationListWindow->form.Loaded())
+    stationListWindow = std::make_unique<frmCreateStationFile>();
+  stationListWindow->ShowStations(stationFile, *rows);
 }
 
 }  // namespace wendlor

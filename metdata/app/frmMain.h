@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "metdata/app/frmCreateStationFile.h"
 #include "metdata/app/frmFolders.h"
 #include "metdata/finder/FinderState.h"
 #include "metdata/finder/StationSearch.h"
@@ -61,9 +62,13 @@ class frmMain {
   void chkIncludePrecip_Click();
   void cmdBrowseFile_Click();
   void cmdMetFile_Click();
+  void cmdLC2Input_Click();
+  void cmdCreateStationFile_Click();
+  // The LCD road of Create File for the year: NCDC.lcd, then its conversion.
+  void BuildAndConvertLcd(const std::string& year);
 
   // The LCD road of Create File: the station file of the year from the monthly archives, then its
-  // conversion. Left empty until the LCD builders are part of the program.
+  // conversion.
   std::function<void(const std::string& year)> BuildLcdFiles;
 
   // Ends the program after a fatal message outside start-up.
@@ -114,6 +119,7 @@ class frmMain {
 
   // The folder window, loaded when Paths... first shows it and again after it was unloaded.
   std::unique_ptr<frmFolders> folderWindow;
+  std::unique_ptr<frmCreateStationFile> stationListWindow;
 
  private:
   struct WebLink {

@@ -50,6 +50,7 @@ base::Result<WavSound, WavError> ParseWav(const std::string& bytes) {
       sound.channels = U16(bytes, body + 2);
       sound.sampleRate = U32(bytes, body + 4);
       sound.bitsPerSample = U16(bytes, body + 14);
+      sound.formatChunkBytes = static_cast<uint32_t>(size);
       if ((sound.channels != 1 && sound.channels != 2) || (sound.bitsPerSample != 8 && sound.bitsPerSample != 16) ||
           sound.sampleRate == 0) {
         return Fail(WavError::NotPcm, "only 8- or 16-bit sounds of one or two channels are played");

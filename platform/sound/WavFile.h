@@ -15,6 +15,7 @@ struct WavSound {
   int bitsPerSample = 0;   // 8 or 16
   uint32_t sampleRate = 0;
   std::vector<uint8_t> data;  // interleaved little-endian samples, whole frames only
+  uint32_t formatChunkBytes = 0;  // the "fmt " chunk's stated size
 
   size_t FrameBytes() const { return static_cast<size_t>(channels) * static_cast<size_t>(bitsPerSample / 8); }
   double Seconds() const;

@@ -48,6 +48,16 @@ CaptureSettings CaptureEngine::Settings() const {
 }
 
 void CaptureEngine::SetRecordState(int32_t state) {
+  if (m_soundInput.IsOpen() && state != RecordState()) {
+    if (state == Paused) {
+      // What was recorded up to the pause is kept; a failed write has ended the recording.
+      OnSoundReady();
+      if (!m_active) return;
+      m_soundInput.Stop();
+    } else if (state == Recording) {
+      m_soundInput.Start();
+    }
+  }
   m_recordState.store(state, std::memory_order_release);
   m_host.WriteRecordStatus(state);
 }
@@ -134,6 +144,13 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
   m_video->SetFormat(format.data(), int32_t(format.size()));
   m_video->SetStreamInfo(VideoStreamHeader(m_encoder ? m_fccHandler : kDib, settings.FPS, settings.FPSPlay,
                                            settings.Compress, settings.Width, settings.Height));
+  if (settings.RecSound != 0) {
+    // A format the device cannot take records at the default one.
+    CWave wave;
+    wave.SetWaveFormat(settings.SoundDevID, settings.SoundChannels, settings.SoundSampRate, settings.SoundSampSize);
+    m_sound = std::make_unique<SoundTrack>(wave.Format(), settings.ClickVolume, settings.SoundFolder);
+    m_sound->Setup(*m_writer);
+  }
   try {
     if (!m_writer->Init(m_file.get())) return FailStart(kFileWriteFailure);
   } catch (const std::exception& e) {
@@ -163,6 +180,7 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
   if (!m_timer.Start(m_nominalDelayMs, [this] { return FrameTimerProc(); })) {
     return FailStart("The frame timer could not be started.");
   }
+  StartSound(initialState);
 
   if (m_frameWindow) {
     m_host.ShowFrameWindow({settings.StartX, settings.StartY, settings.StartX + settings.Width,
@@ -189,6 +207,10 @@ void CaptureEngine::FinishRecording() {
   if (m_reserveCreated) DeleteReserveFile(m_fileName);
   m_reserveCreated = false;
 
+  // Every block recorded before the stop belongs in the file.
+  const bool soundWritten = FlushSound();
+  m_soundInput.Close();
+
   std::string finishFailure;
   bool finished = m_file == nullptr;
   if (m_file != nullptr) {
@@ -200,6 +222,7 @@ void CaptureEngine::FinishRecording() {
     }
   }
   m_video = nullptr;
+  m_sound.reset();
   m_writer.reset();
   m_file.reset();
   m_source.reset();
@@ -208,6 +231,7 @@ void CaptureEngine::FinishRecording() {
   m_compressed = {};
   m_active = false;
 
+  if (!soundWritten) m_host.ShowMessage(m_host.LoadResString(kSoundWriteFailureString));
   const std::string partial = PartialFileName(m_fileName);
   const int32_t written = m_framesWritten.load();
   if (!finished) {
@@ -390,6 +414,52 @@ void CaptureEngine::GrabSingleFrame() {
   WriteVideoFrame(0);
   SetRecordState(Paused);
   m_grabEnabled = 1;
+  if (m_sound == nullptr || RecordState() == Stopped) return;
+  try {
+    m_sound->WriteSilence(m_settings.FPSPlay);
+  } catch (const std::exception&) {
+    WriteFailed(m_host.LoadResString(kSoundWriteFailureString));
+  }
+}
+
+void CaptureEngine::StartSound(int32_t initialState) {
+  if (m_sound == nullptr) return;
+  const WaveFormatEx& f = m_sound->Format();
+  const size_t bytes = size_t(std::max<uint32_t>(1, f.nSamplesPerSec / 11025)) * (f.wBitsPerSample / 8) * 4096;
+  auto opened = m_soundInput.Open(sound::CaptureDeviceName(m_settings.SoundDevID),
+                                  {f.nChannels, f.nSamplesPerSec, f.wBitsPerSample}, bytes, initialState == Recording);
+  // The recording goes on without sound, but the user hears of it.
+  if (!opened) m_host.ShowMessage("The recording has no sound: " + opened.error().message + ".");
+}
+
+bool CaptureEngine::WriteSoundBlock(std::vector<uint8_t>& block) {
+  if (m_sound == nullptr || block.empty()) return true;
+  try {
+    m_sound->WriteAudioBlock(block);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+void CaptureEngine::OnSoundReady() {
+  if (!m_active) return;
+  for (auto& block : m_soundInput.ReadBlocks()) {
+    if (!WriteSoundBlock(block)) return WriteFailed(m_host.LoadResString(kSoundWriteFailureString));
+  }
+}
+
+bool CaptureEngine::FlushSound() {
+  if (!m_soundInput.IsOpen()) return true;
+  for (auto& block : m_soundInput.ReadBlocks()) {
+    if (!WriteSoundBlock(block)) return false;
+  }
+  std::vector<uint8_t> last = m_soundInput.TakePartialBlock();
+  return WriteSoundBlock(last);
+}
+
+void CaptureEngine::NoteMouseClick(MouseClick click) {
+  if (m_sound != nullptr && RecordState() == Recording) m_sound->NoteMouseClick(click);
 }
 
 void CaptureEngine::OnSingleShot() {

@@ -11,11 +11,13 @@
 
 #include "platform/media/Bitmap.h"
 #include "platform/media/VideoEncoder.h"
+#include "platform/sound/WaveInput.h"
 #include "platform/timer/FrameTimer.h"
 #include "recorder/capture/CaptureHost.h"
 #include "recorder/capture/CaptureSettings.h"
 #include "recorder/capture/FrameRing.h"
 #include "recorder/capture/ScreenSource.h"
+#include "recorder/capture/SoundWriting.h"
 #include "recorder/engine/AVIOutputFile.h"
 #include "recorder/engine/SampleFileIO.h"
 
@@ -48,6 +50,13 @@ class CaptureEngine {
   void OnSingleShot();
   void OnPaletteChanged();
 
+  // Sound: the window watches these descriptors and calls OnSoundReady when one is ready.
+  std::vector<sound::PollDescriptor> SoundDescriptors() const { return m_soundInput.PollDescriptors(); }
+  void OnSoundReady();
+  // A mouse button went down or up; heard only while recording.
+  void NoteMouseClick(MouseClick click);
+  int32_t SoundXruns() const { return m_soundInput.Xruns(); }
+
   // The grabbing thread's work, also called directly by tests that hold the writer back.
   std::optional<int> FrameTimerProc();
   void GrabFrame();
@@ -70,6 +79,10 @@ class CaptureEngine {
   void FinishRecording();
   void GrabFrameLocked();
   void WriteFailed(const std::string& text);
+  void StartSound(int32_t initialState);
+  // False after a failed write, which ends the recording.
+  bool WriteSoundBlock(std::vector<uint8_t>& block);
+  bool FlushSound();
 
   ICaptureHost& m_host;
   ScreenSourceFactory m_screens;
@@ -121,6 +134,8 @@ class CaptureEngine {
   std::vector<uint8_t> m_dib;
   std::vector<uint8_t> m_compressed;
   timer::FrameTimer m_timer;
+  std::unique_ptr<SoundTrack> m_sound;
+  sound::WaveInput m_soundInput;
 };
 
 }  // namespace reelsp2

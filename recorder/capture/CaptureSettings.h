@@ -30,6 +30,13 @@ struct CaptureSettings {
   int32_t CursFrame = 1;
   int32_t PanModifiers = 6;
   int32_t PanLocked = 0;
+  int32_t RecSound = 0;
+  int32_t SoundDevID = -1;
+  int32_t SoundChannels = 2;
+  int32_t SoundSampRate = 22050;
+  int32_t SoundSampSize = 16;
+  int32_t ClickVolume = 0;
+  std::string SoundFolder;  // where the click sounds are: the program's own folder
 };
 
 }  // namespace reelsp2

@@ -1,0 +1,114 @@
+#include "metdata/app/LcdRoad.h"
+
+#include <optional>
+
+#include "metdata/app/Launcher.h"
+#include "metdata/app/MetFileBuild.h"
+#include "metdata/builder/LcdConverter.h"
+#include "metdata/builder/LcdStationFile.h"
+#include "metdata/finder/FinderText.h"
+#include "metdata/finder/Helpers.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Path.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
+#include "platform/base/TextFile.h"
+#include "platform/forms/MousePointer.h"
+#include "platform/zip/Archive.h"
+
+namespace wendlor {
+
+namespace {
+
+void Show(const std::string& text, base::MsgIcon icon) { base::MsgBox(text, base::MsgButtons::OK, icon); }
+
+// The row without its identifier column, cut before the next tab.
+std::string StationNameOfRow(const std::string& row) {
+  std::string name = base::Trim(base::Mid(base::Trim(row), 8));
+  return name.substr(0, name.find('\t'));
+}
+
+}  // namespace
+
+std::optional<std::string> BuildLcdFromMonthlyZips(const LcdCollectChoice& choice, const StatusText& status) {
+  LcdCollectRequest request;
+  request.folder = LcdSourceFolder(choice.ncdcFolder, choice.year);
+  request.year = choice.year;
+  request.key = choice.stationRow.substr(0, 5);
+  request.stationName = StationNameOfRow(choice.stationRow);
+  request.deleteExtracted = choice.deleteFiles;
+  request.status = status;
+  base::Result<std::string, LcdFileErrorKind> collected = std::string();
+  {
+    forms::WaitPointer wait;
+    collected = CollectLcdStationFile(request, [](const std::string& archive, const std::string& folder,
+                                                  const std::string& pattern)
+                                                   -> base::Result<std::vector<std::string>, LcdFileErrorKind> {
+      auto written = zipfile::ExtractZip(archive, folder, pattern);
+      if (!written) return LcdFileError{LcdFileErrorKind::ArchiveFailed, written.error().message, archive};
+      return written.value();
+    });
+  }
+  if (collected) return collected.value();
+  const LcdFileError& error = collected.error();
+  Show(error.message, error.kind == LcdFileErrorKind::NoData ? base::MsgIcon::Information
+                                                             : base::MsgIcon::Exclamation);
+  return std::nullopt;
+}
+
+void ConvertLcdToMetFile(const LcdConvertChoice& choice, const std::string& programFolder, const StatusText& status) {
+  std::string file = base::Trim(choice.file);
+  if (file.empty()) return Show("No file entered to convert.", base::MsgIcon::Exclamation);
+  if (!base::FileExists(file)) return Show("No such file:" + msgBreak + file, base::MsgIcon::Exclamation);
+  BuildSettings settings;
+  settings.model = choice.model;
+  settings.fillEveryHour = choice.fillEveryHour;
+  settings.latitude = base::ReadNumber(choice.latText);
+  settings.longitude = -base::ReadNumber(choice.lonText);
+  settings.outputFolder = MetOutputFolder(programFolder);
+  settings.status = status;
+  base::Result<BuildOutcome, BuildErrorKind> built = BuildOutcome();
+  {
+    forms::WaitPointer wait;
+    built = ConvertLcdFile(file, choice.staCode, settings, [](const std::string& text) {
+      base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::None);
+    });
+  }
+  if (status) status("");
+  if (!built) {
+    const BuildError& e = built.error();
+    int number = ErrorNumber(e.kind);
+    std::string text = number != 0 && e.message == ErrorDescription(e.kind)
+                           ? "Error " + std::to_string(number) + msgBreak + e.message
+                           : e.message;
+    return Show(text + msgBreak + e.where, base::MsgIcon::Exclamation);
+  }
+  RunProgram({textViewerPath, built->resultPath}, "nowait");
+}
+
+std::optional<std::vector<std::string>> ReadArchiveStationList(const std::string& archivePath,
+                                                               std::string& stationFile) {
+  std::string folder = base::FolderOf(archivePath);
+  auto written = zipfile::ExtractZip(archivePath, folder, "station.txt");
+  if (!written) {
+    Show(written.error().message, base::MsgIcon::Exclamation);
+    return std::nullopt;
+  }
+  stationFile = base::JoinPath(folder, "station.txt");
+  if (written.value().empty()) {
+    Show("The archive " + archivePath + " holds no station.txt.", base::MsgIcon::Exclamation);
+    return std::nullopt;
+  }
+  auto lines = base::ReadLines(stationFile);
+  if (!lines) {
+    Show(lines.error().message, base::MsgIcon::Exclamation);
+    return std::nullopt;
+  }
+  std::vector<std::string> rows = lines.value();
+  for (std::string& row : rows)
+    for (char& c : row)
+      if (c == '|') c = '\t';
+  return rows;
+}
+
+}  // namespace wendlor

@@ -1,0 +1,146 @@
+#include "platform/sound/WaveInput.h"
+
+#include <alsa/asoundlib.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace sound {
+namespace {
+
+snd_pcm_t* Pcm(void* p) { return static_cast<snd_pcm_t*>(p); }
+
+base::Error<CaptureError> Fail(CaptureError kind, const std::string& message, int err) {
+  return {kind, message + ": " + snd_strerror(err), ""};
+}
+
+// Half a second of buffering keeps a busy window thread from losing sound.
+constexpr unsigned kLatencyUs = 500000;
+
+}  // namespace
+
+std::string CaptureDeviceName(int32_t id) { return id < 0 ? "default" : "plughw:" + std::to_string(id); }
+
+WaveInput::~WaveInput() { Close(); }
+
+base::Result<bool, CaptureError> WaveInput::Open(const std::string& device, const CaptureFormat& format,
+                                                 size_t blockBytes, bool startNow) {
+  Close();
+  if ((format.bitsPerSample != 8 && format.bitsPerSample != 16) || format.channels < 1 || format.channels > 2 ||
+      format.sampleRate == 0) {
+    return base::Error<CaptureError>{CaptureError::FormatRefused, "only 8- or 16-bit sound of one or two channels", ""};
+  }
+  snd_pcm_t* pcm = nullptr;
+  int err = snd_pcm_open(&pcm, device.c_str(), SND_PCM_STREAM_CAPTURE, SND_PCM_NONBLOCK);
+  if (err < 0) return Fail(CaptureError::CannotOpen, "cannot open the sound input " + device, err);
+  err = snd_pcm_set_params(pcm, format.bitsPerSample == 8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE,
+                           SND_PCM_ACCESS_RW_INTERLEAVED, unsigned(format.channels), format.sampleRate, 1, kLatencyUs);
+  if (err < 0) {
+    snd_pcm_close(pcm);
+    return Fail(CaptureError::FormatRefused, "the sound input " + device + " refuses the format", err);
+  }
+  m_pcm = pcm;
+  m_frameBytes = size_t(format.channels) * size_t(format.bitsPerSample / 8);
+  m_blockBytes = std::max(m_frameBytes, blockBytes - blockBytes % m_frameBytes);
+  m_partial.clear();
+  m_partial.reserve(m_blockBytes);
+  m_xruns = 0;
+  if (startNow && !Start()) {
+    Close();
+    return base::Error<CaptureError>{CaptureError::CannotStart, "the sound input " + device + " does not start", ""};
+  }
+  return true;
+}
+
+std::vector<PollDescriptor> WaveInput::PollDescriptors() const {
+  if (m_pcm == nullptr) return {};
+  const int count = snd_pcm_poll_descriptors_count(Pcm(m_pcm));
+  if (count <= 0) return {};
+  std::vector<pollfd> fds(static_cast<size_t>(count));
+  const int got = snd_pcm_poll_descriptors(Pcm(m_pcm), fds.data(), unsigned(count));
+  std::vector<PollDescriptor> out;
+  for (int i = 0; i < got; ++i) out.push_back({fds[size_t(i)].fd, fds[size_t(i)].events});
+  return out;
+}
+
+bool WaveInput::Wait(int timeoutMs) const {
+  if (m_pcm == nullptr) return false;
+  const std::vector<PollDescriptor> list = PollDescriptors();
+  std::vector<pollfd> fds;
+  for (const PollDescriptor& d : list) fds.push_back({d.fd, d.events, 0});
+  if (fds.empty()) return snd_pcm_wait(Pcm(m_pcm), timeoutMs) > 0;
+  if (poll(fds.data(), fds.size(), timeoutMs) <= 0) return false;
+  unsigned short revents = 0;
+  snd_pcm_poll_descriptors_revents(Pcm(m_pcm), fds.data(), unsigned(fds.size()), &revents);
+  return (revents & (POLLIN | POLLERR)) != 0;
+}
+
+std::vector<std::vector<uint8_t>> WaveInput::ReadBlocks() {
+  std::vector<std::vector<uint8_t>> blocks;
+  if (m_pcm == nullptr) return blocks;
+  snd_pcm_t* pcm = Pcm(m_pcm);
+  // Only what is there now: a device without a clock of its own would otherwise never run dry.
+  snd_pcm_sframes_t avail = snd_pcm_avail_update(pcm);
+  for (int recoveries = 0; recoveries < 2;) {
+    if (avail < 0) {
+      if (avail == -EAGAIN) break;
+      if (avail == -EPIPE || avail == -ESTRPIPE) ++m_xruns;
+      if (snd_pcm_recover(pcm, int(avail), 1) < 0) break;
+      // A recovered capture device is prepared but not running.
+      snd_pcm_start(pcm);
+      ++recoveries;
+      avail = snd_pcm_avail_update(pcm);
+      continue;
+    }
+    if (avail == 0) break;
+    const size_t room = m_blockBytes - m_partial.size();
+    const size_t at = m_partial.size();
+    m_partial.resize(m_blockBytes);
+    const snd_pcm_uframes_t want = std::min<snd_pcm_uframes_t>(room / m_frameBytes, snd_pcm_uframes_t(avail));
+    const snd_pcm_sframes_t got = snd_pcm_readi(pcm, m_partial.data() + at, want);
+    if (got < 0) {
+      m_partial.resize(at);
+      avail = got;
+      continue;
+    }
+    m_partial.resize(at + size_t(got) * m_frameBytes);
+    avail -= got;
+    if (m_partial.size() < m_blockBytes) {
+      if (got == 0) break;
+      continue;
+    }
+    blocks.push_back(std::move(m_partial));
+    m_partial = {};
+    m_partial.reserve(m_blockBytes);
+  }
+  return blocks;
+}
+
+std::vector<uint8_t> WaveInput::TakePartialBlock() {
+  std::vector<uint8_t> out = std::move(m_partial);
+  m_partial = {};
+  m_partial.reserve(m_blockBytes);
+  return out;
+}
+
+bool WaveInput::Start() {
+  if (m_pcm == nullptr) return false;
+  snd_pcm_t* pcm = Pcm(m_pcm);
+  if (snd_pcm_state(pcm) == SND_PCM_STATE_RUNNING) return true;
+  if (snd_pcm_state(pcm) != SND_PCM_STATE_PREPARED && snd_pcm_prepare(pcm) < 0) return false;
+  return snd_pcm_start(pcm) >= 0;
+}
+
+bool WaveInput::Stop() {
+  if (m_pcm == nullptr) return false;
+  return snd_pcm_drop(Pcm(m_pcm)) >= 0;
+}
+
+void WaveInput::Close() {
+  if (m_pcm == nullptr) return;
+  snd_pcm_close(Pcm(m_pcm));
+  m_pcm = nullptr;
+}
+
+}  // namespace sound

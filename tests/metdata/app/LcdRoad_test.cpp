@@ -1,0 +1,128 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "metdata/app/Launcher.h"
+#include "metdata/app/frmMain.h"
+#include "platform/base/Path.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/TextFile.h"
+#include "platform/forms/Application.h"
+#include "ProgramFolder.h"
+#include "StarterRecorder.h"
+#include "tests/metdata/builder/MonthlyZip.h"
+#include "tests/metdata/finder/TempFolder.h"
+
+namespace wendlor {
+namespace {
+
+class LcdRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(window.Form_Load(folders.ControlFile()));
+    ASSERT_GT(window.lstNCDCFind->ListCount(), 0);
+    window.lstNCDCFind->SetListIndex(0);
+    key = window.lstNCDCFind->List(0).substr(0, 5);
+    window.state.ncdcFolder = data.Path();
+    for (int i = 0; i < window.lstYears->ListCount(); ++i)
+      if (window.lstYears->List(i) == "2003") window.lstYears->SetListIndex(i);
+    ASSERT_EQ(window.lblYr->Caption(), "2003");
+    prompter.messages.clear();
+  }
+  // A line of the older hourly layout for the station.
+  std::string Hourly(const std::string& date, const std::string& time) {
+    return key + "," + date + "," + time + ",0,-,BKN250,10.00,-,50,41,46,71,10,270,-,-,29.92,-,30.01,AA,T,30.00";
+  }
+  // The window's widgets need the application first.
+  struct Application {
+    Application() { forms::EnsureApplication(); }
+  } application;
+  ProgramFolder folders;
+  TempFolder data;
+  StarterRecorder starter;
+  base::ScriptedPrompter prompter;
+  frmMain window{Edition::Research, folders.program.Path()};
+  std::string key;
+};
+
+TEST_F(LcdRoadTest, CreateFileCollectsTheYearAndConvertsIt) {
+  MakeZip(data.File("200301.zip"), {{"200301daily.txt", {key + ",20030101,60,40"}},
+                                    {"200301hourly.txt", {Hourly("20030101", "0100"), Hourly("20030101", "0200")}}});
+  window.optW2fromNCD->SetValue(true);
+  window.chkFixedUIfromNCD->SetValue(0);
+  window.cmdMetFile->Click();
+  EXPECT_TRUE(prompter.messages.empty()) << prompter.messages[0].prompt;
+  EXPECT_EQ(window.txtFile->Text(), data.File("NCDC.lcd"));
+  EXPECT_FALSE(window.cmdBrowseFile->Enabled());
+  ASSERT_EQ(starter.started.size(), 1u);
+  const std::string& result = starter.started[0][1];
+  EXPECT_TRUE(base::FileNameOf(result).starts_with("met.NCDC.")) << result;
+  EXPECT_TRUE(result.ends_with(".2003.npt")) << result;
+  EXPECT_EQ(base::ReadLines(result).value().size(), 5u);
+  EXPECT_EQ(window.lblStatus->Caption(), "");
+  EXPECT_EQ(window.lblStatusforNCD->Caption(), "");
+}
+
+TEST_F(LcdRoadTest, AFailedCollectionConvertsNothing) {
+  window.txtFile->SetText(data.File("older.lcd"));
+  data.Write("older.lcd", {"Month:,01/2003              Format:,LCD", "Station Name:,OLD"});
+  window.cmdMetFile->Click();
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "No .zip files found for selected year!");
+  EXPECT_TRUE(starter.started.empty());
+  EXPECT_EQ(window.txtFile->Text(), data.File("older.lcd"));
+
+  MakeZip(data.File("200301.zip"), {{"200301daily.txt", {"99999,20030101"}}, {"200301hourly.txt", {"99999,x"}}});
+  window.cmdMetFile->Click();
+  ASSERT_EQ(prompter.messages.size(), 2u);
+  EXPECT_EQ(prompter.messages[1].prompt, "No data found for station " + key + " in year 2003");
+  EXPECT_TRUE(starter.started.empty());
+  EXPECT_TRUE(window.cmdBrowseFile->Enabled());
+}
+
+TEST_F(LcdRoadTest, CreateMetFileChecksItsBox) {
+  window.txtFile->SetText("  ");
+  window.cmdLC2Input->Press();
+  window.txtFile->SetText(data.File("none.lcd"));
+  window.cmdLC2Input->Press();
+  data.Write("notes.lcd", {"not a station file"});
+  window.txtFile->SetText(data.File("notes.lcd"));
+  window.cmdLC2Input->Press();
+  ASSERT_EQ(prompter.messages.size(), 3u);
+  EXPECT_EQ(prompter.messages[0].prompt, "No file entered to convert.");
+  EXPECT_EQ(prompter.messages[1].prompt, "No such file:\r\r" + data.File("none.lcd"));
+  EXPECT_TRUE(prompter.messages[2].prompt.starts_with("The first line is not a month line"));
+  EXPECT_TRUE(starter.started.empty());
+}
+
+TEST_F(LcdRoadTest, TheStationListOfAnArchiveReplacesTheLastOne) {
+  MakeZip(data.File("200301.zip"), {{"station.txt", {"03927|DALLAS|TX"}}, {"200301hourly.txt", {"x"}}});
+  MakeZip(data.File("200302.zip"), {{"station.txt", {"13904|AUSTIN|TX", "13958|CAMP MABRY|TX"}}});
+  prompter.AnswerFile(data.File("200301.zip"));
+  window.cmdCreateStationFile->Press();
+  ASSERT_NE(window.stationListWindow, nullptr);
+  auto& list = window.stationListWindow->lstStations;
+  ASSERT_EQ(list.ListCount(), 1);
+  EXPECT_EQ(list.List(0), "03927\tDALLAS\tTX");
+  EXPECT_EQ(window.stationListWindow->form.Caption(), "Stations in File:  " + data.File("station.txt"));
+  // Only the station file is taken out of the archive.
+  EXPECT_FALSE(base::FileExists(data.File("200301hourly.txt")));
+  prompter.AnswerFile(data.File("200302.zip"));
+  window.cmdCreateStationFile->Press();
+  ASSERT_EQ(list.ListCount(), 2);
+  EXPECT_EQ(list.List(1), "13958\tCAMP MABRY\tTX");
+  EXPECT_EQ(prompter.messages[0].prompt, "This routine is not complete (it won't create a .lcd file).\r\rIt will just "
+                                         "show a list of stations in the .zip file you select.");
+  EXPECT_EQ(prompter.fileDialogs[0].title, "Select yyyymo.zip File for a Year (Any Month)");
+
+  prompter.AnswerFile(std::nullopt);
+  window.cmdCreateStationFile->Press();
+  prompter.AnswerFile(data.File("200302.zip"));
+  std::filesystem::remove(data.File("200302.zip"));
+  MakeZip(data.File("200302.zip"), {{"200302daily.txt", {"x"}}});
+  window.cmdCreateStationFile->Press();
+  EXPECT_EQ(prompter.messages.back().prompt, "The archive " + data.File("200302.zip") + " holds no station.txt.");
+}
+
+}  // namespace
+}  // namespace wendlor
