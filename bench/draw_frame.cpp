@@ -11,30 +11,11 @@
 #include "postprocessor/state/driver.h"
 #include "postprocessor/state/portfolio_model.h"
 #include "postprocessor/state/program_flags.h"
+#include "tests/support/NullPlotWindow.h"
 
 namespace {
 
 using namespace vesk;
-
-class BenchWindow : public PlotWindowTarget {
- public:
-  graphics::Surface& Canvas() override { return *m_canvas; }
-  void SetTop(double) override {}
-  void SetLeft(double) override {}
-  void SetWidth(double) override {}
-  void SetHeight(double) override {}
-  void HideSubPlotBoxes() override {}
-  void HideMapHolder() override {}
-  void SetMenuVisible(const std::string&, bool) override {}
-  void SetMenuEnabled(const std::string&, bool) override {}
-  void SetMenuChecked(const std::string&, bool) override {}
-  void SetMenuCaption(const std::string&, const std::string&) override {}
-  void Show() override {}
-  void Hide() override {}
-
- private:
-  std::unique_ptr<graphics::Surface> m_canvas = graphics::Surface::ForScreen(1280, 800);
-};
 
 void FillOverlayList(OverlayList& list) {
   EmptyOverlayList(list);
@@ -46,7 +27,7 @@ void FillOverlayList(OverlayList& list) {
 void BM_WindowFrame(benchmark::State& state) {
   forms::EnsureApplication();
   ResetProgramState();
-  BenchWindow window;
+  testsupport::NullPlotWindow window(1280, 800);
   dialogs::frmcheck report;
   plotDevices.currentPlotForm = &window;
   programFlags.currentWindow = 1;
