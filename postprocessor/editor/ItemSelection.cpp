@@ -21,11 +21,6 @@ constexpr double kMilesToKilometres = 5280 * 0.3048 / 1000;
 // Sets a list's selection only to an entry it has; anything else leaves it without one.
 int EntryOrNone(int index, int count) { return index >= 0 && index < count ? index : -1; }
 
-std::string RunFolderOf(std::string folder) {
-  if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
-  return folder;
-}
-
 // dirbox1, Drive1 and currentRunDirectory on folder; with events on, the boxes' change handlers
 // list the folder's runs. A run folder that no longer exists leaves the boxes as they are.
 void SetRunFolder(frmadd& f, const std::string& folder) {
