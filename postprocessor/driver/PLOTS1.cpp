@@ -6,6 +6,7 @@
 #include "platform/base/Prompt.h"
 #include "postprocessor/draw/GridLines.h"
 #include "postprocessor/draw/OverlayList.h"
+#include "postprocessor/draw/WindowScale.h"
 #include "postprocessor/driver/AutomaticScales.h"
 #include "postprocessor/driver/AxisTitles.h"
 #include "postprocessor/driver/MainAxes.h"
@@ -150,6 +151,7 @@ void Dispatch(int w, int device, const Renderers& renderers) {
     // The overlays of the picture on the window; a printed window gets its vectors from the
     // print command, after the picture.
     if (device == 0 && settings.hydrographFlag != 2) {
+      SetWindowScale(form.Canvas(), sw, settings.orientation == 1);
       if (settings.arrowOption == 1) Render(renderers.velocityVectorOverlay, w, device);
       if (settings.gridFlag == 1) Render(renderers.modelGridOverlay, w, device);
     }

@@ -178,6 +178,22 @@ bool Drawable(const RenderArea& area) {
   return area.window >= 1 && area.window <= kPlotWindows && area.mainItem >= 1 && area.mainItem <= kEditSlot;
 }
 
+// The defaults and titles of the item's constituent from one kind of run's columns; none for a
+// code beyond them.
+LegendColumns ConstituentColumns(const RenderArea& area, int codes, const base::Array1<double>& min,
+                                 const base::Array1<double>& max, const base::Array1<double>& step,
+                                 const base::Array1<LegendTitles>& titles) {
+  LegendColumns columns;
+  const int q = portfolio.item[static_cast<size_t>(area.mainItem)].itemConstituent;
+  if (q < 1 || q > codes) return columns;
+  const size_t sq = static_cast<size_t>(q);
+  columns.min = min[sq];
+  columns.max = max[sq];
+  columns.step = step[sq];
+  columns.title = titles[sq];
+  return columns;
+}
+
 // The velocity key below the legend: a horizontal and a vertical arrow of a twentieth of the axis
 // ranges, labelled with the window's speed factors, and the title "Velocity".
 void LayOutVelocityKey(const RenderArea& area, const DevicePen& pen, LegendPicture& picture, RenderResult& result) {
@@ -215,18 +231,10 @@ void LayOutVelocityKey(const RenderArea& area, const DevicePen& pen, LegendPictu
 LegendPicture LayOutColorLegend(const RenderArea& area, const DevicePen& pen, RenderResult& result) {
   LegendPicture picture;
   if (!Drawable(area)) return picture;
-  const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(area.window)];
-  const ConstituentTable& table = builtInTables.constituents;
-  LegendColumns columns;
-  columns.bottom = s.yMin;
-  const int q = portfolio.item[static_cast<size_t>(area.mainItem)].itemConstituent;
-  if (q >= 1 && q <= kCmdRunConstRows) {
-    const size_t sq = static_cast<size_t>(q);
-    columns.min = table.cmdRunConstLegendMin[sq];
-    columns.max = table.cmdRunConstLegendMax[sq];
-    columns.step = table.cmdRunConstLegendStep[sq];
-    columns.title = table.cmdRunConstLegendTitle[sq];
-  }
+  const ConstituentTable& t = builtInTables.constituents;
+  LegendColumns columns = ConstituentColumns(area, kCmdRunConstRows, t.cmdRunConstLegendMin, t.cmdRunConstLegendMax,
+                                             t.cmdRunConstLegendStep, t.cmdRunConstLegendTitle);
+  columns.bottom = portfolio.window[static_cast<size_t>(area.window)].yMin;
   Legend(area, pen, columns, picture).LayOut(result);
   return picture;
 }
@@ -235,18 +243,12 @@ LegendPicture LayOutColorVectorLegend(const RenderArea& area, const DevicePen& p
   LegendPicture picture;
   if (!Drawable(area)) return picture;
   const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(area.window)];
-  const ConstituentTable& table = builtInTables.constituents;
-  LegendColumns columns;
+  const ConstituentTable& t = builtInTables.constituents;
+  LegendColumns columns = ConstituentColumns(area, kW2ConstCodes, t.w2ConstLegendMin, t.w2ConstLegendMax,
+                                             t.w2ConstLegendStep, t.w2ConstLegendTitle);
+  // Room below the legend for the velocity key.
   columns.bottom = s.arrowOption == 1 ? s.yMin + 0.3 * (static_cast<double>(s.yMax) - s.yMin) : s.yMin;
   columns.differenceDefaults = true;
-  const int q = portfolio.item[static_cast<size_t>(area.mainItem)].itemConstituent;
-  if (q >= 1 && q <= kW2ConstCodes) {
-    const size_t sq = static_cast<size_t>(q);
-    columns.min = table.w2ConstLegendMin[sq];
-    columns.max = table.w2ConstLegendMax[sq];
-    columns.step = table.w2ConstLegendStep[sq];
-    columns.title = table.w2ConstLegendTitle[sq];
-  }
   Legend(area, pen, columns, picture).LayOut(result);
   if (s.arrowOption != 0) LayOutVelocityKey(area, pen, picture, result);
   return picture;

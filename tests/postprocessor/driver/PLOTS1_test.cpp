@@ -169,21 +169,23 @@ TEST_F(DriverTest, AnimationOverlaysFollowTheFrameOnTheWindowOnly) {
   struct Case {
     const char* name;
     double arrows, grid;
-    int16_t hydrograph;
     int device;
     int vectorsDrawn, gridDrawn;
   };
-  const Case cases[] = {{"both", 1, 1, 0, 0, 1, 1},          {"vectors only", 1, 0, 0, 0, 1, 0},
-                        {"grid only", 0, 1, 0, 0, 0, 1},     {"hydrograph alone", 1, 1, 2, 0, 0, 0},
-                        {"the same frame again", 1, 1, 0, 0, 1, 1}};
+  const Case cases[] = {{"both", 1, 1, 0, 1, 1},      {"vectors only", 1, 0, 0, 1, 0},
+                        {"grid only", 0, 1, 0, 0, 1},  {"printed", 1, 1, 1, 0, 0},
+                        {"the same frame again", 1, 1, 0, 1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     log.clear();
     UseWindow(kAnimation, 1);
     PlotWindowSettings& s = portfolio.window[1];
-    s.arrowOption = c.arrows, s.gridFlag = c.grid, s.hydrographFlag = c.hydrograph;
+    s.arrowOption = c.arrows, s.gridFlag = c.grid;
     plotCommand.redrawSameFrame = std::string(c.name) == "the same frame again" ? 1 : 0;
+    auto printer = graphics::Surface::ForPrinter({::testing::TempDir() + "overlays.pdf", "", ""});
+    if (c.device != 0) plotDevices.printer = printer.get();
     Draw(c.device);
+    plotDevices.printer = nullptr;
     EXPECT_EQ(Count(log, "DrawVelocityVectors(0)"), c.vectorsDrawn);
     EXPECT_EQ(Count(log, "DrawModelGrid(0)"), c.gridDrawn);
     if (c.vectorsDrawn == 1 && c.gridDrawn == 1) {

@@ -10,6 +10,9 @@
 
 #include "platform/forms/Screen.h"
 #include "postprocessor/draw/OverlayList.h"
+#include "postprocessor/render/AnimationPlot.h"
+#include "postprocessor/render/ColorLegend.h"
+#include "postprocessor/render/ModelGrid.h"
 #include "postprocessor/state.h"
 #include "tests/postprocessor/render/OverlayFixture.h"
 
@@ -203,6 +206,33 @@ TEST_F(VectorsTest, AFrameWithArrowsOnScreenAndOnPaper) {
   DrawVelocityVectors(AreaOn(*printer, 1));
   ASSERT_TRUE(printer->EndDoc());
   EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
+TEST_F(VectorsTest, AnAnimationFrameWithItsLegendVectorsAndGrid) {
+  horizontal = [](int s, int k) { return 0.02f * float(k - 6) + 0.01f * float(s % 3); };
+  vertical = [](int s, int) { return 0.0003f * float(s - 5); };
+  WriteRun();
+  UseLevels();
+  // Room on the right for the legend and its key.
+  PlotWindowSettings& s = portfolio.window[1];
+  auto& scale = driverState.scales.windowScale[1];
+  scale[2] = s.xMax + 0.4 * (s.xMax - s.xMin);
+  window.Canvas().SetScale(scale[1], scale[4], scale[2], scale[3]);
+  s.arrowOption = 1;
+  s.gridFlag = 1;
+  s.colorLegendDefault = 0;
+  s.colorLegendMin = 2, s.colorLegendMax = 10, s.colorLegendStep = 1;
+  portfolio.item[1].itemConstituent = 1;
+  portfolio.item[1].itemPlotOptions[1] = 1;
+  DrawColorVectorLegend(Area());
+  DrawAnimationPlot(Area());
+  DrawVelocityVectors(Area());
+  DrawModelGrid(Area());
+  EXPECT_TRUE(window.Canvas().SavePng("animation_overlays.png"));
+  const double xL = s.xMax + 0.2 * (s.xMax - s.xMin);
+  EXPECT_NE(At(xL + Segment() / 10, 75), graphics::kWhite) << "the legend bar";
+  EXPECT_EQ(At(CentreX(4), 95 - 5 * 3), graphics::kBlack) << "a grid line";
+  EXPECT_NE(At(CentreX(4), CentreY(3) + 1), graphics::kBlack) << "inside a cell";
 }
 
 }  // namespace
