@@ -1,22 +1,25 @@
 #!/usr/bin/env python3
 """Writes the sample monthly archives of hourly station data (the older LCD layout) for January to
-March 2003 into the folder given (default: NCDC beside this script): each holds station.txt, the
-daily file and the hourly file of three stations, the weather varying smoothly with the hour."""
+March 2003 into the folder given (default: NCDC beside this script): each holds station.txt in the
+fifteen "|"-separated fields of the published station list, the daily file and the hourly file of
+three stations, the weather varying smoothly with the hour. Codes and names are those of three
+Texas stations, positions rounded; the weather is made up."""
 import math
 import os
 import sys
 import zipfile
 
-STATIONS = [("03927", "72259", "DFW", "DALLAS-FORT WORTH", "TX", 32.90, -97.02),
-            ("13904", "72254", "AUS", "AUSTIN BERGSTROM", "TX", 30.18, -97.68),
-            ("13958", "72250", "ATT", "AUSTIN CAMP MABRY", "TX", 30.32, -97.77)]
+STATIONS = [("03927", "72259", "DFW", "DALLAS-FORT WORTH", "TX", "DALLAS-FORT WORTH AIRPORT", 32.898, -97.019, 171),
+            ("13904", "74745", "AUS", "AUSTIN/BERGSTROM", "TX", "AUSTIN-BERGSTROM AIRPORT", 30.183, -97.680, 146),
+            ("13958", "72254", "ATT", "AUSTIN/CAMP MABRY", "TX", "CAMP MABRY", 30.321, -97.760, 201)]
 DAYS = {1: 31, 2: 28, 3: 31}
 
 HOURLY_HEAD = ("WBAN,Date,Time,StationType,MaintenanceIndicator,SkyConditions,Visibility,WeatherType,"
                "DryBulbTemp,DewPointTemp,WetBulbTemp,RelativeHumidity,WindSpeed,WindDirection,WindCharGusts,"
                "ValForWindChar,StationPressure,PressureTendency,SeaLevelPressure,RecordType,PrecipTotal,Altimeter")
 DAILY_HEAD = "WBAN,YearMonthDay,Tmax,Tmin,Tavg"
-STATION_HEAD = "WBAN|WMO|CallSign|Name|State|Latitude|Longitude|TimeZone"
+STATION_HEAD = ("WBAN|WMO|CallSign|ClimateDivisionCode|ClimateDivisionStateCode|ClimateDivisionStationCode|Name|"
+                "State|Location|Latitude|Longitude|GroundHeight|StationHeight|Barometer|TimeZone")
 SKIES = ["CLR", "FEW015", "SCT030", "BKN050", "OVC008"]
 
 
@@ -33,8 +36,8 @@ def hourly_line(n, wban, date, hour, day):
 
 def write_month(folder, month):
     yyyymm = "2003%02d" % month
-    station = [STATION_HEAD] + ["|".join([s[0], s[1], s[2], s[3], s[4], "%.2f" % s[5], "%.2f" % s[6], "-6"])
-                                for s in STATIONS]
+    station = [STATION_HEAD] + ["|".join([s[0], s[1], s[2], "", "", "", s[3], s[4], s[5], "%.3f" % s[6], "%.3f" % s[7],
+                                          str(s[8]), str(s[8] + 6), str(s[8] + 11), "-6"]) for s in STATIONS]
     daily, hourly = [DAILY_HEAD], [HOURLY_HEAD]
     for n, s in enumerate(STATIONS):
         for day in range(1, DAYS[month] + 1):
