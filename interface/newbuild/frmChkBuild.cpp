@@ -70,8 +70,8 @@ frmChkBuild::frmChkBuild() {
   lblVolm3 = Caption(*fraSummary, "Label10", 9000, 810, 2500);
   lblVolaft = Caption(*fraSummary, "Label11", 9000, 1050, 2500);
 
-  fraCanChange = Frame(form, "Settings You Can Change", 120, 1740, 6855, 6000, m_captions);
-  fraIC = Frame(*fraCanChange, "Initial Conditions", 120, 255, 6615, 3780, m_captions);
+  fraCanChange = Frame(form, "Settings You Can Change", 120, 1740, 6855, 6120, m_captions);
+  fraIC = Frame(*fraCanChange, "Initial Conditions", 120, 255, 6615, 3900, m_captions);
   Fixed(*fraIC, "Temp (C)", 120, 300, 960, 255);
   txtICTemp = Box(*fraIC, 1080, 270, 735);
   Fixed(*fraIC, "Uniform ICs assumed throughout reservoir.", 2160, 300, 4335, 255);
@@ -80,13 +80,13 @@ frmChkBuild::frmChkBuild() {
     lblIC[static_cast<size_t>(n)] = Caption(*fraIC, "Label", left, top + 30, 960);
     txtIC[static_cast<size_t>(n)] = Box(*fraIC, left + 960, top, 855);
   }
-  fraHydro = Frame(*fraCanChange, "Hydrodynamic Rates/Coefficients", 120, 4095, 3240, 615, m_captions);
+  fraHydro = Frame(*fraCanChange, "Hydrodynamic Rates/Coefficients", 120, 4215, 3240, 615, m_captions);
   Fixed(*fraHydro, "Sediment Temperature (C)", 120, 300, 2160, 255);
   txtTSed = Box(*fraHydro, 2400, 270, 735);
-  fraWQ = Frame(*fraCanChange, "WQ Rates/Coefficients", 3480, 4095, 3255, 615, m_captions);
+  fraWQ = Frame(*fraCanChange, "WQ Rates/Coefficients", 3480, 4215, 3255, 615, m_captions);
   Fixed(*fraWQ, "SOD (gO2/m2/da)", 120, 300, 2160, 255);
   txtSOD = Box(*fraWQ, 2400, 270, 735);
-  fraRunControl = Frame(*fraCanChange, "Run Control", 120, 4770, 6615, 1095, m_captions);
+  fraRunControl = Frame(*fraCanChange, "Run Control", 120, 4890, 6615, 1095, m_captions);
   Fixed(*fraRunControl, "Run Name for Vesk:", 120, 330, 1560, 255);
   txtRunName = Box(*fraRunControl, 1680, 300, 2040);
   Fixed(*fraRunControl, "Outlet C.L. elevation (m):", 3840, 330, 1935, 255);

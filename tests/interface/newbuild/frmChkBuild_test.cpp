@@ -153,6 +153,17 @@ TEST_F(frmChkBuildTest, ABranchCountThatTheWidthsDoNotBearOutClosesOnlyThisWindo
   }
 }
 
+TEST_F(frmChkBuildTest, WithoutSpreadsheetSupportTheWindowSaysSoAndCloses) {
+  UseBuildFile(OneBranch());
+  excel.excelVersion = "0";
+  frmChkBuild w;
+  w.Form_Load();
+  ASSERT_EQ(m_prompter.messages.size(), 1u);
+  EXPECT_EQ(m_prompter.messages[0].prompt, "Excel not found on this PC.\r\rNew Build routine aborted.");
+  EXPECT_FALSE(w.form.Loaded());
+  EXPECT_EQ(model.grid.NCol, 0);
+}
+
 TEST_F(frmChkBuildTest, AFileThatGivesNoModelLeavesTheWindowOpenWithoutBuild) {
   // Not a workbook by its name.
   buildFilePath = m_root.File("Models/Res/notes.txt");
