@@ -46,7 +46,8 @@ void BM_MakeZ2Edovire(benchmark::State& state) {
     }
   }
   tez::NewBuildValues values;
-  values.header = {"Benchmark reservoir", 130.0, 100.0, 35.5, -120.25};
+  values.header = {.elBot = 100.0, .buildTitle = "Benchmark reservoir", .UType = "SI", .initWse = 130.0,
+                   .buildLat = "35.5", .buildLong = "-120.25"};
   values.form.txtIntakeCLElev = "110.";
   const std::string buildFile = (folder / "bench.xlsx").string();
   for (auto _ : state) {

@@ -175,8 +175,8 @@ DataLines BranchLines(const Build& b) {
 }
 
 DataLines LocationLine(const Build& b) {
-  const BuildHeaderValues& h = b.values.header;
-  return {{"Wb 1", {Number(h.buildLat), Number(h.buildLong), Number(h.elBot), "1", Number(b.grid.NBr),
+  const BuildFileHeader& h = b.values.header;
+  return {{"Wb 1", {Number(base::ReadNumber(h.buildLat)), Number(base::ReadNumber(h.buildLong)), Number(h.elBot), "1", Number(b.grid.NBr),
                     Number(b.grid.NBr)}}};
 }
 

@@ -5,15 +5,9 @@
 #include <array>
 #include <string>
 
-namespace tez {
+#include "interface/modelfiles/ModelDescription.h"
 
-struct BuildHeaderValues {
-  std::string buildTitle;  // row 1 of the Build File
-  double initWse = 0;      // initial water-surface elevation, metres
-  double elBot = 0;        // bottom elevation, metres
-  double buildLat = 0;
-  double buildLong = 0;
-};
+namespace tez {
 
 // The 27 constituents whose initial concentrations the window asks for, in the order of its
 // boxes txtIC(0) to txtIC(26).
@@ -36,7 +30,7 @@ struct NewBuildFields {
 };
 
 struct NewBuildValues {
-  BuildHeaderValues header;
+  BuildFileHeader header;
   NewBuildFields form;
 };
 

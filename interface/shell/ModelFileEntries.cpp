@@ -4,6 +4,8 @@
 #include "interface/helpers/Warnings.h"
 #include "interface/modelfiles/PathHelpers.h"
 #include "interface/shell/Launching.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
 
 namespace tez {
@@ -60,6 +62,14 @@ void OpenW2OutputFile(ProgramSettings& s) {
     ShowWarning(ErrorText(*failure) + msgBreak +
                 "opening Output file.  Check your editor path specification in Options... Set Paths>  Text Editor...");
   }
+}
+
+std::optional<std::string> ChooseBuildFile(const ProgramSettings& s, const ExcelSession& excel) {
+  const bool newerWorkbooks = base::ReadNumber(excel.excelVersion) >= 12;
+  std::string folder;
+  return ChooseModelFile("Specify Bathymetry Build File", "Geom Builder files (*.xls*)|*.xls*|All files (*.*)|*.*",
+                         newerWorkbooks ? "test.newbuild.xlsx" : "test.newbuild.xls",
+                         base::JoinPath(s.userFolder, "build"), folder);
 }
 
 W2ConTasks::Outcome ToolNotThereYet(const std::string& tool) {

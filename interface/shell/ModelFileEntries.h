@@ -2,6 +2,7 @@
 // The File and View entries that hand a chosen model file to the tool that works on it: input and
 // output files to the text editor, a control file through OpenW2Con to Build IC, the Build File
 // export, the bathymetry viewer and the input tools.
+#include <optional>
 #include <string>
 
 #include "interface/ProgramSettings.h"
@@ -17,6 +18,10 @@ extern const std::string kInputFileFilter;
 void OpenW2InputFile(ProgramSettings& s);
 // File > Open W2 Output File: as the input file, remembered apart from it.
 void OpenW2OutputFile(ProgramSettings& s);
+
+// File > New Build: asks for a Build File workbook and makes its folder the current folder; the
+// chosen path, or nullopt when the dialog was cancelled.
+std::optional<std::string> ChooseBuildFile(const ProgramSettings& s, const ExcelSession& excel);
 
 // Tells that a tool of tez is not there yet, for the entries whose tools come later.
 W2ConTasks::Outcome ToolNotThereYet(const std::string& tool);

@@ -1,6 +1,7 @@
 #include "interface/shell/frmBatchW2.h"
 
 #include "interface/helpers/BatchRuns.h"
+#include "interface/helpers/FormParts.h"
 #include "interface/helpers/ModelRun.h"
 #include "interface/helpers/Warnings.h"
 #include "interface/runs/BatchList.h"
@@ -8,25 +9,6 @@
 #include "platform/base/Prompt.h"
 
 namespace tez {
-namespace {
-
-std::unique_ptr<forms::Panel> Frame(forms::Container& parent, const std::string& caption, double left, double top,
-                                    double width, double height, std::vector<std::unique_ptr<forms::Label>>& captions) {
-  auto panel = std::make_unique<forms::Panel>(parent);
-  panel->Move(left, top, width, height);
-  captions.push_back(std::make_unique<forms::Label>(*panel, caption));
-  captions.back()->Move(120, 0, width - 240, 255);
-  return panel;
-}
-
-std::unique_ptr<forms::CommandButton> Button(forms::Container& parent, const std::string& caption, double left,
-                                             double top, double width, double height) {
-  auto button = std::make_unique<forms::CommandButton>(parent, caption);
-  button->Move(left, top, width, height);
-  return button;
-}
-
-}  // namespace
 
 frmBatchW2::frmBatchW2(ProgramSettings& s) : m_settings(s) {
   form.SetCaption("Run Batch W2 Simulations");

@@ -82,7 +82,7 @@ void frmMainMDI::BuildMenus() {
   mnuRunMgmt = Entry(*mnuFile, "&Run Management...");
   Separator(*mnuFile);
   mnuFileW2Input = Entry(*mnuFile, "Open W2 &Input File...", &frmMainMDI::mnuFileW2Input_Click);
-  mnuRunW2InputBuilder = Entry(*mnuFile, "&New Build...");
+  mnuRunW2InputBuilder = Entry(*mnuFile, "&New Build...", &frmMainMDI::mnuRunW2InputBuilder_Click);
   mnuCreateXLS = Entry(*mnuFile, "&Create Spreadsheet from W2 Bathymetry", &frmMainMDI::mnuCreateXLS_Click);
   mnuBackCalc = Entry(*mnuFile, "&Back Calculate Inflow...");
   mnuFileCompare = Entry(*mnuFile, "Com&pare Control Files...");
@@ -269,6 +269,17 @@ void frmMainMDI::mnuRunBatch_Click() {
 
 void frmMainMDI::mnuFileW2Input_Click() { OpenW2InputFile(settings); }
 void frmMainMDI::mnuFileOpenOutput_Click() { OpenW2OutputFile(settings); }
+void frmMainMDI::mnuRunW2InputBuilder_Click() {
+  std::optional<std::string> chosen = ChooseBuildFile(settings, excel);
+  if (!chosen) return;
+  buildFilePath = *chosen;
+  // A window still open on an earlier Build File would build that file's grid into this file's
+  // folder: it closes, and a fresh one reads the new file.
+  if (chkBuild && chkBuild->form.Loaded()) chkBuild->form.Unload();
+  chkBuild = std::make_unique<frmChkBuild>();
+  chkBuild->Form_Load();
+}
+
 void frmMainMDI::mnuBuildIC_Click() { OpenW2Con("buildic", model, tools, settings.userFolder); }
 void frmMainMDI::mnuCreateXLS_Click() { OpenW2Con("createxls", model, tools, settings.userFolder); }
 void frmMainMDI::mnuViewBath_Click() { OpenW2Con("viewbath", model, tools, settings.userFolder); }

@@ -7,6 +7,7 @@
 
 #include "interface/ProgramSettings.h"
 #include "interface/helpers/OpenW2Con.h"
+#include "interface/newbuild/frmChkBuild.h"
 #include "interface/shell/frmAbout.h"
 #include "interface/shell/frmBatchW2.h"
 #include "interface/shell/frmShowPRE.h"
@@ -60,6 +61,7 @@ class frmMainMDI {
   void mnuRunBatch_Click();
   void mnuFileW2Input_Click();
   void mnuFileOpenOutput_Click();
+  void mnuRunW2InputBuilder_Click();
   void mnuBuildIC_Click();
   void mnuCreateXLS_Click();
   void mnuViewBath_Click();
@@ -85,6 +87,8 @@ class frmMainMDI {
   // Opened by their commands; closing them discards them.
   std::unique_ptr<frmBatchW2> batch;
   std::unique_ptr<frmShowPRE> showPRE;
+  // The New Build window of the Build File chosen last.
+  std::unique_ptr<frmChkBuild> chkBuild;
   // The tools that the control-file entries open.
   W2ConTasks tools;
 

@@ -64,7 +64,8 @@ Fixture MakeFixture(int branches, int segments, std::set<int> open = {}) {
       for (int k = 2; k <= bottom; ++k) g.CWidth(i, static_cast<size_t>(k)) = 50.0 * k;
     }
   }
-  f.values.header = {"Fixture reservoir from a Build File", 130.0, 1234.567, 34.1234567, -93.25};
+  f.values.header = {.elBot = 1234.567, .buildTitle = "Fixture reservoir from a Build File", .UType = "SI",
+                     .initWse = 130.0, .buildLat = "34.1234567", .buildLong = "-93.25"};
   f.values.form.txtRunName = "fixture";
   f.values.form.txtIntakeCLElev = "110.";
   return f;

@@ -294,3 +294,47 @@ TEST_F(ModelToolsTest, MetricsWithoutItsProgramOrItsTableSaysSoAndOpensNothing) 
 
 }  // namespace
 }  // namespace tez
+
+namespace tez {
+namespace {
+
+TEST_F(ModelToolsTest, NewBuildOpensTheBuilderOnTheChosenBuildFileAndReopensItOnTheNextOne) {
+  frmMainMDI main("release", ProgramFolder());
+  ASSERT_TRUE(main.Form_Load());
+  m_prompter.messages.clear();
+  fs::create_directories(UserFolder() + "/build");
+  fs::create_directories(m_root.File("Res"));
+  fs::copy_file(SOURCE_ROOT "/samples/build/test.newbuild.xlsx", m_root.File("Res/Two.xlsx"));
+  fs::copy_file(SOURCE_ROOT "/samples/build/test.newbuild.xlsx", m_root.File("Res/Other.xlsx"));
+
+  m_prompter.AnswerFile(m_root.File("Res/Two.xlsx"));
+  main.Toolbar1_ButtonClick("ID_NewBuild");
+  ASSERT_EQ(m_prompter.fileDialogs.size(), 1u);
+  const base::FileDialogRequest& dialog = m_prompter.fileDialogs[0];
+  EXPECT_EQ(dialog.title, "Specify Bathymetry Build File");
+  EXPECT_EQ(dialog.filter, "Geom Builder files (*.xls*)|*.xls*|All files (*.*)|*.*");
+  EXPECT_EQ(dialog.fileName, "test.newbuild.xlsx");
+  EXPECT_EQ(dialog.initialFolder, UserFolder() + "/build");
+  ASSERT_TRUE(main.chkBuild);
+  EXPECT_EQ(main.chkBuild->form.Caption(), "Quick Build Template W2 Inputs For a New Reservoir");
+  EXPECT_EQ(main.chkBuild->txtRunName->Text(), "two");
+  EXPECT_EQ(fs::current_path(), fs::path(m_root.File("Res")));
+
+  // Choosing again while the window is open reads the new file into a fresh window.
+  frmChkBuild* first = main.chkBuild.get();
+  first->txtICTemp->SetText("12.5");
+  m_prompter.AnswerFile(m_root.File("Res/Other.xlsx"));
+  main.mnuRunW2InputBuilder->Choose();
+  ASSERT_TRUE(main.chkBuild);
+  EXPECT_EQ(main.chkBuild->txtRunName->Text(), "other");
+  EXPECT_EQ(main.chkBuild->txtICTemp->Text(), "10.0");
+  EXPECT_EQ(main.chkBuild->lblBuildFile->Caption(), m_root.File("Res/Other.xlsx"));
+  EXPECT_TRUE(m_prompter.messages.empty());
+
+  // Cancel leaves the window as it is.
+  main.mnuRunW2InputBuilder->Choose();
+  EXPECT_EQ(main.chkBuild->txtRunName->Text(), "other");
+}
+
+}  // namespace
+}  // namespace tez

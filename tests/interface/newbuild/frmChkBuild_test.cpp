@@ -1,0 +1,198 @@
+// The New Build window: the summary and defaults of a Build File, its refusals, and the Build
+// button writing the whole input set.
+#include "interface/newbuild/frmChkBuild.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "interface/modelfiles/ControlFileReader.h"
+#include "platform/base/Text.h"
+#include "platform/forms/CaptionFit.h"
+#include "tests/interface/newbuild/NewBuildFixture.h"
+#include "tests/support/CaptionReport.h"
+
+namespace tez {
+namespace {
+
+using testing::NewBuildFixture;
+using testing::OneBranch;
+using testing::ThreeBranches;
+
+const char* const kInputSet[] = {"bth_wb1.npt", "qot_br1.npt", "qin_br1.npt", "tin_br1.npt", "cin_br1.npt", "met_wb1.npt",
+                                 "w2_con.npt",  "vesk.npt",    "graph.npt",   "shd.npt",     "wsc.npt"};
+
+using frmChkBuildTest = NewBuildFixture;
+
+TEST_F(frmChkBuildTest, LoadSummarisesTheBuildFileAndSetsTheDefaults) {
+  UseBuildFile(OneBranch());
+  frmChkBuild w;
+  w.Form_Load();
+  EXPECT_TRUE(m_prompter.messages.empty());
+  EXPECT_TRUE(w.form.Visible());
+  EXPECT_EQ(w.lblBuildFile->Caption(), buildFilePath);
+  const std::pair<forms::Label*, const char*> labels[] = {
+      {w.lblNBr.get(), "1 Branches"},
+      {w.lblNCol.get(), "5 Segments"},
+      {w.lblNLay.get(), "5 Layers"},
+      {w.lblELWS.get(), "Water Surface Elevation:  100. m"},
+      {w.lblELBOT.get(), "Bottom Elevation:  90. m"},
+      {w.lblLat.get(), "Latitude:  34.5"},
+      {w.lblLng.get(), "Longitude:  -93.25"},
+      {w.lblPHIO.get(), "First PHIO value 1.57 rad"},
+      {w.lblVolume.get(), "Reservoir Volume:"},
+      {w.lblVolm3.get(), "1.8 Mm\xB3"},
+      {w.lblVolaft.get(), "1459 acre-ft"},
+  };
+  for (const auto& [label, caption] : labels) EXPECT_EQ(label->Caption(), caption);
+  EXPECT_EQ(w.txtRunName->Text(), "test.newbuild");
+  EXPECT_EQ(w.txtICTemp->Text(), "10.0");
+  EXPECT_EQ(w.txtTSed->Text(), "14.0");
+  EXPECT_EQ(w.txtSOD->Text(), "0.5");
+  EXPECT_EQ(w.txtJDayStart->Text(), "90");
+  EXPECT_EQ(w.txtJDayEnd->Text(), "120");
+  EXPECT_EQ(w.txtYr->Text(), "1980");
+  EXPECT_EQ(w.txtIntakeCLElev->Text(), "");
+  EXPECT_EQ(w.lblIC[0]->Caption(), "TDS");
+  EXPECT_EQ(w.txtIC[0]->Text(), "200.0");
+  EXPECT_EQ(w.lblIC[26]->Caption(), "ALK");
+  EXPECT_EQ(w.txtIC[26]->Text(), "80.");
+  EXPECT_EQ(w.sbrStatus->PanelText(1), "New Build file has been read and summarized.");
+  EXPECT_TRUE(w.cmdCreate->Enabled());
+  EXPECT_TRUE(w.cmdClost->Enabled());
+  EXPECT_EQ(model.grid.NCol, 5);
+
+  const auto clipped = forms::CaptionsThatDoNotFit(w.form);
+  EXPECT_TRUE(clipped.empty()) << testsupport::CaptionReport(clipped);
+}
+
+TEST_F(frmChkBuildTest, BuildWritesTheWholeInputSetThatTheControlFileReaderReadsBack) {
+  UseBuildFile(ThreeBranches());
+  frmChkBuild w;
+  w.Form_Load();
+  EXPECT_EQ(w.lblNBr->Caption(), "3 Branches");
+  EXPECT_EQ(w.lblELWS->Caption(), "Water Surface Elevation:  123.457 m");
+  w.cmdCreate->Press();
+  EXPECT_TRUE(m_prompter.messages.empty()) << m_prompter.messages[0].prompt;
+  for (const char* name : kInputSet) EXPECT_TRUE(Exists(name)) << name;
+  EXPECT_EQ(w.sbrStatus->PanelText(1), "W2 inputs have been created in folder " + Folder() +
+                                          ".  Press Run W2 toolbutton to execute W2 on your new inputs.");
+  EXPECT_EQ(Built("bth_wb1.npt"), testing::TestFolder::ReadPath(SOURCE_ROOT
+                                                                "/tests/interface/newbuild/data/bth_wb1.three_branches.npt"));
+  const std::pair<const char*, const char*> copies[] = {{"qot_br1.npt", "Qin_br1.def"}, {"qin_br3.npt", "Qin_br2.def"},
+                                                        {"tin_br2.npt", "Tin_br1.def"}, {"cin_br3.npt", "Cin_br1.def"},
+                                                        {"met_wb1.npt", "Met.def"}};
+  for (const auto& [copy, from] : copies) {
+    EXPECT_EQ(Built(copy), testing::TestFolder::ReadPath(testing::kTemplates + "/" + from)) << copy;
+  }
+  // Branch 1's downstream segment is dry for 6 m: a third of the way up the remaining water.
+  EXPECT_EQ(w.txtIntakeCLElev->Text(), "105.819");
+
+  const std::vector<std::string> vesk = base::Split(Built("vesk.npt"), '\n');
+  ASSERT_EQ(vesk.size(), 151u);
+  EXPECT_EQ(vesk[6], "            90.5       0       6\r");
+  EXPECT_EQ(vesk[9], "Wb 1    test.newbuild\r");
+  EXPECT_EQ(base::Split(Built("shd.npt"), '\n').size(), 23 + 3 + 1u);
+
+  ModelDescription read;
+  read.control.controlFilePath = Folder() + "/w2_con.npt";
+  W2ConRead back = ReadW2Con(read, "viewbath");
+  ASSERT_TRUE(back.report.ok()) << back.report.Failure().message;
+  const ModelGrid& g = back.model.grid;
+  const ModelGrid& built = model.grid;
+  EXPECT_EQ(g.NBr, 3);
+  EXPECT_EQ(g.KMX, built.NLay);
+  EXPECT_EQ(g.IMX, built.NCol);
+  for (size_t b = 1; b <= 3; ++b) {
+    EXPECT_EQ(g.US[b], built.US[b]) << b;
+    EXPECT_EQ(g.DS[b], built.DS[b]) << b;
+    EXPECT_EQ(g.DHS[b], built.DHS[b]) << b;
+  }
+  for (size_t i = 1; i <= 23; ++i) {
+    EXPECT_DOUBLE_EQ(g.DLX[i], built.DLX[i]) << i;
+    for (size_t k = 1; k <= 12; ++k) EXPECT_DOUBLE_EQ(g.CWidth(i, k), built.CWidth(i, k)) << i << "," << k;
+  }
+  for (size_t k = 1; k <= 12; ++k) EXPECT_DOUBLE_EQ(g.HLay[k], built.HLay[k]) << k;
+}
+
+TEST_F(frmChkBuildTest, ABranchCountThatTheWidthsDoNotBearOutClosesOnlyThisWindow) {
+  struct Case {
+    int NBr;
+    bool extraPhantom;
+    const char* ending;
+  };
+  const Case cases[] = {
+      // 4 phantom columns for 3 branches.
+      {3, false, "A phantom column between branches may be missing in your widths table, or the #columns specified in "
+                 "your header is too small."},
+      // 3 phantom columns for 1 branch.
+      {1, true, "You may have too many phantom columns in your widths table, or the #columns specified in your header "
+                "is too large."},
+  };
+  for (const Case& c : cases) {
+    m_prompter.messages.clear();
+    testing::BuildFileGrid grid = OneBranch();
+    grid.NBr = c.NBr;
+    if (c.extraPhantom) {
+      grid.dlx.push_back(1000);
+      grid.phio.push_back(0);
+      grid.nc.push_back("0");
+      for (auto& layer : grid.widths) layer.push_back(0);
+    }
+    UseBuildFile(grid);
+    frmChkBuild w;
+    w.Form_Load();
+    ASSERT_EQ(m_prompter.messages.size(), 1u) << c.NBr;
+    const std::string& text = m_prompter.messages[0].prompt;
+    EXPECT_TRUE(text.starts_with("Error... #branches is ambiguously defined.  #branches:\r\raccording to your branch "
+                                 "connections line=" + std::to_string(c.NBr) + "\raccording to your widths table="))
+        << text;
+    EXPECT_TRUE(text.ends_with(c.ending)) << text;
+    EXPECT_EQ(m_prompter.messages[0].icon, base::MsgIcon::Exclamation);
+    EXPECT_FALSE(w.form.Loaded());
+  }
+}
+
+TEST_F(frmChkBuildTest, WithoutSpreadsheetSupportTheWindowSaysSoAndCloses) {
+  UseBuildFile(OneBranch());
+  excel.excelVersion = "0";
+  frmChkBuild w;
+  w.Form_Load();
+  ASSERT_EQ(m_prompter.messages.size(), 1u);
+  EXPECT_EQ(m_prompter.messages[0].prompt, "Excel not found on this PC.\r\rNew Build routine aborted.");
+  EXPECT_FALSE(w.form.Loaded());
+  EXPECT_EQ(model.grid.NCol, 0);
+}
+
+TEST_F(frmChkBuildTest, AFileThatGivesNoModelLeavesTheWindowOpenWithoutBuild) {
+  // Not a workbook by its name.
+  buildFilePath = m_root.File("Models/Res/notes.txt");
+  m_root.Write("Models/Res/notes.txt", "text");
+  {
+    frmChkBuild w;
+    w.Form_Load();
+    ASSERT_EQ(m_prompter.messages.size(), 1u);
+    EXPECT_EQ(m_prompter.messages[0].prompt, "File must be an Excel file with .xls or .xlsx extension");
+    EXPECT_TRUE(w.form.Loaded());
+    EXPECT_EQ(w.lblBuildFile->Caption(), buildFilePath);
+    EXPECT_EQ(w.lblNBr->Caption(), "#branches");
+    EXPECT_FALSE(w.cmdCreate->Enabled());
+    EXPECT_TRUE(w.cmdClost->Enabled());
+  }
+  // The extension counts in any case; a workbook without the sheet is the reader's failure.
+  m_prompter.messages.clear();
+  spreadsheet::WorkbookWriter book;
+  book.SetNumber("Sheet1", 1, 1, 1);
+  buildFilePath = m_root.File("Models/Res/NoSheet.XLSX");
+  ASSERT_TRUE(book.Save(buildFilePath));
+  frmChkBuild w;
+  w.Form_Load();
+  ASSERT_EQ(m_prompter.messages.size(), 2u);
+  EXPECT_TRUE(m_prompter.messages[1].prompt.ends_with(
+      "interpreting bathymetry data for New Build, probably due to format or other error in the Build file."));
+  EXPECT_TRUE(w.form.Loaded());
+  EXPECT_FALSE(w.cmdCreate->Enabled());
+}
+
+}  // namespace
+}  // namespace tez
