@@ -1,4 +1,5 @@
 #include "platform/base/FileDescriptor.h"
+#include "platform/base/ScratchFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

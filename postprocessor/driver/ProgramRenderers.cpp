@@ -1,5 +1,7 @@
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/render/AnimationPlot.h"
+#include "postprocessor/render/ProfilesOverlaid.h"
+#include "postprocessor/render/ProfilesSeparated.h"
 #include "postprocessor/render/TimeDepthPlot.h"
 
 namespace vesk {
@@ -9,6 +11,8 @@ Renderers ProgramRenderers() {
   Renderers renderers;
   renderers.animation = DrawAnimationPlot;
   renderers.timeDepth = DrawTimeDepthPlot;
+  renderers.profilesOverlaid = DrawProfilesOverlaid;
+  renderers.profilesSeparated = DrawProfilesSeparated;
   return renderers;
 }
 

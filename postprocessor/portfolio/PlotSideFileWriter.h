@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/base/FileDescriptor.h"
+#include "platform/base/ScratchFile.h"
 
 namespace vesk {
 

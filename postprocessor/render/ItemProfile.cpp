@@ -6,6 +6,7 @@
 #include "platform/base/CellArray1.h"
 #include "postprocessor/runfiles/RecordColumns.h"
 #include "postprocessor/state.h"
+#include "postprocessor/state/profiles.h"
 
 namespace vesk {
 

@@ -4,6 +4,7 @@
 
 #include "postprocessor/render/ItemProfile.h"
 #include "postprocessor/state.h"
+#include "postprocessor/state/profiles.h"
 
 namespace vesk {
 
@@ -63,7 +64,7 @@ double ProfileComparison::Abs() const { return count == 0 ? 0 : sumAbs / count; 
 double ProfileComparison::Rms() const { return count == 0 ? 0 : std::sqrt(sumSquares / count); }
 
 void AddToWindowSums(int w, const ProfileComparison& comparison) {
-  base::Array1<double>& sums = profileStatistics.profileStatSums[static_cast<size_t>(w)];
+  base::Array1<double>& sums = plotCommand.profileStatSums[static_cast<size_t>(w)];
   sums[1] += comparison.sumAbs;
   sums[2] += comparison.sumSquares;
   sums[3] += comparison.count;
@@ -73,8 +74,9 @@ void StoreProfileStatistics(int w, const ProfileComparison& comparison, const st
                             double location) {
   ProfileStatistics& stats = profileStatistics;
   const size_t sw = static_cast<size_t>(w);
-  if (stats.profileStatCount[sw] >= kProfileStatProfiles) return;
-  const size_t c = static_cast<size_t>(++stats.profileStatCount[sw]);
+  int32_t& count = plotCommand.profileStatCount[sw];
+  if (count >= kProfileStatProfiles) return;
+  const size_t c = static_cast<size_t>(++count);
   stats.profileStats[sw][c][1] = comparison.Abs();
   stats.profileStats[sw][c][2] = comparison.Rms();
   stats.profileStatLabel[sw][c] = label;
@@ -84,8 +86,8 @@ void StoreProfileStatistics(int w, const ProfileComparison& comparison, const st
 
 void ResetProfileStatistics(int w) {
   const size_t sw = static_cast<size_t>(w);
-  profileStatistics.profileStatSums[sw].Fill(0);
-  profileStatistics.profileStatCount[sw] = 0;
+  plotCommand.profileStatSums[sw].Fill(0);
+  plotCommand.profileStatCount[sw] = 0;
 }
 
 }  // namespace vesk
