@@ -1,5 +1,4 @@
 #include "platform/base/FileDescriptor.h"
-#include "platform/base/ScratchFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

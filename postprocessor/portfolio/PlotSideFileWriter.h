@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/base/ScratchFile.h"
+#include "platform/base/FileDescriptor.h"
 
 namespace vesk {
 

@@ -6,7 +6,6 @@
 #include "platform/base/CellArray1.h"
 #include "postprocessor/runfiles/RecordColumns.h"
 #include "postprocessor/state.h"
-#include "postprocessor/state/profiles.h"
 
 namespace vesk {
 

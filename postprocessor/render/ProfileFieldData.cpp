@@ -4,7 +4,6 @@
 
 #include "postprocessor/render/ItemProfile.h"
 #include "postprocessor/state.h"
-#include "postprocessor/state/profiles.h"
 
 namespace vesk {
 

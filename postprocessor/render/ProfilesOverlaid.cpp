@@ -17,8 +17,6 @@
 #include "postprocessor/render/ProfileTexts.h"
 #include "postprocessor/render/WindowSideFile.h"
 #include "postprocessor/state.h"
-#include "postprocessor/state/profiles.h"
-#include "postprocessor/state/side_file.h"
 
 namespace vesk {
 

@@ -8,8 +8,6 @@
 
 #include "postprocessor/portfolio/PlotSideFileWriter.h"
 #include "postprocessor/state.h"
-#include "postprocessor/state/profiles.h"
-#include "postprocessor/state/side_file.h"
 #include "tests/postprocessor/render/ProfileFixture.h"
 
 namespace vesk {

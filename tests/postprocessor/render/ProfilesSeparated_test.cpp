@@ -7,7 +7,6 @@
 
 #include "postprocessor/portfolio/PlotSideFileWriter.h"
 #include "postprocessor/state.h"
-#include "postprocessor/state/profiles.h"
 #include "tests/postprocessor/render/ProfileFixture.h"
 
 namespace vesk {
