@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kMaxOverlaidProfiles = 10;
 constexpr double kAbsColumn = 0.05, kRmsColumn = 0.23;
-constexpr float kNoPoint = -9999;
 
 class OverlaidDraw {
  public:
@@ -127,28 +126,16 @@ void OverlaidDraw::DrawProfile(int i, int col, const BigFile& file) {
 ProfileComparison OverlaidDraw::FieldData(int i, int seg, int colPrime) {
   const PortfolioItem& it = portfolio.item[static_cast<size_t>(i)];
   m_side.FieldDataHeader();
-  ProfileComparison comparison;
   const ProfileFieldWindow window = FieldWindowOf(i, seg, it.itemPlotOptions[2].Number(), m_w);
   const double size = (static_cast<double>(m_s.xMax) - m_s.xMin) / 200 * MarkerSizeFactor(it.itemFieldSymbolSize);
   const graphics::Color lineColor = CurveColor(colPrime);
-  float previousX = kNoPoint, previousY = 0;
-  const FieldObservations& obs = fieldObservations;
-  for (int j = 1; j <= obs.fieldCount; ++j) {
-    const size_t sj = static_cast<size_t>(j);
-    if (!ObservationBelongs(window, obs.fieldTime[sj], obs.fieldLocation[sj], obs.fieldDepth[sj])) continue;
-    const float v = obs.fieldValue[sj], e = obs.fieldDepth[sj];
-    m_side.Point({v, e});
-    if (it.itemFieldDataSymbol == kMarkerLine) {
-      if (previousX != kNoPoint) m_device.Line(previousX, previousY, v, e, lineColor);
-      previousX = v;
-      previousY = e;
-    } else {
-      DrawMarker(m_area.device, m_device, size, v, e, it.itemFieldDataSymbol, colPrime, m_scale);
-    }
-    // Without a profile of its own there is nothing to compare the observation with.
-    if (profilePoints.profilePointCount > 0) comparison.Add(v, ProfileValueAt(profilePoints, e));
-  }
-  return comparison;
+  ObservationDrawing drawing;
+  drawing.lineSymbol = it.itemFieldDataSymbol == kMarkerLine;
+  drawing.marker = [&](float v, float e) {
+    DrawMarker(m_area.device, m_device, size, v, e, it.itemFieldDataSymbol, colPrime, m_scale);
+  };
+  drawing.line = [&](float x1, float y1, float x2, float y2) { m_device.Line(x1, y1, x2, y2, lineColor); };
+  return DrawProfileObservations(window, m_side, drawing);
 }
 
 void OverlaidDraw::StatisticsRow(int k, int col, const std::string& absText, const std::string& rmsText) {
@@ -174,14 +161,7 @@ void OverlaidDraw::Item(int k, int i, RenderResult& result) {
     plotDevices.currentPlotForm->SetMenuVisible("withdraw", false);
     plotDevices.currentPlotForm->SetMenuVisible("dash3", false);
     path = it.itemFolder + it.itemRunName + ".w2p";
-    // The header reader reports a file it cannot read.
-    runRead = static_cast<bool>(ReadPlotFileHeader(path, i));
-  }
-  if (runRead) {
-    const RunHeader& run = runs.runHeader[si];
-    const double day = std::clamp(it.itemPlotOptions[2].Number(), run.runTimes[kFirstDayColumn],
-                                  std::max(run.runTimes[kFirstDayColumn], run.runTimes[kEndDayColumn]));
-    if (day != it.itemPlotOptions[2].Number()) it.itemPlotOptions[2] = day;
+    runRead = ReadProfileRun(i, path);
   }
   ReadFieldDataFile(i);
   // Only a plot-file run whose header was read has a file to open.

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kMaxBoxes = 15;
 constexpr int kYesterday = 12, kToday = 0, kTomorrow = 9, kSecondRun = 12;  // palette numbers
-constexpr float kNoPoint = -9999;
 // A step that would take more labels than this across an axis is damaged; no labels are drawn.
 constexpr double kMaxAxisSteps = 10000;
 
@@ -292,24 +291,12 @@ void SeparatedDraw::FieldData(int i, int seg, DevicePen& pen) {
   m_side.FieldDataHeader();
   const ProfileFieldWindow window = FieldWindowOf(i, seg, it.itemPlotOptions[2].Number(), m_w);
   const double radius = m_dx / 100 * MarkerSizeFactor(it.itemFieldSymbolSize);
-  ProfileComparison comparison;
-  float previousX = kNoPoint, previousY = 0;
-  const FieldObservations& obs = fieldObservations;
   const graphics::Color black = graphics::PaletteColor(0);
-  for (int o = 1; o <= obs.fieldCount; ++o) {
-    const size_t so = static_cast<size_t>(o);
-    if (!ObservationBelongs(window, obs.fieldTime[so], obs.fieldLocation[so], obs.fieldDepth[so])) continue;
-    const float v = obs.fieldValue[so], z = obs.fieldDepth[so];
-    m_side.Point({v, z});
-    if (it.itemFieldDataSymbol == kMarkerLine) {
-      if (previousX != kNoPoint) surface.Line(previousX, previousY, v, z, black);
-      previousX = v;
-      previousY = z;
-    } else {
-      surface.Circle(v, z, radius, black);
-    }
-    if (profilePoints.profilePointCount > 0) comparison.Add(v, ProfileValueAt(profilePoints, z));
-  }
+  ObservationDrawing drawing;
+  drawing.lineSymbol = it.itemFieldDataSymbol == kMarkerLine;
+  drawing.marker = [&](float v, float z) { surface.Circle(v, z, radius, black); };
+  drawing.line = [&](float x1, float y1, float x2, float y2) { surface.Line(x1, y1, x2, y2, black); };
+  const ProfileComparison comparison = DrawProfileObservations(window, m_side, drawing);
   if (m_s.statisticsFlag != 1) return;
   AddToWindowSums(m_w, comparison);
   const double h = pen.Height("x");
@@ -338,13 +325,7 @@ void SeparatedDraw::Item(int pass, int i, int b) {
     Form().SetMenuVisible("withdraw", false);
     Form().SetMenuVisible("dash3", false);
     path = pass == 1 ? it.itemFolder + it.itemRunName + ".w2p" : m_s.secondModelFile;
-    runRead = static_cast<bool>(ReadPlotFileHeader(path, i));
-  }
-  if (runRead) {
-    const RunHeader& run = runs.runHeader[si];
-    const double day = std::clamp(it.itemPlotOptions[2].Number(), run.runTimes[kFirstDayColumn],
-                                  std::max(run.runTimes[kFirstDayColumn], run.runTimes[kEndDayColumn]));
-    if (day != it.itemPlotOptions[2].Number()) it.itemPlotOptions[2] = day;
+    runRead = ReadProfileRun(i, path);
   }
   if (pass == 1) {
     ReadFieldDataFile(i);
@@ -370,7 +351,14 @@ void SeparatedDraw::Run() {
   if (m_s.secondProfileFlag == 1) m_s.multidayFlag = 0;
   ResetProfileStatistics(m_w);
   OpenWindowSideFile(m_side, m_w);
-  if (OnScreen()) form.Canvas().Cls();
+  if (OnScreen()) {
+    form.Canvas().Cls();
+  } else {
+    // The page loses what the driver drew for the whole window, as the window itself does.
+    graphics::Surface& page = m_area.surface;
+    page.SetScaleMode(graphics::ScaleMode::Twips);
+    page.Box(0, 0, page.Width(), page.Height(), graphics::kWhite, true);
+  }
   form.HideSubPlotBoxes();
   std::vector<int> items(m_area.items.begin(), m_area.items.end());
   if (items.size() > static_cast<size_t>(kMaxBoxes)) items.resize(kMaxBoxes);

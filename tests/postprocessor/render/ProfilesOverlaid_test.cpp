@@ -136,6 +136,18 @@ TEST_F(OverlaidTest, MatchedObservationsAreComparedWithTheProfileAtTheirElevatio
   EXPECT_DOUBLE_EQ(profileStatistics.profileStatLocation[1][1], 12.5);
 }
 
+TEST_F(OverlaidTest, APrintedWindowShowsTheLegendAndTheStatisticsRows) {
+  GiveFieldData(AddItem(1), "1.0 2.5 90 3.5\n1.51 2.0 100 4\n1.0 3.0 40 13\n");
+  AddItem(2);  // no field data: its row shows dashes
+  portfolio.window[1].statisticsFlag = 1;
+  Draw(DrawProfilesOverlaid, 1);
+  const std::string text = PdfText();
+  // ABS 6 / 3 and RMS the root of 14 / 3, as above; pdftotext gives a run of blanks as one.
+  for (const char* shown : {"run KM: 12.5 Day:1.", "run KM: 12.5 Day:2.", "2.000", "2.160", "-------"}) {
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << " in:\n" << text;
+  }
+}
+
 TEST_F(OverlaidTest, ADayBetweenOutputsWarnsAndComparesNothing) {
   AddItem(1);
   const int late = AddItem(1.5);  // exactly half an interval from days 1 and 2
