@@ -280,7 +280,7 @@ bool frmadd::Form_Load() {
     window1& window = f.PlotWindow(w);
     const bool bold = window.Picture1[0]->Font().bold;
     for (size_t k = 0; k <= 14; ++k) {
-      forms::PictureBox& box = *window.Picture1[k];
+      forms::Control& box = *window.Picture1[k];
       box.SetTag(std::to_string(w));
       box.SetFont({windowForms.mainFormFont.name, 8, k == 0 ? box.Font().bold : bold});
     }

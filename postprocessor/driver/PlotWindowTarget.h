@@ -22,6 +22,10 @@ class PlotWindowTarget {
 
   // The sixteen sub-plot boxes Picture1(0..15) of separated profiles.
   virtual void HideSubPlotBoxes() = 0;
+  // Box k (0..15) as a picture of its own with its own scale, font and pen; null where the window
+  // has no boxes. Placing it, in twips of the window's client area, shows it cleared.
+  virtual graphics::Surface* SubPlotBox(int /*k*/) { return nullptr; }
+  virtual void PlaceSubPlotBox(int /*k*/, double /*left*/, double /*top*/, double /*width*/, double /*height*/) {}
   // The placeholder of a Time-Depth window's map picture.
   virtual void HideMapHolder() = 0;
   // A menu item by its name in the program ("cmddata", "doubling", "Smoothing", ...). Check marks

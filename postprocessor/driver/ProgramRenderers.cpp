@@ -3,6 +3,8 @@
 #include "postprocessor/render/ColorLegend.h"
 #include "postprocessor/render/LimitingFactorLegend.h"
 #include "postprocessor/render/ModelGrid.h"
+#include "postprocessor/render/ProfilesOverlaid.h"
+#include "postprocessor/render/ProfilesSeparated.h"
 #include "postprocessor/render/TimeDepthPlot.h"
 #include "postprocessor/render/VelocityVectors.h"
 
@@ -18,6 +20,8 @@ Renderers ProgramRenderers() {
   renderers.colorVectorLegend = DrawColorVectorLegend;
   renderers.velocityVectorOverlay = DrawVelocityVectors;
   renderers.modelGridOverlay = DrawModelGrid;
+  renderers.profilesOverlaid = DrawProfilesOverlaid;
+  renderers.profilesSeparated = DrawProfilesSeparated;
   return renderers;
 }
 

@@ -41,6 +41,17 @@ int ItemProfileSegment(int item) {
   return run.branchUpstreamSegment[static_cast<size_t>(b)] + static_cast<int>(it.itemPlotOptions[3].Number()) - 1;
 }
 
+bool ReadProfileRun(int item, const std::string& path) {
+  if (!ReadPlotFileHeader(path, item)) return false;
+  const size_t si = static_cast<size_t>(item);
+  PlotOption& day = portfolio.item[si].itemPlotOptions[2];
+  const RunHeader& run = runs.runHeader[si];
+  const double first = run.runTimes[kFirstDayColumn];
+  const double moved = std::clamp(day.Number(), first, std::max(first, run.runTimes[kEndDayColumn]));
+  if (moved != day.Number()) day = moved;
+  return true;
+}
+
 std::vector<ProfilePoint> ReadItemProfile(int item, int64_t t, int seg, const BigFile& file) {
   const size_t si = static_cast<size_t>(item);
   const PortfolioItem& it = portfolio.item[si];

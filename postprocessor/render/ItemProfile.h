@@ -3,6 +3,7 @@
 // of its constituent in every wet layer of one segment at one output time, from the water surface
 // down, as both profile plots draw and compare it.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "postprocessor/runfiles/BigFile.h"
@@ -20,6 +21,11 @@ double OutputIntervalDays(const RunHeader& run);
 
 // The segment of the item's location: its branch's first segment and its place in the branch.
 int ItemProfileSegment(int item);
+
+// Reads the header of the plot file at path into item slot `item` (a file that cannot be read is
+// reported by the header reader) and moves the item's profile day into the run's output days,
+// storing it back. False when the header could not be read.
+bool ReadProfileRun(int item, const std::string& path);
 
 // Reads output time t of item slot `item` (whose header was read) at segment seg from file: the
 // time record becomes currentRecord, and the segment's surface and top layer are kept for the

@@ -10,6 +10,7 @@ namespace vesk {
 namespace {
 
 constexpr double kKmPerMile = 5280 * 0.3048 / 1000;
+constexpr float kNoPoint = -9999;
 
 }  // namespace
 
@@ -62,8 +63,30 @@ void ProfileComparison::Add(double observed, double model) {
 double ProfileComparison::Abs() const { return count == 0 ? 0 : sumAbs / count; }
 double ProfileComparison::Rms() const { return count == 0 ? 0 : std::sqrt(sumSquares / count); }
 
+ProfileComparison DrawProfileObservations(const ProfileFieldWindow& window, PlotSideFileWriter& side,
+                                          const ObservationDrawing& drawing) {
+  ProfileComparison comparison;
+  float previousX = kNoPoint, previousY = 0;
+  const FieldObservations& obs = fieldObservations;
+  for (int j = 1; j <= obs.fieldCount; ++j) {
+    const size_t sj = static_cast<size_t>(j);
+    if (!ObservationBelongs(window, obs.fieldTime[sj], obs.fieldLocation[sj], obs.fieldDepth[sj])) continue;
+    const float v = obs.fieldValue[sj], e = obs.fieldDepth[sj];
+    side.Point({v, e});
+    if (drawing.lineSymbol) {
+      if (previousX != kNoPoint) drawing.line(previousX, previousY, v, e);
+      previousX = v;
+      previousY = e;
+    } else {
+      drawing.marker(v, e);
+    }
+    if (profilePoints.profilePointCount > 0) comparison.Add(v, ProfileValueAt(profilePoints, e));
+  }
+  return comparison;
+}
+
 void AddToWindowSums(int w, const ProfileComparison& comparison) {
-  base::Array1<double>& sums = profileStatistics.profileStatSums[static_cast<size_t>(w)];
+  base::Array1<double>& sums = plotCommand.profileStatSums[static_cast<size_t>(w)];
   sums[1] += comparison.sumAbs;
   sums[2] += comparison.sumSquares;
   sums[3] += comparison.count;
@@ -73,8 +96,9 @@ void StoreProfileStatistics(int w, const ProfileComparison& comparison, const st
                             double location) {
   ProfileStatistics& stats = profileStatistics;
   const size_t sw = static_cast<size_t>(w);
-  if (stats.profileStatCount[sw] >= kProfileStatProfiles) return;
-  const size_t c = static_cast<size_t>(++stats.profileStatCount[sw]);
+  int32_t& count = plotCommand.profileStatCount[sw];
+  if (count >= kProfileStatProfiles) return;
+  const size_t c = static_cast<size_t>(++count);
   stats.profileStats[sw][c][1] = comparison.Abs();
   stats.profileStats[sw][c][2] = comparison.Rms();
   stats.profileStatLabel[sw][c] = label;
@@ -84,8 +108,8 @@ void StoreProfileStatistics(int w, const ProfileComparison& comparison, const st
 
 void ResetProfileStatistics(int w) {
   const size_t sw = static_cast<size_t>(w);
-  profileStatistics.profileStatSums[sw].Fill(0);
-  profileStatistics.profileStatCount[sw] = 0;
+  plotCommand.profileStatSums[sw].Fill(0);
+  plotCommand.profileStatCount[sw] = 0;
 }
 
 }  // namespace vesk

@@ -3,7 +3,10 @@
 // its segment, the window's elevation axis) and how far each lies from the model's value at the
 // observation's elevation.
 #include <cstdint>
+#include <functional>
+#include <string>
 
+#include "postprocessor/portfolio/PlotSideFileWriter.h"
 #include "postprocessor/state/profiles.h"
 
 namespace vesk {
@@ -34,6 +37,21 @@ struct ProfileComparison {
   double Abs() const;
   double Rms() const;
 };
+
+// How a plot shows the observations of a profile: each with its symbol, or, for the line symbol,
+// joined each to the one before.
+struct ObservationDrawing {
+  bool lineSymbol = false;
+  std::function<void(float value, float elevation)> marker;
+  std::function<void(float x1, float y1, float x2, float y2)> line;
+};
+
+// Draws the observations of fieldObservations that belong to the profile, in file order, writes
+// each to the side file and compares it with the profile points when the item has a profile
+// (an item without one compares none). With the line symbol the first observation, and one
+// after an observation whose value is -9999, has no line to it.
+ProfileComparison DrawProfileObservations(const ProfileFieldWindow& window, PlotSideFileWriter& side,
+                                          const ObservationDrawing& drawing);
 
 // Adds a profile's comparison to window w's sums, as the statistics commands read them.
 void AddToWindowSums(int w, const ProfileComparison& comparison);

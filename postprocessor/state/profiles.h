@@ -23,11 +23,9 @@ struct ProfilePoints {
   int16_t profilePointCount = 0;  // points 1..count, surface first
 };
 
+// Each window's sums over its profiles and its count of profiles with statistics are
+// plotCommand's profileStatSums and profileStatCount, which PLOT clears.
 struct ProfileStatistics {
-  // (window, 1..3): the window's sum of absolute differences, of squared differences and the
-  // number of observations compared, over all its profiles.
-  base::Array1<base::Array1<double>> profileStatSums{kPlotWindows, base::Array1<double>(3)};
-  base::Array1<int16_t> profileStatCount{kPlotWindows};
   // (window, profile, 1..2): the mean absolute and the root-mean-square difference.
   base::Array1<base::Array1<base::Array1<double>>> profileStats{
       kPlotWindows, base::Array1<base::Array1<double>>(kProfileStatProfiles, base::Array1<double>(2))};

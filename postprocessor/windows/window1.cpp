@@ -1,5 +1,7 @@
 #include "postprocessor/windows/window1.h"
 
+#include <algorithm>
+
 #include "platform/base/Numbers.h"
 #include "postprocessor/state.h"
 #include "postprocessor/app/ProgramForms.h"
@@ -37,7 +39,8 @@ window1::window1(const std::string& name, int number)
   SetCaption("Window " + std::to_string(number));
   SetFont({"Small Fonts", 6, true});
   for (size_t k = 0; k < Picture1.size(); ++k) {
-    Picture1[k] = std::make_unique<forms::PictureBox>(*this);
+    m_boxPictures[k] = graphics::Surface::ForScreen(1, 1);
+    Picture1[k] = std::make_unique<forms::SurfaceView>(*this, *m_boxPictures[k]);
     Picture1[k]->SetVisible(k == 0);
   }
   mapholder.SetVisible(false);
@@ -133,7 +136,7 @@ void window1::DrawOnScreen() {
   plotDevices.currentPlotForm = this;
   int device = 0;
   DrawPlotWindow(device, Forms().frmcheck);
-  m_picture.Refresh();
+  Refresh();
 }
 
 graphics::Surface& window1::Canvas() {
@@ -154,7 +157,20 @@ void window1::SetWidth(double twips) { Form::SetWidth(base::ClampInt32(twips)); 
 void window1::SetHeight(double twips) { Form::SetHeight(base::ClampInt32(twips)); }
 
 void window1::HideSubPlotBoxes() {
-  for (const std::unique_ptr<forms::PictureBox>& box : Picture1) box->SetVisible(false);
+  for (const std::unique_ptr<forms::SurfaceView>& box : Picture1) box->SetVisible(false);
+}
+
+graphics::Surface* window1::SubPlotBox(int k) {
+  return k >= 0 && k < static_cast<int>(m_boxPictures.size()) ? m_boxPictures[static_cast<size_t>(k)].get() : nullptr;
+}
+
+void window1::PlaceSubPlotBox(int k, double left, double top, double width, double height) {
+  graphics::Surface* picture = SubPlotBox(k);
+  if (picture == nullptr) return;
+  forms::SurfaceView& box = *Picture1[static_cast<size_t>(k)];
+  box.Move(left, top, width, height);
+  picture->Resize(std::max(1, ToPixelsX(width)), std::max(1, ToPixelsY(height)));
+  box.SetVisible(true);
 }
 
 void window1::HideMapHolder() { mapholder.SetVisible(false); }
@@ -181,7 +197,11 @@ void window1::SetMenuCaption(const std::string& name, const std::string& caption
   if (forms::MenuItem* menu = Menu(name)) menu->SetCaption(caption);
 }
 
-void window1::Refresh() { m_picture.Refresh(); }
+void window1::Refresh() {
+  m_picture.Refresh();
+  for (const std::unique_ptr<forms::SurfaceView>& box : Picture1)
+    if (box->Visible()) box->Refresh();
+}
 
 void window1::Show() { Form::Show(); }
 void window1::Hide() { Form::Hide(); }

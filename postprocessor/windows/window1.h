@@ -34,6 +34,8 @@ class window1 : public forms::Form, public PlotWindowTarget {
   void SetWidth(double twips) override;
   void SetHeight(double twips) override;
   void HideSubPlotBoxes() override;
+  graphics::Surface* SubPlotBox(int k) override;
+  void PlaceSubPlotBox(int k, double left, double top, double width, double height) override;
   void HideMapHolder() override;
   void SetMenuVisible(const std::string& name, bool visible) override;
   void SetMenuEnabled(const std::string& name, bool enabled) override;
@@ -47,9 +49,11 @@ class window1 : public forms::Form, public PlotWindowTarget {
   // Declared before the boxes below so that the picture lies beneath them.
   std::unique_ptr<graphics::Surface> m_canvas;
   forms::SurfaceView m_picture;
+  // The pictures of the sub-plot boxes, declared before the boxes that show them.
+  std::array<std::unique_ptr<graphics::Surface>, 16> m_boxPictures;
 
  public:
-  std::array<std::unique_ptr<forms::PictureBox>, 16> Picture1;
+  std::array<std::unique_ptr<forms::SurfaceView>, 16> Picture1;
   // The place of a Time-Depth window's map picture; hidden until the map is shown.
   forms::PictureBox mapholder;
   forms::MenuItem mnuFile, cmdPrint, cmdqp, cmdexit;

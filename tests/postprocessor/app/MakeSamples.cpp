@@ -162,6 +162,27 @@ testsupport::PlotFileLayout LakeRun() {
   return layout;
 }
 
+// Dissolved oxygen measured at the dam (segment 25, 18.4 to 19.2 km) on day 150, every 2 m
+// down from 1 m below the surface: the model's water with a few tenths of a milligram of
+// sampling scatter, so that the profile plot shows the markers off the curve and their
+// statistics.
+std::string DamOxygenSurvey() {
+  constexpr int kDam = 25, kSurveyDay = 150;
+  const double t = kSurveyDay - kFirstDay;
+  const double surface = Surface(kDam, t);
+  const double bottom = LayerTop(BottomLayer(kDam) + 1);
+  std::string text = "day      km   elevation  DO (mg/l)\r\n";
+  int n = 0;
+  for (double z = 1; surface - z > bottom; z += 2, ++n) {
+    const double scatter = 0.35 * std::sin(1.7 * n + 0.4);
+    char line[80];
+    std::snprintf(line, sizeof line, "%d  18.8  %.2f  %.2f\r\n", kSurveyDay, surface - z,
+                  std::max(0.0, Water(kDam, z, t).oxygen + scatter));
+    text += line;
+  }
+  return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,6 +192,11 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   testsupport::WritePlotFile(base::JoinPath(folder, "lake.w2p"), LakeRun());
+  if (std::FILE* survey = std::fopen(base::JoinPath(folder, "lake_do_dam.txt").c_str(), "wb")) {
+    const std::string text = DamOxygenSurvey();
+    std::fwrite(text.data(), 1, text.size(), survey);
+    std::fclose(survey);
+  }
 
   using namespace vesk;
   Portfolio portfolio;
@@ -183,11 +209,13 @@ int main(int argc, char** argv) {
   };
   // An Animation's first option is its starting day; a Profile's and a Time Series' are the
   // distance of their segment's upstream boundary along the branch (km), the third the segment's
-  // place in the branch. The profile is of the dam's segment on day 150, the time series 1 m below
+  // place in the branch. The profiles are of the dam's segment on days 150 (with the oxygen survey
+  // of that day as its field data) and 200, the time series 1 m below
   // the surface halfway up the stem. A Time-Depth item's first option is the location shown in its
   // label, its third the segment's place in the branch: the temperature at the dam over the season.
   const Sample samples[] = {{1, kAnimation, 22, 3, kFirstDay, 0, 0},
                             {2, kProfile, 12, 2, 18.4, 150, 24},
+                            {2, kProfile, 12, 2, 18.4, 200, 24},
                             {3, kTimeSeries, 1, 1, 8.8, -1, 12},
                             {4, kTimeDepth, 22, 3, 18.4, 0, 24}};
   for (const Sample& sample : samples) {
@@ -212,6 +240,9 @@ int main(int argc, char** argv) {
     s.colorLegendDefault = 0;
     s.colorLegendMin = 6, s.colorLegendMax = 26, s.colorLegendStep = 2;
   }
+  portfolio.item[2].itemPlotFieldData = 1;
+  portfolio.item[2].itemFieldDataFile = "samples/lake_do_dam.txt";
+  portfolio.window[2].statisticsFlag = 1;
   // The time series reads its days as dates.
   portfolio.window[3].timeSeriesXDates = 1;
   portfolio.units = "SI";

@@ -2,7 +2,10 @@
 // plot driver on its own picture, with its automatic scales, the frame of its plot area and the
 // axes, titles and legends around it; the Animation window shows its section and the Time-Depth
 // window its colour plot.
+#include <algorithm>
 #include <filesystem>
+
+#include "platform/base/TextFile.h"
 
 #include "platform/graphics/Color.h"
 #include "postprocessor/driver/PlotDevices.h"
@@ -17,11 +20,11 @@ using PlotWindows = AppTest;
 TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
   const std::string samples = programFolder + "/samples";
   std::filesystem::create_directories(samples);
-  for (const char* name : {"sample.fol", "lake.w2p"})
+  for (const char* name : {"sample.fol", "lake.w2p", "lake_do_dam.txt"})
     std::filesystem::copy_file(std::string(SOURCE_ROOT) + "/samples/" + name, samples + "/" + name);
   WriteText(programFolder + "/vesk.ini", {samples + "/sample.fol", "SI", "NOSURFER", "-----"});
   ASSERT_TRUE(Start());
-  ASSERT_EQ(vesk::portfolio.itemCount, 4);
+  ASSERT_EQ(vesk::portfolio.itemCount, 5);
 
   Window().cmdgoplot_Click();
 
@@ -52,7 +55,9 @@ TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
     EXPECT_EQ(canvas.Point(s.xMax, midY), black) << "right edge of the frame";
     EXPECT_EQ(canvas.Point(midX, s.yMin), black) << "bottom edge of the frame";
     const bool painted = s.windowType == vesk::kAnimation || s.windowType == vesk::kTimeDepth;
-    if (painted) {
+    if (s.windowType == vesk::kProfile) {
+      EXPECT_TRUE(canvas.SavePng("sample_window" + std::to_string(w) + ".png"));
+    } else if (painted) {
       EXPECT_NE(canvas.Point(midX, midY), graphics::kWhite) << "the section or the colour plot";
       EXPECT_TRUE(canvas.SavePng("sample_window" + std::to_string(w) + ".png"));
     } else {
@@ -70,6 +75,14 @@ TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
     EXPECT_LT(boxes.yAxisBox.MinX, s.xMin) << "the Y labels stand left of the axis";
     EXPECT_LT(boxes.plotTitleBox.MinX, boxes.plotTitleBox.MaxX);
   }
+  // The profiles of the dam on two days, the survey of the first matched, its statistics kept.
+  const std::string side = dataFolder + "/window2.tmp";
+  auto lines = base::ReadLines(side);
+  ASSERT_TRUE(lines) << side;
+  EXPECT_EQ(std::count(lines->begin(), lines->end(), "----New Line"), 2);
+  EXPECT_EQ(std::count(lines->begin(), lines->end(), "---Field data:"), 1);
+  EXPECT_EQ(vesk::plotCommand.profileStatCount[2], 1);
+  EXPECT_GE(vesk::plotCommand.profileStatSums[2][3], 10) << "observations compared";
   // The time series reads its days as dates.
   EXPECT_EQ(vesk::portfolio.window[3].xTitle, "Date");
   EXPECT_EQ(vesk::programFlags.currentWindow, 6);

@@ -1,0 +1,98 @@
+#include "tests/postprocessor/render/ProfileFixture.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <fstream>
+#include <sstream>
+
+#include "platform/base/TextFile.h"
+#include "postprocessor/draw/PrintedText.h"
+#include "postprocessor/state.h"
+#include "tests/support/SectionRun.h"
+
+namespace vesk {
+
+void ProfileTest::SetUp() {
+  ResetProgramState();
+  programFlags.currentWindow = 1;
+  plotDevices.currentPlotForm = &window;
+  programSettings.dataFolder = folder.Path();
+  testsupport::WritePlotFile(folder.File("run.w2p"), testsupport::SectionRun());
+  PlotWindowSettings& s = portfolio.window[1];
+  s.windowType = kProfile;
+  s.xMin = 0, s.xMax = 12, s.xStep = 2, s.yMin = 40, s.yMax = 100, s.yStep = 10;
+  // Room above the plot for the legend rows and beside it for the statistics.
+  base::Array1<double>& scale = driverState.scales.windowScale[1];
+  scale[1] = -1, scale[2] = 16, scale[3] = 30, scale[4] = 140;
+  Canvas().SetScale(scale[1], scale[4], scale[2], scale[3]);
+  Canvas().SetFontName("Arial");
+  Canvas().SetFontSize(8);
+  pdfPath = folder.File("profile.pdf");
+}
+
+int ProfileTest::AddItem(double day, double location) {
+  const int i = ++portfolio.itemCount;
+  PortfolioItem& it = portfolio.item[static_cast<size_t>(i)];
+  it.itemWindow = 1;
+  it.itemFolder = folder.Path() + "/";
+  it.itemRunName = "run";
+  it.itemModelType = kPlotFileRun;
+  it.itemPlotType = kProfile;
+  it.itemBranch = 1;
+  it.itemConstituent = 1;
+  it.itemConstituentPosition = 1;
+  it.itemPlotOptions[1] = location;
+  it.itemPlotOptions[2] = day;
+  it.itemPlotOptions[3] = 3;
+  return i;
+}
+
+void ProfileTest::GiveFieldData(int item, const std::string& lines) {
+  const std::string path = folder.File("field" + std::to_string(item) + ".txt");
+  std::ofstream(path, std::ios::binary) << lines;
+  PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
+  it.itemPlotFieldData = 1;
+  it.itemFieldDataFile = path;
+}
+
+RenderResult ProfileTest::Draw(const Renderer& renderer, int device) {
+  std::vector<int32_t> items;
+  for (int i = 1; i <= portfolio.itemCount; ++i) items.push_back(i);
+  const base::Array1<double>& scale = driverState.scales.windowScale[1];
+  const int rows = (static_cast<int>(items.size()) - 1) / 2 + 1;
+  if (device == 0) {
+    return renderer(RenderArea{.window = 1, .device = 0, .surface = Canvas(), .plotLeft = scale[1],
+                               .plotRight = scale[2], .plotBottom = scale[3], .plotTop = scale[4], .legendRows = rows,
+                               .items = items, .printerText = {}});
+  }
+  auto printer = graphics::Surface::ForPrinter({pdfPath, "", "profile"});
+  auto work = CreateWorkCanvas();
+  printer->SetScale(scale[1], scale[4], scale[2], scale[3]);
+  plotDevices.printer = printer.get();
+  RenderResult result = renderer(RenderArea{.window = 1, .device = 1, .surface = *printer, .plotLeft = scale[1],
+                                            .plotRight = scale[2], .plotBottom = scale[3], .plotTop = scale[4],
+                                            .legendRows = rows, .items = items,
+                                            .printerText = PrinterText{*printer, *work, drawState.printing}});
+  EXPECT_TRUE(printer->EndDoc());
+  plotDevices.printer = nullptr;
+  return result;
+}
+
+std::string ProfileTest::SideFile() const {
+  auto bytes = base::ReadBytes(folder.File("window1.tmp"));
+  return bytes ? bytes.value() : "<no side file>";
+}
+
+std::vector<std::string> ProfileTest::SideFileLines() const {
+  auto lines = base::ReadLines(folder.File("window1.tmp"));
+  return lines ? lines.value() : std::vector<std::string>{"<no side file>"};
+}
+
+std::string ProfileTest::PdfText() const {
+  QProcess process;
+  process.start("pdftotext", QStringList{QString::fromStdString(pdfPath), "-"});
+  if (!process.waitForFinished(20000)) return "";
+  return process.readAllStandardOutput().toStdString();
+}
+
+}  // namespace vesk
