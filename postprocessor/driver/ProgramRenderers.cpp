@@ -1,6 +1,9 @@
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/render/AnimationPlot.h"
+#include "postprocessor/render/DamReleasesPlot.h"
 #include "postprocessor/render/TimeDepthPlot.h"
+#include "postprocessor/render/TimeSeriesPlot.h"
+#include "postprocessor/render/ZonePlot.h"
 
 namespace vesk {
 
@@ -9,6 +12,10 @@ Renderers ProgramRenderers() {
   Renderers renderers;
   renderers.animation = DrawAnimationPlot;
   renderers.timeDepth = DrawTimeDepthPlot;
+  renderers.timeSeries = DrawTimeSeriesPlot;
+  renderers.damReleases = DrawDamReleasesPlot;
+  renderers.zoneVolume = DrawZoneVolumePlot;
+  renderers.avgConst = DrawAvgConstPlot;
   return renderers;
 }
 
