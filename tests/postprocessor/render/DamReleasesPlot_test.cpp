@@ -89,6 +89,22 @@ TEST_F(DamReleasesPlotTest, AConstituentBeyondTheRecordEndsItsCurve) {
   EXPECT_EQ(Curve(2).size(), 4u);
 }
 
+TEST_F(DamReleasesPlotTest, AMissingRunIsReportedAndKeepsItsLegendRowWithoutACurve) {
+  Write(CurveRun(3));
+  AddItem(kDamReleases, 22, 0).itemRunName = "gone";
+  curveStore.curvePointCount[1] = 5;
+  AddItem(kDamReleases, 22, 0);
+  Draw();
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_NE(prompter.messages[0].prompt.find("Fatal Error reading geometry in file: "), std::string::npos);
+  EXPECT_TRUE(Curve(1).empty());
+  EXPECT_EQ(Curve(2).size(), 3u);
+  const std::vector<std::string> lines = SideFileLines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[1], " gone Dam releases");
+  EXPECT_EQ(lines[2], "----New Line");
+}
+
 TEST_F(DamReleasesPlotTest, EscKeepsTheKeyAndTheCaptionReturns) {
   Write(CurveRun(100));
   for (int n = 0; n < 3; ++n) AddItem(kDamReleases, 22, 0);
