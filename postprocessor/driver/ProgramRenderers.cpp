@@ -1,8 +1,12 @@
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/render/AnimationPlot.h"
+#include "postprocessor/render/ColorLegend.h"
 #include "postprocessor/render/DamReleasesPlot.h"
+#include "postprocessor/render/LimitingFactorLegend.h"
+#include "postprocessor/render/ModelGrid.h"
 #include "postprocessor/render/TimeDepthPlot.h"
 #include "postprocessor/render/TimeSeriesPlot.h"
+#include "postprocessor/render/VelocityVectors.h"
 #include "postprocessor/render/ZonePlot.h"
 
 namespace vesk {
@@ -12,6 +16,11 @@ Renderers ProgramRenderers() {
   Renderers renderers;
   renderers.animation = DrawAnimationPlot;
   renderers.timeDepth = DrawTimeDepthPlot;
+  renderers.colorLegend = DrawColorLegend;
+  renderers.limitingFactorLegend = DrawLimitingFactorLegend;
+  renderers.colorVectorLegend = DrawColorVectorLegend;
+  renderers.velocityVectorOverlay = DrawVelocityVectors;
+  renderers.modelGridOverlay = DrawModelGrid;
   renderers.timeSeries = DrawTimeSeriesPlot;
   renderers.damReleases = DrawDamReleasesPlot;
   renderers.zoneVolume = DrawZoneVolumePlot;

@@ -24,7 +24,7 @@ void CurveLegendLayout::Advance() {
 }
 
 std::optional<HitBox> DrawCurveLegendRow(const RenderArea& area, const CurveLegendLayout& layout,
-                                         const std::string& text, int colorNumber, CurveSideFile& sideFile) {
+                                         const std::string& text, int colorNumber, PlotSideFileWriter& tmpFile) {
   const size_t w = static_cast<size_t>(area.window);
   const PlotWindowSettings& s = portfolio.window[w];
   graphics::Surface& device = area.surface;
@@ -66,7 +66,7 @@ std::optional<HitBox> DrawCurveLegendRow(const RenderArea& area, const CurveLege
     device.SetCurrentY(box.MaxY);
   }
   device.Print(text);
-  sideFile.CurveHeader(text);
+  tmpFile.CurveHeader(text);
   box.MaxX = device.CurrentX();
   device.SetFontBold(true);
   return box;

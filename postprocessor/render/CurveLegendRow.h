@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "postprocessor/render/CurveSideFile.h"
+#include "postprocessor/render/WindowSideFile.h"
 #include "postprocessor/render/Renderer.h"
 #include "postprocessor/runfiles/PortfolioItem.h"
 
@@ -37,6 +37,6 @@ int CurveColorNumber(int w, int legendItem, const PortfolioItem& item);
 // curve's block of the side file and the row's clickable box is returned; the printer's row gives
 // no box and writes nothing.
 std::optional<HitBox> DrawCurveLegendRow(const RenderArea& area, const CurveLegendLayout& layout,
-                                         const std::string& text, int colorNumber, CurveSideFile& sideFile);
+                                         const std::string& text, int colorNumber, PlotSideFileWriter& tmpFile);
 
 }  // namespace vesk

@@ -8,7 +8,7 @@
 #include "postprocessor/driver/PlotWindowTarget.h"
 #include "postprocessor/render/CurveFieldMarkers.h"
 #include "postprocessor/render/CurveLegendRow.h"
-#include "postprocessor/render/CurveSideFile.h"
+#include "postprocessor/render/WindowSideFile.h"
 #include "postprocessor/render/WindowBusy.h"
 #include "postprocessor/runfiles/DayLookup.h"
 #include "postprocessor/runfiles/RunHeader.h"
@@ -88,7 +88,7 @@ bool ReleaseValue(const OutputRecord& record, const RunHeader& run, int16_t code
 
 // Reads and draws the curve of item (legend item n) from its plot file at path.
 void DrawReleaseCurve(const RenderArea& area, int item, int n, const std::string& path, int colorNumber,
-                      CurveSideFile& sideFile) {
+                      PlotSideFileWriter& tmpFile) {
   const int w = area.window;
   const size_t si = static_cast<size_t>(item);
   const PortfolioItem& it = portfolio.item[si];
@@ -123,7 +123,7 @@ void DrawReleaseCurve(const RenderArea& area, int item, int n, const std::string
     if (first) {
       // The first point opens the curve; the side file keeps it with the rest for the export.
       first = false;
-      sideFile.Point({current.x, current.y});
+      tmpFile.Point({current.x, current.y});
       continue;
     }
     if (form != nullptr && curveStore.curvePointCount[static_cast<size_t>(k)] % kRefreshEvery == 0) {
@@ -136,7 +136,7 @@ void DrawReleaseCurve(const RenderArea& area, int item, int n, const std::string
     }
     pen.Step(previous, current);
     previous = current;
-    sideFile.Point({current.x, current.y});
+    tmpFile.Point({current.x, current.y});
   }
   if (form != nullptr) form->SetWindowCaption(caption);
 }
@@ -149,8 +149,8 @@ RenderResult DrawDamReleasesPlot(const RenderArea& area) {
   if (w < 1 || w > kPlotWindows) return result;
   const size_t sw = static_cast<size_t>(w);
   driverState.cancelDrawing = 0;
-  CurveSideFile sideFile;
-  sideFile.Open(CurveSideFilePath(programSettings.dataFolder, w));
+  PlotSideFileWriter tmpFile;
+  OpenWindowSideFile(tmpFile, w);
   const WindowBusy busy(sw);
   PlotWindowTarget* form = plotDevices.currentPlotForm;
   if (form != nullptr) form->SetMenuVisible("cmddata", true);
@@ -178,7 +178,7 @@ RenderResult DrawDamReleasesPlot(const RenderArea& area) {
     const bool monochrome = s.colorOption == 1;
     device.SetForeColor(graphics::PaletteColor(monochrome ? 0 : color));
     if (s.showLegend == 1) {
-      if (const auto box = DrawCurveLegendRow(area, layout, LegendText(w, it), color, sideFile)) {
+      if (const auto box = DrawCurveLegendRow(area, layout, LegendText(w, it), color, tmpFile)) {
         result.hitBoxes.push_back({RenderedBox::LegendItem, n, *box});
       }
       layout.Advance();
@@ -186,7 +186,7 @@ RenderResult DrawDamReleasesPlot(const RenderArea& area) {
     device.SetForeColor(graphics::PaletteColor(0));
     if (area.device == 0 && form != nullptr) form->Refresh();
     if (readable) {
-      DrawReleaseCurve(area, i, n, path, color, sideFile);
+      DrawReleaseCurve(area, i, n, path, color, tmpFile);
     } else if (it.itemModelType == kPlotFileRun) {
       // A run that cannot be read shows no curve, not the one stored before.
       curveStore.curveSourceKey[sw][static_cast<size_t>(n)].clear();

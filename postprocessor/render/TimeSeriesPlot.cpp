@@ -9,7 +9,7 @@
 #include "postprocessor/driver/PlotWindowTarget.h"
 #include "postprocessor/render/CurveFieldMarkers.h"
 #include "postprocessor/render/CurveLegendRow.h"
-#include "postprocessor/render/CurveSideFile.h"
+#include "postprocessor/render/WindowSideFile.h"
 #include "postprocessor/render/TimeSeriesExtraction.h"
 #include "postprocessor/render/WindowBusy.h"
 #include "postprocessor/state.h"
@@ -26,8 +26,8 @@ constexpr double kKmPerMile = 5280 * 0.3048 / 1000;
 // The curve drawn so far: points join the last one drawn unless a gap lifted the pen.
 class CurvePen {
  public:
-  CurvePen(const RenderArea& area, CurveSideFile& sideFile)
-      : m_area(area), m_sideFile(sideFile),
+  CurvePen(const RenderArea& area, PlotSideFileWriter& tmpFile)
+      : m_area(area), m_tmpFile(tmpFile),
         m_monochrome(portfolio.window[static_cast<size_t>(area.window)].colorOption == 1),
         m_scale(driverState.scales.windowScale[static_cast<size_t>(area.window)]) {}
 
@@ -57,12 +57,12 @@ class CurvePen {
       m_lastX = x, m_lastY = y;
     }
     // A gap is written as its own day with the missing value, so the export keeps its place.
-    m_sideFile.Point({x, y});
+    m_tmpFile.Point({x, y});
   }
 
  private:
   const RenderArea& m_area;
-  CurveSideFile& m_sideFile;
+  PlotSideFileWriter& m_tmpFile;
   bool m_monochrome;
   const base::Array1<double>& m_scale;
   int m_color = 0;
@@ -150,15 +150,15 @@ RenderResult DrawTimeSeriesPlot(const RenderArea& area) {
   const size_t sw = static_cast<size_t>(w);
   const WindowBusy busy(sw);
   driverState.cancelDrawing = 0;
-  CurveSideFile sideFile;
-  sideFile.Open(CurveSideFilePath(programSettings.dataFolder, w));
+  PlotSideFileWriter tmpFile;
+  OpenWindowSideFile(tmpFile, w);
   FieldLinePoints fieldLine;
   PlotWindowTarget* form = plotDevices.currentPlotForm;
   if (form != nullptr) form->SetMenuVisible("cmddata", true);
   const PlotWindowSettings& s = portfolio.window[sw];
   graphics::Surface& device = area.surface;
   CurveLegendLayout layout(area.legendRows);
-  CurvePen pen(area, sideFile);
+  CurvePen pen(area, tmpFile);
   const bool onScreen = area.device == 0;
 
   int n = 0;
@@ -186,7 +186,7 @@ RenderResult DrawTimeSeriesPlot(const RenderArea& area) {
     const bool monochrome = s.colorOption == 1;
     device.SetForeColor(graphics::PaletteColor(monochrome ? 0 : color));
     if (s.showLegend == 1) {
-      if (const auto box = DrawCurveLegendRow(area, layout, TimeSeriesLegendText(w, i), color, sideFile)) {
+      if (const auto box = DrawCurveLegendRow(area, layout, TimeSeriesLegendText(w, i), color, tmpFile)) {
         result.hitBoxes.push_back({RenderedBox::LegendItem, n, *box});
       }
       layout.Advance();

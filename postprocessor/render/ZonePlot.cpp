@@ -7,7 +7,7 @@
 #include "platform/forms/Application.h"
 #include "postprocessor/draw/ZoneCriteria.h"
 #include "postprocessor/driver/PlotWindowTarget.h"
-#include "postprocessor/render/CurveSideFile.h"
+#include "postprocessor/render/WindowSideFile.h"
 #include "postprocessor/render/WindowBusy.h"
 #include "postprocessor/runfiles/BlockQuantities.h"
 #include "postprocessor/runfiles/DayLookup.h"
@@ -126,7 +126,7 @@ bool SumStretch(const PlotWindowSettings& s, const RunHeader& run, const OutputR
   return true;
 }
 
-void DrawZoneItem(const RenderArea& area, int item, ZonePlotMode mode, CurveSideFile& sideFile) {
+void DrawZoneItem(const RenderArea& area, int item, ZonePlotMode mode, PlotSideFileWriter& tmpFile) {
   const size_t si = static_cast<size_t>(item);
   const PortfolioItem& it = portfolio.item[si];
   const RunHeader& run = runs.runHeader[si];
@@ -169,10 +169,10 @@ void DrawZoneItem(const RenderArea& area, int item, ZonePlotMode mode, CurveSide
       device.SetDrawWidth(2);
       device.Line(previousX, previous.zone, day, sums.zone, graphics::PaletteColor(kZoneColor));
       device.SetDrawWidth(1);
-      sideFile.Point({day, sums.zone, sums.total});
+      tmpFile.Point({day, sums.zone, sums.total});
     } else {
       if (sums.average != kEmptyZone) device.Line(previousX, previous.average, day, sums.average, graphics::PaletteColor(0));
-      sideFile.Point({day, sums.average});
+      tmpFile.Point({day, sums.average});
     }
     previous = sums;
     previousX = day;
@@ -189,8 +189,8 @@ RenderResult DrawZonePlot(const RenderArea& area, ZonePlotMode mode) {
   const size_t sw = static_cast<size_t>(w);
   const WindowBusy busy(sw);
   driverState.cancelDrawing = 0;
-  CurveSideFile sideFile;
-  sideFile.Open(CurveSideFilePath(programSettings.dataFolder, w));
+  PlotSideFileWriter tmpFile;
+  OpenWindowSideFile(tmpFile, w);
   if (plotDevices.currentPlotForm != nullptr) plotDevices.currentPlotForm->SetMenuVisible("cmddata", true);
   // Only the window's first item is drawn.
   if (area.items.empty()) return {};
@@ -201,7 +201,7 @@ RenderResult DrawZonePlot(const RenderArea& area, ZonePlotMode mode) {
   sections.windows.windowHasDates[sw] = 1;
   sections.windows.windowRunDates[sw] = it.itemStartDate;
   area.surface.SetForeColor(graphics::PaletteColor(0));
-  DrawZoneItem(area, item, mode, sideFile);
+  DrawZoneItem(area, item, mode, tmpFile);
   return {};
 }
 
