@@ -113,6 +113,9 @@ bool WriteBigRun(const std::string& path, const BigRun& run) {
     put(0, float(n));
     put(4, float(n));
     std::memcpy(&time[8], "January  ", 9);
+    const int32_t dayOfMonth = 1, year = 2000;
+    std::memcpy(&time[17], &dayOfMonth, 4);
+    std::memcpy(&time[21], &year, 4);
     put(25, Bits(2));
     value(1, Bits(ns - 1));
     for (int s = 1; s <= ns; ++s) {
