@@ -269,7 +269,7 @@ bool frmadd::Form_Load() {
   startup.playbackRate = 10;
   // 10. Lists of dialogs.
   for (int rate = 1; rate <= 10; ++rate) f.setupavi.lstrate.AddItem(std::to_string(rate));
-  for (const char* size : {"0.25", "0.50", "0.75", "1.00", "1.50", "2.00"}) f.frmchange.lstsize.AddItem(size);
+  for (const char* size : kFieldSymbolSizeTexts) f.frmchange.lstsize.AddItem(size);
   // 11 to 13. The six plot windows exist, hidden, each with its number as its tag.
   startup.superSmooth = 0;
   startup.itemListColumnScale = Font().size > 8 ? 1.5 : 2;

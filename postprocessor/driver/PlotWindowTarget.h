@@ -37,6 +37,9 @@ class PlotWindowTarget {
 
   // Shows what has been drawn so far, while a long draw goes on.
   virtual void Refresh() {}
+  // The window's caption, which a long read extends with its progress.
+  virtual std::string WindowCaption() const { return {}; }
+  virtual void SetWindowCaption(const std::string&) {}
 
   // Shows the window modeless, without owner; Hide hides it.
   virtual void Show() = 0;

@@ -1,12 +1,15 @@
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/render/AnimationPlot.h"
 #include "postprocessor/render/ColorLegend.h"
+#include "postprocessor/render/DamReleasesPlot.h"
 #include "postprocessor/render/LimitingFactorLegend.h"
 #include "postprocessor/render/ModelGrid.h"
 #include "postprocessor/render/ProfilesOverlaid.h"
 #include "postprocessor/render/ProfilesSeparated.h"
 #include "postprocessor/render/TimeDepthPlot.h"
+#include "postprocessor/render/TimeSeriesPlot.h"
 #include "postprocessor/render/VelocityVectors.h"
+#include "postprocessor/render/ZonePlot.h"
 
 namespace vesk {
 
@@ -22,6 +25,10 @@ Renderers ProgramRenderers() {
   renderers.modelGridOverlay = DrawModelGrid;
   renderers.profilesOverlaid = DrawProfilesOverlaid;
   renderers.profilesSeparated = DrawProfilesSeparated;
+  renderers.timeSeries = DrawTimeSeriesPlot;
+  renderers.damReleases = DrawDamReleasesPlot;
+  renderers.zoneVolume = DrawZoneVolumePlot;
+  renderers.avgConst = DrawAvgConstPlot;
   return renderers;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Field observations shown beside model results: free-format files and the model's fixed-column
 // ".npt" files.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -10,6 +11,8 @@
 namespace vesk {
 
 inline constexpr int32_t kFieldDataStep = 500;  // the arrays start with and grow by this many
+// The size factors of the field-data symbols offered in the legend options, by itemFieldSymbolSize.
+inline constexpr std::array<const char*, 6> kFieldSymbolSizeTexts{"0.25", "0.50", "0.75", "1.00", "1.50", "2.00"};
 
 struct FieldObservations {
   int32_t fieldCount = 0;  // entries 1..fieldCount are valid

@@ -21,6 +21,7 @@
 #include "postprocessor/portfolio/SurferLevels.h"
 #include "postprocessor/render/TimeDepthIsoLine.h"
 #include "postprocessor/render/TimeDepthZones.h"
+#include "postprocessor/render/WindowBusy.h"
 #include "postprocessor/runfiles/BlockQuantities.h"
 #include "postprocessor/runfiles/RecordColumns.h"
 #include "postprocessor/state.h"
@@ -30,7 +31,6 @@ namespace vesk {
 namespace {
 
 constexpr double kFeetPerMetre = 0.3048;
-constexpr int kMaxOutputTimes = 330000;
 constexpr int kRefreshEvery = 30;
 
 // Parts per cell by vertical smoothing: finer than the Animation's.
@@ -42,18 +42,6 @@ int TimeDepthParts(int16_t verticalSmoothing) {
     default: return 1;
   }
 }
-
-// Clears the window's busy flag however the draw ends.
-class Busy {
- public:
-  explicit Busy(size_t w) : m_w(w) { driverState.windowBusy[m_w] = 1; }
-  ~Busy() { driverState.windowBusy[m_w] = 0; }
-  Busy(const Busy&) = delete;
-  Busy& operator=(const Busy&) = delete;
-
- private:
-  size_t m_w;
-};
 
 void PrintLocationLabel(const RenderArea& area, const PlotWindowSettings& s, const PortfolioItem& item) {
   const std::string label = "LOC:" + base::NumberText(item.itemPlotOptions[1].Number());
@@ -88,14 +76,7 @@ void DrawStrips(const RenderArea& area, int item, const BigFile& file, int64_t f
   graphics::Surface& window = plotDevices.currentPlotForm->Canvas();
 
   const double interval = run.runTimes[kIntervalDaysColumn] + run.runTimes[kIntervalHoursColumn] / 24;
-  int64_t k0 = kMaxOutputTimes;
-  double t = run.runTimes[kFirstDayColumn];
-  for (int k = 1; k <= kMaxOutputTimes; ++k, t += interval) {
-    if (t >= s.xMin) {
-      k0 = k;
-      break;
-    }
-  }
+  const int64_t k0 = FirstOutputAtOrAfter(run.runTimes[kFirstDayColumn], interval, s.xMin);
   float previousDay = static_cast<float>(run.runTimes[kFirstDayColumn]);
   const int b = std::clamp(static_cast<int>(it.itemBranch), 1, kMaxBranches);
   const int seg = run.branchUpstreamSegment[static_cast<size_t>(b)] + static_cast<int>(it.itemPlotOptions[3].Number()) - 1;
@@ -197,7 +178,7 @@ RenderResult DrawTimeDepthPlot(const RenderArea& area) {
   const int w = area.window;
   if (w < 1 || w > kPlotWindows) return {};
   const size_t sw = static_cast<size_t>(w);
-  const Busy busy(sw);
+  const WindowBusy busy(sw);
   driverState.cancelDrawing = 0;
   PlotWindowSettings& s = portfolio.window[sw];
   sections.frame.colorScaleStart = s.colorLegendMin;

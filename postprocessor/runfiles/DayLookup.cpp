@@ -79,4 +79,12 @@ double NearestOutputDayFromText(std::string& dayText, const OutputTimes& t) {
   return NearestOutputDay(day, t).outDay;
 }
 
+int64_t FirstOutputAtOrAfter(double firstDay, double interval, double day) {
+  double t = firstDay;
+  for (int64_t r = 1; r <= kOutputSearchLimit; ++r, t += interval) {
+    if (t >= day) return r;
+  }
+  return kOutputSearchLimit;
+}
+
 }  // namespace vesk

@@ -27,6 +27,11 @@ struct OutputTimes {
 // of the run's file. A run whose interval is 0 or less has one output time, its first day.
 OutputTimes OutputTimesOf(const RunHeader& header, const RunHandle& run, int16_t modelType);
 
+// The first output number r, 1 to 330000, whose nominal day (the first day plus r - 1 intervals,
+// added one by one) is at or after day; 330000 when none is. No record is read.
+inline constexpr int64_t kOutputSearchLimit = 330000;
+int64_t FirstOutputAtOrAfter(double firstDay, double interval, double day);
+
 // The output number whose day lies within a quarter of the interval of day (strictly), or 0 when
 // none does up to the end day.
 int64_t RecordForDay(double day, const OutputTimes& times);

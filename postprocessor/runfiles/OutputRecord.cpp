@@ -72,21 +72,39 @@ base::Status<RecordError> ReadOutputRecord(const RunHandle& run, int64_t outputT
 
 base::Status<RecordError> ReadArrayRecord(const RunHandle& run, int64_t outputTime, int32_t p, const BigFile& file,
                                           base::CellArray1<float>& cells) {
-  const int64_t offset = CellRecordOffset(run, outputTime, p);
+  return ReadArrayLayers(run, outputTime, p, file, 1, static_cast<int32_t>(cells.UpperLayer()), cells);
+}
+
+base::Status<RecordError> ReadArrayLayers(const RunHandle& run, int64_t outputTime, int32_t p, const BigFile& file,
+                                          int32_t firstLayer, int32_t lastLayer, base::CellArray1<float>& cells) {
   const size_t segments = cells.UpperColumn();
-  std::vector<unsigned char> bytes(segments * cells.UpperLayer() * 4);
+  firstLayer = std::max(firstLayer, 1);
+  lastLayer = std::min(lastLayer, static_cast<int32_t>(cells.UpperLayer()));
+  if (segments == 0 || lastLayer < firstLayer) return {};
+  const size_t first = static_cast<size_t>(firstLayer);
+  const int64_t offset = CellRecordOffset(run, outputTime, p) + static_cast<int64_t>((first - 1) * segments * 4);
+  std::vector<unsigned char> bytes(segments * static_cast<size_t>(lastLayer - firstLayer + 1) * 4);
   int32_t count = static_cast<int32_t>(bytes.size());
   ReadBlockAt(file, offset, count, bytes);
-  // Cell c of the record is segment c % segments + 1 of layer c / segments + 1.
-  auto target = [&](size_t c) -> float& { return cells(c % segments + 1, c / segments + 1); };
+  // The cells of a layer lie side by side in memory as on disk, one row after the other.
   const size_t whole = static_cast<size_t>(count) / 4;
-  for (size_t c = 0; c < whole; ++c) target(c) = base::LoadF32(&bytes[4 * c]);
+  for (size_t row = 0; row * segments < whole; ++row) {
+    float* target = &cells(1, first + row);
+    const size_t n = std::min(segments, whole - row * segments);
+    const unsigned char* source = &bytes[4 * row * segments];
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(target, source, 4 * n);
+    } else {
+      for (size_t c = 0; c < n; ++c) target[c] = base::LoadF32(source + 4 * c);
+    }
+  }
   // A cell cut off by the end of the file takes the bytes that arrived over its own.
   if (const size_t rest = static_cast<size_t>(count) % 4; rest != 0) {
+    float& target = cells(whole % segments + 1, first + whole / segments);
     unsigned char cell[4];
-    StoreF32(cell, target(whole));
+    StoreF32(cell, target);
     std::memcpy(cell, &bytes[4 * whole], rest);
-    target(whole) = base::LoadF32(cell);
+    target = base::LoadF32(cell);
   }
   return Delivered(offset, count, static_cast<int64_t>(bytes.size()));
 }

@@ -54,5 +54,10 @@ base::Status<RecordError> ReadOutputRecord(const RunHandle& run, int64_t outputT
 // bytes read keep their contents, and the record is cut short.
 base::Status<RecordError> ReadArrayRecord(const RunHandle& run, int64_t outputTime, int32_t p, const BigFile& file,
                                           base::CellArray1<float>& cells);
+// The same for layers firstLayer..lastLayer of the record only (within 1..the array's layers), so
+// that a reader of a few cells of each column takes only the bytes of their layers; cells of other
+// layers keep their contents.
+base::Status<RecordError> ReadArrayLayers(const RunHandle& run, int64_t outputTime, int32_t p, const BigFile& file,
+                                          int32_t firstLayer, int32_t lastLayer, base::CellArray1<float>& cells);
 
 }  // namespace vesk

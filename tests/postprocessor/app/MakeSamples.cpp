@@ -25,7 +25,8 @@ namespace {
 // 130 m. Daily output from 1 April 2004 (model day 92) for 120 days, through the warming of
 // spring into summer: the surface warms, a thermocline forms and deepens, the water below it
 // loses oxygen, the level is drawn down, and a tracer pulse from the main inflow moves down the
-// stem.
+// stem. The dam releases 10 m below the surface, with its gates shut for a week in mid-May, and
+// the run keeps each cell's volume so that zones of the reservoir can be measured.
 constexpr int kSegments = 40, kLayers = 20, kDays = 120;
 constexpr int kFirstDay = 92;
 constexpr double kPi = 3.14159265358979323846;
@@ -34,8 +35,10 @@ struct Branch {
   int first, last;
   double segmentKm;
   int shallowBottom, deepBottom;  // bottom layer at the upstream end and at the downstream end
+  double widthM;
 };
-constexpr Branch kBranches[] = {{2, 25, 0.8, 8, 19}, {28, 39, 0.6, 6, 13}};
+constexpr Branch kBranches[] = {{2, 25, 0.8, 8, 19, 400}, {28, 39, 0.6, 6, 13, 250}};
+constexpr double kReleaseDepth = 10;  // m below the surface at the dam
 
 float LayerTop(int k) { return static_cast<float>(130.0 - 1.5 * (k - 1)); }
 
@@ -112,7 +115,7 @@ testsupport::PlotFileLayout LakeRun() {
     layout.segmentLengths.push_back(b != nullptr ? float(b->segmentKm * 1000) : i < 27 ? 800.f : 600.f);
   }
   layout.endDay = kFirstDay + kDays - 1;
-  layout.constituentCodes = {1, 12};  // tracer, dissolved oxygen
+  layout.constituentCodes = {1, 12, 135};  // tracer, dissolved oxygen, cell volumes
   const int nb = 2, ns = kSegments, lv = layout.leadingValues;
 
   const long start = base::DaySerial(2004, 4, 1);
@@ -141,9 +144,18 @@ testsupport::PlotFileLayout LakeRun() {
     out.time.topLayer = recordTop;
     out.time.surfaceElevation = static_cast<float>(Surface(kBranches[0].last, t));
 
-    // Tracer, dissolved oxygen, then temperature and the two velocities, layer by layer with
-    // segments fastest; dry cells, cells below the bed and boundary segments hold 0.
-    std::vector<std::vector<float>> cells(5, std::vector<float>(size_t(ns * kLayers), 0));
+    // The dam's release after the per-segment values: its flow, its temperature and the value of
+    // each constituent by code.
+    const int dam = kBranches[0].last;
+    const Cell released = Water(dam, kReleaseDepth, t);
+    value(nb + ns + 1) = t >= 44 && t < 51 ? 0.0f : static_cast<float>(30 + 10 * std::sin(kPi * t / 30));
+    value(nb + ns + 2) = static_cast<float>(released.temperature);
+    value(nb + ns + 2 + 1) = static_cast<float>(released.tracer);
+    value(nb + ns + 2 + 12) = static_cast<float>(released.oxygen);
+
+    // Tracer, dissolved oxygen, cell volumes, then temperature and the two velocities, layer by
+    // layer with segments fastest; dry cells, cells below the bed and boundary segments hold 0.
+    std::vector<std::vector<float>> cells(6, std::vector<float>(size_t(ns * kLayers), 0));
     for (int k = 1; k <= kLayers; ++k)
       for (int i = 1; i <= ns; ++i) {
         const double surface = Surface(i, t);
@@ -151,10 +163,12 @@ testsupport::PlotFileLayout LakeRun() {
         const double centre = (std::min<double>(LayerTop(k), surface) + LayerTop(k + 1)) / 2;
         const Cell water = Water(i, surface - centre, t);
         const size_t at = size_t((k - 1) * ns + (i - 1));
+        const double wet = std::min<double>(LayerTop(k), surface) - LayerTop(k + 1);
         cells[0][at] = static_cast<float>(water.tracer);
         cells[1][at] = static_cast<float>(water.oxygen);
-        cells[2][at] = static_cast<float>(water.temperature);
-        cells[3][at] = static_cast<float>(water.velocity);
+        cells[2][at] = static_cast<float>(wet * BranchOf(i)->segmentKm * 1000 * BranchOf(i)->widthM);
+        cells[3][at] = static_cast<float>(water.temperature);
+        cells[4][at] = static_cast<float>(water.velocity);
       }
     out.cells = std::move(cells);
     layout.outputs.push_back(std::move(out));
@@ -213,11 +227,15 @@ int main(int argc, char** argv) {
   // of that day as its field data) and 200, the time series 1 m below
   // the surface halfway up the stem. A Time-Depth item's first option is the location shown in its
   // label, its third the segment's place in the branch: the temperature at the dam over the season.
-  const Sample samples[] = {{1, kAnimation, 22, 3, kFirstDay, 0, 0},
+  // The Dam Releases window shows the temperature of the released water, the Zone Volume window
+  // the volume of the water whose oxygen is below 4 mg/l within the whole stem.
+  const Sample samples[] = {{1, kAnimation, 22, 4, kFirstDay, 0, 0},
                             {2, kProfile, 12, 2, 18.4, 150, 24},
                             {2, kProfile, 12, 2, 18.4, 200, 24},
                             {3, kTimeSeries, 1, 1, 8.8, -1, 12},
-                            {4, kTimeDepth, 22, 3, 18.4, 0, 24}};
+                            {4, kTimeDepth, 22, 4, 18.4, 0, 24},
+                            {5, kDamReleases, 22, 4, 0, 0, 0},
+                            {6, kZoneVolume, 135, 3, 0, 0, 0}};
   for (const Sample& sample : samples) {
     const int i = ++portfolio.itemCount;
     PortfolioItem& item = portfolio.item[i];
@@ -245,6 +263,9 @@ int main(int argc, char** argv) {
   portfolio.window[2].statisticsFlag = 1;
   // The time series reads its days as dates.
   portfolio.window[3].timeSeriesXDates = 1;
+  PlotWindowSettings& zone = portfolio.window[6];
+  zone.criteriaConstituent1 = 12;
+  zone.criteriaLowerBound1 = 0, zone.criteriaUpperBound1 = 4;
   portfolio.units = "SI";
   if (!WritePortfolioFile(base::JoinPath(folder, "sample.fol"), portfolio, windowForm, {19200, 14400})) return 1;
   // The same portfolio with the velocity vectors and the model grid over the Animation: speeds of

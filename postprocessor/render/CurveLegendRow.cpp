@@ -1,0 +1,75 @@
+#include "postprocessor/render/CurveLegendRow.h"
+
+#include <cmath>
+
+#include "postprocessor/draw/DashedLines.h"
+#include "postprocessor/state.h"
+
+namespace vesk {
+
+int CurveColorNumber(int w, int legendItem, const PortfolioItem& it) {
+  const auto& defaults = portfolio.window[static_cast<size_t>(w)].defaultCurveColor;
+  const int number = it.itemUseDefaultColor == 1 && defaults.InRange(legendItem)
+                         ? defaults[static_cast<size_t>(legendItem)]
+                         : it.itemPlotColor;
+  return number >= 0 && number <= 15 ? number : 0;
+}
+
+void CurveLegendLayout::Advance() {
+  legendRowPosition -= 1;
+  if (legendRowPosition == 0.5) {
+    legendRowPosition = m_rowsPerColumn + 0.5;
+    legendColumn = 1;
+  }
+}
+
+std::optional<HitBox> DrawCurveLegendRow(const RenderArea& area, const CurveLegendLayout& layout,
+                                         const std::string& text, int colorNumber, PlotSideFileWriter& tmpFile) {
+  const size_t w = static_cast<size_t>(area.window);
+  const PlotWindowSettings& s = portfolio.window[w];
+  graphics::Surface& device = area.surface;
+  const bool monochrome = s.colorOption == 1;
+  const double columnLeft = layout.legendColumn == 0 ? s.xMin : (s.xMin + s.xMax) / 2;
+  DashPen& pen = drawState.dashPen;
+  const base::Array1<double>& scale = driverState.scales.windowScale[w];
+
+  if (area.device != 0) {
+    if (!area.printerText) return std::nullopt;
+    const PrinterText& printer = *area.printerText;
+    const double h = PrinterTextHeight(printer, "X");
+    const double y = s.yMax + h * layout.legendRowPosition;
+    double x = columnLeft + PrinterTextWidth(printer, "x");
+    if (monochrome) {
+      StyledMoveTo(pen, device, x, y - h / 2);
+      StyledLineTo(pen, device, x + PrinterTextWidth(printer, "XXXXXX"), y - h / 2, colorNumber, scale);
+      x = device.CurrentX() + PrinterTextWidth(printer, "X");
+    }
+    device.SetCurrentX(x);
+    device.SetCurrentY(y);
+    PrintTextBitmap(printer, text, area.plotLeft, area.plotRight, area.plotBottom, area.plotTop);
+    return std::nullopt;
+  }
+
+  device.SetFontBold(false);
+  const double h = std::fabs(device.TextHeight("X"));
+  HitBox box;
+  box.MinX = columnLeft + device.TextWidth("x");
+  box.MaxY = s.yMax + h * layout.legendRowPosition;
+  box.MinY = box.MaxY - h;
+  device.SetCurrentX(box.MinX);
+  device.SetCurrentY(box.MaxY);
+  if (monochrome) {
+    const double middle = (box.MaxY + box.MinY) / 2;
+    StyledMoveTo(pen, device, box.MinX, middle);
+    StyledLineTo(pen, device, box.MinX + device.TextWidth("XXXXXX"), middle, colorNumber, scale);
+    device.SetCurrentX(device.CurrentX() + device.TextWidth("X"));
+    device.SetCurrentY(box.MaxY);
+  }
+  device.Print(text);
+  tmpFile.CurveHeader(text);
+  box.MaxX = device.CurrentX();
+  device.SetFontBold(true);
+  return box;
+}
+
+}  // namespace vesk

@@ -1,0 +1,42 @@
+#pragma once
+// The legend rows of the curve plots (Time Series, Dam Releases): two columns of rowsPerColumn rows
+// above the plot area, the left one from the X minimum and the right one from the middle of the
+// X range, each row the item's text in its curve's colour or, in black and white, a dashed sample
+// of its curve followed by the text.
+#include <optional>
+#include <string>
+
+#include "postprocessor/render/WindowSideFile.h"
+#include "postprocessor/render/Renderer.h"
+#include "postprocessor/runfiles/PortfolioItem.h"
+
+namespace vesk {
+
+// Where the next row goes: row positions count text heights above the Y maximum.
+class CurveLegendLayout {
+ public:
+  explicit CurveLegendLayout(int rowsPerColumn)
+      : m_rowsPerColumn(rowsPerColumn), legendRowPosition(rowsPerColumn + 0.5) {}
+  // One row down; below the last row of the left column, the top of the right one.
+  void Advance();
+
+ private:
+  int m_rowsPerColumn;
+
+ public:
+  double legendRowPosition;
+  int legendColumn = 0;
+};
+
+// The colour number of item's curve as legend item n of window w: the window's default colour of
+// the legend item or the item's own; a number outside the 16 colours is black.
+int CurveColorNumber(int w, int legendItem, const PortfolioItem& item);
+
+// Draws the row of one curve on the area's device in the device's fore colour; colorNumber selects
+// the dash pattern in black and white (colorOption 1). On the screen the title also opens the
+// curve's block of the side file and the row's clickable box is returned; the printer's row gives
+// no box and writes nothing.
+std::optional<HitBox> DrawCurveLegendRow(const RenderArea& area, const CurveLegendLayout& layout,
+                                         const std::string& text, int colorNumber, PlotSideFileWriter& tmpFile);
+
+}  // namespace vesk

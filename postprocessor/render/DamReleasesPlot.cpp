@@ -1,0 +1,207 @@
+#include "postprocessor/render/DamReleasesPlot.h"
+
+#include <string>
+
+#include "platform/base/Numbers.h"
+#include "platform/forms/Application.h"
+#include "postprocessor/draw/DashedLines.h"
+#include "postprocessor/driver/PlotWindowTarget.h"
+#include "postprocessor/render/CurveFieldMarkers.h"
+#include "postprocessor/render/CurveLegendRow.h"
+#include "postprocessor/render/WindowSideFile.h"
+#include "postprocessor/render/WindowBusy.h"
+#include "postprocessor/runfiles/DayLookup.h"
+#include "postprocessor/runfiles/RunHeader.h"
+#include "postprocessor/state.h"
+#include "postprocessor/state/tables.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr int kRefreshEvery = 30;
+constexpr int16_t kTemperatureCode = 22;
+
+struct ReleasePoint {
+  float x = 0, y = 0;
+  bool Gap() const { return y == kNoReleaseValue; }
+};
+
+std::string LegendText(int w, const PortfolioItem& it) {
+  if (it.itemUseDefaultLocationText == 0) return " " + it.itemLocationText;
+  if (plotCommand.windowMixedConstituents[static_cast<size_t>(w)] == 0) return " " + it.itemRunName + " Dam releases";
+  const ConstituentTable& names = builtInTables.constituents;
+  const auto& list = it.itemModelType == kPlotFileRun ? names.w2ConstName : names.releaseConstName;
+  const std::string name = list.InRange(it.itemConstituent) && it.itemConstituent >= 0
+                               ? list[static_cast<size_t>(it.itemConstituent)]
+                               : std::string();
+  return " " + it.itemRunName + " " + name;
+}
+
+// One step of a release curve: a gap lifts the pen, and a value standing alone between gaps
+// stays visible as a dot.
+class ReleasePen {
+ public:
+  ReleasePen(const RenderArea& area, int colorNumber)
+      : m_device(area.surface),
+        m_monochrome(portfolio.window[static_cast<size_t>(area.window)].colorOption == 1),
+        m_scale(driverState.scales.windowScale[static_cast<size_t>(area.window)]),
+        m_style(colorNumber),
+        m_color(graphics::PaletteColor(m_monochrome ? 0 : colorNumber)) {}
+
+  void Step(ReleasePoint previous, ReleasePoint current) {
+    if (previous.Gap()) {
+      previous = current;
+      if (!current.Gap()) m_device.PSet(current.x, current.y, m_color);
+    }
+    if (!current.Gap()) {
+      if (m_monochrome) {
+        // The pattern runs on from the previous step.
+        m_device.SetCurrentX(previous.x);
+        m_device.SetCurrentY(previous.y);
+        StyledLineTo(drawState.dashPen, m_device, current.x, current.y, m_style, m_scale);
+      } else {
+        m_device.Line(previous.x, previous.y, current.x, current.y, m_color);
+      }
+    } else if (!previous.Gap()) {
+      m_device.PSet(previous.x, previous.y, m_color);
+    }
+  }
+
+ private:
+  graphics::Surface& m_device;
+  bool m_monochrome;
+  const base::Array1<double>& m_scale;
+  int m_style;
+  graphics::Color m_color;
+};
+
+// The release value of a time record, or nothing when the record cannot hold its position.
+bool ReleaseValue(const OutputRecord& record, const RunHeader& run, int16_t code, float& y) {
+  const int32_t flowPosition = run.branchCount + run.segmentCount + 1;
+  const int32_t position = flowPosition + 1 + (code == kTemperatureCode ? 0 : code);
+  if (flowPosition < 1 || position < 1 || position > kRecordValues) return false;
+  y = record.values[static_cast<size_t>(position)];
+  if (record.values[static_cast<size_t>(flowPosition)] <= 0) y = kNoReleaseValue;
+  return true;
+}
+
+// Reads and draws the curve of item (legend item n) from its plot file at path.
+void DrawReleaseCurve(const RenderArea& area, int item, int n, const std::string& path, int colorNumber,
+                      PlotSideFileWriter& tmpFile) {
+  const int w = area.window;
+  const size_t si = static_cast<size_t>(item);
+  const PortfolioItem& it = portfolio.item[si];
+  const RunHeader& run = runs.runHeader[si];
+  const RunHandle& handle = runs.runHandle[si];
+  const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
+  const int k = CurveNumber(w, n);
+  PlotWindowTarget* form = area.device == 0 ? plotDevices.currentPlotForm : nullptr;
+  const std::string caption = form != nullptr ? form->WindowCaption() : std::string();
+
+  OpenedBigFile opened = OpenBigFile(path);
+  curveStore.curveSourceKey[static_cast<size_t>(w)][static_cast<size_t>(n)] = path;
+  curveStore.curvePointCount[static_cast<size_t>(k)] = 0;
+  ReleasePen pen(area, colorNumber);
+  bool first = true;
+  double previousDay = run.runTimes[kFirstDayColumn];
+  ReleasePoint previous;
+  const double interval = run.runTimes[kIntervalDaysColumn] + run.runTimes[kIntervalHoursColumn] / 24;
+  OutputRecord& record = runs.recordBits;
+  for (int64_t r = FirstOutputAtOrAfter(run.runTimes[kFirstDayColumn], interval, s.xMin); opened.file.IsOpen(); ++r) {
+    if (TimeRecordOffset(handle, r) >= opened.size || driverState.cancelDrawing == 1) break;
+    if (!ReadOutputRecord(handle, r, opened.file, record)) break;
+    ReleasePoint current;
+    if (!ReleaseValue(record, run, it.itemConstituent, current.y)) break;
+    // The day is compared as its text reads back, to seven digits.
+    if (base::ReadNumber(base::NumberTextSingle(record.day)) < previousDay) break;
+    previousDay = record.day;
+    current.x = record.day;
+    if (current.x > s.xMax) break;
+    if (first) previous = current;
+    AppendCurvePoint(curveStore, k, current.x, current.y);
+    if (first) {
+      // The first point opens the curve; the side file keeps it with the rest for the export.
+      first = false;
+      tmpFile.Point({current.x, current.y});
+      continue;
+    }
+    if (form != nullptr && curveStore.curvePointCount[static_cast<size_t>(k)] % kRefreshEvery == 0) {
+      form->Refresh();
+      forms::Application::DoEvents();
+      const std::string now = form->WindowCaption();
+      if (now.find("working") == std::string::npos) {
+        form->SetWindowCaption(now + " working..." + base::NumberTextSingle(record.day));
+      }
+    }
+    pen.Step(previous, current);
+    previous = current;
+    tmpFile.Point({current.x, current.y});
+  }
+  if (form != nullptr) form->SetWindowCaption(caption);
+}
+
+}  // namespace
+
+RenderResult DrawDamReleasesPlot(const RenderArea& area) {
+  RenderResult result;
+  const int w = area.window;
+  if (w < 1 || w > kPlotWindows) return result;
+  const size_t sw = static_cast<size_t>(w);
+  driverState.cancelDrawing = 0;
+  PlotSideFileWriter tmpFile;
+  OpenWindowSideFile(tmpFile, w);
+  const WindowBusy busy(sw);
+  PlotWindowTarget* form = plotDevices.currentPlotForm;
+  if (form != nullptr) form->SetMenuVisible("cmddata", true);
+  const PlotWindowSettings& s = portfolio.window[sw];
+  graphics::Surface& device = area.surface;
+  CurveLegendLayout layout(area.legendRows);
+  FieldLinePoints fieldLine;
+
+  int n = 0;
+  for (const int i : area.items) {
+    if (++n > kLegendCurves) break;
+    const size_t si = static_cast<size_t>(i);
+    const PortfolioItem& it = portfolio.item[si];
+    const std::string path = it.itemFolder + it.itemRunName + ".w2p";
+    bool readable = it.itemModelType == kPlotFileRun;
+    if (readable) {
+      readable = ReadPlotFileHeader(path, i).ok();
+      if (readable) {
+        sections.windows.windowHasDates[sw] = 1;
+        sections.windows.windowRunDates[sw] = it.itemStartDate;
+      }
+    }
+    ReadFieldDataFile(i);
+    const int color = CurveColorNumber(w, n, it);
+    const bool monochrome = s.colorOption == 1;
+    device.SetForeColor(graphics::PaletteColor(monochrome ? 0 : color));
+    if (s.showLegend == 1) {
+      if (const auto box = DrawCurveLegendRow(area, layout, LegendText(w, it), color, tmpFile)) {
+        result.hitBoxes.push_back({RenderedBox::LegendItem, n, *box});
+      }
+      layout.Advance();
+    }
+    device.SetForeColor(graphics::PaletteColor(0));
+    if (area.device == 0 && form != nullptr) form->Refresh();
+    if (readable) {
+      DrawReleaseCurve(area, i, n, path, color, tmpFile);
+    } else if (it.itemModelType == kPlotFileRun) {
+      // A run that cannot be read shows no curve, not the one stored before.
+      curveStore.curveSourceKey[sw][static_cast<size_t>(n)].clear();
+      curveStore.curvePointCount[static_cast<size_t>(CurveNumber(w, n))] = 0;
+    }
+    if (it.itemPlotFieldData != 1) continue;
+    const int markerColor = monochrome ? 0 : color;
+    const double size = FieldMarkerSize(s, it.itemFieldSymbolSize);
+    for (int32_t o = 1; o <= fieldObservations.fieldCount; ++o) {
+      const float t = fieldObservations.fieldTime[static_cast<size_t>(o)];
+      if (t < s.xMin || t > s.xMax) continue;
+      DrawFieldObservation(area, i, size, t, fieldObservations.fieldValue[static_cast<size_t>(o)], markerColor, fieldLine);
+    }
+  }
+  return result;
+}
+
+}  // namespace vesk

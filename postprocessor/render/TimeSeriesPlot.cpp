@@ -1,0 +1,235 @@
+#include "postprocessor/render/TimeSeriesPlot.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/base/Numbers.h"
+#include "platform/forms/Application.h"
+#include "postprocessor/draw/DashedLines.h"
+#include "postprocessor/driver/PlotWindowTarget.h"
+#include "postprocessor/render/CurveFieldMarkers.h"
+#include "postprocessor/render/CurveLegendRow.h"
+#include "postprocessor/render/WindowSideFile.h"
+#include "postprocessor/render/TimeSeriesExtraction.h"
+#include "postprocessor/render/WindowBusy.h"
+#include "postprocessor/state.h"
+#include "postprocessor/state/tables.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr int kRefreshEvery = 30;
+constexpr float kNoLocation = -99;
+constexpr double kKmPerMile = 5280 * 0.3048 / 1000;
+
+// The curve drawn so far: points join the last one drawn unless a gap lifted the pen.
+class CurvePen {
+ public:
+  CurvePen(const RenderArea& area, PlotSideFileWriter& tmpFile)
+      : m_area(area), m_tmpFile(tmpFile),
+        m_monochrome(portfolio.window[static_cast<size_t>(area.window)].colorOption == 1),
+        m_scale(driverState.scales.windowScale[static_cast<size_t>(area.window)]) {}
+
+  void Start(int colorNumber) {
+    m_color = colorNumber;
+    m_penUp = true;
+  }
+
+  void Handle(float x, float y) {
+    graphics::Surface& device = m_area.surface;
+    if (y == kMissingValue) {
+      m_penUp = true;
+    } else if (m_penUp) {
+      m_lastX = x, m_lastY = y;
+      if (m_monochrome) {
+        StyledMoveTo(drawState.dashPen, device, x, y);
+      } else {
+        device.Line(x, y, x, y, graphics::PaletteColor(m_color));
+      }
+      m_penUp = false;
+    } else {
+      if (m_monochrome) {
+        StyledLineTo(drawState.dashPen, device, x, y, m_color, m_scale);
+      } else {
+        device.Line(m_lastX, m_lastY, x, y, graphics::PaletteColor(m_color));
+      }
+      m_lastX = x, m_lastY = y;
+    }
+    // A gap is written as its own day with the missing value, so the export keeps its place.
+    m_tmpFile.Point({x, y});
+  }
+
+ private:
+  const RenderArea& m_area;
+  PlotSideFileWriter& m_tmpFile;
+  bool m_monochrome;
+  const base::Array1<double>& m_scale;
+  int m_color = 0;
+  bool m_penUp = true;
+  float m_lastX = 0, m_lastY = 0;
+};
+
+// Whether an observation's location lies on the item's segment s; -99 is every location.
+bool LocationMatches(const PortfolioItem& it, const RunHeader& run, int s, float location) {
+  if (location == kNoLocation) return true;
+  if (s < 1 || !run.segmentBoundaryDistance.InRange(s + 1)) return false;
+  double from = run.segmentBoundaryDistance[static_cast<size_t>(s)];
+  double to = run.segmentBoundaryDistance[static_cast<size_t>(s) + 1];
+  if (it.itemModelType != kPlotFileRun && programSettings.kmDistances == 1) {
+    from *= kKmPerMile;
+    to *= kKmPerMile;
+  }
+  return from <= location && location <= to;
+}
+
+// The segment whose edges the observations are matched against.
+int FieldSegment(int item) {
+  const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
+  if (it.itemModelType == kPlotFileRun) return ItemSegment(item);
+  const RunHeader& run = runs.runHeader[static_cast<size_t>(item)];
+  const int p = static_cast<int>(it.itemPlotOptions[3].Number());
+  const long long b = static_cast<long long>(it.itemBranch);
+  if (b <= 1) return p;
+  return run.branchDownstreamSegment.InRange(b - 1) ? p + run.branchDownstreamSegment[static_cast<size_t>(b - 1)] : 0;
+}
+
+// The observations of the item's field data near a day (within an interval of it) or, with no day,
+// all of them, that fall within the X range on the item's segment.
+void DrawObservations(const RenderArea& area, int item, int colorNumber, int s, FieldLinePoints& line,
+                      const float* nearDay, double interval) {
+  const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
+  if (it.itemPlotFieldData != 1) return;
+  const PlotWindowSettings& window = portfolio.window[static_cast<size_t>(area.window)];
+  const RunHeader& run = runs.runHeader[static_cast<size_t>(item)];
+  const double size = FieldMarkerSize(window, it.itemFieldSymbolSize);
+  const FieldObservations& obs = fieldObservations;
+  for (int32_t o = 1; o <= obs.fieldCount; ++o) {
+    const float t = obs.fieldTime[static_cast<size_t>(o)];
+    if (t < window.xMin || t > window.xMax) continue;
+    if (nearDay != nullptr && std::fabs(t - *nearDay) > interval) continue;
+    if (!LocationMatches(it, run, s, obs.fieldLocation[static_cast<size_t>(o)])) continue;
+    DrawFieldObservation(area, item, size, t, obs.fieldValue[static_cast<size_t>(o)], colorNumber, line);
+  }
+}
+
+}  // namespace
+
+std::string TimeSeriesLegendText(int w, int item) {
+  const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
+  const bool plotFile = it.itemModelType == kPlotFileRun;
+  std::string units;
+  if (plotFile) {
+    if (it.itemFileVariant == 1 || it.itemFileVariant == 3) units = " KM:";
+    if (it.itemFileVariant == 2 || it.itemFileVariant == 4) units = " MI:";
+  } else {
+    units = programSettings.kmDistances == 1 ? " KM:" : " Mile:";
+  }
+  std::string text = " " + it.itemRunName + units + base::NumberText(it.itemPlotOptions[1].Number());
+  if (it.itemUseDefaultLocationText == 0) text = " " + it.itemLocationText;
+  if (it.itemUseDefaultDepthText != 1) return text + " " + it.itemDepthText;
+  if (plotFile && it.itemConstituent == kElevationCode) return text;
+  const double o = it.itemPlotOptions[2].Number();
+  if (o <= 0) {
+    text += " Depth:" + base::NumberText(-o);
+  } else {
+    text += " Elevation:" + base::NumberText(plotFile ? o - 5000 : o);
+  }
+  if (plotCommand.windowMixedConstituents[static_cast<size_t>(w)] == 1) {
+    const ConstituentTable& names = builtInTables.constituents;
+    const auto& list = plotFile ? names.w2ConstName : names.cmdRunConstName;
+    if (list.InRange(it.itemConstituent) && it.itemConstituent >= 0) text += " " + list[static_cast<size_t>(it.itemConstituent)];
+  }
+  return text;
+}
+
+RenderResult DrawTimeSeriesPlot(const RenderArea& area) {
+  RenderResult result;
+  const int w = area.window;
+  if (w < 1 || w > kPlotWindows) return result;
+  const size_t sw = static_cast<size_t>(w);
+  const WindowBusy busy(sw);
+  driverState.cancelDrawing = 0;
+  PlotSideFileWriter tmpFile;
+  OpenWindowSideFile(tmpFile, w);
+  FieldLinePoints fieldLine;
+  PlotWindowTarget* form = plotDevices.currentPlotForm;
+  if (form != nullptr) form->SetMenuVisible("cmddata", true);
+  const PlotWindowSettings& s = portfolio.window[sw];
+  graphics::Surface& device = area.surface;
+  CurveLegendLayout layout(area.legendRows);
+  CurvePen pen(area, tmpFile);
+  const bool onScreen = area.device == 0;
+
+  int n = 0;
+  for (const int i : area.items) {
+    if (++n > kLegendCurves) break;
+    const size_t si = static_cast<size_t>(i);
+    const PortfolioItem& it = portfolio.item[si];
+    const int k = CurveNumber(w, n);
+    std::string& storedKey = curveStore.curveSourceKey[sw][static_cast<size_t>(n)];
+    const std::string path = it.itemFolder + it.itemRunName + ".w2p";
+    bool readable = it.itemModelType == kPlotFileRun;
+    if (readable) {
+      readable = ReadPlotFileHeader(path, i).ok();
+      if (readable) {
+        sections.windows.windowHasDates[sw] = 1;
+        sections.windows.windowRunDates[sw] = it.itemStartDate;
+      } else {
+        // A run that cannot be read shows no curve, not the one stored before.
+        storedKey.clear();
+        curveStore.curvePointCount[static_cast<size_t>(k)] = 0;
+      }
+    }
+    ReadFieldDataFile(i);
+    const int color = CurveColorNumber(w, n, it);
+    const bool monochrome = s.colorOption == 1;
+    device.SetForeColor(graphics::PaletteColor(monochrome ? 0 : color));
+    if (s.showLegend == 1) {
+      if (const auto box = DrawCurveLegendRow(area, layout, TimeSeriesLegendText(w, i), color, tmpFile)) {
+        result.hitBoxes.push_back({RenderedBox::LegendItem, n, *box});
+      }
+      layout.Advance();
+    }
+    device.SetForeColor(graphics::PaletteColor(0));
+    if (onScreen && form != nullptr) form->Refresh();
+
+    const int segment = FieldSegment(i);
+    const int fieldColor = monochrome ? 0 : color;
+    pen.Start(color);
+    auto replay = [&] {
+      for (int32_t p = 1; p <= curveStore.curvePointCount[static_cast<size_t>(k)]; ++p) {
+        float x = 0, y = 0;
+        GetCurvePoint(curveStore, k, p, x, y);
+        pen.Handle(x, y);
+      }
+    };
+    if (readable) {
+      if (!storedKey.empty() && programFlags.reloadData != 1) {
+        replay();
+      } else if (const std::string key = CurveSourceKey(w, i, path); key == storedKey) {
+        replay();
+      } else {
+        const std::vector<SeriesCurve> companions = RegisterCompanions(w, i, n, path);
+        const RunHeader& run = runs.runHeader[si];
+        const double interval = run.runTimes[kIntervalDaysColumn] + run.runTimes[kIntervalHoursColumn] / 24;
+        int handled = 0;
+        SeriesHandlers handlers;
+        handlers.point = [&](float day, float value) {
+          if (onScreen && handled++ % kRefreshEvery == 0 && form != nullptr) {
+            form->Refresh();
+            forms::Application::DoEvents();
+          }
+          pen.Handle(day, value);
+        };
+        handlers.record = [&](float day) { DrawObservations(area, i, fieldColor, segment, fieldLine, &day, interval); };
+        ReadSeries(w, i, n, path, key, companions, handlers);
+      }
+    }
+    fieldLine.prevFieldX[si] = kNoFieldPoint;
+    DrawObservations(area, i, fieldColor, segment, fieldLine, nullptr, 0);
+  }
+  return result;
+}
+
+}  // namespace vesk
