@@ -219,12 +219,13 @@ struct ObjectServer::Impl {
   bool Handle(const QDBusMessage& message) {
     if (message.type() != QDBusMessage::MethodCallMessage) return false;
     const QString interface = message.interface();
-    // Introspection and the peer's ping are the connection's own.
-    if (interface == "org.freedesktop.DBus.Introspectable" || interface == "org.freedesktop.DBus.Peer") return false;
+    // Any first call creates the object, so that a peer that only looks at it still ends it.
     if (!TakeClient(message)) {
       connection.send(message.createErrorReply(kAccessDenied, "The object serves the client that created it only."));
       return true;
     }
+    // Introspection and the peer's ping are the connection's own.
+    if (interface == "org.freedesktop.DBus.Introspectable" || interface == "org.freedesktop.DBus.Peer") return false;
     if (interface == Text(kPropertiesInterface)) {
       HandleProperties(message);
       return true;

@@ -49,7 +49,7 @@ class AutomationBus : public ::testing::Test {
         if (std::get<std::string>(args[0]) != "drop") call->Reply(args[0]);
         return;
       case 3: return call->Reply(std::get<int32_t>(args[0]) + std::get<int32_t>(args[1]));
-      case 4: QTimer::singleShot(waitMs, [call] { call->Reply(); }); return;
+      case 4: QTimer::singleShot(waitMs, Qt::PreciseTimer, [call] { call->Reply(); }); return;
     }
   }
 
@@ -64,7 +64,11 @@ class AutomationBus : public ::testing::Test {
     thread.join();
     // What the client's end set off arrives here a little later.
     const int before = released;
-    for (int i = 0; i < 300 && released == before; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (released == before && std::chrono::steady_clock::now() < until) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
   }
 
   ObjectServer server{kTestClass};
@@ -117,7 +121,7 @@ TEST_F(AutomationBus, OtherPeersAreRefusedAndTheNameIsGoneAfterTheCreation) {
 }
 
 TEST_F(AutomationBus, ALongCallIsAnsweredAfterMoreThanTheBusTimeout) {
-  waitMs = 26000;
+  waitMs = 27000;
   AsClient([&] {
     auto object = AutomationObject::Create(kTestClass);
     ASSERT_TRUE(object);

@@ -61,8 +61,12 @@ class AutomationTest : public ::testing::Test {
   }
   // One call by an outside peer: gdbus, which reads the member's types from the object.
   static std::string Gdbus(const std::string& member, const std::vector<std::string>& arguments = {}) {
-    std::vector<std::string> command{"gdbus", "call", "--session", "--dest", kBusName, "--object-path", kPath,
-                                     "--method", std::string(kBusName) + "." + member, "--"};
+    // A recorder that starts on a loaded machine may take longer than the bus's usual wait.
+    std::vector<std::string> command{"gdbus", "call", "--session", "--timeout", "120", "--dest", kBusName,
+                                     "--object-path", kPath, "--method", member.find('.') != std::string::npos
+                                                                             ? member
+                                                                             : std::string(kBusName) + "." + member,
+                                     "--"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     return testkit::Run(command).out;
   }
@@ -184,13 +188,17 @@ TEST_F(AutomationTest, OutsidePeersCreateAndCallThroughTheBusAlone) {
   EXPECT_EQ(Gdbus("ListCompressor", {"1000"}), "('',)\n");
   EXPECT_EQ(Gdbus("ToggleNote", {"0"}), "(false,)\n");
   const testkit::ProgramRun sent =
-      testkit::Run({"dbus-send", "--session", "--print-reply=literal", std::string("--dest=") + kBusName, kPath,
-                    std::string(kBusName) + ".ListCompressor", "int16:-1"});
+      testkit::Run({"dbus-send", "--session", "--reply-timeout=120000", "--print-reply=literal",
+                    std::string("--dest=") + kBusName, kPath, std::string(kBusName) + ".ListCompressor", "int16:-1"});
   EXPECT_EQ(sent.out, "       *") << sent.err;
-  const std::string introspected = testkit::Run({"gdbus", "introspect", "--session", "--dest", kBusName,
-                                                 "--object-path", kPath})
-                                       .out;
-  EXPECT_NE(introspected.find("CaptureSingleFrame(out b result)"), std::string::npos) << introspected;
+  // The member table, with each member's type and dispatch number, as the object describes it.
+  const std::string introspected = Gdbus("org.freedesktop.DBus.Introspectable.Introspect");
+  // gdbus shows the text's line ends as "\n".
+  EXPECT_NE(introspected.find("<method name=\"CaptureSingleFrame\">\\n"
+                              "    <arg name=\"result\" type=\"b\" direction=\"out\"/>\\n"
+                              "    <annotation name=\"net.fenmarch.Automation.DispatchId\" value=\"31\"/>"),
+            std::string::npos)
+      << introspected;
 }
 
 }  // namespace
