@@ -3,7 +3,7 @@
 // area (the answer comes after the frame is grabbed and written), and the calls a second, with
 // raw frames ("DIB ") and with Video 1 ("MSVC"); beside them a bare grab of the same area.
 // Run on a bus that starts the build tree's recorder, on a display of at least 1600 x 1000:
-//   XDG_DATA_DIRS=build/rel/share:/usr/share tests/support/with_bus.sh build/rel/bench/bench_recorder_automation
+//   tests/support/with_bus.sh build/rel/share build/rel/bench/bench_recorder_automation
 //   RECORDER_BENCH_FRAMES  frames of each recording (default 200)
 //   RECORDER_BENCH_DIR     folder for the files (default /dev/shm, a tmpfs); they are deleted
 #include <sys/resource.h>
@@ -29,8 +29,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace automation;
 
-constexpr int kWidth = 1600;
-constexpr int kHeight = 1000;
+constexpr int kAreaWidth = 1600;
+constexpr int kAreaHeight = 1000;
 
 int Frames() {
   const char* text = std::getenv("RECORDER_BENCH_FRAMES");
@@ -93,8 +93,8 @@ bool Record(const std::string& compressor, Figures& figures) {
   const std::string file = Folder() + "/bench_automation_" + std::to_string(::getpid()) + ".avi";
   object.Call(kDisableHotKeys);
   for (const auto& [dispid, value] : std::initializer_list<std::pair<int32_t, Value>>{
-           {kFileName, file}, {kStartX, int16_t(0)}, {kStartY, int16_t(0)}, {kWidth, int16_t(kWidth)},
-           {kHeight, int16_t(kHeight)}, {kFlashRect, false}, {kPlaybackRate, 25.0}, {kCompQuality, int16_t(85)},
+           {kFileName, file}, {kStartX, int16_t(0)}, {kStartY, int16_t(0)}, {automation::kWidth, int16_t(kAreaWidth)},
+           {automation::kHeight, int16_t(kAreaHeight)}, {kFlashRect, false}, {kPlaybackRate, 25.0}, {kCompQuality, int16_t(85)},
            {kIncrementFileName, false}, {kRecordSound, false}, {kRecordCursor, false}, {kCompressor, compressor}}) {
     object.Put(dispid, value);
   }
@@ -128,7 +128,7 @@ bool Record(const std::string& compressor, Figures& figures) {
 double BareGrabMs() {
   auto display = screen::Display::Open();
   if (!display) return -1;
-  auto grabber = screen::ScreenGrabber::Open(*display.value(), kWidth, kHeight);
+  auto grabber = screen::ScreenGrabber::Open(*display.value(), kAreaWidth, kAreaHeight);
   if (!grabber) return -1;
   std::vector<double> times;
   for (int i = 0; i < 100; ++i) {
@@ -144,13 +144,13 @@ double BareGrabMs() {
 
 int main() {
   forms::EnsureApplication();
-  std::printf("bare grab of %d x %d: median %.2f ms\n", kWidth, kHeight, BareGrabMs());
+  std::printf("bare grab of %d x %d: median %.2f ms\n", kAreaWidth, kAreaHeight, BareGrabMs());
   for (const char* compressor : {"DIB ", "MSVC"}) {
     Figures f;
     if (!Record(compressor, f)) return 1;
     std::printf("CaptureSingleFrame \"%s\" %d x %d, %d frames: round trip median %.2f ms, 95%% %.2f ms; "
                 "%.1f calls/s; recorder CPU %.2f ms/frame, client CPU %.2f ms/frame\n",
-                compressor, kWidth, kHeight, Frames(), f.medianMs, f.p95Ms, f.callsPerSecond,
+                compressor, kAreaWidth, kAreaHeight, Frames(), f.medianMs, f.p95Ms, f.callsPerSecond,
                 f.recorderCpuMsPerFrame, f.clientCpuMsPerFrame);
   }
   return 0;
