@@ -17,14 +17,18 @@ function(add_child_directories dir)
   endforeach()
 endfunction()
 
-# suite_add_test(NAME name SOURCES ... LIBS ... [ENVIRONMENT VAR=VALUE ...] [NEEDS_DISPLAY])
+# suite_add_test(NAME name SOURCES ... LIBS ... [ENVIRONMENT VAR=VALUE ...] [NEEDS_DISPLAY] [NEEDS_BUS])
 # One GoogleTest executable, its tests registered with CTest one by one. Tests run offscreen, in
 # their own folder, with the fixture folders passed in the environment. With NEEDS_DISPLAY each
-# test runs against an Xvfb of its own.
+# test runs against an Xvfb of its own; with NEEDS_BUS also on a session bus of its own, which
+# starts the services of the build tree.
 function(suite_add_test)
-  cmake_parse_arguments(T "NEEDS_DISPLAY" "NAME" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "NEEDS_DISPLAY;NEEDS_BUS" "NAME" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  if(T_NEEDS_DISPLAY)
+  if(T_NEEDS_BUS)
+    set_target_properties(${T_NAME} PROPERTIES
+      CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tests/support/with_bus.sh;${PROJECT_BINARY_DIR}/share")
+  elseif(T_NEEDS_DISPLAY)
     set_target_properties(${T_NAME} PROPERTIES
       CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/with_xvfb.sh)
   endif()

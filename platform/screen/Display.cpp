@@ -123,16 +123,19 @@ uint32_t Display::ActiveWindow() const {
   return *static_cast<const uint32_t*>(xcb_get_property_value(value.get()));
 }
 
+std::optional<Rect> Display::WindowRect(uint32_t window) const {
+  if (window == 0) return std::nullopt;
+  Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(m->conn, xcb_get_geometry(m->conn, window), nullptr));
+  if (g == nullptr) return std::nullopt;
+  Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
+      m->conn, xcb_translate_coordinates(m->conn, window, m->screen->root, 0, 0), nullptr));
+  if (at == nullptr) return std::nullopt;
+  return Rect{at->dst_x, at->dst_y, at->dst_x + g->width, at->dst_y + g->height};
+}
+
 std::optional<Rect> Display::TargetWindowArea(uint32_t window) const {
-  const auto areaOf = [&](xcb_window_t w) -> std::optional<Rect> {
-    Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(m->conn, xcb_get_geometry(m->conn, w), nullptr));
-    if (g == nullptr) return std::nullopt;
-    Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
-        m->conn, xcb_translate_coordinates(m->conn, w, m->screen->root, 0, 0), nullptr));
-    if (at == nullptr) return std::nullopt;
-    return Rect{at->dst_x, at->dst_y, at->dst_x + g->width, at->dst_y + g->height};
-  };
-  std::optional<Rect> area = window != 0 ? areaOf(window) : std::nullopt;
+  const auto areaOf = [&](xcb_window_t w) { return WindowRect(w); };
+  std::optional<Rect> area = areaOf(window);
   if (!area) return std::nullopt;
   const int32_t cx = (area->left + area->right) / 2, cy = (area->top + area->bottom) / 2;
   // Down through the visible children under the middle point.

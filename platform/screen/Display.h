@@ -65,6 +65,8 @@ class Display {
 
   // The window that has the focus (the desktop's active window); 0 when none is known.
   uint32_t ActiveWindow() const;
+  // The window's rectangle in screen coordinates; nothing when no such window exists.
+  std::optional<Rect> WindowRect(uint32_t window) const;
   // The area of what shows at the middle of a window: the innermost visible window there, in
   // screen coordinates; nothing when the window does not exist.
   std::optional<Rect> TargetWindowArea(uint32_t window) const;

@@ -4,14 +4,21 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <memory>
 #include <ctime>
 
+#include "platform/automation/AutomationServer.h"
+#include "platform/automation/Reelsp2Application.h"
+#include "platform/automation/ServiceFile.h"
 #include "platform/base/Path.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/DialogPrompter.h"
 #include "platform/forms/Timer.h"
 #include "platform/instance/InstanceChannel.h"
+#include "platform/screen/Display.h"
 #include "recorder/app/CReelspanDlg.h"
+#include "recorder/app/CReelspanDlgAutoProxy.h"
 #include "recorder/app/CommandLine.h"
 #include "recorder/app/HotKeys.h"
 #include "recorder/app/OptionsFile.h"
@@ -47,6 +54,12 @@ void SetProgramFile(const std::string& argument0) {
   helpFolder = programFolder + "help/";
 }
 
+std::optional<screen::Rect> XWindowRect(uint32_t window) {
+  auto display = screen::Display::Open();
+  if (!display) return std::nullopt;
+  return display.value()->WindowRect(window);
+}
+
 }  // namespace
 
 void ImportNewerOptionsFile() {
@@ -58,15 +71,21 @@ void ImportNewerOptionsFile() {
   WriteProfileIntValue("Window", "IniReadTime", int32_t(std::time(nullptr)));
 }
 
-int InitInstance(const std::vector<std::string>& arguments) {
+int InitInstance(const std::vector<std::string>& commandLine) {
   // From the very start, so that an end asked for during start-up still finishes a recording.
   CatchEndSignals();
+  std::vector<std::string> arguments = commandLine;
   SetProgramFile(arguments.empty() ? "Reelsp2" : arguments[0]);
   if (std::string name = LoadResString(148); !name.empty()) applicationName = name;
   RestoreDefaultSettings();
   // The pan-lock key's description has no default of its own: exports name it too.
   settings.LockPanDesc = LoadResString(112) + "F3";
-  if (auto exitCode = HandleCommandLine(arguments)) return *exitCode;
+  // Started by the bus for a client, the recorder belongs to that client and takes no orders
+  // from the command line.
+  const bool automationStart = automation::TakeAutomationMarker(arguments);
+  if (!automationStart) {
+    if (auto exitCode = HandleCommandLine(arguments)) return *exitCode;
+  }
   if (optionsFilePath.empty()) ImportNewerOptionsFile();
   LoadStateSettings();
   LoadKeySettings();
@@ -77,16 +96,41 @@ int InitInstance(const std::vector<std::string>& arguments) {
   forms::Application application(argc, argv, applicationName);
   forms::DialogPrompter prompter;
 
-  const StartupOptions options = ApplyStartupOptions(arguments, settings);
+  const StartupOptions options = ApplyStartupOptions(arguments, settings, XWindowRect);
+  if (options.registerOnly) {
+    // Registered for the user: the bus starts this program when a client creates an object.
+    automation::RegisterServer(automation::Reelsp2Application(), programPath);
+    return 0;
+  }
   removedTabs = options.removedTabs;
   CReelspanDlg dialog;
   dialog.closeAfterRecording = options.closeAfterRecording;
   dialog.OnInitDialog();
-  dialog.windowHidden = options.windowHidden ? 1 : 0;
+  dialog.windowHidden = options.windowHidden || automationStart ? 1 : 0;
 
+  // A recorder of a client's own is not the running recorder that second starts drive.
   instance::InstanceServer channel(kInstanceName);
-  channel.Answer = [&dialog](const std::string& request) { return AnswerInstanceRequest(dialog, request); };
-  channel.Listen();
+  if (!automationStart) {
+    channel.Answer = [&dialog](const std::string& request) { return AnswerInstanceRequest(dialog, request); };
+    channel.Listen();
+  }
+  automation::ObjectServer server(automation::Reelsp2Application());
+  std::unique_ptr<CReelspanDlgAutoProxy> proxy;
+  if (automationStart) {
+    server.Created = [&] { proxy = std::make_unique<CReelspanDlgAutoProxy>(dialog); };
+    server.Invoke = [&proxy](const std::shared_ptr<automation::IncomingCall>& call) {
+      if (proxy) proxy->Invoke(call);
+    };
+    // The release of the only object ends the recorder, a recording still running finished.
+    server.Released = [&] {
+      proxy.reset();
+      if (!dialog.Ended()) dialog.EndProgram();
+    };
+    if (auto published = server.Publish(); !published) {
+      std::fprintf(stderr, "%s\n", published.error().message.c_str());
+      return 1;
+    }
+  }
   forms::Timer endWatch(100, true);
   endWatch.Tick = [&dialog] {
     if (endRequested.exchange(false) && !dialog.Ended()) dialog.OnEndSession();

@@ -7,7 +7,7 @@
 namespace reelsp2 {
 
 // Runs the whole program; arguments[0] is the program. Returns the exit code.
-int InitInstance(const std::vector<std::string>& arguments);
+int InitInstance(const std::vector<std::string>& commandLine);
 
 // The options file beside the program, imported once each time it is newer than the last import.
 void ImportNewerOptionsFile();

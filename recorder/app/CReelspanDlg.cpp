@@ -349,10 +349,10 @@ void CReelspanDlg::OnHotKey(int id) {
   }
 }
 
-void CReelspanDlg::OnPlay() {
+bool CReelspanDlg::OnPlay() {
   sys::StartOptions options;
   options.workingFolder = std::filesystem::current_path().string();
-  sys::StartProgram({"xdg-open", settings.AVIFileName}, options);
+  return sys::StartProgram({"xdg-open", settings.AVIFileName}, options).started;
 }
 
 void CReelspanDlg::OnRestoreDefaults() {
@@ -374,13 +374,21 @@ void CReelspanDlg::EndDialog() {
 }
 
 void CReelspanDlg::OnCloseButton() {
+  if (autoProxy != nullptr) {
+    Hide();
+    return;
+  }
+  EndProgram();
+}
+
+void CReelspanDlg::EndProgram() {
   if (RecordState() != Stopped) OnStartStop();
   KeepWindowPlace();
   EndDialog();
   WriteRecordStatus(0);
 }
 
-void CReelspanDlg::OnEndSession() { OnCloseButton(); }
+void CReelspanDlg::OnEndSession() { EndProgram(); }
 
 void CReelspanDlg::OnDestroy() {
   if (RecordState() != Stopped) OnStartStop();

@@ -13,6 +13,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/TabStrip.h"
 #include "recorder/app/CCursorDlg.h"
+#include "recorder/app/CReelspanDlgAutoProxy.h"
 #include "recorder/app/HotKeys.h"
 #include "recorder/app/TabPage.h"
 #include "recorder/capture/CaptureEngine.h"
@@ -46,9 +47,13 @@ class CReelspanDlg : public forms::Form {
   bool OnCommand(int command, intptr_t lParam = 0);
   void OnStartStop();
   void OnPauseResume();
-  void OnPlay();
+  // True when the desktop's opener started on the file.
+  bool OnPlay();
   void OnRestoreDefaults();
+  // With an automation client the window only hides; otherwise the program ends.
   void OnCloseButton();
+  // The Close button's end, also while a client holds the object.
+  void EndProgram();
   void OnHelp();
   // A hot key pressed, by its id.
   void OnHotKey(int id);
@@ -84,6 +89,8 @@ class CReelspanDlg : public forms::Form {
   forms::CommandButton cmdHelp;             // 57670
   forms::CommandButton cmdClose;            // 1113
 
+  // The automation object while a client holds it.
+  CReelspanDlgAutoProxy* autoProxy = nullptr;
   int32_t automationStarted = 0;
   int32_t hotKeysDisabled = 0;
   int32_t windowHidden = 0;
@@ -100,6 +107,13 @@ class CReelspanDlg : public forms::Form {
   // other activation changes (set by the update check).
   std::function<void()> AutomaticUpdateCheck;
   std::function<void()> ShowVersionBar;
+  // The AVI-file tab's compressor list and its Configure button (true when it is enabled and
+  // the compressor's dialog ran, with parent as its parent window); the screen-area tab's Select
+  // Region and Select Window commands, which call done when the user has chosen (set by the tabs).
+  std::function<std::vector<CompressorItem>()> CompressorItems;
+  std::function<bool(intptr_t parent)> ConfigureCompressor;
+  std::function<void(std::function<void()> done)> SelectRegion;
+  std::function<void(std::function<void()> done)> SelectWindow;
 
  private:
   // The window side of the engine.

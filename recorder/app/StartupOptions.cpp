@@ -5,7 +5,8 @@
 
 namespace reelsp2 {
 
-StartupOptions ApplyStartupOptions(const std::vector<std::string>& arguments, RecorderSettings& s) {
+StartupOptions ApplyStartupOptions(const std::vector<std::string>& arguments, RecorderSettings& s,
+                                   const WindowRectOf& windowRect) {
   StartupOptions o;
   for (size_t i = 1; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
@@ -16,7 +17,16 @@ StartupOptions ApplyStartupOptions(const std::vector<std::string>& arguments, Re
     } else if (is("-rec")) {
       o.recordAtStart = true;
     } else if (is("-hw")) {
-      // A window handle has no meaning on this display; matched here so that it is not read as -h.
+      // Decimal as the option's own, or the "0x" form X tools print.
+      const char* id = rest("-hw");
+      const bool hex = id[0] == '0' && (id[1] == 'x' || id[1] == 'X');
+      const uint32_t window = uint32_t(std::strtoul(id, nullptr, hex ? 16 : 10));
+      if (const auto area = window != 0 && windowRect ? windowRect(window) : std::nullopt) {
+        s.StartX = area->left;
+        s.StartY = area->top;
+        s.Width = area->right - area->left;
+        s.Height = area->bottom - area->top;
+      }
     } else if (is("-hidden")) {
       o.windowHidden = true;
     } else if (is("-x")) {
@@ -24,9 +34,9 @@ StartupOptions ApplyStartupOptions(const std::vector<std::string>& arguments, Re
     } else if (is("-y")) {
       s.StartY = int32_t(std::atol(rest("-y")));
     } else if (is("-w")) {
-      s.Width = int32_t(std::atol(rest("-w")));
+      if (const long w = std::atol(rest("-w")); w >= 1) s.Width = int32_t(w);
     } else if (is("-h")) {
-      s.Height = int32_t(std::atol(rest("-h")));
+      if (const long h = std::atol(rest("-h")); h >= 1) s.Height = int32_t(h);
     } else if (is("-f")) {
       s.FPS = s.FPSPlay = std::atof(rest("-f"));
     } else if (is("-a")) {
@@ -44,6 +54,8 @@ StartupOptions ApplyStartupOptions(const std::vector<std::string>& arguments, Re
       s.KeyFrames = int32_t(std::atol(rest("-k")));
     } else if (is("-nocursor")) {
       s.RecordCursor = 0;
+    } else if (is("-regonly")) {
+      o.registerOnly = true;
     } else if (is("-t")) {
       // "-t" alone, or followed by a number beyond the digits, leaves every tab in.
       const long d = std::atol(rest("-t"));

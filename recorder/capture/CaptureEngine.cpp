@@ -405,6 +405,11 @@ void CaptureEngine::GrabFrameLocked() {
 }
 
 void CaptureEngine::GrabSingleFrame() {
+  // Frames grabbed before the pause and still waiting are discarded now rather than when their
+  // messages come, so that the ring has room and the single frame is never dropped.
+  for (int i = 0; i < FrameRing::kRotating; ++i) {
+    if (m_ring.Busy(i)) m_ring.Free(i);
+  }
   {
     std::lock_guard lock(m_grabLock);
     m_grabEnabled = 0;
@@ -460,6 +465,13 @@ bool CaptureEngine::FlushSound() {
 
 void CaptureEngine::NoteMouseClick(MouseClick click) {
   if (m_sound != nullptr && RecordState() == Recording) m_sound->NoteMouseClick(click);
+}
+
+void CaptureEngine::MoveArea(int32_t startX, int32_t startY) {
+  if (!m_active) return;
+  m_startX = startX;
+  m_startY = startY;
+  if (m_frameWindow) m_host.MoveFrameWindow(startX, startY);
 }
 
 void CaptureEngine::OnSingleShot() {

@@ -48,6 +48,8 @@ class CaptureEngine {
   void WriteVideoFrame(int kind);
   void GrabSingleFrame();
   void OnSingleShot();
+  // The area's corner moved while a recording runs: the next grabs read there.
+  void MoveArea(int32_t startX, int32_t startY);
   void OnPaletteChanged();
 
   // Sound: the window watches these descriptors and calls OnSoundReady when one is ready.

@@ -304,6 +304,23 @@ TEST_F(DialogTest, ClosingWhileRecordingFinishesTheFileAndKeepsThePlace) {
   EXPECT_EQ(Status(), 0);
 }
 
+TEST_F(DialogTest, WithAnAutomationClientCloseHidesTheWindowAndTheEndOfTheSessionStillEnds) {
+  auto dialog = Make();
+  dialog->Show();
+  {
+    reelsp2::CReelspanDlgAutoProxy proxy(*dialog);
+    EXPECT_EQ(dialog->autoProxy, &proxy);
+    dialog->OnCommand(reelsp2::kCmdClose);
+    EXPECT_FALSE(dialog->Ended());
+    EXPECT_FALSE(dialog->Visible());
+    dialog->OnCommand(reelsp2::kCmdPauseResume);
+    dialog->OnEndSession();
+    EXPECT_TRUE(dialog->Ended());
+    EXPECT_EQ(dialog->RecordState(), reelsp2::Stopped);
+  }
+  EXPECT_EQ(dialog->autoProxy, nullptr) << "the object's end clears the dialog's pointer";
+}
+
 TEST_F(DialogTest, ReloadTakesTheValuesASecondCopyWroteIntoTheStateKey) {
   auto dialog = Make();
   const std::string key = reelsp2::RecorderSettingsKey("State");

@@ -142,4 +142,51 @@ TEST(StartupOptions, TAndADigitLeavesThatTabOut) {
   }
 }
 
+TEST(StartupOptions, EachOptionSetsItsSettingsAndASizeBelowOneIsRefused) {
+  // The window 77 lies at (5, 6) and is 300 x 200; no other window exists.
+  const reelsp2::WindowRectOf windows = [](uint32_t id) -> std::optional<screen::Rect> {
+    if (id == 77) return screen::Rect{5, 6, 305, 206};
+    return std::nullopt;
+  };
+  struct Case {
+    std::vector<std::string> arguments;
+    int32_t startX, startY, width, height;
+    double fps, fpsPlay;
+  } cases[] = {
+      {{"-x100", "-y-20"}, 100, -20, 320, 240, 10, 10},
+      {{"-w640", "-h480"}, 0, 0, 640, 480, 10, 10},
+      {{"-f7.5"}, 0, 0, 320, 240, 7.5, 7.5},
+      {{"-help"}, 0, 0, 320, 240, 10, 10},  // read as -h with no number: refused
+      {{"-w0", "-h-3"}, 0, 0, 320, 240, 10, 10},
+      {{"-hw77"}, 5, 6, 300, 200, 10, 10},
+      {{"-hw0x4D"}, 5, 6, 300, 200, 10, 10},  // the form X tools print
+      {{"-hw78"}, 0, 0, 320, 240, 10, 10},     // no such window
+      {{"-hw0"}, 0, 0, 320, 240, 10, 10},
+      {{"-hidden", "-h50"}, 0, 0, 320, 50, 10, 10},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments{"Reelsp2"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    reelsp2::RecorderSettings s;
+    reelsp2::ApplyStartupOptions(arguments, s, windows);
+    const std::string name = c.arguments.front();
+    EXPECT_EQ(s.StartX, c.startX) << name;
+    EXPECT_EQ(s.StartY, c.startY) << name;
+    EXPECT_EQ(s.Width, c.width) << name;
+    EXPECT_EQ(s.Height, c.height) << name;
+    EXPECT_DOUBLE_EQ(s.FPS, c.fps) << name;
+    EXPECT_DOUBLE_EQ(s.FPSPlay, c.fpsPlay) << name;
+  }
+  reelsp2::RecorderSettings s;
+  const auto o = reelsp2::ApplyStartupOptions({"Reelsp2", "-recx", "-nocursor", "-k7", "-a", "x.avi", "-s-", "-i-",
+                                               "-regonly"},
+                                              s);
+  EXPECT_TRUE(o.recordAtStart && o.closeAfterRecording && o.registerOnly);
+  EXPECT_EQ(s.RecordCursor, 0);
+  EXPECT_EQ(s.KeyFrames, 7);
+  EXPECT_EQ(s.AVIFileName, "x.avi");
+  EXPECT_EQ(s.RecSound, 0);
+  EXPECT_EQ(s.IncFilename, 0);
+}
+
 }  // namespace

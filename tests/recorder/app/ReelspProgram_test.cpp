@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -32,6 +33,7 @@ class ProgramTest : public ::testing::Test {
                                "XDG_CONFIG_HOME=" + m_home.File("config"),
                                "XDG_RUNTIME_DIR=" + m_home.Path(),
                                "QT_QPA_PLATFORM=offscreen",
+                               "PATH=" + StubFolder() + ":" + std::getenv("PATH"),
                                program};
     c.insert(c.end(), arguments.begin(), arguments.end());
     return c;
@@ -62,6 +64,21 @@ class ProgramTest : public ::testing::Test {
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // A desktop opener that notes what it was asked to open in "opened".
+  std::string StubFolder() {
+    const std::string folder = m_home.File("bin");
+    if (!fs::exists(folder)) {
+      fs::create_directory(folder);
+      testkit::WriteFile(folder + "/xdg-open", "#!/bin/sh\necho \"$@\" >> " + m_home.File("opened") + "\n");
+      fs::permissions(folder + "/xdg-open", fs::perms::owner_all);
+    }
+    return folder;
+  }
+  bool AwaitFile(const std::string& path) {
+    for (int i = 0; i < 100 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return fs::exists(path);
   }
 
   testsupport::ScratchFolder m_home;
@@ -100,8 +117,18 @@ TEST_F(ProgramTest, HiddenRecordsAtOnceAndRemembersTheSwitchesSettings) {
   ASSERT_TRUE(AwaitState(2));
   EXPECT_EQ(Run({"-stop"}), 0);
   ASSERT_TRUE(AwaitState(1));
+  EXPECT_EQ(Run({"-stop"}), 0) << "an idle recorder plays its file";
+  ASSERT_TRUE(AwaitFile(m_home.File("opened")));
+  EXPECT_EQ(testkit::ReadFile(m_home.File("opened")), m_home.File("hidden.avi") + "\n");
+
+  // -newwin alone starts a second recorder beside the first.
+  const pid_t second = Start({"-newwin", "-hidden"});
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  EXPECT_EQ(::waitpid(second, nullptr, WNOHANG), 0) << "the second runs";
   EXPECT_EQ(Run({"-newwin", "-exit"}), 0);
   EXPECT_EQ(Wait(first), 0);
+  ::kill(second, SIGTERM);
+  EXPECT_EQ(Wait(second), 0);
   EXPECT_NE(avitest::ProbeVideo(m_home.File("hidden.avi")).find("height=48"), std::string::npos);
 }
 

@@ -365,6 +365,23 @@ TEST(GrabSingleFrame, WhilePausedAddsExactlyOneFrameAndStaysPaused) {
   EXPECT_EQ(capturetest::ReadAviFrames(rig.file).chunks.size(), 2u);
 }
 
+TEST(GrabSingleFrame, AFullRingLeftFromBeforeThePauseNeverDropsTheSingleFrame) {
+  Rig rig;
+  rig.settings.Compressor = Code("DIB ");
+  ASSERT_TRUE(rig.engine.StartRecording(reelsp2::Recording, rig.settings));
+  for (int i = 0; i < 10; ++i) rig.Frame(false);  // every slot waits for the writer
+  rig.engine.SetRecordState(reelsp2::Paused);
+  rig.engine.OnSingleShot();
+  EXPECT_EQ(rig.engine.framesDropped(), 0);
+  EXPECT_EQ(rig.engine.framesWritten(), 1) << "the single frame, not one grabbed before the pause";
+  rig.host.Dispatch(rig.engine);  // the waiting frames' messages come while paused
+  EXPECT_EQ(rig.engine.framesWritten(), 1);
+  rig.engine.StopRecording();
+  const capturetest::AviFrames avi = capturetest::ReadAviFrames(rig.file);
+  ASSERT_EQ(avi.chunks.size(), 1u);
+  EXPECT_EQ(uint8_t(avi.chunks[0][0]), 11) << "the eleventh screen read";
+}
+
 TEST(GrabFrame, TheFlashIsDrawnAndRemovedUnlessTheAreaCoversTheScreen) {
   struct Case {
     int32_t width, height, xors;
