@@ -1,4 +1,5 @@
 #include "postprocessor/driver/PLOTS1.h"
+#include "postprocessor/render/AnimationFrame.h"
 #include "postprocessor/render/AnimationPlot.h"
 #include "postprocessor/render/TimeDepthPlot.h"
 
@@ -8,6 +9,7 @@ namespace vesk {
 Renderers ProgramRenderers() {
   Renderers renderers;
   renderers.animation = DrawAnimationPlot;
+  renderers.animationFrame = DrawAnimationFrameRenderer;
   renderers.timeDepth = DrawTimeDepthPlot;
   return renderers;
 }
