@@ -7,6 +7,7 @@
 #include "postprocessor/draw/ZoneOutline.h"
 #include "postprocessor/render/AnimationControl.h"
 #include "postprocessor/render/AnimationFrame.h"
+#include "postprocessor/render/VelocityVectors.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
@@ -25,7 +26,9 @@ void DrawFrameOverlays(int w) {
   const PlotWindowSettings& s = portfolio.window[sw];
   graphics::Surface& window = plotDevices.currentPlotForm->Canvas();
   if (s.orientation == 1) SetWindowScale(window, sw, true);
-  // The velocity vectors over the frame (arrowOption 1) come with the vector overlay.
+  if (s.arrowOption == 1) {
+    DrawVelocityVectors(RenderArea{.window = w, .device = 0, .surface = window, .items = {}, .printerText = {}});
+  }
   if (s.cellMarkingFlag == 1) DrawZoneOutline(window, nullptr, 0);
   DrawGridLines(s, window, 0);
   if (s.orientation == 1) SetWindowScale(window, sw, false);

@@ -1,7 +1,11 @@
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/render/AnimationFrame.h"
 #include "postprocessor/render/AnimationPlot.h"
+#include "postprocessor/render/ColorLegend.h"
+#include "postprocessor/render/LimitingFactorLegend.h"
+#include "postprocessor/render/ModelGrid.h"
 #include "postprocessor/render/TimeDepthPlot.h"
+#include "postprocessor/render/VelocityVectors.h"
 
 namespace vesk {
 
@@ -11,6 +15,11 @@ Renderers ProgramRenderers() {
   renderers.animation = DrawAnimationPlot;
   renderers.animationFrame = DrawAnimationFrameRenderer;
   renderers.timeDepth = DrawTimeDepthPlot;
+  renderers.colorLegend = DrawColorLegend;
+  renderers.limitingFactorLegend = DrawLimitingFactorLegend;
+  renderers.colorVectorLegend = DrawColorVectorLegend;
+  renderers.velocityVectorOverlay = DrawVelocityVectors;
+  renderers.modelGridOverlay = DrawModelGrid;
   return renderers;
 }
 

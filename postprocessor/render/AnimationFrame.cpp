@@ -17,6 +17,7 @@
 #include "postprocessor/draw/ZoneOutline.h"
 #include "postprocessor/render/AnimationControl.h"
 #include "postprocessor/render/AnimationRun.h"
+#include "postprocessor/render/ModelGrid.h"
 #include "postprocessor/runfiles/PlotFileHeader.h"
 #include "postprocessor/runfiles/RunCompatibility.h"
 #include "postprocessor/state.h"
@@ -154,6 +155,10 @@ void PaintFrame(graphics::Surface& window, int w, int item, const base::CellArra
   }
   if (panelOnly) return;
   SetWindowScale(window, sw, s.orientation == 1);
+  // On a redraw of the same frame the plot driver draws the vectors and the model grid after this.
+  if (plotCommand.redrawSameFrame != 1 && s.gridFlag == 1) {
+    DrawModelGrid(RenderArea{.window = w, .device = 0, .surface = window, .items = {}, .printerText = {}});
+  }
   if (plotCommand.redrawSameFrame == 1 && s.cellMarkingFlag == 1) DrawZoneOutline(window, nullptr, 0);
   DrawSectionLines(window, item, w, range, KT);
   DrawGridLines(s, window, 0);
