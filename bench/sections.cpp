@@ -33,6 +33,7 @@
 #include "postprocessor/state.h"
 #include "tests/support/NullPlotWindow.h"
 #include "tests/support/PlotFileWriter.h"
+#include "tests/support/RepeatedRun.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void FillSection(bool alongX, int16_t colorType) {
     f.segmentEdgeDistance[si + 1] = static_cast<float>(i);
     f.segmentTopLayer[si] = 1;
     f.segmentCellCount[si] = kCells;
+    f.segmentWetCells[si] = kCells;
     f.windowSurfaceElevation(1, si) = f.prevWindowSurfaceElevation(1, si) = kCells;
     f.windowBottomElevation(1, si) = f.prevWindowBottomElevation(1, si) = 0;
     for (int k = 1; k <= kCells; ++k) {
@@ -273,31 +275,10 @@ std::string TimeDepthRun() {
     v[size_t(2 + lv + 2 * kTdSegments + s)] = std::bit_cast<float>(int32_t{2});
   }
   out.cells.assign(kConstituents + 3, field);
-  const int64_t first = testsupport::TimeRecordOffset(layout, 1);
-  const int64_t block = (kConstituents + 4) * testsupport::RecordLengthOf(layout);
-  const int64_t expected = first + kOutputs * block;
-  if (std::filesystem::exists(path) && static_cast<int64_t>(std::filesystem::file_size(path)) == expected) return path;
-  const std::string bytes = testsupport::BuildPlotFile(layout).Bytes();
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return path;
-  std::fwrite(bytes.data(), 1, static_cast<size_t>(first), file);
-  std::string blockBytes = bytes.substr(static_cast<size_t>(first), static_cast<size_t>(block));
-  for (int n = 1; n <= kOutputs; ++n) {
-    const float day = static_cast<float>(n) / 24;
-    const uint32_t bits = std::bit_cast<uint32_t>(day);
-    for (int b = 0; b < 4; ++b) blockBytes[static_cast<size_t>(b)] = static_cast<char>(bits >> (8 * b));
-    std::fwrite(blockBytes.data(), 1, blockBytes.size(), file);
-  }
-  std::fclose(file);
+  testsupport::WriteRepeatedRun(path, layout, kOutputs, [](std::string& block, int64_t n) {
+    testsupport::SetBlockDay(block, static_cast<float>(n) / 24);
+  });
   return path;
-}
-
-void DropFromCache(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) return;
-  ::fdatasync(fd);
-  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-  ::close(fd);
 }
 
 void SetUpTimeDepth(const std::string& path, Window& window) {
@@ -333,7 +314,7 @@ void BM_TimeDepthPlot(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     SetUpTimeDepth(path, window);
-    if (state.range(0) == 1) DropFromCache(path);
+    if (state.range(0) == 1) testsupport::DropFromCache(path);
     state.ResumeTiming();
     DrawTimeDepthPlot(RenderArea{.window = 1, .device = 0, .surface = window.Canvas(), .items = {}, .printerText = {}});
   }
@@ -350,7 +331,7 @@ void BM_PreadRecords(benchmark::State& state) {
   for (auto _ : state) {
     if (state.range(0) == 1) {
       state.PauseTiming();
-      DropFromCache(path);
+      testsupport::DropFromCache(path);
       state.ResumeTiming();
     }
     const int fd = ::open(path.c_str(), O_RDONLY);

@@ -33,6 +33,7 @@
 #include "postprocessor/state/compatibility.h"
 #include "postprocessor/state/plot_devices.h"
 #include "postprocessor/state/sections.h"
+#include "postprocessor/state/animation.h"
 #include "postprocessor/state/curve_store.h"
 #include "postprocessor/state/profiles.h"
 #include "postprocessor/state/side_file.h"

@@ -27,7 +27,7 @@ base::Error<WorkbookError> CannotWrite(const std::string& path, const std::strin
 
 }  // namespace
 
-WorkbookWriter::WorkbookWriter() { m_sheets.push_back({"Sheet1", {}}); }
+WorkbookWriter::WorkbookWriter() { m_sheets.push_back({"Sheet1", {}, {}}); }
 
 WorkbookWriter::Sheet* WorkbookWriter::Find(const std::string& name) {
   for (Sheet& sheet : m_sheets) {
@@ -51,6 +51,10 @@ void WorkbookWriter::SetText(const std::string& sheet, int row, int column, cons
   if (Sheet* s = Find(sheet); s != nullptr && InBounds(row, column)) s->cells[{row, column}] = text;
 }
 
+void WorkbookWriter::SetColumnWidth(const std::string& sheet, int column, double characters) {
+  if (Sheet* s = Find(sheet); s != nullptr && InBounds(1, column)) s->columnWidths[column] = characters;
+}
+
 base::Status<WorkbookError> WorkbookWriter::Save(const std::string& path) const {
   const std::string temporary = path + ".part";
   lxw_workbook* workbook = workbook_new(temporary.c_str());
@@ -62,6 +66,10 @@ base::Status<WorkbookError> WorkbookWriter::Save(const std::string& path) const 
       workbook_close(workbook);
       std::remove(temporary.c_str());
       return CannotWrite(path, "the sheet " + sheet.name + " cannot be added");
+    }
+    for (const auto& [column, width] : sheet.columnWidths) {
+      const auto c = static_cast<lxw_col_t>(column - 1);
+      worksheet_set_column(worksheet, c, c, width, nullptr);
     }
     for (const auto& [at, cell] : sheet.cells) {
       const auto row = static_cast<lxw_row_t>(at.first - 1);

@@ -25,6 +25,8 @@ class WorkbookWriter {
   // value. Nothing is written to a sheet that does not exist or outside the sheet's bounds.
   void SetNumber(const std::string& sheet, int row, int column, double value);
   void SetText(const std::string& sheet, int row, int column, const std::string& text);
+  // The width of a column in characters.
+  void SetColumnWidth(const std::string& sheet, int column, double characters);
 
   // Writes the workbook beside path and renames it over path, so a failed save leaves an earlier
   // file whole.
@@ -35,6 +37,7 @@ class WorkbookWriter {
   struct Sheet {
     std::string name;
     std::map<std::pair<int, int>, Cell> cells;
+    std::map<int, double> columnWidths;
   };
   Sheet* Find(const std::string& name);
   std::vector<Sheet> m_sheets;

@@ -15,6 +15,7 @@
 #include "platform/graphics/Surface.h"
 #include "platform/system/Process.h"
 #include "postprocessor/state.h"
+#include "postprocessor/app/AnimationTimer.h"
 #include "postprocessor/app/DataFolder.h"
 #include "postprocessor/app/ItemListText.h"
 #include "postprocessor/app/ProgramForms.h"
@@ -207,6 +208,10 @@ forms::MenuItem& frmadd::old(int i) {
   return *entries[std::clamp(i, 1, 10) - 1];
 }
 
+frmadd::~frmadd() {
+  if (animation.animationTimer == &animationtimer) animation.animationTimer = nullptr;
+}
+
 void frmadd::WireEvents() {
   Resize = [this] { Form_Resize(); };
   QueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
@@ -225,7 +230,13 @@ void frmadd::WireEvents() {
   oldrunlist.Click = [this] { oldrunlist_Click(); };
   lstconst.Click = [this] { lstconst_Click(); };
   lstrivermile.Click = [this] { lstrivermile_Click(); };
+  animationtimer.Tick = [this] { animationtimer_Timer(); };
+  animation.animationTimer = &animationtimer;
   WireEditorEvents();
+}
+
+void frmadd::animationtimer_Timer() {
+  AnimationTick([](int w) -> PlotWindowTarget& { return Forms().PlotWindow(w); }, [] { forms::Application::DoEvents(); });
 }
 
 void frmadd::SetPortfolioCaption(const std::string& caption) { SetCaption(caption); }

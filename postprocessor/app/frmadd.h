@@ -36,6 +36,7 @@ void CenterPortfolioForm();
 class frmadd : public forms::Form, public PortfolioQuestions {
  public:
   frmadd();
+  ~frmadd() override;
 
   // Events.
   // False when start-up ended the program (a decimal comma in the regional settings).
@@ -158,6 +159,8 @@ class frmadd : public forms::Form, public PortfolioQuestions {
   forms::Label lbldepth;
   forms::TextBox DTEXT;
   forms::Timer strttimer, animationtimer;
+  // One tick of the running animation.
+  void animationtimer_Timer();
 
   // Menus.
   forms::MenuItem mnuFile, NEW, addopen, addsave, addsaveas, addline2;

@@ -36,6 +36,12 @@ int CellCountOf(int i) {
   return f.segmentCellCount.InRange(i) ? f.segmentCellCount[Index(i)] : 0;
 }
 
+// The cells painted: none in a dry column, which still counts one cell.
+int WetCellsOf(int i) {
+  const SectionFrameState& f = sections.frame;
+  return f.segmentWetCells.InRange(i) ? f.segmentWetCells[Index(i)] : 0;
+}
+
 float Edge(int i) {
   const SectionFrameState& f = sections.frame;
   return f.segmentEdgeDistance.InRange(i) ? f.segmentEdgeDistance[Index(i)] : 0.0f;
@@ -218,7 +224,7 @@ void DrawSectionCells(graphics::Surface& window, int item, int first, int last, 
     if (sections.windows.superSmooth == 1) n = 9;
     const int kTop = KTopOf(i, KT), kTopUp = KTopOf(i - 1, KT), kTopDown = KTopOf(i + 1, KT);
     const float surface = win.Surface(i);
-    for (int k = std::max(kTop, 0); k <= CellCountOf(i) && k <= kMaxLayers; ++k) {
+    for (int k = std::max(kTop, 0); k <= WetCellsOf(i) && k <= kMaxLayers; ++k) {
       if (sections.windows.superSmooth == 1) {
         const CellPart whole = SubdivideCellVertically(i, k, 1, 1, surface, KT);
         int p = static_cast<int>(std::floor(std::fabs(window.ToPixelY(whole.top) - window.ToPixelY(whole.bottom))));

@@ -77,6 +77,7 @@ bool OutlineZone(graphics::Surface& target, int device, size_t w, int item, cons
     f.windowSurfaceElevation(w, ss) = f.segmentSurfaceElevation[ss];
     f.windowBottomElevation(w, ss) = bottomOf(KB + 1);
     f.segmentCellCount[ss] = static_cast<int16_t>(std::max(1, KB - KT + 1));
+    f.segmentWetCells[ss] = static_cast<int16_t>(std::max(0, KB - KT + 1));
     for (int m = std::max(KT, 1), q = 1; m <= KB; ++m, ++q) {
       bool inZone = true;
       for (size_t k = 0; k < 3; ++k) {
@@ -102,7 +103,7 @@ bool OutlineZone(graphics::Surface& target, int device, size_t w, int item, cons
   auto cellBottom = [&](int, int q) { return bottomOf(KT + q); };
   auto cellTop = [&](int seg, int q) { return q == 1 ? f.windowSurfaceElevation(w, static_cast<size_t>(seg)) : cellBottom(seg, q - 1); };
   auto inZone = [&](int seg, int q) {
-    if (seg < M || seg > N || q < 1 || q > f.segmentCellCount[static_cast<size_t>(seg)]) return false;
+    if (seg < M || seg > N || q < 1 || q > f.segmentWetCells[static_cast<size_t>(seg)]) return false;
     return cells.cellValues(static_cast<size_t>(seg), static_cast<size_t>(q)) == 1.0f;
   };
   if (device == 0) {

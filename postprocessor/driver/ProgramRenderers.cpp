@@ -1,4 +1,5 @@
 #include "postprocessor/driver/PLOTS1.h"
+#include "postprocessor/render/AnimationFrame.h"
 #include "postprocessor/render/AnimationPlot.h"
 #include "postprocessor/render/ColorLegend.h"
 #include "postprocessor/render/DamReleasesPlot.h"
@@ -17,6 +18,7 @@ namespace vesk {
 Renderers ProgramRenderers() {
   Renderers renderers;
   renderers.animation = DrawAnimationPlot;
+  renderers.animationFrame = DrawAnimationFrameRenderer;
   renderers.timeDepth = DrawTimeDepthPlot;
   renderers.colorLegend = DrawColorLegend;
   renderers.limitingFactorLegend = DrawLimitingFactorLegend;

@@ -13,6 +13,7 @@
 #include "postprocessor/draw/WindowFirstItem.h"
 #include "postprocessor/draw/WindowScale.h"
 #include "postprocessor/draw/ZoneOutline.h"
+#include "postprocessor/render/AnimationRun.h"
 #include "postprocessor/render/SectionField.h"
 #include "postprocessor/state.h"
 
@@ -31,13 +32,21 @@ HitBox PrintDayLabel(graphics::Surface& window, const PlotWindowSettings& s, con
   box.MinY = window.CurrentY() - line;
   window.Print("DAY: " + base::FormatPattern(record.day, "###0.###") + "       ");
   box.MaxX = window.CurrentX();
-  std::string month = record.monthName;
-  std::erase(month, ' ');
-  const std::string date = base::Trim(base::NumberText(record.dayOfMonth)) + " " + month + " " +
-                           base::Trim(base::NumberText(record.year));
+  const std::string date = AnimationDateText(record);
   window.SetCurrentX(s.xMax - window.TextWidth(date + "  "));
   if (s.dateOption == 1) window.Print(date);
   return box;
+}
+
+// The start day's output time; a day that is none becomes the run's first output day.
+int64_t StartRecord(PortfolioItem& it, int item) {
+  int64_t h = RecordForDay(it.itemPlotOptions[1].Number(), item);
+  if (h == 0) {
+    it.itemPlotOptions[1] = runs.runHeader[static_cast<size_t>(item)].runTimes[kFirstDayColumn];
+    programFlags.reloadData = 1;
+    h = RecordForDay(it.itemPlotOptions[1].Number(), item);
+  }
+  return h;
 }
 
 }  // namespace
@@ -56,36 +65,38 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   ColorDepthWarning();
   for (size_t c = 1; c <= kTraceColumns; ++c) sections.trace.animationTraceValue(c, sw) = 0;
   driverState.windowMainItem[sw] = item;
+  runList.currentRunDirectory = it.itemFolder;
+  runList.currentRunName = it.itemRunName;
   if (it.itemModelType != kPlotFileRun) return result;
   const std::string path = it.itemFolder + it.itemRunName + ".w2p";
   // The header reader reports a file it cannot read.
   if (!ReadPlotFileHeader(path, item)) return result;
-  OpenedBigFile opened = OpenBigFile(path);
-  if (!opened.file.IsOpen()) throw PlotDrawError(path, "The run file cannot be opened.");
+  // The driver has read the difference run into slot 61 and checked it before the axes.
+  if (s.differenceFlag == 1) ShortenToDifferenceRun(item);
+  if (plotDevices.currentPlotForm != nullptr) SetRunMenuItems(*plotDevices.currentPlotForm, item, w, true);
+  const AnimationFiles files = OpenAnimationFiles(item, w);
   window.SetForeColor(graphics::PaletteColor(0));
 
-  RunHeader& run = runs.runHeader[si];
-  int64_t h = RecordForDay(it.itemPlotOptions[1].Number(), item);
-  if (h == 0) {
-    it.itemPlotOptions[1] = run.runTimes[kFirstDayColumn];
-    programFlags.reloadData = 1;
-    h = RecordForDay(it.itemPlotOptions[1].Number(), item);
-  }
-  if (h == 0) return result;
+  const int64_t h = StartRecord(it, item);
+  if (h == 0) throw PlotDrawError(path, "No output time of the run can be found.");
   sections.windows.windowRecord[sw] = static_cast<int32_t>(h);
-  const RunHandle& handle = runs.runHandle[si];
-  // A record cut short by the end of the file is no picture of that day: nothing is painted.
-  if (!ReadOutputRecord(handle, h, opened.file, runs.recordBits)) return result;
-  runs.currentRecord = runs.recordBits;
+  if (!ReadOutputTime(item, h, files.Files())) throw PlotDrawError(path, UnreadRecordMessage(h));
   const OutputRecord& record = runs.currentRecord;
+  sections.windows.windowRecordDay[sw] = record.day;
   const bool panelOnly = s.hydrographFlag == 2;
   if (!panelOnly) result.hitBoxes.push_back({RenderedBox::DayLabel, 0, PrintDayLabel(window, s, record)});
+  if (s.hydrographFlag != 0) {
+    driverState.hgTimeMarkerX[sw] = -999;
+    if (s.hgXMin < record.day && record.day < s.hgXMax) {
+      driverState.hgTimeMarkerX[sw] = record.day;
+      DrawHydrographMarker(window, w, item, record.day);
+    }
+  }
   const bool mirrored = s.orientation == 1;
   SetWindowScale(window, sw, mirrored);
 
-  base::CellArray1<float> values(static_cast<size_t>(std::clamp<int>(run.segmentCount, 0, kMaxSegments)),
-                                 static_cast<size_t>(std::clamp<int>(run.layerCount, 0, kMaxLayers)));
-  if (!ReadArrayRecord(handle, h, it.itemConstituentPosition, opened.file, values)) return result;
+  base::CellArray1<float> values;
+  if (!ReadSectionValues(item, h, files.Files(), values)) throw PlotDrawError(path, UnreadRecordMessage(h));
   sections.frame.colorScaleStart = s.colorLegendMin;
   sections.frame.colorScaleEnd = s.colorLegendMax;
   if (it.itemFileVariant == kVariantRiverine) {
@@ -94,8 +105,15 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
     result.animationDrawn = true;
     return result;
   }
-  const SectionRange range = BuildSectionField(item, w, record, values, true);
-  const int KT = std::max(record.topLayer, 1);
+  const auto built = BuildSectionField(item, w, values, true);
+  if (!built) {
+    // Only the frame: nothing of the record can be placed.
+    window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
+    SetWindowScale(window, sw, false);
+    throw PlotDrawError(path, built.error().message);
+  }
+  const SectionRange range = built.value();
+  const int KT = record.topLayer;
   PaintSectionCells(window, w, range, KT, record.day);
   if (!panelOnly && (s.horizontalSmoothing != 0 || sections.windows.superSmooth == 1)) {
     DrawSectionCells(window, item, range.first, range.last, s.colorLegendMin, s.colorLegendMax, KT, record.day);

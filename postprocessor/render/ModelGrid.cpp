@@ -4,6 +4,7 @@
 
 #include "platform/base/Prompt.h"
 #include "postprocessor/draw/WindowFirstItem.h"
+#include "postprocessor/render/AnimationControl.h"
 #include "postprocessor/render/OverlayFrame.h"
 #include "postprocessor/state.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // The animation ends before the message is shown, so that no tick steps a frame while it waits.
 void EndAnimationAfterFault(const std::string& path) {
-  startup.animationRunning = 0;
+  StopAnimation();
   base::MsgBox("The model grid cannot be drawn: a time record of " + path +
                    " names a segment or layer beyond the run's grid. File may be corrupt.",
                base::MsgButtons::OK, base::MsgIcon::Exclamation);

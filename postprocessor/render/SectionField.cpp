@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
 #include "postprocessor/draw/ColorMapping.h"
 #include "postprocessor/draw/SectionCells.h"
 #include "postprocessor/runfiles/RecordColumns.h"
@@ -23,30 +25,102 @@ bool ColumnInside(const PlotWindowSettings& s, int i) {
   return edge[static_cast<size_t>(i)] >= s.xMin && edge[static_cast<size_t>(i) + 1] <= s.xMax;
 }
 
+bool ShowsDifference(int w) { return portfolio.window[static_cast<size_t>(w)].differenceFlag == 1; }
+
+base::Error<SectionError> OutOfRange(const OutputRecord& record, const std::string& what) {
+  return {SectionError::OutOfRange,
+          "The time record of day " + base::Trim(base::NumberText(record.day)) + " holds " + what +
+              " beyond the run's grid. File may be corrupt.",
+          "day " + base::NumberText(record.day)};
+}
+
+// Every number of the record the section uses, checked against the run's grid and the tables
+// before anything is indexed with it: the branch's last segment, the top layer, and each drawn
+// segment's bottom and top layer and the record positions that hold them.
+base::Status<SectionError> CheckRecord(const RunHeader& run, const RecordColumns& columns, int b, int first,
+                                       const OutputRecord& record, int& last) {
+  const int segments = std::min<int>(run.segmentCount, kMaxSegments - 1);
+  const int layers = std::min<int>(run.layerCount, kMaxLayers - 1);
+  if (b < 1 || b > run.branchCount || b > kMaxBranches) return OutOfRange(record, "a branch");
+  const int own = columns.LastSegment(record, b);
+  if (own < first - 1 || own > segments) return OutOfRange(record, "a last segment");
+  last = std::min(last, own);
+  if (record.topLayer < 1 || record.topLayer > layers) return OutOfRange(record, "a top layer");
+  if (2 + columns.leading + 2 * columns.segments + columns.branches + last > kRecordValues) {
+    return OutOfRange(record, "positions");
+  }
+  for (int s = first; s <= last; ++s) {
+    const int KB = columns.BottomLayer(record, s), top = columns.TopLayer(record, s);
+    if (KB < 0 || KB > layers || top > layers) return OutOfRange(record, "a layer number");
+  }
+  return {};
+}
+
 }  // namespace
 
-SectionRange BuildSectionField(int item, int w, const OutputRecord& record, const base::CellArray1<float>& values,
-                               bool fullDraw) {
+base::Status<RecordError> ReadOutputTime(int item, int64_t h, const SectionFiles& files) {
+  if (auto read = ReadOutputRecord(runs.runHandle[static_cast<size_t>(item)], h, files.run, runs.recordBits); !read) {
+    return read;
+  }
+  runs.currentRecord = runs.recordBits;
+  if (files.difference == nullptr) return {};
+  auto read = ReadOutputRecord(runs.runHandle[kEditSlot], h, *files.difference, runs.differenceRecordBits);
+  runs.differenceRecord = runs.differenceRecordBits;
+  return read;
+}
+
+base::Status<RecordError> ReadSectionValues(int item, int64_t h, const SectionFiles& files,
+                                            base::CellArray1<float>& values) {
+  const size_t si = static_cast<size_t>(item);
+  const RunHeader& run = runs.runHeader[si];
+  const auto segments = static_cast<size_t>(std::clamp<int>(run.segmentCount, 0, kMaxSegments));
+  const auto layers = static_cast<size_t>(std::clamp<int>(run.layerCount, 0, kMaxLayers));
+  values.Resize(segments, layers);
+  const int32_t p = portfolio.item[si].itemConstituentPosition;
+  if (auto read = ReadArrayRecord(runs.runHandle[si], h, p, files.run, values); !read) return read;
+  if (files.difference == nullptr) return {};
+  base::CellArray1<float> other(segments, layers);
+  if (auto read = ReadArrayRecord(runs.runHandle[kEditSlot], h, p, *files.difference, other); !read) return read;
+  for (size_t l = 1; l <= layers; ++l)
+    for (size_t s = 1; s <= segments; ++s) values(s, l) -= other(s, l);
+  return {};
+}
+
+base::Result<SectionRange, SectionError> BuildSectionField(int item, int w, const base::CellArray1<float>& values,
+                                                           bool fullDraw) {
   const size_t si = static_cast<size_t>(item), sw = static_cast<size_t>(w);
   RunHeader& run = runs.runHeader[si];
   const RecordColumns columns = ColumnsOf(run);
+  const OutputRecord& record = runs.currentRecord;
+  const OutputRecord* difference = ShowsDifference(w) ? &runs.differenceRecord : nullptr;
+  const int b = portfolio.item[si].itemBranch;
+  if (b < 1 || b > kMaxBranches) return OutOfRange(record, "a branch");
+  const int first = std::max(1, run.branchUpstreamSegment[static_cast<size_t>(b)]);
+  int last = kMaxSegments;
+  if (auto checked = CheckRecord(run, columns, b, first, record, last); !checked) return checked.error();
+  if (difference != nullptr) {
+    if (auto checked = CheckRecord(run, columns, b, first, *difference, last); !checked) return checked.error();
+  }
   SectionFrameState& f = sections.frame;
   CellField& cells = sections.cells;
-  const int b = std::clamp(static_cast<int>(portfolio.item[si].itemBranch), 1, kMaxBranches);
-  SectionRange range{std::max(1, run.branchUpstreamSegment[static_cast<size_t>(b)]),
-                     std::min({columns.LastSegment(record, b), static_cast<int>(run.segmentCount), kMaxSegments - 1})};
+  const SectionRange range{first, last};
   if (fullDraw) f.windowLastSegment[sw] = range.last;
-  const int KT = std::max(record.topLayer, 1);
-  const int deepest = std::min<int>(run.layerCount, kMaxLayers - 1);
+  const int KT = record.topLayer;
   f.columnElevations[1] = Converted(record.surfaceElevation);
   for (int s = range.first; s <= range.last; ++s) {
     const size_t ss = static_cast<size_t>(s);
-    f.segmentSurfaceElevation[ss] = Converted(columns.SurfaceElevation(record, s));
+    f.runSurfaceElevation[ss] = Converted(columns.SurfaceElevation(record, s));
+    f.segmentSurfaceElevation[ss] = f.runSurfaceElevation[ss];
     f.segmentTopLayer[ss] = std::max(columns.TopLayer(record, s), KT);
+    if (difference == nullptr) continue;
+    f.diffSurfaceElevation[ss] = Converted(columns.SurfaceElevation(*difference, s));
+    f.segmentSurfaceElevation[ss] = std::min(f.segmentSurfaceElevation[ss], f.diffSurfaceElevation[ss]);
+    const int t = std::max(columns.TopLayer(*difference, s), difference->topLayer);
+    f.segmentTopLayer[ss] = std::max(f.segmentTopLayer[ss], t);
   }
   for (int s = range.first; s <= range.last; ++s) {
     const size_t ss = static_cast<size_t>(s);
-    const int KB = std::min(columns.BottomLayer(record, s), deepest);
+    const int KB = columns.BottomLayer(record, s);
     int count = 0;
     for (int k = 1, l = KT; l <= KB; ++k, ++l) {
       const size_t sk = static_cast<size_t>(k);
@@ -60,12 +134,13 @@ SectionRange BuildSectionField(int item, int w, const OutputRecord& record, cons
       count = k;
     }
     f.windowSurfaceElevation(sw, ss) = f.segmentSurfaceElevation[ss];
-    f.windowBottomElevation(sw, ss) = run.layerDepth[static_cast<size_t>(std::clamp(KB + 1, 0, kMaxLayers))];
+    f.windowBottomElevation(sw, ss) = run.layerDepth[static_cast<size_t>(KB + 1)];
     if (fullDraw) {
       f.prevWindowSurfaceElevation(sw, ss) = f.windowSurfaceElevation(sw, ss);
       f.prevWindowBottomElevation(sw, ss) = f.windowBottomElevation(sw, ss);
     }
     f.segmentCellCount[ss] = static_cast<int16_t>(std::max(count, 1));
+    f.segmentWetCells[ss] = static_cast<int16_t>(count);
   }
   const base::Array1<float>& E = run.segmentBoundaryDistance;
   f.segmentEdgeDistance[static_cast<size_t>(range.first - 1)] = E[static_cast<size_t>(range.first)] - 1;
@@ -88,7 +163,7 @@ void PaintSectionCells(graphics::Surface& window, int w, const SectionRange& ran
     trace.animationTraceFirst[sw] = range.first;
     trace.animationTraceLast[sw] = range.last;
     trace.animationTraceLocation(si, sw) = left;
-    for (int k = f.segmentTopLayer[si] - KT + 1; k <= f.segmentCellCount[si]; ++k) {
+    for (int k = f.segmentTopLayer[si] - KT + 1; k <= f.segmentWetCells[si]; ++k) {
       for (int j = 1; j <= n; ++j) {
         const CellPart part = SubdivideCellVertically(i, k, n, j, f.windowSurfaceElevation(sw, si), KT);
         if (std::fabs(part.value) > std::fabs(trace.animationTraceValue(si, sw))) {
@@ -115,20 +190,26 @@ void DrawSectionLines(graphics::Surface& window, int item, int w, const SectionR
   const RunHeader& run = runs.runHeader[static_cast<size_t>(item)];
   const SectionFrameState& f = sections.frame;
   const size_t sw = static_cast<size_t>(w);
+  const graphics::Color black = graphics::PaletteColor(0);
   for (int i = range.first; i <= range.last; ++i) {
     if (!ColumnInside(s, i)) continue;
     const size_t si = static_cast<size_t>(i);
+    const float left = f.segmentEdgeDistance[si], right = f.segmentEdgeDistance[si + 1];
+    if (ShowsDifference(w)) {
+      window.Line(left, f.runSurfaceElevation[si], right, f.runSurfaceElevation[si], black);
+      window.Line(left, f.diffSurfaceElevation[si], right, f.diffSurfaceElevation[si], black);
+    }
     for (int b = 1; b <= std::min<int>(run.barrierCount, kMaxBarriers); ++b) {
       const size_t sb = static_cast<size_t>(b);
       if (run.barrierSegment[sb] != i) continue;
       float top = f.windowSurfaceElevation(sw, si);
-      for (int k = f.segmentTopLayer[si] - KT + 1; k <= f.segmentCellCount[si]; ++k) {
+      for (int k = f.segmentTopLayer[si] - KT + 1; k <= f.segmentWetCells[si]; ++k) {
         const float bottom = f.windowSurfaceElevation(sw, si) - sections.cells.cellInterfaceDepths(si, static_cast<size_t>(std::max(k, 0)));
         const int layer = KT + k - 1;
         if (top >= s.yMin && top <= s.yMax && bottom >= s.yMin && bottom <= s.yMax &&
             run.barrierTopLayer[sb] <= layer && layer <= run.barrierBottomLayer[sb]) {
           window.SetDrawWidth(3);
-          window.Line(f.segmentEdgeDistance[si], top, f.segmentEdgeDistance[si], bottom, graphics::PaletteColor(0));
+          window.Line(left, top, left, bottom, black);
           window.SetDrawWidth(1);
         }
         top = bottom;

@@ -1,8 +1,15 @@
 #pragma once
-// The section of one output time of an Animation window: its geometry and cell values built into
-// the section state, its cells painted part by part, and its barrier walls.
+// The section of one output time of an Animation window: its time records and values read for the
+// run and, when the window shows a difference, for the difference run in slot 61; its geometry
+// and cell values built into the section state; its cells painted part by part; its difference
+// surfaces and barrier walls.
+#include <cstdint>
+#include <string>
+
 #include "platform/base/CellArray1.h"
+#include "platform/base/Result.h"
 #include "platform/graphics/Surface.h"
+#include "postprocessor/runfiles/BigFile.h"
 #include "postprocessor/runfiles/OutputRecord.h"
 
 namespace vesk {
@@ -11,17 +18,38 @@ struct SectionRange {
   int first = 0, last = 0;
 };
 
-// Fills the section state of window w from the time record and the section values (segment,
-// layer) of the run in slot item; with fullDraw the previous frame is made equal to this one, so
-// the first frame erases nothing. Gives the branch's segments in this record.
-SectionRange BuildSectionField(int item, int w, const OutputRecord& record, const base::CellArray1<float>& values,
-                               bool fullDraw);
+// The run file of the item and, for a difference window, that of the difference run (else null).
+struct SectionFiles {
+  const BigFile& run;
+  const BigFile* difference = nullptr;
+};
 
-// One box per part of every cell of the columns wholly inside the plot area; keeps the
+// Reads the time record of output time h into the current record and, with a difference file,
+// the difference run's time record, each at its own run's offsets. A record cut short by the end
+// of its file fails.
+base::Status<RecordError> ReadOutputTime(int item, int64_t h, const SectionFiles& files);
+
+// The item's constituent at output time h over (segment, layer) of the run, minus the difference
+// run's where there is one.
+base::Status<RecordError> ReadSectionValues(int item, int64_t h, const SectionFiles& files,
+                                            base::CellArray1<float>& values);
+
+enum class SectionError { OutOfRange };
+
+// Fills the section state of window w from the current record (and the difference record when
+// the window shows a difference) and the section values of the run in slot item; with fullDraw
+// the previous frame is made equal to this one, so the first frame erases nothing. Gives the
+// branch's segments in this record, or, for a record whose segment or layer numbers lie outside
+// the run, an error whose message ends "File may be corrupt.", with nothing changed.
+base::Result<SectionRange, SectionError> BuildSectionField(int item, int w, const base::CellArray1<float>& values,
+                                                           bool fullDraw);
+
+// One box per part of every wet cell of the columns wholly inside the plot area; keeps the
 // per-column extremes of the animation trace.
 void PaintSectionCells(graphics::Surface& window, int w, const SectionRange& range, int KT, double day);
 
-// The barrier walls of the run in slot item, along their segments' upstream faces.
+// The two water surfaces of a difference and the barrier walls of the run in slot item, along
+// their segments' upstream faces.
 void DrawSectionLines(graphics::Surface& window, int item, int w, const SectionRange& range, int KT);
 
 }  // namespace vesk

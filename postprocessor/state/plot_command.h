@@ -18,6 +18,7 @@ struct PlotCommandState {
   base::Array1<int32_t> profileStatCount{kPlotWindows};
   int16_t animationTickBusy = 0;
   int16_t redrawSameFrame = 0;
+  int16_t exportToExcel = 0;  // 1 when Export was ordered "to Excel", 0 "to File"
 };
 
 inline PlotCommandState plotCommand;

@@ -22,6 +22,11 @@ struct SectionFrameState {
   base::Array1<float> segmentSurfaceElevation{kMaxSegments};
   base::Array1<int32_t> segmentTopLayer{kMaxSegments};
   base::Array1<int16_t> segmentCellCount{kMaxSegments};
+  // The wet cells a column really has: segmentCellCount counts 1 for a dry column, which its
+  // readers expect, but a dry column is painted, arrowed and outlined nowhere.
+  base::Array1<int16_t> segmentWetCells{kMaxSegments};
+  base::Array1<float> runSurfaceElevation{kMaxSegments};
+  base::Array1<float> diffSurfaceElevation{kMaxSegments};
   base::Array1<float> segmentEdgeDistance{kMaxSegments + 2};
   base::Array1<int16_t> wetLayerIndex{kMaxLayers};
   base::Array1<float> columnElevations{kMaxLayers + 1};
@@ -54,6 +59,8 @@ struct AnimationTrace {
 // Which output time each Animation window shows and how its days map to dates.
 struct AnimationWindows {
   base::Array1<int32_t> windowRecord{kPlotWindows, 1};
+  // The model day of the output time each window shows (single precision, as stored).
+  base::Array1<float> windowRecordDay{kPlotWindows};
   base::Array1<int16_t> windowHasDates{kPlotWindows};
   base::Array1<base::CivilDate> windowRunDates{kPlotWindows};
   base::Array1<int32_t> windowDayOffset{kPlotWindows};

@@ -7,6 +7,7 @@
 #include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/render/AnimationControl.h"
 #include "postprocessor/state/program_flags.h"
 
 namespace vesk {
@@ -30,7 +31,8 @@ window1::window1(const std::string& name, int number)
       cmdoverall(options, "Overall Statistics"), cmdtable(options, "Statistics Table"),
       cmdthreeday(options, "&Yesterday/Tomorrow"), cmdthreeday2(cmdthreeday, "This Window"),
       cmdadd2(options, "&Add 2nd Run"), cmd2nd1(cmdadd2, "This Window"), cmddatel(options, "Use &Date in Legend "),
-      cmddatel2(cmddatel, "This Window"), animation(*this, "&Animation"), cmdselect(animation, "&Mark Zones..."),
+      cmddatel2(cmddatel, "This Window"), animation(*this, "&Animation"), astop(animation, "&Stop"), ago(animation, "&Go"),
+      cmdselect(animation, "&Mark Zones..."),
       cmddiff(animation, "Difference..."), cmddate(animation, "&Date"), cmdvel(animation, "&Vectors"),
       showgrid(animation, "Grid"), cmdhydro(animation, "&Hydrograph..."), cmdprofile(animation, "&Reservoir"),
       cmdorientation(animation, "Switch Orientation"), cmddata(*this, "&Export"), cmdfilex(cmddata, "to File"),
@@ -92,6 +94,8 @@ window1::window1(const std::string& name, int number)
              {"cmddatel", &cmddatel},
              {"cmddatel2", &cmddatel2},
              {"animation", &animation},
+             {"astop", &astop},
+             {"ago", &ago},
              {"cmdselect", &cmdselect},
              {"cmddiff", &cmddiff},
              {"cmddate", &cmddate},
@@ -110,6 +114,8 @@ window1::window1(const std::string& name, int number)
   cmdsurf.SetVisible(false);
   QueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
   cmdexit.Click = [this] { cmdexit_Click(); };
+  ago.Click = [this] { ago_Click(); };
+  astop.Click = [this] { astop_Click(); };
 }
 
 window1::~window1() {
@@ -123,6 +129,11 @@ void window1::Form_QueryUnload(bool& cancel) {
   cmdexit_Click();
   cancel = true;
 }
+
+// The animation timer steps every Animation window from the frame it shows.
+void window1::ago_Click() { StartAnimation(); }
+
+void window1::astop_Click() { StopAnimation(); }
 
 void window1::cmdexit_Click() {
   ProgramForms& f = Forms();

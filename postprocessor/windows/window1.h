@@ -24,6 +24,9 @@ class window1 : public forms::Form, public PlotWindowTarget {
   void Form_QueryUnload(bool& cancel);
   // "E&xit": hides every plot window and shows the portfolio window again.
   void cmdexit_Click();
+  // "&Go" and "&Stop" of the Animation menu.
+  void ago_Click();
+  void astop_Click();
   // Draws the window on the screen as the current plot window and shows the new picture.
   void DrawOnScreen();
 
@@ -64,7 +67,7 @@ class window1 : public forms::Form, public PlotWindowTarget {
       cmddefault, cmdgrid, dash1, cmdcont, cmddiscrete, doubling, cmdnone, cmd3, cmd5, cmd7, Smoothing, cmdnone2,
       cmdlow, cmdmedium, cmdhigh, cmdsuper, dash2, withdraw, cmdoutlet, cmdtrib, cmdmark, dash3, cmdstat, cmdstat1,
       cmdstaton, cmdstatoff, cmdoverall, cmdtable, cmdthreeday, cmdthreeday2, cmdadd2, cmd2nd1, cmddatel, cmddatel2;
-  forms::MenuItem animation, cmdselect, cmddiff, cmddate, cmdvel, showgrid, cmdhydro, cmdprofile, cmdorientation;
+  forms::MenuItem animation, astop, ago, cmdselect, cmddiff, cmddate, cmdvel, showgrid, cmdhydro, cmdprofile, cmdorientation;
   forms::MenuItem cmddata, cmdfilex, cmdexcelx;
   forms::MenuItem cmdiso, cmdsurf;
 

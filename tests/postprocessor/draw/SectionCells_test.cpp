@@ -39,6 +39,7 @@ class SectionCellsTest : public ::testing::Test {
     f.segmentEdgeDistance[si + 1] = right;
     f.segmentTopLayer[si] = 1;
     f.segmentCellCount[si] = static_cast<int16_t>(values.size());
+    f.segmentWetCells[si] = static_cast<int16_t>(values.size());
     f.windowSurfaceElevation(1, si) = f.prevWindowSurfaceElevation(1, si) = surface;
     const float bottom = surface - 10.0f * static_cast<float>(values.size());
     f.windowBottomElevation(1, si) = f.prevWindowBottomElevation(1, si) = bottom;

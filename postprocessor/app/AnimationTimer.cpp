@@ -1,0 +1,74 @@
+#include "postprocessor/app/AnimationTimer.h"
+
+#include "platform/base/Prompt.h"
+#include "platform/forms/ScopedFlag.h"
+#include "postprocessor/draw/GridLines.h"
+#include "postprocessor/draw/WindowScale.h"
+#include "postprocessor/draw/ZoneOutline.h"
+#include "postprocessor/render/AnimationControl.h"
+#include "postprocessor/render/AnimationFrame.h"
+#include "postprocessor/render/VelocityVectors.h"
+#include "postprocessor/state.h"
+
+namespace vesk {
+
+namespace {
+
+void MakeCurrent(const std::function<PlotWindowTarget&(int)>& plotWindow, int w) {
+  programFlags.currentWindow = static_cast<int16_t>(w);
+  plotDevices.currentPlotForm = &plotWindow(w);
+}
+
+// The overlays drawn again over the new frame, in the mirrored range of a mirrored window; the
+// main scale after.
+void DrawFrameOverlays(int w) {
+  const size_t sw = static_cast<size_t>(w);
+  const PlotWindowSettings& s = portfolio.window[sw];
+  graphics::Surface& window = plotDevices.currentPlotForm->Canvas();
+  if (s.orientation == 1) SetWindowScale(window, sw, true);
+  if (s.arrowOption == 1) {
+    DrawVelocityVectors(RenderArea{.window = w, .device = 0, .surface = window, .items = {}, .printerText = {}});
+  }
+  if (s.cellMarkingFlag == 1) DrawZoneOutline(window, nullptr, 0);
+  DrawGridLines(s, window, 0);
+  if (s.orientation == 1) SetWindowScale(window, sw, false);
+}
+
+}  // namespace
+
+void AnimationTick(const std::function<PlotWindowTarget&(int)>& plotWindow, const std::function<void()>& letEventsRun) {
+  if (plotCommand.animationTickBusy == 1) {
+    letEventsRun();
+    return;
+  }
+  {
+    forms::ScopedFlag busy(plotCommand.animationTickBusy);
+    for (int w = 1; w <= kPlotWindows; ++w) {
+      MakeCurrent(plotWindow, w);
+      const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
+      if (s.windowType != kAnimation) continue;
+      try {
+        DrawAnimationFrame();
+      } catch (const PlotDrawError& e) {
+        StopAnimation();
+        base::MsgBox("Error reading file " + e.file() + "\r" + e.what(), base::MsgButtons::OK, base::MsgIcon::Exclamation);
+      }
+      if (s.hydrographFlag == 2) continue;
+      DrawFrameOverlays(w);
+    }
+    for (int w = 1; w <= kPlotWindows; ++w) {
+      MakeCurrent(plotWindow, w);
+      plotDevices.currentPlotForm->Refresh();
+    }
+  }
+  if (startup.recordingOn != 1 || !animation.recorder) return;
+  // Composing the windows onto one borderless form for the frame comes with AVI recording.
+  if (!animation.recorder->CaptureSingleFrame()) {
+    base::MsgBox("Reelspan failure", base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    animation.recorder->StopRec();
+    animation.recorder.reset();
+    startup.recordingOn = 0;
+  }
+}
+
+}  // namespace vesk

@@ -1,0 +1,13 @@
+#pragma once
+// One tick of the portfolio window's animation timer: every Animation window one frame step with
+// its overlays, all six windows shown, and one frame for a running AVI recording.
+#include <functional>
+
+#include "postprocessor/driver/PlotWindowTarget.h"
+
+namespace vesk {
+
+// plotWindow(w) gives plot window w = 1..6; letEventsRun lets pending window events run.
+void AnimationTick(const std::function<PlotWindowTarget&(int)>& plotWindow, const std::function<void()>& letEventsRun);
+
+}  // namespace vesk

@@ -1,0 +1,250 @@
+#include "postprocessor/render/AnimationFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Prompt.h"
+#include "postprocessor/draw/CellPolygons.h"
+#include "postprocessor/draw/ColorMapping.h"
+#include "postprocessor/draw/GridLines.h"
+#include "postprocessor/draw/OutletMarkers.h"
+#include "postprocessor/draw/SectionCells.h"
+#include "postprocessor/draw/WindowFirstItem.h"
+#include "postprocessor/draw/WindowScale.h"
+#include "postprocessor/draw/ZoneOutline.h"
+#include "postprocessor/render/AnimationControl.h"
+#include "postprocessor/render/AnimationRun.h"
+#include "postprocessor/render/ModelGrid.h"
+#include "postprocessor/runfiles/PlotFileHeader.h"
+#include "postprocessor/runfiles/RunCompatibility.h"
+#include "postprocessor/state.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr double kFeetPerMetre = 0.3048;
+
+// The difference run of the window read again into slot 61, which windows of other differences
+// share; a run that no longer matches leaves the window without its difference (the full draw
+// reported why).
+void TakeDifferenceRun(int item, int w) {
+  PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
+  if (s.differenceFlag != 1) return;
+  compatibility.showCompatibilityReport = 0;
+  const size_t si = static_cast<size_t>(item);
+  if (!ReadPlotFileHeader(s.differenceFile, kEditSlot) ||
+      CompareRuns(portfolio.item[si], runs.runHeader[si], portfolio.item[kEditSlot], runs.runHeader[kEditSlot]).Mismatch()) {
+    s.differenceFlag = 0;
+    return;
+  }
+  ShortenToDifferenceRun(item);
+}
+
+// The frame, the outlet and tributary markers and the grid lines, drawn over every frame.
+void DrawFrameFurniture(graphics::Surface& window, int w, int item) {
+  const size_t sw = static_cast<size_t>(w);
+  const PlotWindowSettings& s = portfolio.window[sw];
+  if (s.hydrographFlag != 2) window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
+  if (item != 0) DrawRunMarkers(window, w, item);
+  DrawGridLines(s, window, 0);
+  SetWindowScale(window, sw, false);
+}
+
+// The DAY label and the date; gives the lower edge of the label line.
+double PrintDayLabel(graphics::Surface& window, int w, const OutputRecord& record) {
+  const size_t sw = static_cast<size_t>(w);
+  const PlotWindowSettings& s = portfolio.window[sw];
+  const double line = std::fabs(window.TextHeight("x"));
+  const std::string date = std::string(10, ' ') + AnimationDateText(record);
+  // Text is drawn transparent, so the last frame's label goes first; the frame is drawn again.
+  window.Box(s.xMin, s.yMax - line / 2, s.xMax, s.yMax - 3 * line / 2, window.BackColor(), true);
+  window.SetCurrentX(s.xMin + window.TextWidth("x"));
+  window.SetCurrentY(s.yMax - line / 2);
+  window.SetCurrentX(s.xMax - window.TextWidth(date + "  "));
+  if (s.dateOption == 1) window.Print(date);
+  window.SetCurrentX(s.xMin + window.TextWidth("x"));
+  HitBox& box = driverState.hitBoxes[sw].dayLabelBox;
+  box.MinX = window.CurrentX();
+  box.MaxX = window.CurrentX() + window.TextWidth("DAY: ####.###");
+  box.MaxY = window.CurrentY();
+  box.MinY = window.CurrentY() - line;
+  window.Print("DAY: " + base::FormatPattern(record.day, "###0.###") + "       ");
+  return box.MinY;
+}
+
+// The time marker moves from the day it stood at to the new day.
+void MoveHydrographMarker(graphics::Surface& window, int w, int item, double day) {
+  const size_t sw = static_cast<size_t>(w);
+  const PlotWindowSettings& s = portfolio.window[sw];
+  double& marker = driverState.hgTimeMarkerX[sw];
+  if (marker >= 0) {
+    DrawHydrographMarker(window, w, item, marker);
+    marker = -999;
+  }
+  if (s.hgXMin < day && day < s.hgXMax) {
+    marker = day;
+    DrawHydrographMarker(window, w, item, day);
+  }
+}
+
+void ReportCorrupt(const std::string& path, const std::string& message) {
+  StopAnimation();
+  base::MsgBox("Error reading file " + path + "\r" + message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+}
+
+// Repaints the section of the output time just read and built (range; none for a riverine run),
+// in place of the previous frame.
+void PaintFrame(graphics::Surface& window, int w, int item, const base::CellArray1<float>& values,
+                const std::optional<SectionRange>& built, double labelBottom) {
+  const size_t sw = static_cast<size_t>(w), si = static_cast<size_t>(item);
+  const PlotWindowSettings& s = portfolio.window[sw];
+  SectionFrameState& f = sections.frame;
+  const OutputRecord& record = runs.currentRecord;
+  const bool panelOnly = s.hydrographFlag == 2;
+  const float e0 = programFlags.autoConvert == 1 ? static_cast<float>(record.surfaceElevation / kFeetPerMetre)
+                                                 : record.surfaceElevation;
+  const graphics::Color back = window.BackColor();
+  if (!panelOnly) window.Box(s.xMin, e0, s.xMax, labelBottom, back, true);
+  if (!built) {
+    DrawCellPolygons(window, item, 0, record, f.colorScaleStart, f.colorScaleEnd, values, s.gridFlag == 1,
+                     driverState.hitBoxes[sw].dayLabelBox.MinY);
+    plotDevices.currentPlotForm->Refresh();
+    return;
+  }
+  if (!panelOnly) window.Box(s.xMin, s.yMin, s.xMax, driverState.hitBoxes[sw].dayLabelBox.MinY, back, true);
+  const SectionRange range = *built;
+  const RunHeader& run = runs.runHeader[si];
+  const int branchEnd = std::min(run.branchDownstreamSegment[static_cast<size_t>(portfolio.item[si].itemBranch)],
+                                 kMaxSegments);
+  for (int seg = range.first; seg <= branchEnd; ++seg) {
+    f.segmentEdgeDistance[static_cast<size_t>(seg)] = run.segmentBoundaryDistance[static_cast<size_t>(seg)];
+  }
+  const int KT = record.topLayer;
+  const bool smoothed = s.horizontalSmoothing != 0 || sections.windows.superSmooth == 1;
+  auto inside = [&](int seg) {
+    const size_t ss = static_cast<size_t>(seg);
+    return s.xMin <= f.segmentEdgeDistance[ss] && f.segmentEdgeDistance[ss + 1] <= s.xMax;
+  };
+  if (!smoothed) {
+    for (int seg = range.last; seg >= range.first; --seg) {
+      const size_t ss = static_cast<size_t>(seg);
+      if (!inside(seg)) continue;
+      if (!panelOnly && f.windowSurfaceElevation(sw, ss) < f.prevWindowSurfaceElevation(sw, ss)) {
+        window.Box(f.segmentEdgeDistance[ss], f.prevWindowSurfaceElevation(sw, ss), f.segmentEdgeDistance[ss + 1],
+                   f.windowSurfaceElevation(sw, ss), back, true);
+      }
+      f.prevWindowBottomElevation(sw, ss) = f.windowBottomElevation(sw, ss);
+    }
+    // Columns that dried up since the last frame.
+    for (int seg = range.last + 1; seg <= branchEnd; ++seg) {
+      if (!panelOnly && inside(seg)) {
+        const size_t ss = static_cast<size_t>(seg);
+        window.Box(f.segmentEdgeDistance[ss], s.yMin, f.segmentEdgeDistance[ss + 1], labelBottom, back, true);
+      }
+    }
+    PaintSectionCells(window, w, range, KT, record.day);
+  } else if (!panelOnly) {
+    DrawSectionCells(window, item, range.first, range.last, f.colorScaleStart, f.colorScaleEnd, KT, record.day);
+  }
+  for (int seg = range.first; seg <= range.last; ++seg) {
+    f.prevWindowSurfaceElevation(sw, static_cast<size_t>(seg)) = f.windowSurfaceElevation(sw, static_cast<size_t>(seg));
+  }
+  if (panelOnly) return;
+  SetWindowScale(window, sw, s.orientation == 1);
+  // On a redraw of the same frame the plot driver draws the vectors and the model grid after this.
+  if (plotCommand.redrawSameFrame != 1 && s.gridFlag == 1) {
+    DrawModelGrid(RenderArea{.window = w, .device = 0, .surface = window, .items = {}, .printerText = {}});
+  }
+  if (plotCommand.redrawSameFrame == 1 && s.cellMarkingFlag == 1) DrawZoneOutline(window, nullptr, 0);
+  DrawSectionLines(window, item, w, range, KT);
+  DrawGridLines(s, window, 0);
+}
+
+}  // namespace
+
+FrameOutcome DrawAnimationFrame() {
+  const int w = programFlags.currentWindow;
+  if (w < 1 || w > kPlotWindows || plotDevices.currentPlotForm == nullptr) return FrameOutcome::Framed;
+  const size_t sw = static_cast<size_t>(w);
+  PlotWindowTarget& form = *plotDevices.currentPlotForm;
+  graphics::Surface& window = form.Canvas();
+  PlotWindowSettings& s = portfolio.window[sw];
+  const int item = FirstItemOfWindow(w);
+  if (item == 0 || portfolio.item[static_cast<size_t>(item)].itemPlotType != kAnimation) {
+    DrawFrameFurniture(window, w, item);
+    return FrameOutcome::Framed;
+  }
+  const size_t si = static_cast<size_t>(item);
+  PortfolioItem& it = portfolio.item[si];
+  sections.frame.colorScaleStart = s.colorLegendMin;
+  sections.frame.colorScaleEnd = s.colorLegendMax;
+  SelectColorPalette(w);
+  runList.currentRunDirectory = it.itemFolder;
+  runList.currentRunName = it.itemRunName;
+  if (it.itemModelType == kPlotFileRun) TakeDifferenceRun(item, w);
+  SetRunMenuItems(form, item, w, startup.animationRunning == 0);
+  window.SetForeColor(graphics::PaletteColor(0));
+  if (it.itemModelType != kPlotFileRun) {
+    DrawFrameFurniture(window, w, item);
+    return FrameOutcome::Framed;
+  }
+
+  int32_t& shown = sections.windows.windowRecord[sw];
+  int64_t h = shown;
+  if (plotCommand.redrawSameFrame != 1) {
+    h = animation.animationDirection == 1 ? h + startup.frameSkip : std::max<int64_t>(h - startup.frameSkip, 1);
+  }
+  const AnimationFiles files = OpenAnimationFiles(item, w);
+  // Past either file's end, or a time record the end of a file cuts short, is the end of the run.
+  if (files.PastEnd(item, h) || !ReadOutputTime(item, h, files.Files())) {
+    StopAnimation();
+    return FrameOutcome::Ended;
+  }
+  const OutputRecord& record = runs.currentRecord;
+  const float day = record.day;
+  float& shownDay = sections.windows.windowRecordDay[sw];
+  const bool wentBack = animation.animationDirection > 0 && plotCommand.redrawSameFrame == 0 && day < shownDay;
+  if (day > runs.runHeader[si].runTimes[kEndDayColumn] || wentBack) {
+    StopAnimation();
+    return FrameOutcome::Ended;
+  }
+  // The record is checked before anything of the frame shown is wiped. Values cut short by the
+  // end of a file end the run as a cut time record does.
+  base::CellArray1<float> values;
+  if (!ReadSectionValues(item, h, files.Files(), values)) {
+    StopAnimation();
+    return FrameOutcome::Ended;
+  }
+  std::optional<SectionRange> range;
+  if (it.itemFileVariant != kVariantRiverine) {
+    const auto built = BuildSectionField(item, w, values, false);
+    if (!built) {
+      ReportCorrupt(files.path, built.error().message);
+      return FrameOutcome::Corrupt;
+    }
+    range = built.value();
+  }
+  shownDay = day;
+  shown = static_cast<int32_t>(h);
+
+  double labelBottom = s.yMax;
+  if (s.hydrographFlag != 2) labelBottom = PrintDayLabel(window, w, record);
+  if (s.hydrographFlag != 0) MoveHydrographMarker(window, w, item, day);
+  SetWindowScale(window, sw, s.orientation == 1);
+  PaintFrame(window, w, item, values, range, labelBottom);
+  if (range) DrawFrameFurniture(window, w, item);
+  return FrameOutcome::Drawn;
+}
+
+RenderResult DrawAnimationFrameRenderer(const RenderArea& area) {
+  RenderResult result;
+  if (area.device != 0) return result;
+  result.animationDrawn = DrawAnimationFrame() == FrameOutcome::Drawn;
+  return result;
+}
+
+}  // namespace vesk

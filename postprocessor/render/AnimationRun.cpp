@@ -1,0 +1,92 @@
+#include "postprocessor/render/AnimationRun.h"
+
+#include <algorithm>
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/Text.h"
+#include "postprocessor/draw/WindowScale.h"
+#include "postprocessor/render/Renderer.h"
+#include "postprocessor/runfiles/PlotFileHeader.h"
+#include "postprocessor/state.h"
+
+namespace vesk {
+
+bool AnimationFiles::PastEnd(int item, int64_t h) const {
+  if (TimeRecordOffset(runs.runHandle[static_cast<size_t>(item)], h) >= run.size) return true;
+  return difference && TimeRecordOffset(runs.runHandle[kEditSlot], h) >= difference->size;
+}
+
+AnimationFiles OpenAnimationFiles(int item, int w) {
+  const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
+  PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
+  AnimationFiles files;
+  files.path = it.itemFolder + it.itemRunName + ".w2p";
+  files.run = OpenBigFile(files.path);
+  if (!files.run.file.IsOpen()) throw PlotDrawError(files.path, "The run file cannot be opened.");
+  if (s.differenceFlag == 1) {
+    files.difference = OpenBigFile(s.differenceFile);
+    if (!files.difference->file.IsOpen()) {
+      files.difference.reset();
+      s.differenceFlag = 0;
+      base::MsgBox("Error reading file " + s.differenceFile + "\rThe window shows the run without the difference.",
+                   base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    }
+  }
+  return files;
+}
+
+void ShortenToDifferenceRun(int item) {
+  RunHeader& run = runs.runHeader[static_cast<size_t>(item)];
+  PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
+  run.runTimes[kEndDayColumn] = std::min(run.runTimes[kEndDayColumn], runs.runHeader[kEditSlot].runTimes[kEndDayColumn]);
+  if (it.itemPlotOptions[1].Number() > run.runTimes[kEndDayColumn]) it.itemPlotOptions[1] = run.runTimes[kFirstDayColumn];
+}
+
+void SetRunMenuItems(PlotWindowTarget& form, int item, int w, bool vectorsShown) {
+  const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
+  const RunHeader& run = runs.runHeader[static_cast<size_t>(item)];
+  const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
+  const int b = std::clamp<int>(it.itemBranch, 1, kMaxBranches);
+  form.SetMenuVisible("cmdoutlet", false);
+  if (it.itemBranch == 1 && run.outletCount != 0) {
+    form.SetMenuVisible("cmdoutlet", true);
+    form.SetMenuVisible("dash3", true);
+  }
+  form.SetMenuVisible("cmdtrib", false);
+  if (run.tributaryCount[static_cast<size_t>(b)] != 0) {
+    form.SetMenuVisible("cmdtrib", true);
+    form.SetMenuVisible("dash3", true);
+  }
+  if (vectorsShown) form.SetMenuVisible("cmdvel", it.itemFileVariant != 2 && it.itemFileVariant != kVariantRiverine);
+  if (s.arrowOption == 0 || s.arrowOption == 1) form.SetMenuChecked("cmdvel", s.arrowOption == 1);
+  form.SetMenuVisible("cmddate", true);
+  if (s.dateOption == 0 || s.dateOption == 1) form.SetMenuChecked("cmddate", s.dateOption == 1);
+}
+
+std::string AnimationDateText(const OutputRecord& record) {
+  std::string month = record.monthName;
+  std::erase(month, ' ');
+  return base::Trim(base::NumberText(record.dayOfMonth)) + " " + month + " " + base::Trim(base::NumberText(record.year));
+}
+
+void DrawHydrographMarker(graphics::Surface& window, int w, int item, double day) {
+  const size_t sw = static_cast<size_t>(w);
+  const PlotWindowSettings& s = portfolio.window[sw];
+  const RunHeader& run = runs.runHeader[static_cast<size_t>(item)];
+  const auto& panel = driverState.scales.hydrographScale[sw];
+  window.SetScale(panel[1], panel[4], panel[2], panel[3]);
+  for (const double t : {run.runTimes[kFirstDayColumn], run.runTimes[kEndDayColumn]}) {
+    if (s.hgXMin < t && t < s.hgXMax) window.Line(t, s.hgYMin, t, s.hgYMax, graphics::PaletteColor(9));
+  }
+  window.SetDrawMode(graphics::kModeXorPen);
+  window.Line(day, s.hgYMin, day, s.hgYMax, graphics::PaletteColor(3));
+  window.SetDrawMode(graphics::kModeCopyPen);
+  SetWindowScale(window, sw, false);
+}
+
+std::string UnreadRecordMessage(int64_t h) {
+  return "The time record of output " + std::to_string(h) + " cannot be read. File may be corrupt.";
+}
+
+}  // namespace vesk

@@ -1,0 +1,50 @@
+#pragma once
+// What the full draw of an Animation window and its frame step share: the run's files open for
+// the draw, the difference run's end, the menu items that follow the run, the date text and the
+// time marker of the hydrograph panel.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/graphics/Surface.h"
+#include "postprocessor/driver/PlotWindowTarget.h"
+#include "postprocessor/render/SectionField.h"
+#include "postprocessor/runfiles/BigFile.h"
+
+namespace vesk {
+
+// The run file of the window's item and, while the window shows a difference, the difference
+// run's file, open for one draw.
+struct AnimationFiles {
+  std::string path;
+  OpenedBigFile run;
+  std::optional<OpenedBigFile> difference;
+
+  SectionFiles Files() const { return {run.file, difference ? &difference->file : nullptr}; }
+  // Whether the time record of output time h begins at or past the end of either file: the
+  // shorter file ends the animation.
+  bool PastEnd(int item, int64_t h) const;
+};
+
+// Opens the files; a run file that cannot be opened is a draw error naming it. A difference file
+// that cannot be opened leaves the window without its difference.
+AnimationFiles OpenAnimationFiles(int item, int w);
+
+// With a difference, the run ends with the shorter of the two runs, and a start day after that
+// end goes back to the run's first day.
+void ShortenToDifferenceRun(int item);
+
+// The outlet, tributary and vector items of the window's menu by what the run has.
+void SetRunMenuItems(PlotWindowTarget& form, int item, int w, bool vectorsShown);
+
+// "day month year" of the time record.
+std::string AnimationDateText(const OutputRecord& record);
+
+// The hydrograph panel's lines of the run's first and last output day, and the time marker at day
+// drawn with the XOR pen, so that drawing it again removes it; the window's scale after.
+void DrawHydrographMarker(graphics::Surface& window, int w, int item, double day);
+
+// The draw error of a time record that cannot be read where the run says it lies.
+std::string UnreadRecordMessage(int64_t h);
+
+}  // namespace vesk

@@ -1,0 +1,67 @@
+#include "postprocessor/windows/ExportCurveBlocks.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Path.h"
+#include "platform/base/Prompt.h"
+#include "platform/base/TextFile.h"
+#include "platform/spreadsheet/WorkbookWriter.h"
+#include "platform/system/Process.h"
+#include "postprocessor/portfolio/CurveBlocks.h"
+#include "postprocessor/render/AnimationControl.h"
+#include "postprocessor/state.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr const char* kSheet = "Export";
+
+void Report(const std::string& message) { base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation); }
+
+void ShowInWorkbook(int w, const std::vector<std::string>& lines) {
+  spreadsheet::WorkbookWriter book;
+  book.RenameSheet("Sheet1", kSheet);
+  const CurveBlockSheet sheet = CurveBlockCells(lines);
+  for (const ColumnWidth& width : sheet.widths) book.SetColumnWidth(kSheet, width.column, width.characters);
+  // Numbers go into numeric cells, so the spreadsheet can compute with them.
+  for (const ExportCell& cell : sheet.cells) {
+    if (cell.number) {
+      book.SetNumber(kSheet, cell.row, cell.column, base::ReadNumber(cell.text));
+    } else {
+      book.SetText(kSheet, cell.row, cell.column, cell.text);
+    }
+  }
+  const std::string path = base::JoinPath(programSettings.dataFolder, "window" + std::to_string(w) + ".xlsx");
+  if (auto saved = book.Save(path); !saved) return Report(saved.error().message);
+  if (!ExportOpener()(path)) Report("The spreadsheet program cannot be started to show " + path + ".");
+}
+
+}  // namespace
+
+std::function<bool(const std::string& path)>& ExportOpener() {
+  static std::function<bool(const std::string&)> opener = [](const std::string& path) {
+    return sys::OpenWithDesktop(path).started;
+  };
+  return opener;
+}
+
+void ExportCurveBlocks(int w) {
+  if (w < 1 || w > kPlotWindows) return;
+  const std::string source = base::JoinPath(programSettings.dataFolder, "window" + std::to_string(w) + ".tmp");
+  const std::string target = WindowDataFile(w);
+  // Without a side file there is nothing to export, and the last export stays as it was.
+  auto bytes = base::ReadBytes(source);
+  if (!bytes) return Report("There is no plotted data to export: " + source + " cannot be read.");
+  if (auto copied = base::WriteBytes(target, bytes.value()); !copied) return Report(copied.error().message);
+  if (plotCommand.exportToExcel == 1) {
+    auto lines = base::ReadLines(source);
+    if (!lines) return Report(lines.error().message);
+    return ShowInWorkbook(w, lines.value());
+  }
+  if (base::MsgBox("Data saved in file: " + target + "\nOpen file in Notepad?", base::MsgButtons::YesNo) ==
+      base::MsgResult::Yes) {
+    if (!ExportOpener()(target)) Report("The text viewer cannot be started to show " + target + ".");
+  }
+}
+
+}  // namespace vesk

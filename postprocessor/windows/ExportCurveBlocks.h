@@ -1,0 +1,16 @@
+#pragma once
+// The Export command of a plot window for curves that do not share their x values: the side file
+// copied to "windowN.dat", then shown in a workbook or offered for the text viewer.
+#include <functional>
+#include <string>
+
+namespace vesk {
+
+// With exportToExcel 1 the workbook "windowN.xlsx" of sheet "Export" is written into the data
+// folder and opened; else the copy is offered for opening.
+void ExportCurveBlocks(int w);
+
+// How the workbook and the copy are opened; tests replace it.
+std::function<bool(const std::string& path)>& ExportOpener();
+
+}  // namespace vesk

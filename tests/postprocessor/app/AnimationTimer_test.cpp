@@ -1,0 +1,195 @@
+#include "postprocessor/app/AnimationTimer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/base/Prompt.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Timer.h"
+#include "postprocessor/render/AnimationPlot.h"
+#include "postprocessor/state.h"
+#include "tests/support/AnimationWindow.h"
+#include "tests/support/NullPlotWindow.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SectionRun.h"
+
+namespace vesk {
+namespace {
+
+class CountingWindow : public testsupport::NullPlotWindow {
+ public:
+  CountingWindow() : NullPlotWindow(1000, 600) {}
+  void Refresh() override { ++refreshes; }
+  int refreshes = 0;
+};
+
+class FakeRecorder : public RecorderClient {
+ public:
+  explicit FakeRecorder(bool accepts, int& captures, int& stops) : m_accepts(accepts), m_captures(captures), m_stops(stops) {}
+  bool CaptureSingleFrame() override {
+    ++m_captures;
+    return m_accepts;
+  }
+  int16_t StopRec() override {
+    ++m_stops;
+    return 1;
+  }
+
+ private:
+  bool m_accepts;
+  int& m_captures;
+  int& m_stops;
+};
+
+// Six plot windows; Animation windows show the section run over x -1..11, elevations 40..100,
+// with grid lines every 4 units of x.
+class AnimationTimerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetProgramState();
+    forms::EnsureApplication();
+    colorScale.exactGreyLevels = 256;
+    testsupport::UseTestColourMap();
+    programSettings.dataFolder = folder.Path();
+    testsupport::WritePlotFile(folder.File("run.w2p"), testsupport::SectionRun());
+    animation.animationTimer = &timer;
+    startup.frameSkip = 1;
+  }
+  void TearDown() override { animation.animationTimer = nullptr; }
+
+  void AddAnimation(int w) {
+    testsupport::AddAnimationItem(w, folder.Path(), "run");
+    PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
+    s.xStep = 4, s.yStep = 100;
+    s.showGrid = 1;
+    s.colorLegendMin = 0, s.colorLegendMax = 12;
+    auto& alt = driverState.scales.windowAltScale[static_cast<size_t>(w)];
+    alt[1] = -1.5, alt[2] = 20;
+    programFlags.currentWindow = static_cast<int16_t>(w);
+    plotDevices.currentPlotForm = &windows[static_cast<size_t>(w - 1)];
+    graphics::Surface& canvas = plotDevices.currentPlotForm->Canvas();
+    canvas.SetScale(-1.5, 105, 11.5, 35);
+    DrawAnimationPlot(RenderArea{.window = w, .device = 0, .surface = canvas, .items = {}, .printerText = {}});
+  }
+  void Start() {
+    timer.SetEnabled(true);
+    startup.animationRunning = 1;
+  }
+  void Tick() {
+    AnimationTick([this](int w) -> PlotWindowTarget& { return windows[static_cast<size_t>(w - 1)]; }, [this] { ++eventRuns; });
+  }
+  // Dots of the grid colour (dark grey) down the line x of window w's main scale, give or take
+  // two pixels.
+  int GridDots(int w, double x) {
+    graphics::Surface& c = windows[static_cast<size_t>(w - 1)].Canvas();
+    const graphics::Color grid = graphics::PaletteColor(8);
+    const double pixel = 13.0 / 1000;
+    int dots = 0;
+    for (double dx = -2 * pixel; dx <= 2 * pixel; dx += pixel)
+      for (double y = 41; y < 99; y += 0.1) dots += c.Point(x + dx, y) == grid ? 1 : 0;
+    return dots;
+  }
+  int Refreshes() {
+    int n = 0;
+    for (const CountingWindow& w : windows) n += w.refreshes;
+    return n;
+  }
+
+  testsupport::ScratchFolder folder;
+  std::array<CountingWindow, 6> windows;
+  base::ScriptedPrompter prompter;
+  forms::Timer timer{10, false};
+  int eventRuns = 0;
+};
+
+TEST_F(AnimationTimerTest, ANestedTickOnlyLetsEventsRun) {
+  AddAnimation(1);
+  Start();
+  plotCommand.animationTickBusy = 1;
+  Tick();
+  EXPECT_EQ(eventRuns, 1);
+  EXPECT_EQ(Refreshes(), 0);
+  EXPECT_EQ(sections.windows.windowRecord[1], 1);
+  EXPECT_EQ(plotCommand.animationTickBusy, 1);
+}
+
+TEST_F(AnimationTimerTest, WhenTheFirstWindowEndsTheSecondIsStillSteppedAndAllAreShown) {
+  AddAnimation(2);
+  AddAnimation(5);
+  Start();
+  sections.windows.windowRecord[2] = testsupport::kSectionOutputs;
+  Tick();
+  EXPECT_FALSE(timer.Enabled());
+  EXPECT_EQ(startup.animationRunning, 0);
+  EXPECT_EQ(sections.windows.windowRecord[2], testsupport::kSectionOutputs);
+  EXPECT_EQ(sections.windows.windowRecord[5], 2) << "stepped in the same tick";
+  for (const CountingWindow& w : windows) EXPECT_EQ(w.refreshes, 1) << "every window, of any type";
+  EXPECT_EQ(plotCommand.animationTickBusy, 0);
+}
+
+TEST_F(AnimationTimerTest, OverlaysFollowTheWindowsPanelAndOrientation) {
+  struct Case {
+    const char* name;
+    int16_t hydrographFlag, orientation;
+    bool gridAtThree, gridMirrored;
+  };
+  // Mirrored, x 3 lies where 8.79 lies in the main scale (alternate range 20 down to -1.5).
+  const Case cases[] = {
+      {"plain", 0, 0, true, false},
+      {"hydrograph panel alone: stepped, no overlays", 2, 0, false, false},
+      {"mirrored: in the alternate range", 0, 1, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetProgramState();
+    SetUp();
+    PlotWindowSettings& s = portfolio.window[1];
+    s.hydrographFlag = c.hydrographFlag;
+    s.orientation = c.orientation;
+    AddAnimation(1);
+    windows[0].Canvas().Cls();
+    Start();
+    Tick();
+    EXPECT_EQ(sections.windows.windowRecord[1], 2);
+    EXPECT_EQ(GridDots(1, 3) > 0, c.gridAtThree);
+    EXPECT_EQ(GridDots(1, 8.79) > 0, c.gridMirrored);
+    graphics::Surface& canvas = windows[0].Canvas();
+    EXPECT_DOUBLE_EQ(canvas.ScaleLeft(), -1.5) << "the main scale again";
+    EXPECT_GT(canvas.ScaleWidth(), 0);
+  }
+}
+
+TEST_F(AnimationTimerTest, EveryTickWhileRecordingHandsTheRecorderOneFrame) {
+  AddAnimation(1);
+  Start();
+  int captures = 0, stops = 0;
+  startup.recordingOn = 1;
+  animation.recorder = std::make_unique<FakeRecorder>(true, captures, stops);
+  Tick();
+  Tick();
+  EXPECT_EQ(captures, 2);
+  animation.recorder = std::make_unique<FakeRecorder>(false, captures, stops);
+  Tick();
+  Tick();
+  EXPECT_EQ(captures, 3) << "a refused frame ends the recording";
+  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(animation.recorder, nullptr);
+  EXPECT_EQ(startup.recordingOn, 0);
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "Reelspan failure");
+  EXPECT_TRUE(timer.Enabled()) << "the animation goes on";
+  EXPECT_EQ(sections.windows.windowRecord[1], 5);
+}
+
+TEST_F(AnimationTimerTest, WithoutAnimationWindowsATickOnlyShowsTheWindows) {
+  Start();
+  Tick();
+  EXPECT_EQ(Refreshes(), 6);
+  EXPECT_TRUE(timer.Enabled());
+}
+
+}  // namespace
+}  // namespace vesk
