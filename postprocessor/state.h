@@ -33,3 +33,4 @@
 #include "postprocessor/state/compatibility.h"
 #include "postprocessor/state/plot_devices.h"
 #include "postprocessor/state/sections.h"
+#include "postprocessor/state/plot_windows.h"
