@@ -30,6 +30,15 @@ std::string StationNameOfRow(const std::string& row) {
 
 }  // namespace
 
+LcdExtractor LcdArchiveExtractor() {
+  return [](const std::string& archive, const std::string& folder,
+            const std::string& pattern) -> base::Result<std::vector<std::string>, LcdFileErrorKind> {
+    auto written = zipfile::ExtractZip(archive, folder, pattern);
+    if (!written) return LcdFileError{LcdFileErrorKind::ArchiveFailed, written.error().message, archive};
+    return written.value();
+  };
+}
+
 std::optional<std::string> BuildLcdFromMonthlyZips(const LcdCollectChoice& choice, const StatusText& status) {
   LcdCollectRequest request;
   request.folder = LcdSourceFolder(choice.ncdcFolder, choice.year);
@@ -41,13 +50,7 @@ std::optional<std::string> BuildLcdFromMonthlyZips(const LcdCollectChoice& choic
   base::Result<std::string, LcdFileErrorKind> collected = std::string();
   {
     forms::WaitPointer wait;
-    collected = CollectLcdStationFile(request, [](const std::string& archive, const std::string& folder,
-                                                  const std::string& pattern)
-                                                   -> base::Result<std::vector<std::string>, LcdFileErrorKind> {
-      auto written = zipfile::ExtractZip(archive, folder, pattern);
-      if (!written) return LcdFileError{LcdFileErrorKind::ArchiveFailed, written.error().message, archive};
-      return written.value();
-    });
+    collected = CollectLcdStationFile(request, LcdArchiveExtractor());
   }
   if (collected) return collected.value();
   const LcdFileError& error = collected.error();

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "metdata/builder/LcdStationFile.h"
 #include "metdata/builder/MetFormats.h"
 
 namespace wendlor {
 
 using StatusText = std::function<void(const std::string&)>;
+
+// The monthly archives' entries unpacked in-process, flat into the source folder.
+LcdExtractor LcdArchiveExtractor();
 
 struct LcdCollectChoice {
   std::string ncdcFolder, year;

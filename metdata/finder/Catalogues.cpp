@@ -247,9 +247,10 @@ base::Result<Loaded<StationTable>, CatalogueError> LoadIshdStations(const std::s
   std::set<std::string> archived;
   Notices warnings;
   if (downloadedOnly) {
-    int count = 0, size = 1000, errFlag = 0;
+    int size = 1000;
     base::Array1<std::string> zips(1000);
-    auto listed = FindFilesWithExt(ishdFolder, "*.zip", count, zips, size, "files", errFlag);
+    auto listed = base::FindFilesWithExt(ishdFolder, "*.zip", "files", zips, size, base::Growth::ByStep);
+    int count = ListedCount(listed);
     if (!listed) warnings.push_back({listed.error().message});
     warnings.push_back({std::to_string(count) + " zip files found in: " + msgBreak + ishdFolder, NoticeIcon::None});
     for (int k = 1; k <= count; ++k) {

@@ -69,41 +69,9 @@ int SplitCommaFields(std::string_view line, int maxFields, base::Array1<std::str
   return stored;
 }
 
-void EnsureArraySize(int index, int& size, base::Array1<std::string>& list, int step) {
-  if (index <= size) return;
-  size += step;
-  list.Resize(static_cast<size_t>(size));
-}
-
-base::Status<ListingError> FindFilesWithExt(std::string& folder, std::string_view pattern, int& count,
-                                           base::Array1<std::string>& list, int& size, std::string_view findWhat,
-                                           int& errFlag) {
-  count = 0;
-  errFlag = 0;
-  folder = base::Trim(folder);
-  if (!folder.empty() && IsSeparator(folder.back())) folder.pop_back();
-  size_t bracket = folder.find('[');
-  if (bracket != std::string::npos) folder = base::Trim(folder.substr(0, bracket));
-
-  bool wantFolders = findWhat == "directories";
-  if (!wantFolders && findWhat != "files")
-    return base::Error<ListingError>{ListingError::UnknownFindWhat, "Error... no FindWhat in FindFileWithExt!!!",
-                                     folder};
-  // An empty folder is the root, as "\" + pattern names it.
-  std::string native = folder.empty() ? std::string(1, '/') : base::ToNativePath(folder);
-  // "*." is the old way of asking for names without an extension.
-  bool noExtension = pattern == "*.";
-  std::vector<std::string> names =
-      wantFolders ? base::ListFolders(native) : base::ListFiles(native, noExtension ? "*" : pattern);
-  for (const std::string& name : names) {
-    if (name == "." || name == "..") continue;
-    if (noExtension ? name.find('.') != std::string::npos : !base::MatchesPattern(name, pattern))
-      continue;
-    EnsureArraySize(count + 1, size, list, 10);
-    if (static_cast<size_t>(count + 1) > list.Upper()) list.Resize(static_cast<size_t>(count + 1));
-    list[static_cast<size_t>(++count)] = base::JoinPath(folder, name);
-  }
-  return {};
+int ListedCount(const base::Result<int, base::ListingError>& listed) {
+  if (listed) return listed.value();
+  return listed.error().kind == base::ListingError::TooManyEntries ? base::kMaxListedEntries : 0;
 }
 
 }  // namespace wendlor

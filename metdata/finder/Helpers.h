@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/base/Array1.h"
+#include "platform/base/Path.h"
 #include "platform/base/Result.h"
 
 namespace wendlor {
@@ -30,16 +31,8 @@ base::Result<std::string, FieldError> PadField(int width, std::string_view value
 // stored.
 int SplitCommaFields(std::string_view line, int maxFields, base::Array1<std::string>& fields);
 
-// Grows list by step when index passes size.
-void EnsureArraySize(int index, int& size, base::Array1<std::string>& list, int step);
-
-enum class ListingError { UnknownFindWhat };
-// Lists folder's entries matching pattern ("*.zip"; "*." for names without an extension) as
-// folder + "/" + name into list(1..count). findWhat is "files" or "directories"; any other gives
-// UnknownFindWhat with its message (warning icon) and count 0. folder is tidied in place:
-// trimmed, one trailing separator dropped, a drive label "[...]" cut off.
-base::Status<ListingError> FindFilesWithExt(std::string& folder, std::string_view pattern, int& count,
-                      base::Array1<std::string>& list, int& size, std::string_view findWhat,
-                      int& errFlag);
+// How many entries a listing left in its names: all of them, the full table when the folder held
+// more, none for an unknown kind.
+int ListedCount(const base::Result<int, base::ListingError>& listed);
 
 }  // namespace wendlor

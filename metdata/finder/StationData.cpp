@@ -14,9 +14,9 @@ namespace {
 
 // The paths of folder's entries as FindFilesWithExt lists them; folder is tidied in place.
 std::vector<std::string> Listing(std::string& folder, std::string_view pattern, std::string_view findWhat) {
-  int size = 20, count = 0, errFlag = 0;
+  int size = 20;
   base::Array1<std::string> list(static_cast<size_t>(size));
-  FindFilesWithExt(folder, pattern, count, list, size, findWhat, errFlag);
+  int count = ListedCount(base::FindFilesWithExt(folder, pattern, findWhat, list, size, base::Growth::ByStep));
   std::vector<std::string> paths;
   for (int k = 1; k <= count; ++k) paths.push_back(list[static_cast<size_t>(k)]);
   return paths;

@@ -92,12 +92,11 @@ TEST(FindFilesWithExt, ListsMatchingFilesAndGrowsTheList) {
   std::filesystem::create_directory(folder.File("sub.zip"));
 
   std::string path = "  " + folder.Path() + "/ ";
-  int count = -1, size = 1000, errFlag = -1;
+  int size = 1000;
   base::Array1<std::string> list(1000);
-  EXPECT_TRUE(FindFilesWithExt(path, "*.zip", count, list, size, "files", errFlag).ok());
+  auto listed = base::FindFilesWithExt(path, "*.zip", "files", list, size, base::Growth::ByStep);
   EXPECT_EQ(path, folder.Path());
-  EXPECT_EQ(count, 1001);
-  EXPECT_EQ(errFlag, 0);
+  EXPECT_EQ(ListedCount(listed), 1001);
   EXPECT_EQ(size, 1010);
   EXPECT_EQ(list.Upper(), 1010u);
   EXPECT_EQ(list[1], folder.File("St10000.ZIP"));  // the real case, so the path opens
@@ -110,22 +109,20 @@ TEST(FindFilesWithExt, ListsFoldersTidiesTheFolderTextAndRejectsAnUnknownMode) {
   folder.Write("file", {});
 
   std::string path = folder.Path() + " [label] /";
-  int count = 0, size = 20, errFlag = 0;
+  int size = 20;
   base::Array1<std::string> list(20, "kept");
-  FindFilesWithExt(path, "*.", count, list, size, "directories", errFlag);
+  auto folders = base::FindFilesWithExt(path, "*.", "directories", list, size, base::Growth::ByStep);
   EXPECT_EQ(path, folder.Path());
-  ASSERT_EQ(count, 1);
+  ASSERT_EQ(ListedCount(folders), 1);
   EXPECT_EQ(list[1], folder.File("cd1"));
 
-  FindFilesWithExt(path, "*.zip", count, list, size, "files", errFlag);
-  EXPECT_EQ(count, 0);
+  EXPECT_EQ(ListedCount(base::FindFilesWithExt(path, "*.zip", "files", list, size, base::Growth::ByStep)), 0);
   EXPECT_EQ(list[2], "kept");
 
-  auto unknown = FindFilesWithExt(path, "*", count, list, size, "everything", errFlag);
-  EXPECT_EQ(count, 0);
+  auto unknown = base::FindFilesWithExt(path, "*", "everything", list, size, base::Growth::ByStep);
+  EXPECT_EQ(ListedCount(unknown), 0);
   ASSERT_FALSE(unknown.ok());
   EXPECT_EQ(unknown.error().message, "Error... no FindWhat in FindFileWithExt!!!");
-  EXPECT_EQ(unknown.error().kind, ListingError::UnknownFindWhat);
 }
 
 }  // namespace
