@@ -34,3 +34,5 @@
 #include "postprocessor/state/plot_devices.h"
 #include "postprocessor/state/sections.h"
 #include "postprocessor/state/plot_windows.h"
+#include "postprocessor/state/profiles.h"
+#include "postprocessor/state/side_file.h"

@@ -86,9 +86,12 @@ int64_t FileDescriptor::Size() const {
   return static_cast<int64_t>(info.st_size);
 }
 
-Result<FileDescriptor, FileError> OpenForReading(const std::string& path) {
-  // Non-blocking, so that opening a FIFO does not wait for a writer; it is refused below.
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+namespace {
+
+// Opens with the flags and refuses anything but a regular file. Non-blocking, so that opening a
+// FIFO does not wait for its other end; it is refused below.
+Result<FileDescriptor, FileError> OpenRegularFile(const std::string& path, int flags) {
+  FileDescriptor fd(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666));
   if (!fd.IsOpen()) {
     const int err = errno;
     return Error<FileError>{err == ENOENT ? FileError::NotFound : FileError::CannotOpen,
@@ -99,6 +102,14 @@ Result<FileDescriptor, FileError> OpenForReading(const std::string& path) {
     return Error<FileError>{FileError::NotAFile, "Not a regular file: " + path, path};
   }
   return fd;
+}
+
+}  // namespace
+
+Result<FileDescriptor, FileError> OpenForReading(const std::string& path) { return OpenRegularFile(path, O_RDONLY); }
+
+Result<FileDescriptor, FileError> CreateForWriting(const std::string& path) {
+  return OpenRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC);
 }
 
 }  // namespace base

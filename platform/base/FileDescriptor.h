@@ -54,5 +54,9 @@ class FileDescriptor {
 // Opens an existing regular file read-only; nothing is created. A FIFO or device named like a file
 // is refused without waiting on it.
 Result<FileDescriptor, FileError> OpenForReading(const std::string& path);
+// Creates the file, or empties the regular file that is there, for writing from its start. For
+// scratch files that the program re-creates on every use; a user's file is replaced through
+// WriteBytes instead.
+Result<FileDescriptor, FileError> CreateForWriting(const std::string& path);
 
 }  // namespace base

@@ -1,5 +1,6 @@
 #include "platform/base/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -26,13 +27,18 @@ struct Decimal {
 Decimal ToDecimal(double value, int significant) {
   Decimal d;
   d.negative = std::signbit(value) && value != 0;
+  // to_chars rounds as printf's "%.*e" does and is several times faster, which the side files'
+  // millions of numbers feel.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(value));
-  std::string text = buf;
-  size_t e = text.find('e');
-  int exp10 = std::atoi(text.c_str() + e + 1);
-  for (size_t i = 0; i < e; ++i)
-    if (IsDigit(text[i])) d.digits.push_back(text[i]);
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
+                                       significant - 1);
+  (void)ec;  // 64 characters hold any double at 17 digits
+  const char* e = std::find(buf, end, 'e');
+  int exp10 = 0;
+  std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), end, exp10);
+  d.digits.reserve(static_cast<size_t>(significant));
+  for (const char* c = buf; c < e; ++c)
+    if (IsDigit(*c)) d.digits.push_back(*c);
   d.pointPos = exp10 + 1;
   return d;
 }

@@ -15,6 +15,7 @@
 #include "postprocessor/driver/WindowItems.h"
 #include "postprocessor/driver/WindowMenus.h"
 #include "postprocessor/driver/WindowPlacement.h"
+#include "postprocessor/render/DefaultColorBands.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
@@ -138,11 +139,19 @@ void Dispatch(int w, int device, const Renderers& renderers) {
     if (portfolio.item[static_cast<size_t>(v.mainItem)].itemFileVariant == kVariantRiverine) {
       for (const char* menu : {"cmdsuper", "doubling", "Smoothing", "cmdvel"}) form.SetMenuVisible(menu, false);
     }
+    // The cells and the legend of a banded window agree with the constituent's defaults.
+    SetDefaultBands(v.mainItem);
     if (plotCommand.redrawSameFrame == 0) {
       Render(renderers.animation, w, device);
     } else {
       driverState.hgTimeMarkerX[sw] = -999;
       Render(renderers.animationFrame, w, device);
+    }
+    // The overlays of the picture on the window; a printed window gets its vectors from the
+    // print command, after the picture.
+    if (device == 0 && settings.hydrographFlag != 2) {
+      if (settings.arrowOption == 1) Render(renderers.velocityVectorOverlay, w, device);
+      if (settings.gridFlag == 1) Render(renderers.modelGridOverlay, w, device);
     }
   }
   if (type == kTimeDepth) curves(renderers.timeDepth);

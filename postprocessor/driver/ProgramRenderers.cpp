@@ -1,6 +1,10 @@
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/render/AnimationPlot.h"
+#include "postprocessor/render/ColorLegend.h"
+#include "postprocessor/render/LimitingFactorLegend.h"
+#include "postprocessor/render/ModelGrid.h"
 #include "postprocessor/render/TimeDepthPlot.h"
+#include "postprocessor/render/VelocityVectors.h"
 
 namespace vesk {
 
@@ -9,6 +13,11 @@ Renderers ProgramRenderers() {
   Renderers renderers;
   renderers.animation = DrawAnimationPlot;
   renderers.timeDepth = DrawTimeDepthPlot;
+  renderers.colorLegend = DrawColorLegend;
+  renderers.limitingFactorLegend = DrawLimitingFactorLegend;
+  renderers.colorVectorLegend = DrawColorVectorLegend;
+  renderers.velocityVectorOverlay = DrawVelocityVectors;
+  renderers.modelGridOverlay = DrawModelGrid;
   return renderers;
 }
 

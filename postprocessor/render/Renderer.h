@@ -82,6 +82,10 @@ struct Renderers {
   Renderer colorLegend;           // command-file runs, constituents up to 17
   Renderer limitingFactorLegend;  // command-file runs, the algae limiting factor
   Renderer colorVectorLegend;     // plot-file runs
+  // Drawn over an Animation frame, after every step and after a full draw: the velocity vectors
+  // (also on the printer, after the window's picture) and the outline of the model's cells.
+  Renderer velocityVectorOverlay;
+  Renderer modelGridOverlay;
 };
 
 }  // namespace vesk

@@ -60,6 +60,26 @@ TEST(SurfaceTest, BoxOutlinePassesThroughBothCornerPixels) {
   EXPECT_EQ(surface->Point(-1, 0), -1);
 }
 
+TEST(SurfaceTest, ThinSolidLinesCoverBothEndsWithOnePixelPerStep) {
+  auto surface = Surface::ForScreen(40, 30);
+  surface->SetScaleMode(ScaleMode::Pixels);
+  surface->Line(2, 3, 22, 11, kBlack);
+  int black = 0;
+  for (int x = 0; x < 40; ++x) {
+    int inColumn = 0;
+    for (int y = 0; y < 30; ++y) inColumn += surface->Point(x, y) == kBlack ? 1 : 0;
+    EXPECT_EQ(inColumn, x >= 2 && x <= 22 ? 1 : 0) << x;
+    black += inColumn;
+  }
+  EXPECT_EQ(black, 21);
+  EXPECT_EQ(surface->Point(2, 3), kBlack);
+  EXPECT_EQ(surface->Point(22, 11), kBlack);
+  // A line that leaves the picture is drawn up to its edge.
+  surface->Line(30, 20, 60, 35, Rgb(255, 0, 0));
+  EXPECT_EQ(surface->Point(30, 20), Rgb(255, 0, 0));
+  EXPECT_TRUE(surface->Point(39, 24) == Rgb(255, 0, 0) || surface->Point(39, 25) == Rgb(255, 0, 0));
+}
+
 TEST(SurfaceTest, FilledBoxAndFillStyleSolid) {
   auto surface = Surface::ForScreen(40, 40);
   surface->SetScaleMode(ScaleMode::Pixels);

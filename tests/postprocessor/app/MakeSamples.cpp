@@ -1,5 +1,6 @@
-// Writes the bundled sample: a run "lake" (a plot file from the test plot-file writer) and a
-// portfolio "sample.fol" that plots it in four windows. Run it with the samples folder as its
+// Writes the bundled sample: a run "lake" (a plot file from the test plot-file writer), a
+// portfolio "sample.fol" that plots it in four windows, and "vectors.fol", the same with velocity
+// vectors and the model grid over its Animation. Run it with the samples folder as its
 // argument to make the committed files again.
 //
 // The portfolio names the run's folder as "samples/", relative to the program folder, which
@@ -214,5 +215,13 @@ int main(int argc, char** argv) {
   // The time series reads its days as dates.
   portfolio.window[3].timeSeriesXDates = 1;
   portfolio.units = "SI";
-  return WritePortfolioFile(base::JoinPath(folder, "sample.fol"), portfolio, windowForm, {19200, 14400}) ? 0 : 1;
+  if (!WritePortfolioFile(base::JoinPath(folder, "sample.fol"), portfolio, windowForm, {19200, 14400})) return 1;
+  // The same portfolio with the velocity vectors and the model grid over the Animation: speeds of
+  // 3 cm/s make arrows of a twentieth of the stem's length.
+  PlotWindowSettings& animation = portfolio.window[1];
+  animation.arrowOption = 1;
+  animation.gridFlag = 1;
+  animation.xScalingFactor = 0.03f;
+  animation.yScalingFactor = 0.001f;
+  return WritePortfolioFile(base::JoinPath(folder, "vectors.fol"), portfolio, windowForm, {19200, 14400}) ? 0 : 1;
 }

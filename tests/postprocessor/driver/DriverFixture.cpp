@@ -74,7 +74,9 @@ Renderers RecordingRenderers::Table() {
                    .traces = Recorder("DrawTracesPlot"),
                    .colorLegend = Recorder("DrawColorLegend"),
                    .limitingFactorLegend = Recorder("DrawLimitingFactorLegend"),
-                   .colorVectorLegend = Recorder("DrawColorVectorLegend")};
+                   .colorVectorLegend = Recorder("DrawColorVectorLegend"),
+                   .velocityVectorOverlay = Recorder("DrawVelocityVectors"),
+                   .modelGridOverlay = Recorder("DrawModelGrid")};
 }
 
 void DriverTest::SetUp() {

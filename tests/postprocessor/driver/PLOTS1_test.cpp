@@ -1,5 +1,6 @@
 #include "postprocessor/driver/PLOTS1.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -162,6 +163,48 @@ TEST_F(DriverTest, AnimationDispatchRiverMenusAndSameFrame) {
   EXPECT_EQ(Count(log, "DrawAnimationFrame(0)"), 1);
   EXPECT_EQ(Count(log, "DrawAnimationPlot(0)"), 0);
   EXPECT_EQ(driverState.hgTimeMarkerX[1], -999);
+}
+
+TEST_F(DriverTest, AnimationOverlaysFollowTheFrameOnTheWindowOnly) {
+  struct Case {
+    const char* name;
+    double arrows, grid;
+    int16_t hydrograph;
+    int device;
+    int vectorsDrawn, gridDrawn;
+  };
+  const Case cases[] = {{"both", 1, 1, 0, 0, 1, 1},          {"vectors only", 1, 0, 0, 0, 1, 0},
+                        {"grid only", 0, 1, 0, 0, 0, 1},     {"hydrograph alone", 1, 1, 2, 0, 0, 0},
+                        {"the same frame again", 1, 1, 0, 0, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    UseWindow(kAnimation, 1);
+    PlotWindowSettings& s = portfolio.window[1];
+    s.arrowOption = c.arrows, s.gridFlag = c.grid, s.hydrographFlag = c.hydrograph;
+    plotCommand.redrawSameFrame = std::string(c.name) == "the same frame again" ? 1 : 0;
+    Draw(c.device);
+    EXPECT_EQ(Count(log, "DrawVelocityVectors(0)"), c.vectorsDrawn);
+    EXPECT_EQ(Count(log, "DrawModelGrid(0)"), c.gridDrawn);
+    if (c.vectorsDrawn == 1 && c.gridDrawn == 1) {
+      const auto frame = std::find_if(log.begin(), log.end(), [](const std::string& e) { return e.rfind("DrawAnimation", 0) == 0; });
+      const auto vectors = std::find(log.begin(), log.end(), "DrawVelocityVectors(0)");
+      EXPECT_LT(frame, vectors);
+      EXPECT_LT(vectors, std::find(log.begin(), log.end(), "DrawModelGrid(0)"));
+    }
+  }
+}
+
+TEST_F(DriverTest, ABandedAnimationWindowGetsItsDefaultBandsBeforeItsCells) {
+  UseWindow(kAnimation, 1);
+  PlotWindowSettings& s = portfolio.window[1];
+  s.colorType = 1;
+  s.useDefaultBands = 1;
+  portfolio.item[1].itemConstituent = 3;
+  builtInTables.constituents.w2ConstLegendMax[3] = 50;
+  Draw(0);
+  EXPECT_EQ(s.bandValue[1], 10);
+  EXPECT_EQ(s.bandActive[8], 1);
 }
 
 TEST_F(DriverTest, WhatTheRendererRecordedIsKeptForTheScreenOnly) {

@@ -1,0 +1,71 @@
+#include "postprocessor/render/ModelGrid.h"
+
+#include <string>
+
+#include "platform/base/Prompt.h"
+#include "postprocessor/draw/WindowFirstItem.h"
+#include "postprocessor/render/OverlayFrame.h"
+#include "postprocessor/state.h"
+
+namespace vesk {
+
+namespace {
+
+// The animation ends before the message is shown, so that no tick steps a frame while it waits.
+void EndAnimationAfterFault(const std::string& path) {
+  startup.animationRunning = 0;
+  base::MsgBox("The model grid cannot be drawn: a time record of " + path +
+                   " names a segment or layer beyond the run's grid. File may be corrupt.",
+               base::MsgButtons::OK, base::MsgIcon::Exclamation);
+}
+
+}  // namespace
+
+RenderResult DrawModelGrid(const RenderArea& area) {
+  RenderResult result;
+  const int w = area.window;
+  if (w < 1 || w > kPlotWindows || area.device != 0) return result;
+  const size_t sw = static_cast<size_t>(w);
+  const int item = FirstItemOfWindow(w);
+  if (item == 0 || portfolio.item[static_cast<size_t>(item)].itemPlotType != kAnimation) return result;
+  const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
+  const PlotWindowSettings& s = portfolio.window[sw];
+  sections.frame.colorScaleStart = s.colorLegendMin;
+  sections.frame.colorScaleEnd = s.colorLegendMax;
+  if (it.itemModelType != kPlotFileRun || it.itemFileVariant == kVariantRiverine) return result;
+  const std::string path = it.itemFolder + it.itemRunName + ".w2p";
+  OpenedBigFile opened = OpenBigFile(path);
+  graphics::Surface& window = area.surface;
+  window.SetForeColor(graphics::kBlack);
+  const auto read = ReadOverlayFrame(item, w, opened.file, {it.itemConstituentPosition, 0, true});
+  if (!read) {
+    if (read.error().kind == OverlayFrameError::OutOfRange) {
+      CloseBigFile(opened.file);
+      EndAnimationAfterFault(path);
+    }
+    return result;
+  }
+  const OverlayFrame& frame = read.value();
+  const SectionFrameState& f = sections.frame;
+  const base::Array1<float>& E = runs.runHeader[static_cast<size_t>(item)].segmentBoundaryDistance;
+  for (int s1 = frame.first; s1 <= frame.last; ++s1) {
+    // A dry column keeps a count of one cell, but has no cell to outline.
+    if (!frame.Wet(s1)) continue;
+    const size_t ss = static_cast<size_t>(s1);
+    SetOverlayColumnDepths(item, frame, s1);
+    const double left = E[ss], right = E[ss + 1];
+    if (left < s.xMin || right > s.xMax) continue;
+    const double surface = f.windowSurfaceElevation(sw, ss);
+    double top = surface;
+    for (int n = f.segmentTopLayer[ss] - frame.KT + 1; n <= f.segmentCellCount[ss]; ++n) {
+      const double bottom = surface - f.columnDepths[static_cast<size_t>(n)];
+      if (top >= s.yMin && top <= s.yMax && bottom >= s.yMin && bottom <= s.yMax) {
+        window.Box(left, top, right, bottom, graphics::kBlack, false);
+      }
+      top = bottom;
+    }
+  }
+  return result;
+}
+
+}  // namespace vesk

@@ -1,0 +1,91 @@
+#include "postprocessor/render/ProfileFieldData.h"
+
+#include <cmath>
+
+#include "postprocessor/render/ItemProfile.h"
+#include "postprocessor/state.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr double kKmPerMile = 5280 * 0.3048 / 1000;
+
+}  // namespace
+
+ProfileFieldWindow FieldWindowOf(int item, int seg, double day, int w) {
+  const size_t si = static_cast<size_t>(item);
+  const RunHeader& run = runs.runHeader[si];
+  const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
+  ProfileFieldWindow window;
+  window.day = day;
+  window.interval = OutputIntervalDays(run);
+  const bool inRun = seg >= 1 && seg + 1 <= static_cast<int>(run.segmentBoundaryDistance.Upper());
+  window.nearEdge = inRun ? run.segmentBoundaryDistance[static_cast<size_t>(seg)] : 0;
+  window.farEdge = inRun ? run.segmentBoundaryDistance[static_cast<size_t>(seg + 1)] : 0;
+  // Command-file runs give their distances in miles.
+  if (portfolio.item[si].itemModelType == kCommandFileRun && programSettings.kmDistances == 1) {
+    window.nearEdge *= kKmPerMile;
+    window.farEdge *= kKmPerMile;
+  }
+  window.bottom = s.yMin;
+  window.top = s.yMax;
+  return window;
+}
+
+bool ObservationBelongs(const ProfileFieldWindow& window, double time, double location, double elevation) {
+  return std::fabs(window.day - time) <= window.interval / 2 + 0.01 && window.nearEdge <= location &&
+         location <= window.farEdge && window.bottom <= elevation && elevation <= window.top;
+}
+
+double ProfileValueAt(const ProfilePoints& points, double e) {
+  const int n = points.profilePointCount;
+  auto value = [&](int j) { return static_cast<double>(points.profilePointValue[static_cast<size_t>(j)]); };
+  auto elevation = [&](int j) { return static_cast<double>(points.profilePointElevation[static_cast<size_t>(j)]); };
+  if (e >= elevation(1)) return value(1);
+  if (e <= elevation(n)) return value(n);
+  for (int j = 1; j < n; ++j) {
+    if (elevation(j) > e && e >= elevation(j + 1)) {
+      return value(j) + (e - elevation(j)) * (value(j + 1) - value(j)) / (elevation(j + 1) - elevation(j));
+    }
+  }
+  // Elevations that do not fall from point to point hold no bracket: the nearest end.
+  return value(n);
+}
+
+void ProfileComparison::Add(double observed, double model) {
+  ++count;
+  sumAbs += std::fabs(observed - model);
+  sumSquares += (observed - model) * (observed - model);
+}
+
+double ProfileComparison::Abs() const { return count == 0 ? 0 : sumAbs / count; }
+double ProfileComparison::Rms() const { return count == 0 ? 0 : std::sqrt(sumSquares / count); }
+
+void AddToWindowSums(int w, const ProfileComparison& comparison) {
+  base::Array1<double>& sums = profileStatistics.profileStatSums[static_cast<size_t>(w)];
+  sums[1] += comparison.sumAbs;
+  sums[2] += comparison.sumSquares;
+  sums[3] += comparison.count;
+}
+
+void StoreProfileStatistics(int w, const ProfileComparison& comparison, const std::string& label, double day,
+                            double location) {
+  ProfileStatistics& stats = profileStatistics;
+  const size_t sw = static_cast<size_t>(w);
+  if (stats.profileStatCount[sw] >= kProfileStatProfiles) return;
+  const size_t c = static_cast<size_t>(++stats.profileStatCount[sw]);
+  stats.profileStats[sw][c][1] = comparison.Abs();
+  stats.profileStats[sw][c][2] = comparison.Rms();
+  stats.profileStatLabel[sw][c] = label;
+  stats.profileStatDay[sw][c] = day;
+  stats.profileStatLocation[sw][c] = location;
+}
+
+void ResetProfileStatistics(int w) {
+  const size_t sw = static_cast<size_t>(w);
+  profileStatistics.profileStatSums[sw].Fill(0);
+  profileStatistics.profileStatCount[sw] = 0;
+}
+
+}  // namespace vesk

@@ -1,0 +1,90 @@
+#include "postprocessor/render/VelocityArrows.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/forms/Screen.h"
+#include "postprocessor/draw/WindowScale.h"
+#include "postprocessor/state.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr double kBarbAngle = 20 * 3.14159 / 180;
+
+bool IsPlotWindow(int w) { return w >= 1 && w <= kPlotWindows; }
+
+}  // namespace
+
+ArrowPen::ArrowPen(graphics::Surface& surface, int device, int w, bool mirrored)
+    : m_surface(surface), m_device(device), m_w(IsPlotWindow(w) ? static_cast<size_t>(w) : 0), m_mirrored(mirrored) {
+  if (m_w == 0) return;
+  const PlotWindowSettings& s = portfolio.window[m_w];
+  if (device == 0) {
+    m_head = s.windowWidth / 100.0;
+    const double screenCap = forms::Screen::Width() / 200.0;
+    if (m_head > screenCap) m_head = screenCap;
+  } else {
+    m_head = std::trunc(surface.Width()) / 100;
+  }
+  // Before the window's first DAY label there is no label to keep the arrows off: its box is
+  // still empty, and cutting at its zero would lose every arrow above elevation 0.
+  const HitBox& label = driverState.hitBoxes[m_w].dayLabelBox;
+  m_cutTop = label.MaxY > label.MinY ? label.MinY : std::numeric_limits<double>::infinity();
+  m_cutBottom = s.yMin;
+}
+
+void ArrowPen::RestoreScale() { SetWindowScale(m_surface, m_w, m_mirrored); }
+
+void ArrowPen::Draw(double x1, double y1, double x2, double y2, graphics::Color colour) {
+  if (m_w == 0 || (m_device != 0 && m_device != 1)) return;
+  graphics::Surface& d = m_surface;
+  if (m_device == 0) {
+    double cut = 0;
+    bool isCut = false;
+    if (y2 > m_cutTop) {
+      if (y1 > m_cutTop) return;
+      cut = m_cutTop;
+      isCut = true;
+    } else if (y2 < m_cutBottom) {
+      if (y1 < m_cutBottom) return;
+      cut = m_cutBottom;
+      isCut = true;
+    }
+    if (isCut) {
+      // The tail and the tip lie on either side of the cut, so y1 differs from y2 here.
+      const double xCut = x2 == x1 ? x1 : x1 + (cut - y1) / ((y2 - y1) / (x2 - x1));
+      d.Line(x1, y1, xCut, cut, colour);
+      return;
+    }
+  }
+  d.Line(x1, y1, x2, y2, colour);
+  d.SetScaleMode(graphics::ScaleMode::Twips);
+  const double tx = d.CurrentX(), ty = d.CurrentY();
+  RestoreScale();
+  d.SetCurrentX(x1);
+  d.SetCurrentY(y1);
+  d.SetScaleMode(graphics::ScaleMode::Twips);
+  const double sx = d.CurrentX() - tx, sy = d.CurrentY() - ty;
+  const double D = std::hypot(sx, sy);
+  const double u = D > 0 ? sx * m_head / D : 0, v = D > 0 ? sy * m_head / D : 0;
+  const double sinA = std::sin(kBarbAngle), cosA = std::cos(kBarbAngle);
+  d.Line(tx, ty, tx + u * cosA - v * sinA + 0.5, ty + u * sinA + v * cosA + 0.5, colour);
+  d.Line(tx, ty, tx + u * cosA + v * sinA + 0.5, ty + v * cosA - u * sinA + 0.5, colour);
+  RestoreScale();
+}
+
+void DrawVectorArrow(graphics::Surface& surface, double x1, double y1, double x2, double y2, graphics::Color colour,
+                     int device) {
+  ArrowPen(surface, device, programFlags.currentWindow, false).Draw(x1, y1, x2, y2, colour);
+}
+
+void DrawVectorArrowAlt(graphics::Surface& surface, double x1, double y1, double x2, double y2,
+                        graphics::Color colour, int device) {
+  const int w = programFlags.currentWindow;
+  const bool mirrored = IsPlotWindow(w) && portfolio.window[static_cast<size_t>(w)].orientation == 1;
+  ArrowPen(surface, device, w, mirrored).Draw(x1, y1, x2, y2, colour);
+}
+
+}  // namespace vesk

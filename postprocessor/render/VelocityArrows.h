@@ -1,0 +1,40 @@
+#pragma once
+// One velocity arrow of an Animation window or its legend: a shaft from a tail to a tip in the
+// window's user units and a head of two barbs at the tip, built in twips of the device so that it
+// keeps its size whatever the axes. On the window an arrow that leaves the water upwards (past the
+// DAY label) or downwards (past the y axis) is cut there and has no head; on the printer nothing is
+// cut. An arrow with a head leaves the device in the user scale it restored; a cut one leaves the
+// scale as it found it.
+#include "platform/graphics/Surface.h"
+
+namespace vesk {
+
+// The arrows of window w on one device: 0 the plot window, 1 the printer; any other device draws
+// nothing. The head length is fixed for the whole draw.
+class ArrowPen {
+ public:
+  // mirrored: the scale to restore and to locate the tail in is the window's mirrored scale.
+  ArrowPen(graphics::Surface& surface, int device, int w, bool mirrored);
+
+  void Draw(double x1, double y1, double x2, double y2, graphics::Color colour);
+
+ private:
+  void RestoreScale();
+
+  graphics::Surface& m_surface;
+  int m_device;
+  size_t m_w;
+  bool m_mirrored;
+  double m_head = 0;       // twips
+  double m_cutTop = 0;     // the DAY label's lower edge
+  double m_cutBottom = 0;  // the bottom of the y axis
+};
+
+// In the window's main scale.
+void DrawVectorArrow(graphics::Surface& surface, double x1, double y1, double x2, double y2, graphics::Color colour,
+                     int device);
+// The same in the mirrored scale when the current window's orientation is 1.
+void DrawVectorArrowAlt(graphics::Surface& surface, double x1, double y1, double x2, double y2,
+                        graphics::Color colour, int device);
+
+}  // namespace vesk

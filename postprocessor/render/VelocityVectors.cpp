@@ -1,0 +1,226 @@
+#include "postprocessor/render/VelocityVectors.h"
+
+#include <cmath>
+#include <string>
+#include <unordered_map>
+
+#include "platform/forms/Screen.h"
+#include "postprocessor/draw/OutletMarkers.h"
+#include "postprocessor/draw/OverlayList.h"
+#include "postprocessor/draw/WindowFirstItem.h"
+#include "postprocessor/draw/WindowScale.h"
+#include "postprocessor/driver/PlotWindowTarget.h"
+#include "postprocessor/render/OverlayFrame.h"
+#include "postprocessor/render/VelocityArrows.h"
+#include "postprocessor/state.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr int kLightGrey = 7;
+
+// The length of a velocity component as a share of an axis range; a speed factor of 0 or one that
+// is not a number gives the component no length rather than an infinite one.
+double Reach(double range, double velocity, double factor) {
+  if (factor == 0 || !std::isfinite(factor)) return 0;
+  return range * velocity / 20 / factor;
+}
+
+// The colour level of a pixel of the window as the display shows it: the last level of the
+// scale shown in that colour, or the last level when none is. Cached per draw, since a frame's
+// cells share a few hundred colours.
+class LevelOfPixel {
+ public:
+  int operator()(graphics::Color pixel) {
+    const auto known = m_levels.find(pixel);
+    if (known != m_levels.end()) return known->second;
+    const auto shown = static_cast<int32_t>(forms::Screen::ShownColor(static_cast<uint32_t>(pixel)));
+    const int count = std::min<int>(colorScale.scaleColorCount, static_cast<int>(colorScale.scaleShownColor.Upper()));
+    int level = count;
+    for (int j = count; j >= 1; --j) {
+      if (colorScale.scaleShownColor[static_cast<size_t>(j)] == shown) {
+        level = j;
+        break;
+      }
+    }
+    m_levels.emplace(pixel, level);
+    return level;
+  }
+
+ private:
+  std::unordered_map<graphics::Color, int> m_levels;
+};
+
+class VectorField {
+ public:
+  VectorField(const RenderArea& area, graphics::Surface& window, int item, const OverlayFrame& frame)
+      : m_device(area.device), m_out(area.surface), m_window(window), m_w(static_cast<size_t>(area.window)),
+        m_item(item), m_frame(frame), m_s(portfolio.window[m_w]),
+        m_arrows(area.surface, area.device, area.window, m_s.orientation == 1),
+        m_E(runs.runHeader[static_cast<size_t>(item)].segmentBoundaryDistance),
+        m_labelBottom(driverState.hitBoxes[m_w].dayLabelBox.MinY) {}
+
+  void WipeMargins() {
+    double E1 = 0, E2 = 0;
+    bool any = false;
+    for (int s = m_frame.first; s <= m_frame.last; ++s) {
+      if (!Visible(s)) continue;
+      E1 = any ? std::min<double>(E1, Edge(s)) : Edge(s);
+      E2 = any ? std::max<double>(E2, Edge(s + 1)) : Edge(s + 1);
+      any = true;
+    }
+    if (!any) return;
+    const graphics::Color back = m_window.BackColor();
+    const double h = std::fabs(m_window.TextHeight("x"));
+    const WindowHitBoxes& boxes = driverState.hitBoxes[m_w];
+    m_window.Box(boxes.yTitleBox.MaxX, m_s.yMin, E1, m_labelBottom, back, true);
+    m_window.Box(E2, m_s.yMin, m_s.xMax, m_labelBottom, back, true);
+    m_window.Box(m_s.xMin, m_s.yMin, m_s.xMax, m_s.yMin - 2 * h, back, true);
+  }
+
+  void DrawArrows() {
+    const SectionFrameState& f = sections.frame;
+    const CellField& cells = sections.cells;
+    const double yMin = m_s.yMin, yMax = m_s.yMax;
+    const double groundFloor = driverState.hitBoxes[m_w].xAxisBox.MinY;
+    for (int s = m_frame.first; s <= m_frame.last; ++s) {
+      // A dry column keeps a count of one cell, but has no water to draw from.
+      if (!m_frame.Wet(s)) continue;
+      const size_t ss = static_cast<size_t>(s);
+      SetOverlayColumnDepths(m_item, m_frame, s);
+      const double surface = f.windowSurfaceElevation(m_w, ss);
+      const double left = Edge(s), right = Edge(s + 1);
+      const bool inside = Visible(s);
+      double top = surface, bottom = surface;
+      for (int n = 1; n <= f.segmentCellCount[ss]; ++n) {
+        const size_t sn = static_cast<size_t>(n);
+        bottom = surface - f.columnDepths[sn];
+        if (inside && top >= yMin && top <= yMax && bottom >= yMin && bottom <= yMax) {
+          const double xc = (left + right) / 2, yc = (top + bottom) / 2;
+          const double xt = xc - Reach(static_cast<double>(m_s.xMax) - m_s.xMin, cells.cellValues(ss, sn), m_s.xScalingFactor);
+          const double yt = yc - Reach(yMax - yMin, cells.cellValuesAux(ss, sn), m_s.yScalingFactor);
+          DrawArrow(xc, yc, xt, yt);
+        }
+        if (inside) top = bottom;
+      }
+      double ground = bottom;
+      if (ground < groundFloor) ground = groundFloor;
+      if (ground > yMax) ground = yMax;
+      if (inside && m_device == 0) m_window.Box(left, ground, right, yMin, m_window.BackColor(), true);
+    }
+  }
+
+ private:
+  double Edge(int s) const { return m_E[static_cast<size_t>(s)]; }
+  bool Visible(int s) const { return Edge(s) >= m_s.xMin && Edge(s + 1) <= m_s.xMax; }
+
+  void CutLine(double xc, double yc, double xk, double yk) { m_out.Line(xc, yc, xk, yk, graphics::kBlack); }
+
+  void DrawArrow(double xc, double yc, double xt, double yt) {
+    const double xMin = m_s.xMin, xMax = m_s.xMax, yMin = m_s.yMin, L = m_labelBottom;
+    const double branchStart = Edge(m_frame.first), branchEnd = Edge(m_frame.last + 1);
+    if (xt < xMin || xt < branchStart || xt > xMax || xt > branchEnd) {
+      const double xCut = xt < xMin ? xMin : xt < branchStart ? branchStart : xt > xMax ? xMax : branchEnd;
+      double xk = xCut, yk = yc + (yt - yc) * (xk - xc) / (xt - xc);
+      if (yk > L) {
+        if (yc > L || yk == yc) return;
+        xk = xc + (xk - xc) * (L - yc) / (yk - yc);
+        yk = L;
+      }
+      if (yk < yMin) {
+        xk = xc + (xk - xc) * (yMin - yc) / (yk - yc);
+        yk = yMin;
+      }
+      if (xk < xMin || xk > xMax) return;
+      CutLine(xc, yc, xk, yk);
+      return;
+    }
+    if (yt > L) {
+      if (yc > L || yt == yc) return;
+      CutLine(xc, yc, xc + (xt - xc) * (L - yc) / (yt - yc), L);
+      return;
+    }
+    if (yt < yMin) {
+      const double xk = xc + (xt - xc) * (yMin - yc) / (yt - yc);
+      if (xk >= xMin && xk <= xMax) CutLine(xc, yc, xk, yMin);
+      return;
+    }
+    if (m_device != 0) {
+      m_arrows.Draw(xc, yc, xt, yt, graphics::kBlack);
+      return;
+    }
+    // Light grey over the darkest tenth of the scale, where black would not show.
+    const graphics::Color pixel = m_window.Point(xc, yc);
+    const bool dark = m_levelOf(pixel) < colorScale.scaleColorCount / 10.0;
+    m_arrows.Draw(xc, yc, xt, yt, dark ? graphics::PaletteColor(kLightGrey) : graphics::kBlack);
+    // The cell's own colour stays at its centre, where the next overlay reads it.
+    if (pixel >= 0) m_window.PSet(xc, yc, pixel);
+  }
+
+  int m_device;
+  graphics::Surface& m_out;
+  graphics::Surface& m_window;
+  size_t m_w;
+  int m_item;
+  const OverlayFrame& m_frame;
+  const PlotWindowSettings& m_s;
+  ArrowPen m_arrows;
+  const base::Array1<float>& m_E;
+  double m_labelBottom;
+  LevelOfPixel m_levelOf;
+};
+
+// The frame outline on the device and, on the window, the axis annotations recorded by the
+// driver; the device is left in the window's user scale, mirrored for orientation 1.
+void DrawFrameAndAnnotations(graphics::Surface& out, int device, size_t w) {
+  const PlotWindowSettings& s = portfolio.window[w];
+  const auto& scale = driverState.scales.windowScale[w];
+  SetWindowScale(out, w, false);
+  out.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::kBlack, false);
+  if (device == 0) ReplayOverlayList(drawState.windowOverlays[w], out, scale[1], scale[2], scale[3], scale[4]);
+  SetWindowScale(out, w, s.orientation == 1);
+}
+
+}  // namespace
+
+RenderResult DrawVelocityVectors(const RenderArea& area) {
+  RenderResult result;
+  const int w = area.window;
+  if (w < 1 || w > kPlotWindows || (area.device != 0 && area.device != 1)) return result;
+  const size_t sw = static_cast<size_t>(w);
+  graphics::Surface* window = area.device == 0 ? &area.surface
+                              : plotDevices.currentPlotForm != nullptr ? &plotDevices.currentPlotForm->Canvas()
+                                                                       : nullptr;
+  const PlotWindowSettings& s = portfolio.window[sw];
+  const bool mirrored = s.orientation == 1;
+  const int item = FirstItemOfWindow(w);
+  const bool animationItem = item != 0 && portfolio.item[static_cast<size_t>(item)].itemPlotType == kAnimation;
+  if (animationItem) {
+    const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
+    sections.frame.colorScaleStart = s.colorLegendMin;
+    sections.frame.colorScaleEnd = s.colorLegendMax;
+    if (it.itemModelType == kCommandFileRun) return result;
+    const OpenedBigFile opened = OpenBigFile(it.itemFolder + it.itemRunName + ".w2p");
+    if (window != nullptr) {
+      window->SetForeColor(graphics::kBlack);
+      const int32_t nc = runs.runHandle[static_cast<size_t>(item)].constituentCount;
+      const auto frame = ReadOverlayFrame(item, w, opened.file, {nc + 2, nc + 3, false});
+      if (frame) {
+        SetWindowScale(area.surface, sw, mirrored);
+        SetWindowScale(*window, sw, mirrored);
+        VectorField field(area, *window, item, frame.value());
+        field.WipeMargins();
+        field.DrawArrows();
+      }
+    }
+  }
+  DrawFrameAndAnnotations(area.surface, area.device, sw);
+  if (animationItem && window != nullptr) {
+    if (area.device != 0) SetWindowScale(*window, sw, mirrored);
+    DrawRunMarkers(*window, w, item);
+  }
+  return result;
+}
+
+}  // namespace vesk

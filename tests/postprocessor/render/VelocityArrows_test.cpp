@@ -1,0 +1,172 @@
+#include "postprocessor/render/VelocityArrows.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/forms/Screen.h"
+#include "postprocessor/state.h"
+
+namespace vesk {
+namespace {
+
+constexpr double kPi = 3.14159;
+
+// Window 1 drawn 0..100 by 0..100 on 400 x 300 pixels (4 and 3 pixels a unit), its y axis from
+// 10 up and its DAY label's lower edge at 80.
+class ArrowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetProgramState();
+    programFlags.currentWindow = 1;
+    PlotWindowSettings& s = portfolio.window[1];
+    s.yMin = 10;
+    s.windowWidth = 6000;
+    auto& scale = driverState.scales.windowScale[1];
+    scale[1] = 0, scale[2] = 100, scale[3] = 0, scale[4] = 100;
+    auto& alt = driverState.scales.windowAltScale[1];
+    alt[1] = 0, alt[2] = 100;
+    HitBox& label = driverState.hitBoxes[1].dayLabelBox;
+    label.MinY = 80, label.MaxY = 90;
+    Fresh();
+  }
+  void Fresh(int width = 400) {
+    surface = graphics::Surface::ForScreen(width, 300);
+    surface->SetScale(0, 100, 100, 0);
+  }
+  bool Black(double x, double y) const { return surface->Point(x, y) == graphics::kBlack; }
+  int BlackPixels() const {
+    int n = 0;
+    for (int py = 0; py < surface->PixelHeight(); ++py)
+      for (int px = 0; px < surface->PixelWidth(); ++px) {
+        surface->SetScaleMode(graphics::ScaleMode::Pixels);
+        n += surface->Point(px, py) == graphics::kBlack ? 1 : 0;
+      }
+    surface->SetScale(0, 100, 100, 0);
+    return n;
+  }
+  // How far left of a tip pointing right, in pixels, black reaches off the shaft's row.
+  int HeadReach(double tipX, double y) const {
+    const int tx = static_cast<int>(std::lround(surface->ToPixelX(tipX)));
+    const int ty = static_cast<int>(std::lround(surface->ToPixelY(y)));
+    surface->SetScaleMode(graphics::ScaleMode::Pixels);
+    int reach = 0;
+    for (int dx = 0; dx <= 40; ++dx)
+      for (int dy : {-8, -7, -6, -5, -4, -3, -2, -1, 1, 2, 3, 4, 5, 6, 7, 8})
+        if (surface->Point(tx - dx, ty + dy) == graphics::kBlack) reach = std::max(reach, dx);
+    surface->SetScale(0, 100, 100, 0);
+    return reach;
+  }
+
+  std::unique_ptr<graphics::Surface> surface;
+};
+
+TEST_F(ArrowTest, OnTheWindowArrowsLeavingTheWaterAreCutWithoutAHead) {
+  struct Case {
+    const char* name;
+    double x1, y1, x2, y2;
+    double cutX, cutY;      // where the line ends, or negative for nothing drawn
+    double blackX, blackY;  // a point of the line
+    double whiteX, whiteY;  // a point the arrow would reach uncut
+  };
+  const Case cases[] = {
+      {"tip and tail above the label", 20, 85, 30, 95, -1, -1, 0, 0, 25, 90},
+      {"tip above the label", 20, 70, 40, 90, 30, 80, 28, 78, 35, 85},
+      {"tip below the axis", 50, 20, 60, 0, 55, 10, 54, 12, 58, 4},
+      {"tip and tail below the axis", 50, 5, 60, 0, -1, -1, 0, 0, 55, 2.5},
+      {"vertical, cut at the label", 70, 50, 70, 95, 70, 80, 70, 79, 70, 85},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    DrawVectorArrow(*surface, c.x1, c.y1, c.x2, c.y2, graphics::kBlack, 0);
+    if (c.cutX < 0) {
+      EXPECT_EQ(BlackPixels(), 0);
+    } else {
+      EXPECT_TRUE(Black(c.blackX, c.blackY));
+      EXPECT_TRUE(Black(c.cutX, c.cutY)) << "the line ends at the cut";
+      // A plain line: as many pixels as its longer pixel extent, and nothing of a head.
+      const double dx = std::fabs(surface->ToPixelX(c.cutX) - surface->ToPixelX(c.x1));
+      const double dy = std::fabs(surface->ToPixelY(c.cutY) - surface->ToPixelY(c.y1));
+      EXPECT_LE(BlackPixels(), static_cast<int>(std::max(dx, dy)) + 2);
+    }
+    EXPECT_FALSE(Black(c.whiteX, c.whiteY));
+  }
+}
+
+TEST_F(ArrowTest, ThePrinterIsNeverCutAndEveryArrowGetsItsHead) {
+  // A screen picture in the printer's part: device 1 cuts nothing.
+  DrawVectorArrow(*surface, 20, 70, 40, 90, graphics::kBlack, 1);
+  EXPECT_TRUE(Black(35, 85));
+  EXPECT_TRUE(Black(40, 90));
+  DrawVectorArrow(*surface, 50, 20, 80, 20, graphics::kBlack, 1);
+  EXPECT_GT(HeadReach(80, 20), 0);
+  // Any other device draws nothing.
+  Fresh();
+  DrawVectorArrow(*surface, 20, 50, 40, 50, graphics::kBlack, 2);
+  DrawVectorArrowAlt(*surface, 20, 50, 40, 50, graphics::kBlack, -1);
+  EXPECT_EQ(BlackPixels(), 0);
+}
+
+TEST_F(ArrowTest, HeadLengthFollowsTheWindowUnderAScreenCapAndThePageOnPaper) {
+  const double cap = forms::Screen::Width() / 200.0;  // twips
+  auto reachOf = [](double headTwips) { return headTwips * std::cos(20 * kPi / 180) / 15; };
+  struct Case {
+    const char* name;
+    int width;          // of the picture, pixels
+    double windowWidth;  // twips
+    int device;
+    double head;  // twips
+  };
+  const Case cases[] = {
+      {"a narrow window", 400, cap * 50, 0, cap / 2},
+      {"a wide window", 400, cap * 400, 0, cap},
+      {"the page", 1600, 0, 1, 1600 * 15 / 100.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh(c.width);
+    portfolio.window[1].windowWidth = static_cast<int32_t>(c.windowWidth);
+    DrawVectorArrow(*surface, 10, 50, 60, 50, graphics::kBlack, c.device);
+    EXPECT_NEAR(HeadReach(60, 50), reachOf(c.head), 1.0);
+  }
+}
+
+TEST_F(ArrowTest, AZeroLengthArrowIsAPointWithItsHeadCollapsed) {
+  DrawVectorArrow(*surface, 50, 50, 50, 50, graphics::kBlack, 0);
+  EXPECT_TRUE(Black(50, 50));
+  EXPECT_LE(BlackPixels(), 4);
+}
+
+TEST_F(ArrowTest, TheAlternateRoutineTurnsTheHeadAlongAMirroredShaftAndStaysMirrored) {
+  portfolio.window[1].orientation = 1;
+  surface->SetScale(100, 100, 0, 0);  // x grows to the left
+  DrawVectorArrowAlt(*surface, 20, 50, 60, 50, graphics::kBlack, 0);
+  EXPECT_EQ(surface->ScaleLeft(), 100);
+  // The tip at x = 60 lies left of the tail on the picture: the barbs reach right of it.
+  const int tip = static_cast<int>(std::lround(surface->ToPixelX(60)));
+  const int row = static_cast<int>(std::lround(surface->ToPixelY(50)));
+  surface->SetScaleMode(graphics::ScaleMode::Pixels);
+  int right = 0, left = 0;
+  for (int dx = 1; dx <= 10; ++dx)
+    for (int dy : {-2, -1, 1, 2}) {
+      right += surface->Point(tip + dx, row + dy) == graphics::kBlack ? 1 : 0;
+      left += surface->Point(tip - dx, row + dy) == graphics::kBlack ? 1 : 0;
+    }
+  EXPECT_GT(right, 0);
+  EXPECT_EQ(left, 0);
+  // The main routine leaves the main scale.
+  DrawVectorArrow(*surface, 20, 50, 60, 50, graphics::kBlack, 0);
+  EXPECT_EQ(surface->ScaleLeft(), 0);
+}
+
+TEST_F(ArrowTest, BeforeTheFirstDayLabelArrowsAreNotCutAtItsEmptyBox) {
+  driverState.hitBoxes[1].dayLabelBox = HitBox();
+  DrawVectorArrow(*surface, 20, 50, 40, 90, graphics::kBlack, 0);
+  EXPECT_TRUE(Black(39, 88));
+}
+
+}  // namespace
+}  // namespace vesk
