@@ -1,0 +1,55 @@
+// The sample's plot windows on a real X display: each used window at its stored place.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/forms/FormsImpl.h"
+#include "tests/postprocessor/windows/PlotWindowFixture.h"
+
+namespace vesktest {
+namespace {
+
+class PlotWindowsOnScreen : public PlotWindowTest {
+ protected:
+  void SetUp() override {
+    // The test runs against an X server of its own; the suite's default is offscreen.
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    PlotWindowTest::SetUp();
+  }
+};
+
+// The whole screen, saved as path.
+QImage Screenshot(const std::filesystem::path& path) {
+  const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+  if (screen.save(QString::fromStdString(path.string()))) std::cout << "screen picture: " << path << "\n";
+  return screen;
+}
+
+TEST_F(PlotWindowsOnScreen, UsedWindowsStandAtTheirStoredPlaces) {
+  ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb");
+  // The program works in its own folder; the picture goes where the test was started.
+  const std::filesystem::path picture = std::filesystem::current_path() / "plot_windows.png";
+  ASSERT_TRUE(StartOnSample());
+  Window().cmdgoplot_Click();
+  LetEventsRun(500);
+  for (int w = 1; w <= 4; ++w) {
+    SCOPED_TRACE("window " + std::to_string(w));
+    const QWidget* window = Plot(w).WindowHandle().widget;
+    ASSERT_TRUE(window->isVisible());
+    const vesk::PlotWindowSettings& s = vesk::portfolio.window[w];
+    EXPECT_NEAR(window->frameGeometry().x(), s.windowLeft / 15, 1);
+    EXPECT_NEAR(window->frameGeometry().y(), s.windowTop / 15, 1);
+  }
+  EXPECT_FALSE(Screenshot(picture).isNull());
+  EXPECT_TRUE(std::filesystem::exists(picture));
+  EXPECT_TRUE(prompter->messages.empty());
+}
+
+}  // namespace
+}  // namespace vesktest
