@@ -35,5 +35,6 @@
 #include "postprocessor/state/sections.h"
 #include "postprocessor/state/animation.h"
 #include "postprocessor/state/curve_store.h"
+#include "postprocessor/state/plot_windows.h"
 #include "postprocessor/state/profiles.h"
 #include "postprocessor/state/side_file.h"

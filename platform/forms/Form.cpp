@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <cmath>
@@ -67,7 +68,8 @@ class KeyPreviewFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || !m_form.KeyPreview()) return false;
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((!press && event->type() != QEvent::KeyRelease) || !m_form.KeyPreview()) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != m_window) return false;
     // A key the control leaves is passed on to its parents: the form has seen it already.
@@ -77,9 +79,19 @@ class KeyPreviewFilter : public QObject {
     m_lastWidget = widget;
     auto* key = static_cast<QKeyEvent*>(event);
     int code = VirtualKey(key->key());
-    if (code == 0) return false;
-    m_form.UserKey(code, static_cast<int>(key->modifiers() >> 25));
-    return code == 0;
+    const int shift = ShiftState(key->modifiers());
+    if (!press) {
+      if (code != 0) m_form.UserKeyUp(code, shift);
+      return false;
+    }
+    if (code != 0) {
+      m_form.UserKey(code, shift);
+      if (code == 0) return true;
+    }
+    int typed = TypedCharacter(*key);
+    if (typed == 0) return false;
+    m_form.UserKeyPress(typed);
+    return typed == 0;
   }
 
  private:
@@ -87,6 +99,34 @@ class KeyPreviewFilter : public QObject {
   QWidget* m_window;
   const QEvent* m_lastEvent = nullptr;
   QPointer<QWidget> m_lastWidget;
+};
+
+// Reports the mouse over the inner area to the form, in the order the programs expect.
+class MouseFilter : public QObject {
+ public:
+  MouseFilter(Form& form, QWidget* client) : QObject(client), m_form(form) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    Form::MouseAction action;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress: action = Form::MouseAction::Down; break;
+      case QEvent::MouseMove: action = Form::MouseAction::Move; break;
+      case QEvent::MouseButtonRelease: action = Form::MouseAction::Up; break;
+      case QEvent::MouseButtonDblClick: action = Form::MouseAction::DoubleClick; break;
+      default: return false;
+    }
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    // A press or release names its own button; a move the buttons held.
+    const int button = static_cast<int>(action == Form::MouseAction::Move ? mouse->buttons().toInt()
+                                                                           : mouse->button()) & 7;
+    const QPointF at = mouse->position();
+    m_form.UserMouse(action, button, ShiftState(mouse->modifiers()), at.x(), at.y());
+    return false;
+  }
+
+ private:
+  Form& m_form;
 };
 
 std::unique_ptr<WidgetHandle> MakeClient() {
@@ -116,6 +156,9 @@ Form::Form(const std::string& name) : Container(MakeClient()), m_name(name), m_c
   window->setWindowTitle(ToQt(m_caption));
   window->setFont(ToQFont(m_font));
   QCoreApplication::instance()->installEventFilter(new KeyPreviewFilter(*this, window));
+  // Moves without a button reach the form only when it asks for them.
+  client->setMouseTracking(true);
+  client->installEventFilter(new MouseFilter(*this, client));
   // The frame is ours to keep in twips; start with the screen's default window size.
   m_width = 4800;
   m_height = 3600;
@@ -299,6 +342,35 @@ bool Form::UserClose() {
 
 void Form::UserKey(int& keyCode, int shift) {
   if (m_keyPreview && KeyDown) KeyDown(keyCode, shift);
+}
+
+void Form::UserKeyPress(int& keyAscii) {
+  if (m_keyPreview && KeyPress) KeyPress(keyAscii);
+}
+
+void Form::UserKeyUp(int& keyCode, int shift) {
+  if (m_keyPreview && KeyUp) KeyUp(keyCode, shift);
+}
+
+void Form::UserMouse(MouseAction action, int button, int shift, double x, double y) {
+  switch (action) {
+    case MouseAction::Down:
+      m_releaseEndsDoubleClick = false;
+      if (MouseDown) MouseDown(button, shift, x, y);
+      break;
+    case MouseAction::Move:
+      if (MouseMove) MouseMove(button, shift, x, y);
+      break;
+    case MouseAction::Up:
+      if (MouseUp) MouseUp(button, shift, x, y);
+      if (!m_releaseEndsDoubleClick && Click) Click();
+      m_releaseEndsDoubleClick = false;
+      break;
+    case MouseAction::DoubleClick:
+      m_releaseEndsDoubleClick = true;
+      if (DblClick) DblClick();
+      break;
+  }
 }
 
 void Form::UserStateChanged(WindowState state) {

@@ -78,6 +78,19 @@ class Form : public Container {
   std::function<void(bool& cancel)> QueryUnload;  // close box, system close or Unload
   std::function<void()> UnloadEvent;
   std::function<void(int& keyCode, int shift)> KeyDown;
+  // With key preview too: the character a key types, after KeyDown (the handler may set it to 0 to
+  // keep it from the control), and the release of a key.
+  std::function<void(int& keyAscii)> KeyPress;
+  std::function<void(int& keyCode, int shift)> KeyUp;
+  // The mouse over the inner area and the controls on it that leave it to the form; x and y in
+  // pixels of the inner area. button: 1 left, 2 right, 4 middle; shift as for keys. A click comes
+  // after its MouseUp; a double click comes in place of the second press, and its release gives
+  // MouseUp without Click.
+  std::function<void(int button, int shift, double x, double y)> MouseDown;
+  std::function<void(int button, int shift, double x, double y)> MouseMove;
+  std::function<void(int button, int shift, double x, double y)> MouseUp;
+  std::function<void()> Click;
+  std::function<void()> DblClick;
   // The window became the active one (true) or stopped being it (false).
   std::function<void(bool active)> ActiveChanged;
 
@@ -86,6 +99,10 @@ class Form : public Container {
   void UserMoved(int32_t left, int32_t top);
   bool UserClose();
   void UserKey(int& keyCode, int shift);
+  void UserKeyPress(int& keyAscii);
+  void UserKeyUp(int& keyCode, int shift);
+  enum class MouseAction { Down, Move, Up, DoubleClick };
+  void UserMouse(MouseAction action, int button, int shift, double x, double y);
   void UserStateChanged(WindowState state);
   WidgetHandle& WindowHandle() const { return *m_window; }
 
@@ -100,6 +117,7 @@ class Form : public Container {
   WindowState m_state = WindowState::Normal;
   bool m_visible = false, m_loaded = true, m_keyPreview = false, m_hasMenu = false;
   bool m_unloading = false;
+  bool m_releaseEndsDoubleClick = false;  // the next release belongs to a double click: no Click
   std::unique_ptr<WidgetHandle> m_window;  // the top-level window around the inner area
 };
 

@@ -64,6 +64,10 @@ int VirtualKey(int qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
     case Qt::Key_Left: return 37;
     case Qt::Key_Up: return 38;
     case Qt::Key_Right: return 39;
@@ -72,5 +76,17 @@ int VirtualKey(int qtKey) {
     default: return qtKey < 128 ? qtKey : 0;
   }
 }
+
+int TypedCharacter(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    default: return event.text().isEmpty() ? 0 : static_cast<unsigned char>(FromQt(event.text())[0]);
+  }
+}
+
+int ShiftState(Qt::KeyboardModifiers modifiers) { return static_cast<int>(modifiers.toInt() >> 25) & 7; }
 
 }  // namespace forms

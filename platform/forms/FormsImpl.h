@@ -1,6 +1,7 @@
 #pragma once
 // Toolkit side of the form layer, shared by its own sources only; program code never includes it.
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QRadioButton>
 #include <QString>
@@ -47,6 +48,11 @@ QColor ToQColor(uint32_t color);
 // Key codes as the programs know them (the Windows virtual keys; letters and digits as ASCII); 0
 // for a key they have no code for.
 int VirtualKey(int qtKey);
+// The character a key event types (Windows-1252): 13 for Enter, 8 for Backspace, 27 for Esc; 0
+// for a key that types none.
+int TypedCharacter(const QKeyEvent& event);
+// The shift state of the programs from the toolkit's modifiers: 1 Shift, 2 Ctrl, 4 Alt.
+int ShiftState(Qt::KeyboardModifiers modifiers);
 
 // The text a button shows: "&" marks the access key and is not drawn; "&&" is one "&".
 QString ShownText(const QString& text);

@@ -27,6 +27,9 @@ MenuItem::MenuItem(MenuItem& menu, const std::string& caption) : m_handle(std::m
     auto* sub = new QMenu(ToQt(menu.m_caption), m_handle->form->WindowHandle().widget);
     menu.m_handle->action->setMenu(sub);
     menu.m_handle->menu = sub;
+    // Opening a menu is its Click, as for a command.
+    MenuItem* owner = &menu;
+    QObject::connect(sub, &QMenu::aboutToShow, [owner] { owner->Choose(); });
   }
   auto* action = new QAction(menu.m_handle->menu);
   menu.m_handle->menu->addAction(action);
@@ -39,7 +42,10 @@ MenuItem::MenuItem(MenuItem& menu, const std::string& caption) : m_handle(std::m
   });
 }
 
-MenuItem::~MenuItem() = default;
+MenuItem::~MenuItem() {
+  // The menu stays with its form's window; it must not call back an item that is gone.
+  if (m_handle->menu) QObject::disconnect(m_handle->menu, &QMenu::aboutToShow, nullptr, nullptr);
+}
 
 void MenuItem::SetCaption(const std::string& caption) {
   m_caption = caption;

@@ -1,5 +1,6 @@
 #include "platform/forms/PictureBox.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -26,6 +27,17 @@ class PictureWidget : public QWidget {
       painter.drawText(QPointF(t.x * tx, t.y * ty + metrics.ascent()), ToQt(t.text));
   }
 
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (!m_box.MouseMove) {
+      event->ignore();
+      return;
+    }
+    const double ux = Screen::TwipsPerPixelX() / m_box.TwipsPerUnit();
+    const double uy = Screen::TwipsPerPixelY() / m_box.TwipsPerUnit();
+    m_box.MouseMove(static_cast<int>(event->buttons().toInt()) & 7, ShiftState(event->modifiers()),
+                    event->position().x() * ux, event->position().y() * uy);
+  }
+
  private:
   const PictureBox& m_box;
 };
@@ -38,6 +50,7 @@ PictureBox::PictureBox(Container& parent, double twipsPerUnit)
   // The widget came after the base was built: it leads back to its control as every other does.
   Handle().widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(static_cast<Control*>(this))));
   Handle().widget->setFont(ToQFont(Font()));
+  Handle().widget->setMouseTracking(true);
   Handle().widget->show();
 }
 

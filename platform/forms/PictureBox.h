@@ -1,6 +1,7 @@
 #pragma once
 // A strip on which texts are printed at places in its own units (pixels unless changed); the
 // texts stay until Cls.
+#include <functional>
 #include <string>
 #include <vector>
 #include "platform/forms/Control.h"
@@ -19,6 +20,8 @@ class PictureBox : public Control {
   void PrintAt(double x, double y, const std::string& text);
   const std::vector<PrintedText>& Texts() const { return m_texts; }
   double TwipsPerUnit() const { return m_twipsPerUnit; }
+  // The pointer over the box, in its units; buttons and shift as for a form's mouse.
+  std::function<void(int button, int shift, double x, double y)> MouseMove;
 
  private:
   double m_twipsPerUnit;

@@ -29,6 +29,8 @@ class SurfaceWidget : public QWidget {
 SurfaceView::SurfaceView(Container& parent, const graphics::Surface& surface)
     : Control(parent, std::make_unique<WidgetHandle>()) {
   Handle().widget = new SurfaceWidget(surface, parent.ClientHandle().widget);
+  // The picture covers its form: pointer moves pass through it to the form's mouse events.
+  Handle().widget->setMouseTracking(true);
   Handle().widget->show();
 }
 

@@ -24,16 +24,13 @@ class LineEdit : public QLineEdit {
   }
   void keyPressEvent(QKeyEvent* event) override {
     if (int code = VirtualKey(event->key()); code != 0 && m_owner && m_owner->KeyDown) {
-      m_owner->KeyDown(code, static_cast<int>(event->modifiers() >> 25));
+      m_owner->KeyDown(code, ShiftState(event->modifiers()));
       if (code == 0) {
         event->accept();
         return;
       }
     }
-    int key = 0;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) key = 13;
-    else if (event->key() == Qt::Key_Backspace) key = 8;
-    else if (!event->text().isEmpty()) key = static_cast<unsigned char>(FromQt(event->text())[0]);
+    int key = TypedCharacter(*event);
     if (key != 0 && m_owner && m_owner->KeyPress) {
       const int typed = key;
       m_owner->KeyPress(key);

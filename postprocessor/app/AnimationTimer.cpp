@@ -19,8 +19,8 @@ void MakeCurrent(const std::function<PlotWindowTarget&(int)>& plotWindow, int w)
   plotDevices.currentPlotForm = &plotWindow(w);
 }
 
-// The overlays drawn again over the new frame, in the mirrored range of a mirrored window; the
-// main scale after.
+}  // namespace
+
 void DrawFrameOverlays(int w) {
   const size_t sw = static_cast<size_t>(w);
   const PlotWindowSettings& s = portfolio.window[sw];
@@ -33,8 +33,6 @@ void DrawFrameOverlays(int w) {
   DrawGridLines(s, window, 0);
   if (s.orientation == 1) SetWindowScale(window, sw, false);
 }
-
-}  // namespace
 
 void AnimationTick(const std::function<PlotWindowTarget&(int)>& plotWindow, const std::function<void()>& letEventsRun) {
   if (plotCommand.animationTickBusy == 1) {

@@ -7,6 +7,10 @@
 
 namespace vesk {
 
+// The overlays of window w drawn again over its new frame on the current plot form, in the
+// mirrored range of a mirrored window and the main scale after.
+void DrawFrameOverlays(int w);
+
 // plotWindow(w) gives plot window w = 1..6; letEventsRun lets pending window events run.
 void AnimationTick(const std::function<PlotWindowTarget&(int)>& plotWindow, const std::function<void()>& letEventsRun);
 

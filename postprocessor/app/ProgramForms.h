@@ -12,6 +12,8 @@
 #include "postprocessor/app/frmadd.h"
 #include "postprocessor/app/frmsaveas.h"
 #include "postprocessor/app/getfile.h"
+#include "postprocessor/windows/DeferredCommands.h"
+#include "postprocessor/windows/PlotEditors.h"
 #include "postprocessor/windows/window1.h"
 
 namespace vesk {
@@ -35,6 +37,11 @@ class ProgramForms {
   dialogs::frmcheck frmcheck;
   dialogs::frmcriteria frmcriteria;
   dialogs::frmtime frmtime;
+
+  // The dialogs that plot-window clicks and commands open.
+  vesk::PlotEditors plotEditors;
+  // The plot-window commands that wait for a long draw to end.
+  vesk::DeferredCommands deferredCommands;
 
   // Plot window w = 1..6: window 1 is the default instance, 2..6 are plotWindow2..plotWindow6.
   window1& PlotWindow(int w) { return *m_plotWindows[static_cast<size_t>(w - 1)]; }

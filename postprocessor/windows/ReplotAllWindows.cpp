@@ -1,5 +1,6 @@
 #include "postprocessor/windows/ReplotAllWindows.h"
 
+#include "platform/forms/Application.h"
 #include "platform/forms/ScopedFlag.h"
 #include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/driver/PlotDevices.h"
@@ -22,6 +23,9 @@ void ReplotAllWindows() {
     plotDevices.currentPlotForm = &forms.PlotWindow(w);
     ApplyWindowVisibility(w);
   }
+  // The window system reports the new places and sizes later, as events: they must find the
+  // events still muted rather than start six resize replots.
+  ::forms::Application::DoEvents();
   muted.Restore();
   for (int w = 1; w <= kPlotWindows; ++w) {
     programFlags.reloadData = 1;

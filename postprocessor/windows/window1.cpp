@@ -8,14 +8,15 @@
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/render/AnimationControl.h"
+#include "postprocessor/draw/GridLines.h"
 #include "postprocessor/state/program_flags.h"
 
 namespace vesk {
 
 window1::window1(const std::string& name, int number)
     : Form(name), m_canvas(graphics::Surface::ForScreen(1, 1)), m_picture(*this, *m_canvas), mapholder(*this),
-      mnuFile(*this, "&File"), cmdPrint(mnuFile, "&Print"), cmdqp(mnuFile, "Trace Switcher"),
-      cmdexit(mnuFile, "E&xit"), options(*this, "&Options"), legend(options, "&Legend"),
+      winexit(*this, "E&xit"), cmdPrint(*this, "&Print"), cmdqp(*this, "Trace Switcher"),
+      options(*this, "&Options"), legend(options, "&Legend"),
       optcolor(options, "&Color"), cmdswitch(options, "Switch &Format"), cmdswitch2(cmdswitch, "This Window"),
       cmdformat1(cmdswitch, "All Windows Overlayed "), cmdformat2(cmdswitch, "All Windows Separated"),
       cmdsmall(options, "Small Font"), cmdlarge(options, "Large Font"), cmddefault(options, "Default Font"),
@@ -31,12 +32,15 @@ window1::window1(const std::string& name, int number)
       cmdoverall(options, "Overall Statistics"), cmdtable(options, "Statistics Table"),
       cmdthreeday(options, "&Yesterday/Tomorrow"), cmdthreeday2(cmdthreeday, "This Window"),
       cmdadd2(options, "&Add 2nd Run"), cmd2nd1(cmdadd2, "This Window"), cmddatel(options, "Use &Date in Legend "),
-      cmddatel2(cmddatel, "This Window"), animation(*this, "&Animation"), astop(animation, "&Stop"), ago(animation, "&Go"),
+      cmddatel2(cmddatel, "This Window"), animation(*this, "&Animation"), astop(animation, "&Stop"),
+      ago(animation, "&Go"), areset(animation, "&Reset"), daystart(animation, "Set Starting &Day..."),
+      cmdavi(animation, "&AVI Recording..."), setrate(animation, "&Frame Rate..."),
       cmdselect(animation, "&Mark Zones..."),
       cmddiff(animation, "Difference..."), cmddate(animation, "&Date"), cmdvel(animation, "&Vectors"),
       showgrid(animation, "Grid"), cmdhydro(animation, "&Hydrograph..."), cmdprofile(animation, "&Reservoir"),
       cmdorientation(animation, "Switch Orientation"), cmddata(*this, "&Export"), cmdfilex(cmddata, "to File"),
-      cmdexcelx(cmddata, "to Excel"), cmdiso(*this, "Iso Line"), cmdsurf(*this, "&Surfer"), m_number(number) {
+      cmdexcelx(cmddata, "to Excel"), cmdiso(*this, "Iso Line"), cmdsurf(*this, "&Surfer"), Timer1(200, false),
+      m_number(number) {
   SetTag(std::to_string(number));
   SetCaption("Window " + std::to_string(number));
   SetFont({"Small Fonts", 6, true});
@@ -46,10 +50,9 @@ window1::window1(const std::string& name, int number)
     Picture1[k]->SetVisible(k == 0);
   }
   mapholder.SetVisible(false);
-  m_menus = {{"mnuFile", &mnuFile},
+  m_menus = {{"winexit", &winexit},
              {"cmdPrint", &cmdPrint},
              {"cmdqp", &cmdqp},
-             {"cmdexit", &cmdexit},
              {"options", &options},
              {"legend", &legend},
              {"optcolor", &optcolor},
@@ -96,6 +99,10 @@ window1::window1(const std::string& name, int number)
              {"animation", &animation},
              {"astop", &astop},
              {"ago", &ago},
+             {"areset", &areset},
+             {"daystart", &daystart},
+             {"cmdavi", &cmdavi},
+             {"setrate", &setrate},
              {"cmdselect", &cmdselect},
              {"cmddiff", &cmddiff},
              {"cmddate", &cmddate},
@@ -112,10 +119,32 @@ window1::window1(const std::string& name, int number)
   // As designed: the legend is on, and Surfer is offered only where the settings enable it.
   legend.SetChecked(true);
   cmdsurf.SetVisible(false);
+  SetKeyPreview(true);
+  for (size_t k = 0; k < Picture1.size(); ++k) {
+    Picture1[k]->SetTag(std::to_string(number));
+    Picture1[k]->MouseMove = [this, k](int, int, double x, double y) { Picture1_MouseMove(static_cast<int>(k), x, y); };
+  }
+  Resize = [this] { Form_Resize(); };
+  Timer1.Tick = [this] { Timer1_Timer(); };
   QueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
-  cmdexit.Click = [this] { cmdexit_Click(); };
+  winexit.Click = [this] { winexit_Click(); };
+  // The mouse in the window's scale: the picture covers the inner area from its corner.
+  MouseDown = [this](int button, int shift, double, double) { Form_MouseDown(button, shift); };
+  MouseMove = [this](int button, int shift, double px, double py) {
+    Form_MouseMove(button, shift, m_canvas->FromPixelX(px), m_canvas->FromPixelY(py));
+  };
+  MouseUp = [this](int, int, double, double) { Form_MouseUp(); };
+  Click = [this] { Form_Click(); };
+  DblClick = [this] { Form_DblClick(); };
+  KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
+  KeyPress = [this](int& keyAscii) { Form_KeyPress(keyAscii); };
+  KeyUp = [this](int& keyCode, int shift) { Form_KeyUp(keyCode, shift); };
+  animation.Click = [this] { animation_Click(); };
   ago.Click = [this] { ago_Click(); };
   astop.Click = [this] { astop_Click(); };
+  areset.Click = [this] { areset_Click(); };
+  daystart.Click = [this] { daystart_Click(); };
+  setrate.Click = [this] { setrate_Click(); };
 }
 
 window1::~window1() {
@@ -123,31 +152,35 @@ window1::~window1() {
   if (plotDevices.currentPlotForm == this) plotDevices.currentPlotForm = nullptr;
 }
 
+void window1::MakeCurrent() {
+  programFlags.currentWindow = static_cast<int16_t>(m_number);  // the number the Tag holds
+  plotDevices.currentPlotForm = this;
+}
+
 void window1::Form_QueryUnload(bool& cancel) {
   // While the program closes, every window goes without its own exit.
   if (startup.programClosing == 1) return;
-  cmdexit_Click();
+  winexit_Click();
+  // The six windows live as long as the program: a closed window is only hidden.
   cancel = true;
 }
 
-// The animation timer steps every Animation window from the frame it shows.
-void window1::ago_Click() { StartAnimation(); }
-
-void window1::astop_Click() { StopAnimation(); }
-
-void window1::cmdexit_Click() {
-  ProgramForms& f = Forms();
-  for (int w = 1; w <= 6; ++w) f.PlotWindow(w).Hide();
-  f.frmadd.Show();
-  f.frmadd.RefreshItemList();
-}
-
 void window1::DrawOnScreen() {
-  programFlags.currentWindow = static_cast<int16_t>(m_number);
-  plotDevices.currentPlotForm = this;
+  MakeCurrent();
   int device = 0;
   DrawPlotWindow(device, Forms().frmcheck);
   Refresh();
+}
+
+void window1::DrawSameFrame() {
+  plotCommand.redrawSameFrame = 1;
+  DrawOnScreen();
+  plotCommand.redrawSameFrame = 0;
+}
+
+void window1::DrawGridLinesOnScreen() {
+  DrawGridLines(portfolio.window[m_number], Canvas(), 0);
+  m_picture.Refresh();
 }
 
 graphics::Surface& window1::Canvas() {

@@ -22,6 +22,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/MenuItem.h"
+#include <QMenu>
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/Panel.h"
 #include "platform/forms/ScopedFlag.h"
@@ -159,7 +160,7 @@ TEST_F(EventRules, KeyDownSeesEveryKeyFirstAndCanSwallowAnEditingKey) {
   bool swallow = true;
   text.KeyDown = [&](int& code, int) {
     log.push_back(code);
-    if (swallow) code = 0;
+    if (swallow && code != 36) code = 0;  // Home is let through
   };
   text.KeyPress = [&](int& key) { log.push_back(-key); };
   press(Qt::Key_Backspace);  // the cursor stands at the end
@@ -167,7 +168,7 @@ TEST_F(EventRules, KeyDownSeesEveryKeyFirstAndCanSwallowAnEditingKey) {
   press(Qt::Key_Delete);
   press(Qt::Key_7, "7");
   EXPECT_EQ(text.Text(), "120.5");
-  EXPECT_EQ(log, (std::vector<int>{8, 46, '7'})) << "a swallowed key reaches no KeyPress";
+  EXPECT_EQ(log, (std::vector<int>{8, 36, 46, '7'})) << "a swallowed key reaches no KeyPress";
 
   swallow = false;
   log.clear();
@@ -386,3 +387,13 @@ TEST_F(EventRules, FolderListOpensByCodeAndSelectsByClick) {
 }
 
 }  // namespace
+
+TEST_F(EventRules, OpeningAMenuRunsItsClick) {
+  forms::Form form("f");
+  forms::MenuItem menu(form, "&Animation");
+  forms::MenuItem entry(menu, "&Go");
+  int opened = 0;
+  menu.Click = [&] { ++opened; };
+  emit menu.Handle().menu->aboutToShow();
+  EXPECT_EQ(opened, 1);
+}

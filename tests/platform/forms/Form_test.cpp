@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <QThread>
@@ -26,6 +27,8 @@
 #include "platform/forms/Screen.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Timer.h"
+#include "platform/forms/SurfaceView.h"
+#include "platform/graphics/Surface.h"
 
 namespace {
 
@@ -153,6 +156,59 @@ TEST_F(Forms, KeyPreviewSeesKeysBeforeTheFocusedControlAndCanSwallowThem) {
   press(Qt::Key_Escape, "");  // left by the box and passed to its parents: still seen once
   EXPECT_EQ(seen, (std::vector<int>{'B', 46, 27}));
   EXPECT_EQ(text.Text(), "ab") << "typed keys still reach the box";
+}
+
+TEST_F(Forms, KeyPreviewGivesTypedCharactersAndReleasesToo) {
+  forms::Form form("f");
+  form.SetKeyPreview(true);
+  std::vector<std::string> seen;
+  form.KeyDown = [&](int& key, int shift) { seen.push_back("down " + std::to_string(key) + "/" + std::to_string(shift)); };
+  form.KeyPress = [&](int& ascii) { seen.push_back("press " + std::to_string(ascii)); };
+  form.KeyUp = [&](int& key, int shift) { seen.push_back("up " + std::to_string(key) + "/" + std::to_string(shift)); };
+  QWidget* window = form.WindowHandle().widget;
+  auto send = [window](QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers mods, const QString& typed) {
+    QKeyEvent event(type, key, mods, typed);
+    QApplication::sendEvent(window, &event);
+  };
+  send(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+  send(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+  send(QEvent::KeyPress, Qt::Key_PageDown, Qt::ControlModifier, "");  // types nothing
+  send(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "");
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 32/0", "press 32", "up 32/0", "down 34/2", "down 27/0", "press 27"}));
+}
+
+TEST_F(Forms, MouseOverThePictureReachesTheFormInTheOrderOfAClickAndADoubleClick) {
+  forms::Form form("f");
+  form.Move(0, 0, 6000, 4500);
+  const std::unique_ptr<graphics::Surface> image = graphics::Surface::ForScreen(200, 100);
+  forms::SurfaceView picture(form, *image);
+  picture.Move(0, 0, form.ScaleWidth(), form.ScaleHeight());
+  std::vector<std::string> seen;
+  auto mouse = [&](const char* what) {
+    return [&seen, what](int button, int shift, double x, double y) {
+      seen.push_back(std::string(what) + " " + std::to_string(button) + "/" + std::to_string(shift) + " " +
+                     std::to_string(int(x)) + "," + std::to_string(int(y)));
+    };
+  };
+  form.MouseDown = mouse("down");
+  form.MouseMove = mouse("move");
+  form.MouseUp = mouse("up");
+  form.Click = [&] { seen.push_back("click"); };
+  form.DblClick = [&] { seen.push_back("dblclick"); };
+  QWidget* target = picture.Handle().widget;
+  auto send = [target](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held,
+                       Qt::KeyboardModifiers mods) {
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, mods);
+    QApplication::sendEvent(target, &event);
+  };
+  send(QEvent::MouseMove, {10, 20}, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  send(QEvent::MouseButtonPress, {10, 20}, Qt::RightButton, Qt::RightButton, Qt::AltModifier);
+  send(QEvent::MouseMove, {30, 40}, Qt::NoButton, Qt::RightButton, Qt::AltModifier);
+  send(QEvent::MouseButtonRelease, {30, 40}, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+  send(QEvent::MouseButtonDblClick, {30, 40}, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  send(QEvent::MouseButtonRelease, {30, 40}, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  EXPECT_EQ(seen, (std::vector<std::string>{"move 0/0 10,20", "down 2/4 10,20", "move 2/4 30,40", "up 2/0 30,40",
+                                            "click", "dblclick", "up 1/0 30,40"}));
 }
 
 TEST_F(Forms, FocusMovesByCodeAndTheFormReportsTheControlHoldingIt) {

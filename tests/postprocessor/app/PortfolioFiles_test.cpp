@@ -92,8 +92,12 @@ TEST_F(PortfolioFiles, ASaveWritesWhereThePlotWindowsAreNowAndTakesTheAxesAsSave
   vesk::portfolio.window[3].yMax = 9;
   vesk::portfolio.window[3].xScaleDefault = 0;
   vesk::window1& moved = forms->PlotWindow(2);
-  moved.UserMoved(40, 30);  // pixels, as the user drags and sizes the window
+  // Pixels, as the user drags and sizes the window; muted, so that the window's resize does not
+  // store its new place itself and only the save can write it.
+  vesk::programFlags.ignoreEvents = 1;
+  moved.UserMoved(40, 30);
   moved.UserResized(500, 300);
+  vesk::programFlags.ignoreEvents = 0;
   const int32_t W = vesk::windowForms.screenWidthTwips, H = vesk::windowForms.screenHeightTwips;
   ASSERT_NE(moved.Left(), vesk::portfolio.window[2].windowLeft) << "the stored place is the old one";
 

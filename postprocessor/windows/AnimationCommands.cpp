@@ -1,0 +1,43 @@
+#include "postprocessor/windows/AnimationCommands.h"
+
+#include "platform/base/Prompt.h"
+#include "postprocessor/app/AnimationTimer.h"
+#include "postprocessor/app/ProgramForms.h"
+#include "postprocessor/render/AnimationControl.h"
+#include "postprocessor/render/AnimationFrame.h"
+#include "postprocessor/state.h"
+#include "postprocessor/windows/ReplotAllWindows.h"
+#include "postprocessor/windows/SaveWindowPlacement.h"
+
+namespace vesk {
+
+void StepAnimationWindows(int16_t direction) {
+  animation.animationDirection = direction;
+  for (int w = 1; w <= kPlotWindows; ++w) {
+    Forms().PlotWindow(w).MakeCurrent();
+    const PlotWindowSettings& s = portfolio.window[w];
+    if (s.windowType != kAnimation) continue;
+    try {
+      DrawAnimationFrame();
+    } catch (const PlotDrawError& e) {
+      base::MsgBox("Error reading file " + e.file() + "\r" + e.what(), base::MsgButtons::OK, base::MsgIcon::Exclamation);
+      continue;
+    }
+    if (s.hydrographFlag == 2) continue;
+    DrawFrameOverlays(w);
+  }
+}
+
+void ResetAnimation() {
+  StopAnimation();
+  SaveWindowPlacement();
+  ReplotAllWindows();
+}
+
+void StopRecording() {
+  startup.recordingOn = 0;
+  if (animation.recorder) animation.recorder->StopRec();
+  animation.recorder.reset();
+}
+
+}  // namespace vesk
