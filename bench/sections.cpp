@@ -195,6 +195,14 @@ class Window : public testsupport::NullPlotWindow {
   Window() : NullPlotWindow(1600, 1000) {}
 };
 
+int BlackPixels(graphics::Surface& surface) {
+  surface.SetScaleMode(graphics::ScaleMode::Pixels);
+  int count = 0;
+  for (int y = 0; y < surface.PixelHeight(); ++y)
+    for (int x = 0; x < surface.PixelWidth(); ++x) count += surface.Point(x, y) == graphics::kBlack;
+  return count;
+}
+
 std::string ZoneRun(bool checkerboard) {
   constexpr int ns = 252, nl = 102;
   testsupport::PlotFileLayout layout = testsupport::SimpleRun(ns, nl, 1);
@@ -236,12 +244,15 @@ void BM_ZoneOutline(benchmark::State& state) {
   ReadPlotFileHeader(path, 1);
   const RunHeader& run = runs.runHeader[1];
   PlotWindowSettings& s = portfolio.window[1];
-  s.xMin = run.segmentBoundaryDistance[1], s.xMax = run.segmentBoundaryDistance[static_cast<size_t>(run.segmentCount)];
+  // The branch's segments 2 to 251, all of them inside the axis.
+  s.xMin = run.segmentBoundaryDistance[2], s.xMax = run.segmentBoundaryDistance[static_cast<size_t>(run.segmentCount)];
   s.yMin = 0, s.yMax = 105, s.cellMarkingFlag = 1, s.criteriaConstituent1 = 1, s.criteriaLowerBound1 = 1, s.criteriaUpperBound1 = 1;
   auto& scale = driverState.scales.windowScale[1];
   scale[1] = s.xMin, scale[2] = s.xMax, scale[3] = -5, scale[4] = 110;
   window.Canvas().SetScale(scale[1], scale[4], scale[2], scale[3]);
   for (auto _ : state) DrawZoneOutline(window.Canvas(), nullptr, 0);
+  // A fixture that outlines nothing would time only the reads.
+  if (BlackPixels(window.Canvas()) < 1000) state.SkipWithError("the zone outline drew no border");
 }
 BENCHMARK(BM_ZoneOutline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -57,6 +57,11 @@ Transfer FileDescriptor::ReadAt(int64_t offset, void* buffer, size_t count) cons
   });
 }
 
+void FileDescriptor::WillReadAt(int64_t offset, int64_t count) const {
+  if (m_fd == -1 || offset < 0 || count <= 0) return;
+  ::posix_fadvise(m_fd, static_cast<off_t>(offset), static_cast<off_t>(count), POSIX_FADV_WILLNEED);
+}
+
 Transfer FileDescriptor::Read(void* buffer, size_t count) {
   char* bytes = static_cast<char*>(buffer);
   return Loop(count, [&](size_t done, size_t left) { return ::read(m_fd, bytes + done, left); });

@@ -38,6 +38,9 @@ class FileDescriptor {
 
   // Up to count bytes at offset, fewer only at the end of the file or on an error.
   Transfer ReadAt(int64_t offset, void* buffer, size_t count) const;
+  // Tells the system that count bytes at offset will be read soon, so that it fetches them while
+  // the caller works on what it read before. Only a hint: nothing is reported.
+  void WillReadAt(int64_t offset, int64_t count) const;
   // Up to count bytes from the current position on.
   Transfer Read(void* buffer, size_t count);
   // All count bytes at offset, fewer only on an error.

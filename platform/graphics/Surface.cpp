@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <utility>
 
 #include "platform/base/Text.h"
 #include "platform/graphics/FontNames.h"
@@ -47,13 +49,35 @@ QString ToQString(const std::string& text) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// std::lround for values within the pixel limit, without the library call: a frame rounds the
+// corners of tens of thousands of cells. Both the whole part and the rest are exact there.
+int RoundHalfAway(double value) {
+  const int whole = static_cast<int>(value);
+  const double rest = value - whole;
+  return whole + static_cast<int>(rest >= 0.5) - static_cast<int>(rest <= -0.5);
+}
+
+// Fills count pixels from row on, two at a time: cells are a few pixels wide, so the loop's own
+// steps count as much as the stores.
+void FillRow(QRgb* row, int count, QRgb rgb) {
+  const uint64_t pair = static_cast<uint64_t>(rgb) << 32 | rgb;
+  int x = 0;
+  for (; x + 2 <= count; x += 2) std::memcpy(row + x, &pair, sizeof pair);
+  if (x < count) row[x] = rgb;
+}
+
 // A coordinate that can be handed to the integer pixel calls; false for NaN and infinities, which
 // would otherwise turn into undefined integers.
 bool ToDevice(double value, int& out) {
   if (!std::isfinite(value)) return false;
-  out = static_cast<int>(std::lround(std::clamp(value, -kPixelLimit, kPixelLimit)));
+  out = RoundHalfAway(std::clamp(value, -kPixelLimit, kPixelLimit));
   return true;
 }
+
+// Pixels from left to right and top to bottom, both ends included.
+struct PixelRect {
+  int left = 0, top = 0, right = -1, bottom = -1;
+};
 
 Qt::PenStyle PenStyleOf(int16_t drawStyle, int16_t drawWidth) {
   // Patterns apply to thin pens only; a wider pen is solid.
@@ -73,6 +97,8 @@ Qt::PenStyle PenStyleOf(int16_t drawStyle, int16_t drawWidth) {
 struct Surface::Impl {
   bool isPrinter = false;
   QImage image;
+  // The image's size, read on every coordinate conversion.
+  int imageWidth = 0, imageHeight = 0;
   // Kept open between drawing calls, which makes thousands of cells per frame cheap; closed
   // before the image's pixels are read or set directly.
   mutable std::unique_ptr<QPainter> screenPainter;
@@ -96,11 +122,11 @@ struct Surface::Impl {
   // A system printer may keep a resolution of its own; the PDF file takes the one asked for.
   int PixelWidth() const {
     return isPrinter ? printer->pageLayout().paintRectPixels(printer->resolution()).width()
-                     : image.width();
+                     : imageWidth;
   }
   int PixelHeight() const {
     return isPrinter ? printer->pageLayout().paintRectPixels(printer->resolution()).height()
-                     : image.height();
+                     : imageHeight;
   }
   double TwipsPerPixel() const {
     return kTwipsPerInch / (isPrinter ? printer->resolution() : kScreenDpi);
@@ -115,18 +141,27 @@ struct Surface::Impl {
     const double unit = mode == ScaleMode::Twips ? TwipsPerPixel() : 1.0;
     return {0, 0, PixelWidth() * unit, PixelHeight() * unit};
   }
-  double UnitsPerPixelX() const { return PixelWidth() > 0 ? Scale().width / PixelWidth() : 1.0; }
-  double UnitsPerPixelY() const { return PixelHeight() > 0 ? Scale().height / PixelHeight() : 1.0; }
+  double ExtentWidth() const { return mode == ScaleMode::User ? scaleWidth : Scale().width; }
+  double ExtentHeight() const { return mode == ScaleMode::User ? scaleHeight : Scale().height; }
+  double UnitsPerPixelX() const { return PixelWidth() > 0 ? ExtentWidth() / PixelWidth() : 1.0; }
+  double UnitsPerPixelY() const { return PixelHeight() > 0 ? ExtentHeight() / PixelHeight() : 1.0; }
+  // The user scale, the one drawing uses, is read directly: a frame converts every cell corner.
   double ToPixelX(double x) const {
+    if (mode == ScaleMode::User) return (x - scaleLeft) * PixelWidth() / scaleWidth;
     const Extent e = Scale();
     return (x - e.left) * PixelWidth() / e.width;
   }
   double ToPixelY(double y) const {
+    if (mode == ScaleMode::User) return (y - scaleTop) * PixelHeight() / scaleHeight;
     const Extent e = Scale();
     return (y - e.top) * PixelHeight() / e.height;
   }
-  double FromPixelX(double px) const { return Scale().left + px * UnitsPerPixelX(); }
-  double FromPixelY(double py) const { return Scale().top + py * UnitsPerPixelY(); }
+  double FromPixelX(double px) const {
+    return (mode == ScaleMode::User ? scaleLeft : Scale().left) + px * UnitsPerPixelX();
+  }
+  double FromPixelY(double py) const {
+    return (mode == ScaleMode::User ? scaleTop : Scale().top) + py * UnitsPerPixelY();
+  }
 
   QFont MakeFont() const {
     const InstalledFont installed = InstalledFontFor(fontName, fontSize > 0 ? fontSize : 8.25);
@@ -157,9 +192,12 @@ struct Surface::Impl {
     if (!metrics) metrics.emplace(Font(), Device());
     return *metrics;
   }
+  // The last text measured and its advance in pixels: curves measure the same dash over and over.
+  mutable std::optional<std::pair<std::string, int>> measured;
   void FontChanged() {
     font.reset();
     metrics.reset();
+    measured.reset();
   }
 
   QPen Pen(Color color) const {
@@ -208,19 +246,17 @@ struct Surface::Impl {
     step(painter);
   }
   // Filled cells are written as spans straight into the image: a frame of tens of thousands of
-  // cells costs little more than one fill of the plot area.
+  // cells costs little more than one fill of the plot area. The painter, when open, stays open:
+  // it paints into the same pixels and keeps nothing of them, so the two may take turns.
   bool CanWriteDirectly() const { return !isPrinter && drawMode == kModeCopyPen && !image.isNull(); }
-  void FillSpans(const QRect& area, Color color) {
-    const QRect inside = area.intersected(image.rect());
-    if (inside.isEmpty()) return;
-    EndScreenPainting();
+  void FillSpans(const PixelRect& area, Color color) {
+    const int left = std::max(area.left, 0), right = std::min(area.right, imageWidth - 1);
+    const int top = std::max(area.top, 0), bottom = std::min(area.bottom, imageHeight - 1);
+    if (left > right || top > bottom) return;
     const QRgb rgb = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-      QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
-      std::fill(row + inside.left(), row + inside.right() + 1, rgb);
-    }
+    for (int y = top; y <= bottom; ++y) FillRow(reinterpret_cast<QRgb*>(bits + y * stride) + left, right - left + 1, rgb);
   }
   // A thin solid line with both ends inside the image, written pixel by pixel from end to end,
   // both ends included: arrows and outlines of tens of thousands of cells a frame cost no
@@ -318,6 +354,8 @@ void Surface::Resize(int widthPixels, int heightPixels) {
   if (d.isPrinter) return;
   d.EndScreenPainting();
   d.image = QImage(std::max(1, widthPixels), std::max(1, heightPixels), QImage::Format_RGB32);
+  d.imageWidth = d.image.width();
+  d.imageHeight = d.image.height();
   const int dotsPerMeter = static_cast<int>(std::lround(kScreenDpi / 0.0254));
   d.image.setDotsPerMeterX(dotsPerMeter);
   d.image.setDotsPerMeterY(dotsPerMeter);
@@ -390,7 +428,9 @@ void Surface::SetFontBold(bool bold) {
 }
 
 double Surface::TextWidth(const std::string& text) const {
-  return m_impl->Metrics().horizontalAdvance(ToQString(text)) * m_impl->UnitsPerPixelX();
+  const Impl& d = *m_impl;
+  if (!d.measured || d.measured->first != text) d.measured.emplace(text, d.Metrics().horizontalAdvance(ToQString(text)));
+  return d.measured->second * d.UnitsPerPixelX();
 }
 
 double Surface::TextHeight(const std::string& /*text*/) const {
@@ -436,12 +476,17 @@ void Surface::Line(double x1, double y1, double x2, double y2, Color color) {
   int a, b, c, e;
   if (ToDevice(d.ToPixelX(x1), a) && ToDevice(d.ToPixelY(y1), b) && ToDevice(px2, c) &&
       ToDevice(py2, e)) {
-    if ((a == c || b == e) && d.CanWriteDirectly() && d.drawStyle == kDrawSolid) {
+    const bool solid = d.CanWriteDirectly() && d.drawStyle == kDrawSolid;
+    if (solid && (a == c || b == e)) {
       // A solid level or upright line is the rectangle its square-capped pen covers.
       const int width = std::max<int>(1, d.drawWidth), low = (width - 1) / 2, high = width / 2;
-      d.FillSpans(QRect(QPoint(std::min(a, c) - low, std::min(b, e) - low),
-                        QPoint(std::max(a, c) + high, std::max(b, e) + high)),
+      d.FillSpans({std::min(a, c) - low, std::min(b, e) - low, std::max(a, c) + high, std::max(b, e) + high},
                   color);
+    } else if (solid && d.drawWidth <= 1 && std::abs(a - c) <= 1 && std::abs(b - e) <= 1) {
+      // A thin line to a neighbouring pixel is its two end pixels; curves of many points are
+      // mostly such steps.
+      d.FillSpans({a, b, a, b}, color);
+      d.FillSpans({c, e, c, e}, color);
     } else if (!d.WriteThinLine(a, b, c, e, color)) {
       d.Paint([&](QPainter& painter) {
         painter.setPen(d.Pen(color));
@@ -459,10 +504,10 @@ void Surface::Box(double x1, double y1, double x2, double y2, Color color, bool 
   int a, b, c, e;
   if (ToDevice(d.ToPixelX(x1), a) && ToDevice(d.ToPixelY(y1), b) && ToDevice(px2, c) &&
       ToDevice(py2, e)) {
-    const QRect rect(QPoint(std::min(a, c), std::min(b, e)), QPoint(std::max(a, c), std::max(b, e)));
     if (filled && d.CanWriteDirectly()) {
-      d.FillSpans(rect, color);
+      d.FillSpans({std::min(a, c), std::min(b, e), std::max(a, c), std::max(b, e)}, color);
     } else {
+      const QRect rect(QPoint(std::min(a, c), std::min(b, e)), QPoint(std::max(a, c), std::max(b, e)));
       d.Paint([&](QPainter& painter) {
         if (filled) {
           painter.fillRect(rect, ToQColor(color));
@@ -506,14 +551,8 @@ void Surface::PSet(double x, double y, Color color) {
   if (!ToDevice(px, a) || !ToDevice(py, b)) return;
   const int size = std::max<int>(1, d.drawWidth);
   const QRect dot(a - (size - 1) / 2, b - (size - 1) / 2, size, size);
-  if (!d.isPrinter && d.drawMode == kModeCopyPen) {
-    d.EndScreenPainting();
-    const QRect inside = dot.intersected(d.image.rect());
-    for (int j = inside.top(); j <= inside.bottom(); ++j) {
-      for (int i = inside.left(); i <= inside.right(); ++i) {
-        d.image.setPixel(i, j, ToQColor(color).rgb());
-      }
-    }
+  if (d.CanWriteDirectly()) {
+    d.FillSpans({dot.left(), dot.top(), dot.right(), dot.bottom()}, color);
     return;
   }
   d.Paint([&](QPainter& painter) { painter.fillRect(dot, ToQColor(color)); });
@@ -563,7 +602,7 @@ void Surface::Polygon(const std::vector<PixelPoint>& points) {
       bottom = std::max(bottom, p.y);
     }
     top = std::max(top, 0);
-    bottom = std::min(bottom, d.image.height() - 1);
+    bottom = std::min(bottom, d.imageHeight - 1);
     const size_t n = points.size();
     for (int y = top; y <= bottom; ++y) {
       double left = kPixelLimit, right = -kPixelLimit;
@@ -581,8 +620,7 @@ void Surface::Polygon(const std::vector<PixelPoint>& points) {
         right = std::max(right, x);
       }
       if (left > right) continue;
-      const int l = static_cast<int>(std::lround(left)), r = static_cast<int>(std::lround(right));
-      d.FillSpans(QRect(QPoint(l, y), QPoint(r, y)), d.fill);
+      d.FillSpans({RoundHalfAway(left), y, RoundHalfAway(right), y}, d.fill);
     }
     return;
   }

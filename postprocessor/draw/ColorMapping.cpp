@@ -1,7 +1,6 @@
 #include "postprocessor/draw/ColorMapping.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "postprocessor/state/portfolio_model.h"
 #include "postprocessor/state/program_flags.h"
@@ -18,10 +17,12 @@ int ColorIndexForValue(double value, double start, double end, const ColorScale&
     if (value <= end) return n;
     if (value >= start) return 1;
   }
-  // Only a value strictly between unequal limits gets here, or one that is not a number.
-  const double index = std::floor(1 + (value - start) * (n - 1) / (end - start) + 0.5);
+  // Only a value strictly between unequal limits gets here, or one that is not a number. The level
+  // is the whole part of the rounded position; from 1 up, truncation is that whole part, and is
+  // cheaper than floor in a call made for every cell part.
+  const double index = 1 + (value - start) * (n - 1) / (end - start) + 0.5;
   if (!(index >= 1)) return 1;
-  if (index > n) return n;
+  if (index >= n + 1) return n;
   return static_cast<int>(index);
 }
 

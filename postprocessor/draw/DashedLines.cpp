@@ -95,8 +95,9 @@ void StyledLineTo(DashPen& pen, graphics::Surface& device, double x, double y, i
     // Not walked; the line is still drawn, or left out where it cannot be.
     if (std::isfinite(d)) device.Line(device.CurrentX(), device.CurrentY(), x, y);
   } else {
-    for (;;) {
-      d = std::hypot(target.x - current.x, target.y - current.y);
+    // The first pass measures from where d was measured: the walk has not moved yet.
+    for (bool moved = false;; moved = true) {
+      if (moved) d = std::hypot(target.x - current.x, target.y - current.y);
       if (d < pen.dashRemaining) break;
       if (pen.dashRemaining != 0) {
         const double f = pen.dashRemaining / d;

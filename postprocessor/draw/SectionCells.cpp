@@ -1,7 +1,9 @@
 #include "postprocessor/draw/SectionCells.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "postprocessor/draw/ColorMapping.h"
 #include "postprocessor/state/portfolio_model.h"
@@ -81,6 +83,55 @@ struct ColourOf {
     BandColorForValue(value, colour);
     return colour;
   }
+};
+
+// The parts of the cells of the three columns a smoothed column is painted from: each part is
+// painted once and read as a neighbour by the columns on either side, and is worked out once per
+// call with its colour number. A cell keeps the parts of the count last asked for; super-smooth
+// raises the count from cell to cell.
+class PartCache {
+ public:
+  struct Part {
+    CellPart part;
+    int colour = 0;
+  };
+
+  PartCache(int KT, const ColourOf& colourOf) : m_KT(KT), m_colourOf(colourOf) {}
+
+  // Part j of n of cell k of column i whose surface lies at E.
+  const Part& Get(int i, int k, int n, int j, float E) {
+    Column& column = m_columns[static_cast<size_t>(i % 3)];
+    if (column.index != i) {
+      column.index = i;
+      for (Cell& cell : column.cells) cell.n = 0;
+    }
+    const size_t sk = static_cast<size_t>(k);
+    if (sk >= column.cells.size()) column.cells.resize(sk + 1);
+    Cell& cell = column.cells[sk];
+    if (cell.n != n) {
+      cell.n = n;
+      cell.parts.resize(static_cast<size_t>(n));
+      for (int p = 1; p <= n; ++p) {
+        Part& part = cell.parts[static_cast<size_t>(p - 1)];
+        part.part = SubdivideCellVertically(i, k, n, p, E, m_KT);
+        part.colour = m_colourOf(part.part.value);
+      }
+    }
+    return cell.parts[static_cast<size_t>(j - 1)];
+  }
+
+ private:
+  struct Cell {
+    int n = 0;
+    std::vector<Part> parts;
+  };
+  struct Column {
+    int index = -1;
+    std::vector<Cell> cells;
+  };
+  int m_KT;
+  const ColourOf& m_colourOf;
+  std::array<Column, 3> m_columns;
 };
 
 bool BarrierAt(int item, int segment, int layer) {
@@ -194,10 +245,12 @@ void DrawSectionCells(graphics::Surface& window, int item, int first, int last, 
   const ColourOf colourOf{banded, start, end};
   auto stepColour = [&](double sample) {
     if (inValues) return colourOf(sample);
-    const double level = std::floor(sample + 1.5);
+    // The level is the whole part of sample + 1.5; from 1 up, truncation gives it.
+    const double level = sample + 1.5;
     if (!(level >= 1)) return 1;
-    return level > levels ? levels : static_cast<int>(level);
+    return level >= levels + 1 ? levels : static_cast<int>(level);
   };
+  PartCache parts(KT, colourOf);
 
   EraseLostWater(window, first, last);
   AnimationTrace& trace = sections.trace;
@@ -235,13 +288,14 @@ void DrawSectionCells(graphics::Surface& window, int item, int first, int last, 
       const bool upBlocked = BarrierAt(item, i, layer) || i == first || CellCountOf(i - 1) < k || k < kTopUp;
       const bool downBlocked = BarrierAt(item, i + 1, layer) || i == last || CellCountOf(i + 1) < k || k < kTopDown;
       for (int j = 1; j <= n; ++j) {
-        const CellPart part = SubdivideCellVertically(i, k, n, j, surface, KT);
+        const PartCache::Part& own = parts.Get(i, k, n, j, surface);
+        const CellPart& part = own.part;
         const double v = part.value;
         if (std::fabs(v) > std::fabs(trace.animationTraceValue(si, win.w))) {
           trace.animationTraceValue(si, win.w) = v;
           trace.animationTraceTime(si, win.w) = day;
         }
-        const int c0 = colourOf(v);
+        const int c0 = own.colour;
         const float y1 = part.top;
         float y2 = part.bottom;
         if (y2 > y1) y2 = y1 - 0.1f;
@@ -249,16 +303,18 @@ void DrawSectionCells(graphics::Surface& window, int item, int first, int last, 
         double vUp = v, dUp = half;
         int cUp = c0;
         if (!upBlocked) {
-          vUp = SubdivideCellVertically(i - 1, k, n, j, win.Surface(i - 1), KT).value;
+          const PartCache::Part& up = parts.Get(i - 1, k, n, j, win.Surface(i - 1));
+          vUp = up.part.value;
           dUp = (Edge(i + 1) - Edge(i - 1)) / 2;
-          cUp = colourOf(vUp);
+          cUp = up.colour;
         }
         double vDown = v, dDown = half;
         int cDown = c0;
         if (!downBlocked) {
-          vDown = SubdivideCellVertically(i + 1, k, n, j, win.Surface(i + 1), KT).value;
+          const PartCache::Part& down = parts.Get(i + 1, k, n, j, win.Surface(i + 1));
+          vDown = down.part.value;
           dDown = (Edge(i + 2) - Edge(i)) / 2;
-          cDown = colourOf(vDown);
+          cDown = down.colour;
         }
         if (y1 < win.Bottom(i + 1)) {
           dDown = half;

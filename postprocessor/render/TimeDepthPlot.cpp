@@ -32,6 +32,9 @@ namespace {
 
 constexpr double kFeetPerMetre = 0.3048;
 constexpr int kRefreshEvery = 30;
+// Output times whose records are asked of the disk before they are read: from a cold cache the
+// plot then reads while it paints.
+constexpr int kReadAhead = 8;
 
 // Parts per cell by vertical smoothing: finer than the Animation's.
 int TimeDepthParts(int16_t verticalSmoothing) {
@@ -98,9 +101,15 @@ void DrawStrips(const RenderArea& area, int item, const BigFile& file, int64_t f
   strip.interval = interval;
   bool naturalEnd = false;
 
+  auto readAhead = [&](int64_t n) {
+    file.Descriptor().WillReadAt(TimeRecordOffset(handle, n), std::min<int64_t>(kTimeRecordBytes, handle.recordLength));
+    file.Descriptor().WillReadAt(CellRecordOffset(handle, n, it.itemConstituentPosition), handle.recordLength);
+  };
+  for (int64_t n = k0; n < k0 + kReadAhead; ++n) readAhead(n);
   for (int64_t k = k0, read = 0;; ++k) {
     const int64_t offset = TimeRecordOffset(handle, k);
     if (offset >= fileSize || driverState.cancelDrawing == 1) break;
+    readAhead(k + kReadAhead);
     if (!ReadOutputRecord(handle, k, file, record)) break;
     if (++read % kRefreshEvery == 0) {
       plotDevices.currentPlotForm->Refresh();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStringList>
 
@@ -15,6 +17,7 @@
 #include <set>
 
 #include "platform/graphics/FontNames.h"
+#include "platform/graphics/SurfaceImage.h"
 
 namespace graphics {
 namespace {
@@ -171,6 +174,58 @@ TEST(SurfaceTest, DottedLineLeavesGaps) {
   for (int x = 0; x < 60; ++x) ink += surface->Point(x, 2) == kBlack;
   EXPECT_GT(ink, 10);
   EXPECT_LT(ink, 50);
+}
+
+// Lines and boxes of every kind the surface writes into the image itself (level, upright, to a
+// neighbouring pixel, filled boxes, dots) interleaved with lines the painter draws, each in its own
+// colour so that a change of order shows: the picture is the one the painter alone makes.
+TEST(SurfaceTest, PixelsWrittenDirectlyAreThePaintersPixels) {
+  constexpr int kSize = 40;
+  auto surface = Surface::ForScreen(kSize, kSize);
+  surface->SetScaleMode(ScaleMode::Pixels);
+  QImage reference(kSize, kSize, QImage::Format_RGB32);
+  reference.fill(Qt::white);
+  QPainter painter(&reference);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  unsigned seed = 7;
+  auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+  };
+  for (int n = 0; n < 3000; ++n) {
+    const int x = next(kSize + 6) - 3, y = next(kSize + 6) - 3;
+    const int reach = n % 3 == 0 ? 12 : 1;
+    const int x2 = x + next(2 * reach + 1) - reach, y2 = y + next(2 * reach + 1) - reach;
+    const int16_t width = n % 7 == 0 ? 3 : 1;
+    const Color colour = Rgb(n % 251, (n / 251) % 256, 90);
+    const QColor qcolour(RedOf(colour), GreenOf(colour), BlueOf(colour));
+    surface->SetDrawWidth(width);
+    switch (n % 5) {
+      case 3:
+        surface->Box(x, y, x2, y2, colour, true);
+        painter.fillRect(QRect(QPoint(std::min(x, x2), std::min(y, y2)), QPoint(std::max(x, x2), std::max(y, y2))), qcolour);
+        break;
+      case 4:
+        surface->PSet(x, y, colour);
+        painter.fillRect(QRect(x - (width - 1) / 2, y - (width - 1) / 2, width, width), qcolour);
+        break;
+      default: {
+        surface->Line(x, y, x2, y2, colour);
+        QPen pen(qcolour);
+        pen.setWidth(width);
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.drawLine(x, y, x2, y2);
+      }
+    }
+  }
+  painter.end();
+  const QImage& picture = ImageOf(*surface);
+  int differing = 0;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) differing += picture.pixel(x, y) != reference.pixel(x, y);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST(SurfaceTest, PolygonAndCircleAndPictureCopy) {
