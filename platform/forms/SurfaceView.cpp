@@ -1,5 +1,6 @@
 #include "platform/forms/SurfaceView.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -12,15 +13,25 @@ namespace {
 
 class SurfaceWidget : public QWidget {
  public:
-  SurfaceWidget(const graphics::Surface& surface, QWidget* parent) : QWidget(parent), m_surface(surface) {}
+  SurfaceWidget(const SurfaceView& view, const graphics::Surface& surface, QWidget* parent)
+      : QWidget(parent), m_view(view), m_surface(surface) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.drawImage(0, 0, graphics::ImageOf(m_surface));
   }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (!m_view.MouseMove) {
+      event->ignore();
+      return;
+    }
+    m_view.MouseMove(static_cast<int>(event->buttons().toInt()) & 7, ShiftState(event->modifiers()),
+                     event->position().x(), event->position().y());
+  }
 
  private:
+  const SurfaceView& m_view;
   const graphics::Surface& m_surface;
 };
 
@@ -28,7 +39,7 @@ class SurfaceWidget : public QWidget {
 
 SurfaceView::SurfaceView(Container& parent, const graphics::Surface& surface)
     : Control(parent, std::make_unique<WidgetHandle>()) {
-  Handle().widget = new SurfaceWidget(surface, parent.ClientHandle().widget);
+  Handle().widget = new SurfaceWidget(*this, surface, parent.ClientHandle().widget);
   // The picture covers its form: pointer moves pass through it to the form's mouse events.
   Handle().widget->setMouseTracking(true);
   Handle().widget->show();

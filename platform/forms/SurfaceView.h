@@ -1,6 +1,8 @@
 #pragma once
 // A control that shows the picture of a screen drawing surface, as drawn so far. The surface is
 // the program's; the control only paints it, from its top-left corner, when asked.
+#include <functional>
+
 #include "platform/forms/Control.h"
 
 namespace graphics {
@@ -14,6 +16,9 @@ class SurfaceView : public Control {
   SurfaceView(Container& parent, const graphics::Surface& surface);
   // Paints the surface's current picture now.
   void Refresh();
+  // The pointer over the view, in pixels from its corner; buttons and shift as for a form's mouse.
+  // Unset, the moves pass through to the form beneath.
+  std::function<void(int button, int shift, double px, double py)> MouseMove;
 };
 
 }  // namespace forms

@@ -258,35 +258,6 @@ struct Surface::Impl {
     const qsizetype stride = image.bytesPerLine();
     for (int y = top; y <= bottom; ++y) FillRow(reinterpret_cast<QRgb*>(bits + y * stride) + left, right - left + 1, rgb);
   }
-  // A thin solid line with both ends inside the image, written pixel by pixel from end to end,
-  // both ends included: arrows and outlines of tens of thousands of cells a frame cost no
-  // painter set-up each.
-  bool WriteThinLine(int x1, int y1, int x2, int y2, Color color) {
-    if (!CanWriteDirectly() || drawStyle != kDrawSolid || drawWidth > 1) return false;
-    const QRect bounds = image.rect();
-    if (!bounds.contains(x1, y1) || !bounds.contains(x2, y2)) return false;
-    EndScreenPainting();
-    const QRgb rgb = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    int error = dx + dy;
-    for (int x = x1, y = y1;;) {
-      reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
-      if (x == x2 && y == y2) break;
-      const int twice = 2 * error;
-      if (twice >= dy) {
-        error += dy;
-        x += sx;
-      }
-      if (twice <= dx) {
-        error += dx;
-        y += sy;
-      }
-    }
-    return true;
-  }
   void EndScreenPainting() const {
     if (screenPainter) {
       screenPainter->end();
@@ -487,7 +458,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, Color color) {
       // mostly such steps.
       d.FillSpans({a, b, a, b}, color);
       d.FillSpans({c, e, c, e}, color);
-    } else if (!d.WriteThinLine(a, b, c, e, color)) {
+    } else {
       d.Paint([&](QPainter& painter) {
         painter.setPen(d.Pen(color));
         painter.drawLine(a, b, c, e);

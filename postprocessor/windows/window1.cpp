@@ -122,7 +122,9 @@ window1::window1(const std::string& name, int number)
   SetKeyPreview(true);
   for (size_t k = 0; k < Picture1.size(); ++k) {
     Picture1[k]->SetTag(std::to_string(number));
-    Picture1[k]->MouseMove = [this, k](int, int, double x, double y) { Picture1_MouseMove(static_cast<int>(k), x, y); };
+    Picture1[k]->MouseMove = [this, k](int, int, double px, double py) {
+      Picture1_MouseMove(static_cast<int>(k), m_boxPictures[k]->FromPixelX(px), m_boxPictures[k]->FromPixelY(py));
+    };
   }
   Resize = [this] { Form_Resize(); };
   Timer1.Tick = [this] { Timer1_Timer(); };

@@ -266,6 +266,10 @@ int main(int argc, char** argv) {
   PlotWindowSettings& zone = portfolio.window[6];
   zone.criteriaConstituent1 = 12;
   zone.criteriaLowerBound1 = 0, zone.criteriaUpperBound1 = 4;
+  // The stem holds over 10^8 m3, beyond the automatic scale's largest step: the scale is the
+  // portfolio's own.
+  zone.yScaleDefault = 0;
+  zone.yMin = 0, zone.yMax = 1.5e8f, zone.yStep = 2.5e7f;
   portfolio.units = "SI";
   if (!WritePortfolioFile(base::JoinPath(folder, "sample.fol"), portfolio, windowForm, {19200, 14400})) return 1;
   // The same portfolio with the velocity vectors and the model grid over the Animation: speeds of

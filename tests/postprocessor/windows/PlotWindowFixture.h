@@ -21,7 +21,7 @@ class PlotWindowTest : public AppTest {
     for (const char* name : {"sample.fol", "lake.w2p"})
       std::filesystem::copy_file(std::string(SOURCE_ROOT) + "/samples/" + name, samples + "/" + name);
     WriteText(programFolder + "/vesk.ini", {samples + "/sample.fol", "SI", "NOSURFER", "-----"});
-    return Start() && vesk::portfolio.itemCount == 4;
+    return Start() && vesk::portfolio.itemCount == 7;
   }
 
   vesk::window1& Plot(int w) { return forms->PlotWindow(w); }

@@ -110,8 +110,8 @@ TEST_F(PlotWindowKeys, StartingDayAndFrameRateReachTheirDialogs) {
 TEST_F(PlotWindowKeys, StepKeysMoveEveryAnimationWindowByTheFrameSkipWhicheverWindowHasTheFocus) {
   ASSERT_TRUE(StartOnSample());
   // Animation windows 1 and 3 around the Profile window 2.
-  vesk::CopyPortfolioItem(1, 3);
-  vesk::portfolio.item[3].itemWindow = 3;
+  vesk::CopyPortfolioItem(1, 4);
+  vesk::portfolio.item[4].itemWindow = 3;
   Window().cmdgoplot_Click();
   vesk::startup.frameSkip = 2;
   const int32_t start1 = vesk::sections.windows.windowRecord[1], start3 = vesk::sections.windows.windowRecord[3];

@@ -13,7 +13,7 @@ using PlotWindowPlacement = PlotWindowTest;
 TEST_F(PlotWindowPlacement, ReplotShowsOnlyUsedWindowsAndTheLastItemOfAWindowDecidesItsType) {
   ASSERT_TRUE(StartOnSample());
   // Only the Time Series item is left, in window 3.
-  vesk::CopyPortfolioItem(3, 1);
+  vesk::CopyPortfolioItem(4, 1);
   vesk::portfolio.itemCount = 1;
   vesk::ReplotAllWindows();
   for (int w = 1; w <= vesk::kPlotWindows; ++w) EXPECT_EQ(Plot(w).Visible(), w == 3) << w;

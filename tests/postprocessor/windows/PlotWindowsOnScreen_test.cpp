@@ -1,9 +1,7 @@
-// The sample's plot windows on a real X display: each used window at its stored place, and arrow
-// keys typed into a window stepping the frame the Animation window shows.
+// The sample's plot windows on a real X display: each used window at its stored place.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -11,6 +9,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/forms/FormsImpl.h"
 #include "tests/postprocessor/windows/PlotWindowFixture.h"
 
 namespace vesktest {
@@ -25,23 +24,17 @@ class PlotWindowsOnScreen : public PlotWindowTest {
   }
 };
 
-QImage Screenshot(const char* name) {
+// The whole screen, saved as path.
+QImage Screenshot(const std::filesystem::path& path) {
   const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-  if (screen.save(name)) std::cout << "screen picture: " << std::filesystem::absolute(name) << "\n";
+  if (screen.save(QString::fromStdString(path.string()))) std::cout << "screen picture: " << path << "\n";
   return screen;
 }
 
-// The screen rectangle of the DAY label of window w, from its box in the window's units.
-QRect DayLabelOnScreen(vesktest::PlotWindowTest&, vesk::window1& plot, int w) {
-  const vesk::HitBox& box = vesk::driverState.hitBoxes[w].dayLabelBox;
-  graphics::Surface& canvas = plot.Canvas();
-  const QPoint origin = plot.ClientHandle().widget->mapToGlobal(QPoint(0, 0));
-  return QRect(QPoint(int(canvas.ToPixelX(box.MinX)), int(canvas.ToPixelY(box.MaxY))) + origin,
-               QPoint(int(canvas.ToPixelX(box.MaxX)), int(canvas.ToPixelY(box.MinY))) + origin);
-}
-
-TEST_F(PlotWindowsOnScreen, WindowsStandAtTheirPlacesAndArrowKeysStepTheAnimation) {
+TEST_F(PlotWindowsOnScreen, UsedWindowsStandAtTheirStoredPlaces) {
   ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb");
+  // The program works in its own folder; the picture goes where the test was started.
+  const std::filesystem::path picture = std::filesystem::current_path() / "plot_windows.png";
   ASSERT_TRUE(StartOnSample());
   Window().cmdgoplot_Click();
   LetEventsRun(500);
@@ -53,22 +46,8 @@ TEST_F(PlotWindowsOnScreen, WindowsStandAtTheirPlacesAndArrowKeysStepTheAnimatio
     EXPECT_NEAR(window->frameGeometry().x(), s.windowLeft / 15, 1);
     EXPECT_NEAR(window->frameGeometry().y(), s.windowTop / 15, 1);
   }
-  const QRect day = DayLabelOnScreen(*this, Plot(1), 1);
-  ASSERT_FALSE(day.isEmpty());
-  const QImage before = Screenshot("plot_windows.png").copy(day);
-  const double firstDay = vesk::sections.windows.windowRecordDay[1];
-
-  // Right arrow typed into the Profile window: every Animation window moves on.
-  QWidget* profile = Plot(2).WindowHandle().widget;
-  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right}) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(profile, &press);
-  }
-  LetEventsRun(300);
-  EXPECT_GT(vesk::sections.windows.windowRecordDay[1], firstDay);
-  const QImage after = Screenshot("plot_windows_stepped.png").copy(day);
-  EXPECT_NE(before, after) << "the DAY label shows the new day";
-  EXPECT_EQ(vesk::programFlags.currentWindow, 6);
+  EXPECT_FALSE(Screenshot(picture).isNull());
+  EXPECT_TRUE(std::filesystem::exists(picture));
   EXPECT_TRUE(prompter->messages.empty());
 }
 

@@ -24,7 +24,7 @@ TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
     std::filesystem::copy_file(std::string(SOURCE_ROOT) + "/samples/" + name, samples + "/" + name);
   WriteText(programFolder + "/vesk.ini", {samples + "/sample.fol", "SI", "NOSURFER", "-----"});
   ASSERT_TRUE(Start());
-  ASSERT_EQ(vesk::portfolio.itemCount, 5);
+  ASSERT_EQ(vesk::portfolio.itemCount, 7);
 
   Window().cmdgoplot_Click();
 
@@ -33,15 +33,12 @@ TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
     SCOPED_TRACE("window " + std::to_string(w));
     const vesk::PlotWindowSettings& s = vesk::portfolio.window[w];
     vesk::window1& plot = forms->PlotWindow(w);
-    const bool used = w <= 4;
-    EXPECT_EQ(plot.Visible(), used);
-    // Hidden windows are placed too, so that they come back where they were.
+    EXPECT_TRUE(plot.Visible()) << "the sample uses all six windows";
     EXPECT_EQ(plot.Left(), s.windowLeft);
     EXPECT_EQ(plot.Top(), s.windowTop);
     EXPECT_EQ(plot.Width(), s.windowWidth);
     EXPECT_EQ(plot.Height(), s.windowHeight);
     EXPECT_EQ(vesk::driverState.windowBusy[w], 0);
-    if (!used) continue;
 
     EXPECT_EQ(vesk::driverState.windowPlotted[w], 1);
     EXPECT_LT(s.xMin, s.xMax) << "automatic X scale";
@@ -55,14 +52,8 @@ TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
     EXPECT_EQ(canvas.Point(s.xMax, midY), black) << "right edge of the frame";
     EXPECT_EQ(canvas.Point(midX, s.yMin), black) << "bottom edge of the frame";
     const bool painted = s.windowType == vesk::kAnimation || s.windowType == vesk::kTimeDepth;
-    if (s.windowType == vesk::kProfile) {
-      EXPECT_TRUE(canvas.SavePng("sample_window" + std::to_string(w) + ".png"));
-    } else if (painted) {
-      EXPECT_NE(canvas.Point(midX, midY), graphics::kWhite) << "the section or the colour plot";
-      EXPECT_TRUE(canvas.SavePng("sample_window" + std::to_string(w) + ".png"));
-    } else {
-      EXPECT_EQ(canvas.Point(midX, midY), graphics::kWhite) << "nothing drawn inside the frame yet";
-    }
+    if (painted) EXPECT_NE(canvas.Point(midX, midY), graphics::kWhite) << "the section or the colour plot";
+    EXPECT_TRUE(canvas.SavePng("sample_window" + std::to_string(w) + ".png"));
     // Around the frame: the axes' labels, the titles and their boxes.
     const vesk::OverlayList& overlay = vesk::drawState.windowOverlays[w];
     int texts = 0;
@@ -72,7 +63,7 @@ TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
     EXPECT_FALSE(s.plotTitle.empty());
     const vesk::WindowHitBoxes& boxes = vesk::driverState.hitBoxes[w];
     EXPECT_LT(boxes.xAxisBox.MaxY, s.yMin) << "the X labels hang below the axis";
-    EXPECT_LT(boxes.yAxisBox.MinX, s.xMin) << "the Y labels stand left of the axis";
+    EXPECT_LT(boxes.yAxisBox.MinX, s.xMin) << "the Y labels stand left of the axis " << s.yMin << " " << s.yMax << " " << s.yStep;
     EXPECT_LT(boxes.plotTitleBox.MinX, boxes.plotTitleBox.MaxX);
   }
   // The profiles of the dam on two days, the survey of the first matched, its statistics kept.
