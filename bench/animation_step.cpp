@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +22,6 @@
 #include "postprocessor/state.h"
 #include "tests/support/AnimationWindow.h"
 #include "tests/support/NullPlotWindow.h"
-#include "tests/support/PlotFileWriter.h"
 #include "tests/support/RepeatedRun.h"
 
 namespace {
@@ -37,39 +35,11 @@ class Window : public testsupport::NullPlotWindow {
   Window() : NullPlotWindow(1600, 1000) {}
 };
 
-// 200 segments (2..201) of 100 wet layers (2..101), values that change along x, with depth and
-// from output to output; each block written with its own day, so the file has no holes.
+// 200 segments (2..201) of 100 wet layers (2..101), made once.
 std::string AnimationRun() {
   const char* given = std::getenv("BENCH_ANIMATION_RUN");
   const std::string path = given != nullptr ? given : "/tmp/bench_animation.w2p";
-  testsupport::PlotFileLayout layout = testsupport::SimpleRun(kSegments, kLayers, 1);
-  layout.layerValues.clear();
-  for (int k = 1; k <= kLayers; ++k) layout.layerValues.push_back(static_cast<float>(kLayers - k));
-  layout.downstreamSegments = {kSegments - 1};
-  layout.constituentCodes = {1, 2};
-  layout.endDay = kOutputs;
-  testsupport::OutputTimeLayout& out = layout.outputs[0];
-  out.time.day = 1;
-  out.time.topLayer = 2;
-  out.time.surfaceElevation = kLayers - 1;
-  const int lv = layout.leadingValues;
-  std::vector<float>& v = out.time.values;
-  v.assign(size_t(2 + lv + 3 * kSegments + 1), 0);
-  v[0] = std::bit_cast<float>(int32_t{kSegments - 1});
-  for (int s = 1; s <= kSegments; ++s) {
-    v[size_t(s)] = std::bit_cast<float>(int32_t{kLayers - 1});
-    v[size_t(2 + lv + kSegments + s)] = kLayers - 1;
-    v[size_t(2 + lv + 2 * kSegments + s)] = std::bit_cast<float>(int32_t{2});
-  }
-  std::vector<float> field(size_t(kSegments * kLayers));
-  for (size_t c = 0; c < field.size(); ++c) field[c] = static_cast<float>(c / kSegments) * 0.2f + float(c % kSegments) * 0.05f;
-  out.cells.assign(kConstituents + 3, field);
-  // The first cell of the item's constituent moves with the output, so every frame differs.
-  const size_t cellsAt = static_cast<size_t>(testsupport::RecordLengthOf(layout));
-  testsupport::WriteRepeatedRun(path, layout, kOutputs, [cellsAt](std::string& block, int64_t n) {
-    testsupport::SetBlockDay(block, static_cast<float>(n));
-    testsupport::SetBlockReal(block, cellsAt, static_cast<float>(n % 20));
-  });
+  testsupport::WriteSectionRun(path, kSegments, kLayers, kOutputs, kConstituents);
   return path;
 }
 

@@ -219,6 +219,7 @@ FrameOutcome DrawAnimationFrame() {
     StopAnimation();
     return FrameOutcome::Ended;
   }
+  ReadFramesAhead(item, h, files);
   std::optional<SectionRange> range;
   if (it.itemFileVariant != kVariantRiverine) {
     const auto built = BuildSectionField(item, w, values, false);

@@ -7,6 +7,7 @@
 #include "platform/base/Text.h"
 #include "postprocessor/draw/WindowScale.h"
 #include "postprocessor/render/Renderer.h"
+#include "postprocessor/runfiles/OutputRecord.h"
 #include "postprocessor/runfiles/PlotFileHeader.h"
 #include "postprocessor/state.h"
 
@@ -34,6 +35,16 @@ AnimationFiles OpenAnimationFiles(int item, int w) {
     }
   }
   return files;
+}
+
+void ReadFramesAhead(int item, int64_t h, const AnimationFiles& files) {
+  constexpr int kFramesAhead = 8;
+  const int64_t step = animation.animationDirection == 1 ? startup.frameSkip : -startup.frameSkip;
+  const int32_t p = portfolio.item[static_cast<size_t>(item)].itemConstituentPosition;
+  for (int k = 1; k <= kFramesAhead; ++k) {
+    WillReadOutputTime(runs.runHandle[static_cast<size_t>(item)], h + k * step, p, files.run.file);
+    if (files.difference) WillReadOutputTime(runs.runHandle[kEditSlot], h + k * step, p, files.difference->file);
+  }
 }
 
 void ShortenToDifferenceRun(int item) {

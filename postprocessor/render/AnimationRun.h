@@ -30,6 +30,11 @@ struct AnimationFiles {
 // that cannot be opened leaves the window without its difference.
 AnimationFiles OpenAnimationFiles(int item, int w);
 
+// Asks the disk for the records of the next frames in the direction of travel, so that while one
+// frame paints the next ones are read: a pass over a run not yet in memory then waits little more
+// than a warm one.
+void ReadFramesAhead(int item, int64_t h, const AnimationFiles& files);
+
 // With a difference, the run ends with the shorter of the two runs, and a start day after that
 // end goes back to the run's first day.
 void ShortenToDifferenceRun(int item);

@@ -101,10 +101,7 @@ void DrawStrips(const RenderArea& area, int item, const BigFile& file, int64_t f
   strip.interval = interval;
   bool naturalEnd = false;
 
-  auto readAhead = [&](int64_t n) {
-    file.Descriptor().WillReadAt(TimeRecordOffset(handle, n), std::min<int64_t>(kTimeRecordBytes, handle.recordLength));
-    file.Descriptor().WillReadAt(CellRecordOffset(handle, n, it.itemConstituentPosition), handle.recordLength);
-  };
+  auto readAhead = [&](int64_t n) { WillReadOutputTime(handle, n, it.itemConstituentPosition, file); };
   for (int64_t n = k0; n < k0 + kReadAhead; ++n) readAhead(n);
   for (int64_t k = k0, read = 0;; ++k) {
     const int64_t offset = TimeRecordOffset(handle, k);

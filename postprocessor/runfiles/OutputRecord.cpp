@@ -109,4 +109,10 @@ base::Status<RecordError> ReadArrayLayers(const RunHandle& run, int64_t outputTi
   return Delivered(offset, count, static_cast<int64_t>(bytes.size()));
 }
 
+void WillReadOutputTime(const RunHandle& run, int64_t outputTime, int32_t p, const BigFile& file) {
+  if (outputTime < 1) return;
+  file.Descriptor().WillReadAt(TimeRecordOffset(run, outputTime), std::min<int64_t>(kTimeRecordBytes, run.recordLength));
+  file.Descriptor().WillReadAt(CellRecordOffset(run, outputTime, p), run.recordLength);
+}
+
 }  // namespace vesk

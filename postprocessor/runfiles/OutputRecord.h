@@ -60,4 +60,8 @@ base::Status<RecordError> ReadArrayRecord(const RunHandle& run, int64_t outputTi
 base::Status<RecordError> ReadArrayLayers(const RunHandle& run, int64_t outputTime, int32_t p, const BigFile& file,
                                           int32_t firstLayer, int32_t lastLayer, base::CellArray1<float>& cells);
 
+// Tells the disk that output time n's time record and its cell record p will be read soon, so that
+// a reader stepping through the run overlaps the reads ahead with its own work.
+void WillReadOutputTime(const RunHandle& run, int64_t outputTime, int32_t p, const BigFile& file);
+
 }  // namespace vesk

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 namespace testsupport {
 
@@ -31,6 +32,38 @@ void WriteRepeatedRun(const std::string& path, const PlotFileLayout& layout, int
 void SetBlockReal(std::string& block, size_t offset, float value) {
   const uint32_t bits = std::bit_cast<uint32_t>(value);
   for (size_t b = 0; b < 4; ++b) block[offset + b] = static_cast<char>(bits >> (8 * b));
+}
+
+void WriteSectionRun(const std::string& path, int segments, int layers, int64_t outputs, int constituents) {
+  PlotFileLayout layout = SimpleRun(segments, layers, 1);
+  layout.layerValues.clear();
+  for (int k = 1; k <= layers; ++k) layout.layerValues.push_back(static_cast<float>(layers - k));
+  layout.downstreamSegments = {segments - 1};
+  layout.constituentCodes.clear();
+  for (int c = 1; c <= constituents; ++c) layout.constituentCodes.push_back(c);
+  layout.endDay = static_cast<float>(outputs);
+  OutputTimeLayout& out = layout.outputs[0];
+  out.time.day = 1;
+  out.time.topLayer = 2;
+  out.time.surfaceElevation = static_cast<float>(layers - 1);
+  const int lv = layout.leadingValues;
+  std::vector<float>& v = out.time.values;
+  v.assign(size_t(2 + lv + 3 * segments + 1), 0);
+  v[0] = std::bit_cast<float>(int32_t{segments - 1});
+  for (int s = 1; s <= segments; ++s) {
+    v[size_t(s)] = std::bit_cast<float>(int32_t{layers - 1});
+    v[size_t(2 + lv + segments + s)] = static_cast<float>(layers - 1);
+    v[size_t(2 + lv + 2 * segments + s)] = std::bit_cast<float>(int32_t{2});
+  }
+  std::vector<float> field(size_t(segments) * size_t(layers));
+  for (size_t c = 0; c < field.size(); ++c)
+    field[c] = static_cast<float>(c / size_t(segments)) * 0.2f + float(c % size_t(segments)) * 0.05f;
+  out.cells.assign(size_t(constituents) + 3, field);
+  const size_t cellsAt = static_cast<size_t>(RecordLengthOf(layout));
+  WriteRepeatedRun(path, layout, outputs, [cellsAt](std::string& block, int64_t n) {
+    SetBlockDay(block, static_cast<float>(n));
+    SetBlockReal(block, cellsAt, static_cast<float>(n % 20));
+  });
 }
 
 void SetBlockDay(std::string& block, float day) { SetBlockReal(block, 0, day); }

@@ -20,6 +20,12 @@ void SetBlockDay(std::string& block, float day);
 // Four bytes at offset of a block set to the bits of value.
 void SetBlockReal(std::string& block, size_t offset, float value);
 
+// A run of one branch over segments 2..segments-1 and layers 2..layers-1, every column wet from
+// layer 2 and the surface at the top of layer 2, with `constituents` cell records whose values
+// change along x and with depth; written to path with `outputs` output times, day n and the first
+// cell of each record n % 20 at output n, so that every frame differs.
+void WriteSectionRun(const std::string& path, int segments, int layers, int64_t outputs, int constituents);
+
 // Drops the file's pages from the page cache, so that the next reads go to the disk.
 void DropFromCache(const std::string& path);
 
