@@ -18,10 +18,11 @@ constexpr const char* kSheet = "Export";
 
 void Report(const std::string& message) { base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation); }
 
-void ShowInWorkbook(int w, const std::vector<std::string>& lines) {
+}  // namespace
+
+void ShowExportSheet(int w, const CurveBlockSheet& sheet) {
   spreadsheet::WorkbookWriter book;
   book.RenameSheet("Sheet1", kSheet);
-  const CurveBlockSheet sheet = CurveBlockCells(lines);
   for (const ColumnWidth& width : sheet.widths) book.SetColumnWidth(kSheet, width.column, width.characters);
   // Numbers go into numeric cells, so the spreadsheet can compute with them.
   for (const ExportCell& cell : sheet.cells) {
@@ -36,7 +37,12 @@ void ShowInWorkbook(int w, const std::vector<std::string>& lines) {
   if (!ExportOpener()(path)) Report("The spreadsheet program cannot be started to show " + path + ".");
 }
 
-}  // namespace
+void OfferExportFile(const std::string& path) {
+  if (base::MsgBox("Data saved in file: " + path + "\nOpen file in Notepad?", base::MsgButtons::YesNo) ==
+      base::MsgResult::Yes) {
+    if (!ExportOpener()(path)) Report("The text viewer cannot be started to show " + path + ".");
+  }
+}
 
 std::function<bool(const std::string& path)>& ExportOpener() {
   static std::function<bool(const std::string&)> opener = [](const std::string& path) {
@@ -56,12 +62,9 @@ void ExportCurveBlocks(int w) {
   if (plotCommand.exportToExcel == 1) {
     auto lines = base::ReadLines(source);
     if (!lines) return Report(lines.error().message);
-    return ShowInWorkbook(w, lines.value());
+    return ShowExportSheet(w, CurveBlockCells(lines.value()));
   }
-  if (base::MsgBox("Data saved in file: " + target + "\nOpen file in Notepad?", base::MsgButtons::YesNo) ==
-      base::MsgResult::Yes) {
-    if (!ExportOpener()(target)) Report("The text viewer cannot be started to show " + target + ".");
-  }
+  OfferExportFile(target);
 }
 
 }  // namespace vesk

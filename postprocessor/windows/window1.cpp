@@ -10,6 +10,8 @@
 #include "postprocessor/render/AnimationControl.h"
 #include "postprocessor/draw/GridLines.h"
 #include "postprocessor/state/program_flags.h"
+#include "postprocessor/windows/DrawingGuard.h"
+#include "postprocessor/windows/ExportCurveTable.h"
 
 namespace vesk {
 
@@ -147,11 +149,25 @@ window1::window1(const std::string& name, int number)
   areset.Click = [this] { areset_Click(); };
   daystart.Click = [this] { daystart_Click(); };
   setrate.Click = [this] { setrate_Click(); };
+  cmdfilex.Click = [this] { cmdfilex_Click(); };
+  cmdexcelx.Click = [this] { cmdexcelx_Click(); };
 }
 
 window1::~window1() {
   // The driver must not keep drawing on a window that is gone.
   if (plotDevices.currentPlotForm == this) plotDevices.currentPlotForm = nullptr;
+}
+
+void window1::cmdfilex_Click() {
+  if (AnyWindowBusy()) return;
+  MakeCurrent();
+  ExportWindowData(m_number, 0);
+}
+
+void window1::cmdexcelx_Click() {
+  if (AnyWindowBusy()) return;
+  MakeCurrent();
+  ExportWindowData(m_number, 1);
 }
 
 void window1::MakeCurrent() {

@@ -50,6 +50,9 @@ class window1 : public forms::Form, public PlotWindowTarget {
   void areset_Click();
   void daystart_Click();
   void setrate_Click();
+  // The Export menu: what the window shows written to "windowN.dat", "to Excel" also into a workbook.
+  void cmdfilex_Click();
+  void cmdexcelx_Click();
 
   // Draws the window on the screen as the current plot window and shows the new picture.
   void DrawOnScreen();
