@@ -9,6 +9,7 @@
 #include "postprocessor/render/AnimationFrame.h"
 #include "postprocessor/render/VelocityVectors.h"
 #include "postprocessor/state.h"
+#include "postprocessor/windows/DrawingGuard.h"
 
 namespace vesk {
 
@@ -39,6 +40,8 @@ void AnimationTick(const std::function<PlotWindowTarget&(int)>& plotWindow, cons
     letEventsRun();
     return;
   }
+  // A full draw in progress owns the current window; the next tick takes the step instead.
+  if (AnyWindowBusy()) return;
   {
     forms::ScopedFlag busy(plotCommand.animationTickBusy);
     for (int w = 1; w <= kPlotWindows; ++w) {

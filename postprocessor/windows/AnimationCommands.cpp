@@ -23,8 +23,9 @@ void StepAnimationWindows(int16_t direction) {
       base::MsgBox("Error reading file " + e.file() + "\r" + e.what(), base::MsgButtons::OK, base::MsgIcon::Exclamation);
       continue;
     }
-    if (s.hydrographFlag == 2) continue;
-    DrawFrameOverlays(w);
+    if (s.hydrographFlag != 2) DrawFrameOverlays(w);
+    // A key's step is shown at once, as the timer's is.
+    Forms().PlotWindow(w).Refresh();
   }
 }
 

@@ -116,6 +116,20 @@ TEST_F(AnimationTimerTest, ANestedTickOnlyLetsEventsRun) {
   EXPECT_EQ(plotCommand.animationTickBusy, 1);
 }
 
+TEST_F(AnimationTimerTest, WhileAnotherWindowDrawsTheTickSkipsItsStep) {
+  AddAnimation(1);
+  Start();
+  driverState.windowBusy[4] = 1;
+  programFlags.currentWindow = 4;
+  Tick();
+  EXPECT_EQ(sections.windows.windowRecord[1], 1);
+  EXPECT_EQ(Refreshes(), 0);
+  EXPECT_EQ(programFlags.currentWindow, 4) << "the drawing window stays current";
+  driverState.windowBusy[4] = 0;
+  Tick();
+  EXPECT_EQ(sections.windows.windowRecord[1], 2) << "the next tick takes the step";
+}
+
 TEST_F(AnimationTimerTest, WhenTheFirstWindowEndsTheSecondIsStillSteppedAndAllAreShown) {
   AddAnimation(2);
   AddAnimation(5);

@@ -1,7 +1,9 @@
-// The sample's plot windows on a real X display: each used window at its stored place.
+// The sample's plot windows on a real X display: each used window at its stored place, and arrow
+// keys sent to another window stepping the frame the Animation window shows on the screen.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -49,6 +51,34 @@ TEST_F(PlotWindowsOnScreen, UsedWindowsStandAtTheirStoredPlaces) {
   EXPECT_FALSE(Screenshot(picture).isNull());
   EXPECT_TRUE(std::filesystem::exists(picture));
   EXPECT_TRUE(prompter->messages.empty());
+}
+
+// What the screen shows inside window w's frame.
+QImage WindowOnScreen(vesk::window1& plot) {
+  const QRect frame = plot.WindowHandle().widget->frameGeometry();
+  return QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+}
+
+TEST_F(PlotWindowsOnScreen, ArrowKeysTypedIntoTheProfileWindowStepTheAnimationOnTheScreen) {
+  ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb");
+  ASSERT_TRUE(StartOnSample());
+  Window().cmdgoplot_Click();
+  LetEventsRun(500);
+  const QImage before = WindowOnScreen(Plot(1));
+  const float firstDay = vesk::sections.windows.windowRecordDay[1];
+  const int32_t firstRecord = vesk::sections.windows.windowRecord[1];
+  QWidget* profile = Plot(2).WindowHandle().widget;
+  for (int n = 0; n < 2; ++n) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(profile, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(profile, &release);
+  }
+  LetEventsRun(300);
+  EXPECT_GT(vesk::sections.windows.windowRecordDay[1], firstDay);
+  EXPECT_EQ(vesk::sections.windows.windowRecord[1], firstRecord + 2 * vesk::startup.frameSkip);
+  EXPECT_NE(WindowOnScreen(Plot(1)), before) << "the new frame, DAY label and all, is on the screen";
+  EXPECT_EQ(vesk::programFlags.currentWindow, 6);
 }
 
 }  // namespace
