@@ -75,6 +75,49 @@ bool ToDevice(double value, int& out) {
 }
 
 // Pixels from left to right and top to bottom, both ends included.
+// The fixed-point quotient of two 26.6 lengths in 16.16, as the painter's line stepper forms it.
+int FixedQuotient(int num, int den) {
+  if (std::abs(num) > 0x7fff) return static_cast<int>(static_cast<long long>(num) * (1 << 16) / den);
+  return num * (1 << 16) / den;
+}
+
+// The pixels of a one-pixel solid line between two pixel centres, as the painter's aliased
+// stepper sets them with square caps: the caps reach half a pixel past each end, the longer axis
+// is stepped one pixel at a time and the other in 16.16 fixed point. Written by hand, a frame's
+// tens of thousands of short arrow strokes cost what their pixels cost.
+template <class Put>
+void StepThinLine(int x1, int y1, int x2, int y2, Put put) {
+  int X1 = x1 * 64, Y1 = y1 * 64, X2 = x2 * 64, Y2 = y2 * 64;
+  const bool steep = std::abs(X2 - X1) < std::abs(Y2 - Y1);
+  // Step along y for a steep line, with the roles of the axes swapped back when writing.
+  if (steep) {
+    std::swap(X1, Y1);
+    std::swap(X2, Y2);
+  }
+  if (X1 > X2) {
+    std::swap(X1, X2);
+    std::swap(Y1, Y2);
+  }
+  const int inc = FixedQuotient(Y2 - Y1, X2 - X1);
+  int minor = Y1 * (1 << 10);
+  X1 -= 32;
+  minor -= inc >> 1;
+  X2 += 32;
+  int major = (X1 + 32) >> 6;
+  const int end = (X2 + 32) >> 6;
+  if (major == end) return;
+  const int round = inc > 0 ? 32 : 0;
+  minor += ((major * (1 << 6)) + round - X1) * inc >> 6;
+  do {
+    if (steep) {
+      put(minor >> 16, major);
+    } else {
+      put(major, minor >> 16);
+    }
+    minor += inc;
+  } while (++major < end);
+}
+
 struct PixelRect {
   int left = 0, top = 0, right = -1, bottom = -1;
 };
@@ -258,6 +301,15 @@ struct Surface::Impl {
     const qsizetype stride = image.bytesPerLine();
     for (int y = top; y <= bottom; ++y) FillRow(reinterpret_cast<QRgb*>(bits + y * stride) + left, right - left + 1, rgb);
   }
+  void ThinLine(int x1, int y1, int x2, int y2, Color color) {
+    const QRgb rgb = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    StepThinLine(x1, y1, x2, y2, [&](int x, int y) {
+      if (x >= 0 && x < imageWidth && y >= 0 && y < imageHeight) reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
+    });
+  }
+  bool InsideImage(int x, int y) const { return x >= 0 && x < imageWidth && y >= 0 && y < imageHeight; }
   void EndScreenPainting() const {
     if (screenPainter) {
       screenPainter->end();
@@ -458,6 +510,9 @@ void Surface::Line(double x1, double y1, double x2, double y2, Color color) {
       // mostly such steps.
       d.FillSpans({a, b, a, b}, color);
       d.FillSpans({c, e, c, e}, color);
+    } else if (solid && d.drawWidth <= 1 && d.InsideImage(a, b) && d.InsideImage(c, e)) {
+      // Lines reaching out of the image stay with the painter, which clips them its own way.
+      d.ThinLine(a, b, c, e, color);
     } else {
       d.Paint([&](QPainter& painter) {
         painter.setPen(d.Pen(color));

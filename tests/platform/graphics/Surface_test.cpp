@@ -228,6 +228,40 @@ TEST(SurfaceTest, PixelsWrittenDirectlyAreThePaintersPixels) {
   EXPECT_EQ(differing, 0);
 }
 
+// Long strokes step in wide fixed-point values, and ones starting or ending at the image's edge
+// round to its first and last pixels.
+TEST(SurfaceTest, LongThinLinesAreThePaintersPixels) {
+  constexpr int kSize = 1100;
+  auto surface = Surface::ForScreen(kSize, kSize);
+  surface->SetScaleMode(ScaleMode::Pixels);
+  QImage reference(kSize, kSize, QImage::Format_RGB32);
+  reference.fill(Qt::white);
+  QPainter painter(&reference);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  unsigned seed = 11;
+  auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+  };
+  for (int n = 0; n < 400; ++n) {
+    const bool edge = n % 4 == 0;
+    const int x = edge ? 0 : next(kSize), y = next(kSize), x2 = edge ? kSize - 1 : next(kSize), y2 = next(kSize);
+    const Color colour = Rgb(n % 251, 40, 200);
+    surface->Line(x, y, x2, y2, colour);
+    QPen pen(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    painter.drawLine(x, y, x2, y2);
+  }
+  painter.end();
+  const QImage& picture = ImageOf(*surface);
+  int differing = 0;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) differing += picture.pixel(x, y) != reference.pixel(x, y);
+  EXPECT_EQ(differing, 0);
+}
+
 TEST(SurfaceTest, PolygonAndCircleAndPictureCopy) {
   auto surface = Surface::ForScreen(50, 50);
   surface->SetScaleMode(ScaleMode::Pixels);
