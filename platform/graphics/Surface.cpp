@@ -74,7 +74,6 @@ bool ToDevice(double value, int& out) {
   return true;
 }
 
-// Pixels from left to right and top to bottom, both ends included.
 // The fixed-point quotient of two 26.6 lengths in 16.16, as the painter's line stepper forms it.
 int FixedQuotient(int num, int den) {
   if (std::abs(num) > 0x7fff) return static_cast<int>(static_cast<long long>(num) * (1 << 16) / den);
@@ -118,6 +117,7 @@ void StepThinLine(int x1, int y1, int x2, int y2, Put put) {
   } while (++major < end);
 }
 
+// Pixels from left to right and top to bottom, both ends included.
 struct PixelRect {
   int left = 0, top = 0, right = -1, bottom = -1;
 };
