@@ -86,6 +86,7 @@ class CReelspanDlg::EngineHost : public ICaptureHost {
   void ShowMessage(const std::string& text) override {
     base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::Exclamation, applicationName);
   }
+  void ShowStatus(const std::string& text) override { m_dialog.lblStatus.SetCaption(text); }
   void ShowFrameRateReport() override {
     base::MsgBox("The recording stopped because more than half of its frames were dropped. Try a lower frame "
                  "rate or a smaller area.",
