@@ -20,6 +20,9 @@ constexpr unsigned kLatencyUs = 500000;
 
 }  // namespace
 
+bool PollDescriptor::ForReading() const { return (events & POLLIN) != 0; }
+bool PollDescriptor::ForWriting() const { return (events & POLLOUT) != 0; }
+
 std::string CaptureDeviceName(int32_t id) { return id < 0 ? "default" : "plughw:" + std::to_string(id); }
 
 WaveInput::~WaveInput() { Close(); }

@@ -22,7 +22,9 @@ struct CaptureFormat {
 
 struct PollDescriptor {
   int fd = -1;
-  short events = 0;
+  short events = 0;  // poll() events
+  bool ForReading() const;
+  bool ForWriting() const;
 };
 
 // The PCM of a sound input number: -1 the default input, else the card of that number.

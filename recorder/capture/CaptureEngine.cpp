@@ -440,16 +440,19 @@ void CaptureEngine::GrabSingleFrame() {
 bool CaptureEngine::OpenSound() {
   const WaveFormatEx& f = m_sound->Format();
   const size_t bytes = size_t(std::max<uint32_t>(1, f.nSamplesPerSec / 11025)) * (f.wBitsPerSample / 8) * 4096;
-  auto opened = m_soundInput->Open(sound::CaptureDeviceName(m_settings.SoundDevID),
-                                   {f.nChannels, f.nSamplesPerSec, f.wBitsPerSample}, bytes, false);
+  const std::string device = sound::CaptureDeviceName(m_settings.SoundDevID);
+  auto opened = m_soundInput->Open(device, {f.nChannels, f.nSamplesPerSec, f.wBitsPerSample}, bytes, false);
   if (opened) return true;
-  m_host.ShowStatus("The recording has no sound: " + opened.error().message + ".");
+  // Short enough for the status line; the device's own words add nothing a user can act on.
+  const char* why = opened.error().kind == sound::CaptureError::FormatRefused ? " refuses the format." : " cannot be opened.";
+  m_host.ShowStatus("No sound: the sound input " + device + why);
   return false;
 }
 
 void CaptureEngine::StartSound(int32_t initialState) {
   if (m_sound == nullptr || initialState != Recording || m_soundInput->Start()) return;
-  m_host.ShowStatus("The recording has no sound: the sound input does not start.");
+  m_host.ShowStatus("No sound: the sound input " + sound::CaptureDeviceName(m_settings.SoundDevID) +
+                    " does not start.");
 }
 
 bool CaptureEngine::WriteSoundBlock(std::vector<uint8_t>& block) {

@@ -118,7 +118,7 @@ TEST(CaptureSound, SoundThatCannotStartIsReportedAndTheRecordingGoesOnWithoutAnA
   // On the status line: a box would hold up a recording started by another program.
   EXPECT_EQ(rig.host.messages, std::vector<std::string>{});
   ASSERT_EQ(rig.host.statusLines.size(), 1u);
-  EXPECT_NE(rig.host.statusLines[0].find("no sound"), std::string::npos) << rig.host.statusLines[0];
+  EXPECT_NE(rig.host.statusLines[0].find("No sound: the sound input plughw:57 cannot be opened."), std::string::npos) << rig.host.statusLines[0];
   EXPECT_FALSE(rig.engine.HasSound());
   rig.engine.GrabFrame();
   rig.host.Dispatch(rig.engine);

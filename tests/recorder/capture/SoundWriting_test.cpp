@@ -192,6 +192,28 @@ TEST(SoundWriting, ClickSoundsLoadOnlyAsPcmOfTheRecordingsSizeAndScaleSaturating
   EXPECT_FALSE(LoadWavFile(notPcm));
 }
 
+TEST(SoundWriting, TheShippedClickSoundsLoadForEveryFormatARecordingCanHave) {
+  const std::string folder = SOURCE_ROOT "/recorder/main/sounds";
+  for (int bits : {8, 16}) {
+    for (int rate : {8000, 11025, 22050, 44100}) {
+      for (bool up : {false, true}) {
+        SCOPED_TRACE(ClickSoundName(bits, uint32_t(rate), up));
+        const ClickSound click = LoadClickSound(folder, Format(2, rate, bits), up, 100);
+        ASSERT_TRUE(click.Loaded());
+        // A click, not a long sound: under a tenth of a second of stereo values.
+        EXPECT_LT(click.sampleCount, rate / 5);
+      }
+    }
+  }
+}
+
+TEST(SoundWriting, OnlyTheLeftAndRightButtonsClick) {
+  struct Case { int button; bool pressed; MouseClick click; };
+  const Case cases[] = {{1, true, MouseClick::Down}, {1, false, MouseClick::Up},   {3, true, MouseClick::Down},
+                        {3, false, MouseClick::Up},  {2, true, MouseClick::Other}, {4, true, MouseClick::Other}};
+  for (const Case& c : cases) EXPECT_EQ(MouseClickOfButton(c.button, c.pressed), c.click) << c.button << c.pressed;
+}
+
 TEST(SoundWriting, ARecordedToneReachesTheFileAsPcm) {
   soundtest::ToneDevice tone(22050, 16, 2, 2.0);
   if (!tone.Problem().empty()) GTEST_SKIP() << tone.Problem();
