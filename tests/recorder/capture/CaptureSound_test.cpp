@@ -96,8 +96,8 @@ TEST(CaptureSound, TheStopWritesTheRecordedSoundBeforeTheFileIsFinished) {
   ASSERT_EQ(testkit::Run({"ffmpeg", "-v", "error", "-i", rig.file, "-map", "0:a", "-f", "s16le", "-acodec", "copy", raw})
                 .exitCode,
             0);
-  const std::string bytes = testkit::ReadFile(raw);
-  EXPECT_NEAR(soundtest::ToneFrequency({bytes.begin(), bytes.end()}, 22050, 2), 1000.0, 20.0);
+  ASSERT_FALSE(testkit::ReadFile(raw).empty());
+  EXPECT_NEAR(soundtest::SoxFrequency(raw, 22050, 2), 1000.0, 20.0);
 }
 
 TEST(CaptureSound, ASingleFrameWhilePausedAddsOneFrameAndItsSilence) {

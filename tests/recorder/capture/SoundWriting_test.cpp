@@ -252,7 +252,7 @@ TEST(SoundWriting, ARecordedToneReachesTheFileAsPcm) {
   ASSERT_EQ(testkit::Run({"ffmpeg", "-v", "error", "-i", path, "-f", "s16le", "-acodec", "copy", raw}).exitCode, 0);
   const std::string bytes = testkit::ReadFile(raw);
   ASSERT_GE(bytes.size(), 4u * 4 * 4096);
-  EXPECT_NEAR(soundtest::ToneFrequency({bytes.begin(), bytes.end()}, 22050, 2), 1000.0, 20.0);
+  EXPECT_NEAR(soundtest::SoxFrequency(raw, 22050, 2), 1000.0, 20.0);
 }
 
 }  // namespace
