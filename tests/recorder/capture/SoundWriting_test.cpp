@@ -177,6 +177,10 @@ TEST(SoundWriting, ClickSoundsLoadOnlyAsPcmOfTheRecordingsSizeAndScaleSaturating
   // An 8-bit recording does not take 16-bit sounds named for it.
   testkit::WriteFile(folder.File("8-22050d.wav"), Wav(1, 16, 16, data));
   EXPECT_FALSE(LoadClickSound(folder.Path(), Format(1, 22050, 8), false, 100).Loaded());
+  // 8-bit values, unsigned around 128, saturate too when scaled up.
+  testkit::WriteFile(folder.File("8-22050u.wav"), Wav(1, 16, 8, std::string{char(250), char(10), char(140)}));
+  const ClickSound loud = LoadClickSound(folder.Path(), Format(1, 22050, 8), true, 200);
+  EXPECT_EQ(loud.samples, (std::vector<uint8_t>{255, 0, 152}));
 
   const std::string oversized = folder.File("oversized.wav");
   testkit::WriteFile(oversized, Wav(1, 20, 16, data));
