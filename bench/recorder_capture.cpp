@@ -167,6 +167,7 @@ class BenchHost : public reelsp2::ICaptureHost {
   void WriteRecordStatus(int32_t) override {}
   std::string LoadResString(int) override { return "%s"; }
   void ShowMessage(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
+  void ShowStatus(const std::string& text) override { std::fprintf(stderr, "status: %s\n", text.c_str()); }
   void ShowFrameRateReport() override { stoppedForDrops = true; }
   void ShowRecordResult(int32_t, int32_t) override {}
   void ShowFrameWindow(const screen::Rect&, bool) override {}

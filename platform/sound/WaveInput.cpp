@@ -20,6 +20,9 @@ constexpr unsigned kLatencyUs = 500000;
 
 }  // namespace
 
+bool PollDescriptor::ForReading() const { return (events & POLLIN) != 0; }
+bool PollDescriptor::ForWriting() const { return (events & POLLOUT) != 0; }
+
 std::string CaptureDeviceName(int32_t id) { return id < 0 ? "default" : "plughw:" + std::to_string(id); }
 
 WaveInput::~WaveInput() { Close(); }
@@ -64,22 +67,28 @@ std::vector<PollDescriptor> WaveInput::PollDescriptors() const {
   return out;
 }
 
-bool WaveInput::Wait(int timeoutMs) const {
-  if (m_pcm == nullptr) return false;
-  const std::vector<PollDescriptor> list = PollDescriptors();
+unsigned short WaveInput::Revents(int timeoutMs) const {
   std::vector<pollfd> fds;
-  for (const PollDescriptor& d : list) fds.push_back({d.fd, d.events, 0});
-  if (fds.empty()) return snd_pcm_wait(Pcm(m_pcm), timeoutMs) > 0;
-  if (poll(fds.data(), fds.size(), timeoutMs) <= 0) return false;
+  for (const PollDescriptor& d : PollDescriptors()) fds.push_back({d.fd, d.events, 0});
+  if (fds.empty() || poll(fds.data(), fds.size(), timeoutMs) <= 0) return 0;
   unsigned short revents = 0;
   snd_pcm_poll_descriptors_revents(Pcm(m_pcm), fds.data(), unsigned(fds.size()), &revents);
-  return (revents & (POLLIN | POLLERR)) != 0;
+  return revents;
+}
+
+bool WaveInput::Wait(int timeoutMs) const {
+  if (m_pcm == nullptr) return false;
+  if (PollDescriptors().empty()) return snd_pcm_wait(Pcm(m_pcm), timeoutMs) > 0;
+  return (Revents(timeoutMs) & (POLLIN | POLLERR)) != 0;
 }
 
 std::vector<std::vector<uint8_t>> WaveInput::ReadBlocks() {
   std::vector<std::vector<uint8_t>> blocks;
   if (m_pcm == nullptr) return blocks;
   snd_pcm_t* pcm = Pcm(m_pcm);
+  // A plugin whose descriptors stand for a state of its own (a pipe, a timer) is told that the
+  // owner saw them ready; without that some stay ready for ever.
+  Revents(0);
   // Only what is there now: a device without a clock of its own would otherwise never run dry.
   snd_pcm_sframes_t avail = snd_pcm_avail_update(pcm);
   for (int recoveries = 0; recoveries < 2;) {

@@ -1,7 +1,8 @@
 #pragma once
-// Sound capture from an ALSA PCM in fixed-size blocks. Nothing here blocks: the owner watches the
-// poll descriptors on its own thread and calls ReadBlocks when one is ready, so filled blocks
-// reach that thread as owned buffers.
+// Sound capture in fixed-size blocks. Nothing here blocks: the owner watches the poll descriptors
+// on its own thread and calls ReadBlocks when one is ready, so filled blocks reach that thread as
+// owned buffers. WaveInput records from an ALSA PCM; other inputs (a clocked one in the tests)
+// stand behind the same SoundInput.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,43 +22,68 @@ struct CaptureFormat {
 
 struct PollDescriptor {
   int fd = -1;
-  short events = 0;
+  short events = 0;  // poll() events
+  bool ForReading() const;
+  bool ForWriting() const;
 };
 
 // The PCM of a sound input number: -1 the default input, else the card of that number.
 std::string CaptureDeviceName(int32_t id);
 
-class WaveInput {
+class SoundInput {
+ public:
+  virtual ~SoundInput() = default;
+
+  // device names the input ("default", "hw:0", or a PCM of the configuration). Each block handed
+  // back holds blockBytes bytes, a whole number of sample frames. With startNow false the input
+  // stays stopped until Start.
+  virtual base::Result<bool, CaptureError> Open(const std::string& device, const CaptureFormat& format,
+                                                size_t blockBytes, bool startNow) = 0;
+  virtual bool IsOpen() const = 0;
+
+  // What to watch for the next block; empty while closed.
+  virtual std::vector<PollDescriptor> PollDescriptors() const = 0;
+  // Every block filled by what the input holds now; a part-filled block waits for more.
+  virtual std::vector<std::vector<uint8_t>> ReadBlocks() = 0;
+  // At the end: the part-filled block, empty when there is none.
+  virtual std::vector<uint8_t> TakePartialBlock() = 0;
+
+  virtual bool Start() = 0;
+  virtual bool Stop() = 0;  // drops what the input still holds; the part-filled block is kept
+  virtual void Close() = 0;
+
+  // Overruns recovered from since the input was opened.
+  virtual int Xruns() const = 0;
+};
+
+class WaveInput final : public SoundInput {
  public:
   WaveInput() = default;
-  ~WaveInput();
+  ~WaveInput() override;
   WaveInput(const WaveInput&) = delete;
   WaveInput& operator=(const WaveInput&) = delete;
 
-  // device is a PCM name ("default", "hw:0", or one of the configuration's). Each block handed
-  // back holds blockBytes bytes, a whole number of sample frames. With startNow false the device
-  // stays stopped until Start.
   base::Result<bool, CaptureError> Open(const std::string& device, const CaptureFormat& format, size_t blockBytes,
-                                        bool startNow);
-  bool IsOpen() const { return m_pcm != nullptr; }
+                                        bool startNow) override;
+  bool IsOpen() const override { return m_pcm != nullptr; }
 
-  // What to watch for the next block; empty while closed.
-  std::vector<PollDescriptor> PollDescriptors() const;
+  std::vector<PollDescriptor> PollDescriptors() const override;
   // Waits up to timeoutMs for sound to read; for owners without a loop of their own (tests).
   bool Wait(int timeoutMs) const;
-  // Every block filled by what the device holds now; a part-filled block waits for more. An xrun
-  // is recovered from and counted, and the sound lost in it is not made up.
-  std::vector<std::vector<uint8_t>> ReadBlocks();
-  // At the end: the part-filled block, empty when there is none.
-  std::vector<uint8_t> TakePartialBlock();
+  // An xrun is recovered from and counted, and the sound lost in it is not made up.
+  std::vector<std::vector<uint8_t>> ReadBlocks() override;
+  std::vector<uint8_t> TakePartialBlock() override;
 
-  bool Start();
-  bool Stop();  // drops what the device still holds; the part-filled block is kept
-  void Close();
+  bool Start() override;
+  bool Stop() override;
+  void Close() override;
 
-  int Xruns() const { return m_xruns; }
+  int Xruns() const override { return m_xruns; }
 
  private:
+  // Polls the descriptors without waiting and hands what it saw to the PCM.
+  unsigned short Revents(int timeoutMs) const;
+
   void* m_pcm = nullptr;  // snd_pcm_t
   size_t m_frameBytes = 0;
   size_t m_blockBytes = 0;

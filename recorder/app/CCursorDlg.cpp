@@ -12,11 +12,23 @@ CCursorDlg::CCursorDlg(forms::Container& dialog)
   sldClickVolume.SetMin(0);
   sldClickVolume.SetMax(100);
   sldClickVolume.SetLargeChange(10);
-  sldClickVolume.Change = [this] { settings.ClickVolume = sldClickVolume.Value(); };
+  sldClickVolume.Change = [this] {
+    settings.ClickVolume = sldClickVolume.Value();
+    ApplyMouseHookRule();
+  };
   Refresh();
 }
 
-void CCursorDlg::Refresh() { sldClickVolume.SetValue(settings.ClickVolume); }
+void CCursorDlg::Refresh() {
+  sldClickVolume.SetValue(settings.ClickVolume);
+  ApplyMouseHookRule();
+}
+
+void CCursorDlg::ApplyMouseHookRule() {
+  const std::function<void()>& hook = settings.AddStarburst != 0 || settings.ClickVolume != 0 ? SetMouseHook
+                                                                                              : ResetMouseHook;
+  if (hook) hook();
+}
 
 void CCursorDlg::SetRecordingLock(bool locked) { sldClickVolume.SetEnabled(!locked); }
 

@@ -58,6 +58,14 @@ CaptureSettings FromSettings(const RecorderSettings& r) {
   c.CursFrame = r.CursFrame;
   c.PanModifiers = r.PanModifiers;
   c.PanLocked = r.PanLocked;
+  c.RecSound = r.RecSound;
+  c.SoundDevID = r.SoundDevID;
+  c.SoundChannels = r.SoundChannels;
+  c.SoundSampRate = r.SoundSampRate;
+  c.SoundSampSize = r.SoundSampSize;
+  c.ClickVolume = r.ClickVolume;
+  // The click sounds are shipped beside the program.
+  c.SoundFolder = programFolder;
   return c;
 }
 
@@ -86,6 +94,7 @@ class CReelspanDlg::EngineHost : public ICaptureHost {
   void ShowMessage(const std::string& text) override {
     base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::Exclamation, applicationName);
   }
+  void ShowStatus(const std::string& text) override { m_dialog.lblStatus.SetCaption(text); }
   void ShowFrameRateReport() override {
     base::MsgBox("The recording stopped because more than half of its frames were dropped. Try a lower frame "
                  "rate or a smaller area.",
@@ -103,7 +112,8 @@ class CReelspanDlg::EngineHost : public ICaptureHost {
   CReelspanDlg& m_dialog;
 };
 
-CReelspanDlg::CReelspanDlg(ScreenSourceFactory screens, std::unique_ptr<IHotKeyGrabber> grabber)
+CReelspanDlg::CReelspanDlg(ScreenSourceFactory screens, std::unique_ptr<IHotKeyGrabber> grabber,
+                           const SoundInputFactory& sounds)
     : forms::Form("CReelspanDlg"),
       tabOptions(*this),
       lblStatus(*this, ""),
@@ -114,7 +124,7 @@ CReelspanDlg::CReelspanDlg(ScreenSourceFactory screens, std::unique_ptr<IHotKeyG
       cmdHelp(*this, "&Help"),
       cmdClose(*this, "&Close"),
       m_engineHost(std::make_unique<EngineHost>(*this)),
-      m_engine(*m_engineHost, std::move(screens)),
+      m_engine(*m_engineHost, std::move(screens), sounds),
       m_hotKeys(std::move(grabber)) {
   if (!m_hotKeys) {
     std::weak_ptr<bool> alive = m_alive;
@@ -188,6 +198,9 @@ void CReelspanDlg::OnInitDialog() {
   aviFilePage = std::make_unique<TabPage>(*this, reelsp2::LoadResString(143), kHelpTopics[2]);
   soundPage = std::make_unique<TabPage>(*this, reelsp2::LoadResString(144), kHelpTopics[3]);
   otherOptionsPage = std::make_unique<CCursorDlg>(*this);
+  otherOptionsPage->SetMouseHook = [this] { SetMouseHook(); };
+  otherOptionsPage->ResetMouseHook = [this] { ResetMouseHook(); };
+  otherOptionsPage->ApplyMouseHookRule();
   for (TabPage* page : {hotKeysPage.get(), screenAreaPage.get(), aviFilePage.get(), soundPage.get(),
                         static_cast<TabPage*>(otherOptionsPage.get())}) {
     page->Window().Move(kMargin, kPageTop, kInnerWidth - 2 * kMargin, kPageHeight);
@@ -276,6 +289,7 @@ bool CReelspanDlg::StartRecording(int32_t initialState) {
     return false;
   }
   settings.AVIFileName = capture.AVIFileName;
+  WatchSound();
   if (windowHidden == 0) {
     if (settings.WndHide == 1048) {
       SetState(forms::WindowState::Minimized);
@@ -308,6 +322,7 @@ void CReelspanDlg::OnPauseResume() {
   switch (RecordState()) {
     case Recording:
       m_engine.SetRecordState(Paused);
+      SetSoundWatched(false);
       if (windowHidden == 0 && settings.WndHide == 1050) ShowWithoutActivating();
       SetAppearance(Paused);
       TakeSingleFrameKey();
@@ -315,6 +330,7 @@ void CReelspanDlg::OnPauseResume() {
     case Paused:
       m_hotKeys->Unregister(3);
       m_engine.SetRecordState(Recording);
+      SetSoundWatched(true);
       if (windowHidden == 0 && settings.WndHide == 1050) Hide();
       SetAppearance(Recording);
       break;
@@ -347,6 +363,67 @@ void CReelspanDlg::OnHotKey(int id) {
       break;
     default: break;
   }
+}
+
+void CReelspanDlg::SetMouseHook() {
+  if (m_mouseHook) return;
+  auto hook = screen::MouseButtons::Open();
+  // Without XInput the recording goes on; its clicks are not heard.
+  if (!hook) return;
+  m_mouseHook = std::move(hook.value());
+  m_mouseWatch = std::make_unique<forms::DescriptorWatch>(m_mouseHook->Descriptor(), forms::DescriptorWatch::Kind::Read);
+  m_mouseWatch->Ready = [this] { TakeMouseClicks(); };
+}
+
+void CReelspanDlg::ResetMouseHook() {
+  m_mouseWatch.reset();
+  m_mouseHook.reset();
+}
+
+void CReelspanDlg::TakeMouseClicks() {
+  if (!m_mouseHook) return;
+  for (const screen::ButtonEvent& event : m_mouseHook->TakeEvents()) OnMouseHookMessage(event);
+  if (m_mouseHook->Descriptor() < 0) {
+    // A lost connection stays readable; the watch goes after its own call has ended.
+    m_mouseWatch->SetEnabled(false);
+    Post([this] { ResetMouseHook(); });
+  }
+}
+
+int32_t CReelspanDlg::OnMouseHookMessage(const screen::ButtonEvent& event) {
+  if (RecordState() == Recording) m_engine.NoteMouseClick(MouseClickOfButton(event.button, event.pressed));
+  return 0;
+}
+
+void CReelspanDlg::OnSoundReady() {
+  TakeMouseClicks();
+  m_engine.OnSoundReady();
+}
+
+void CReelspanDlg::WatchSound() {
+  DropSoundWatches();
+  for (const sound::PollDescriptor& d : m_engine.SoundDescriptors()) {
+    for (const auto kind : {forms::DescriptorWatch::Kind::Read, forms::DescriptorWatch::Kind::Write}) {
+      if (kind == forms::DescriptorWatch::Kind::Read ? !d.ForReading() : !d.ForWriting()) continue;
+      auto watch = std::make_unique<forms::DescriptorWatch>(d.fd, kind);
+      watch->Ready = [this] { OnSoundReady(); };
+      m_soundWatches.push_back(std::move(watch));
+    }
+  }
+  SetSoundWatched(RecordState() == Recording);
+}
+
+void CReelspanDlg::SetSoundWatched(bool watched) {
+  // A paused input has nothing to give, and some inputs' descriptors stay readable all the same.
+  for (auto& watch : m_soundWatches) watch->SetEnabled(watched);
+}
+
+void CReelspanDlg::DropSoundWatches() {
+  if (m_soundWatches.empty()) return;
+  SetSoundWatched(false);
+  // The stop may come from a watch's own call (a failed write); it goes once that call has ended.
+  Post([old = std::make_shared<decltype(m_soundWatches)>(std::move(m_soundWatches))] {});
+  m_soundWatches.clear();
 }
 
 bool CReelspanDlg::OnPlay() {
@@ -540,6 +617,7 @@ void CReelspanDlg::RecordingStopped() {
     }
   }
   m_hotKeys->Unregister(3);
+  DropSoundWatches();
   SetAppearance(Stopped);
   const CaptureSettings after = m_engine.Settings();
   settings.StartX = after.StartX;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/DescriptorWatch.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/TabStrip.h"
@@ -16,6 +17,7 @@
 #include "recorder/app/CReelspanDlgAutoProxy.h"
 #include "recorder/app/HotKeys.h"
 #include "recorder/app/TabPage.h"
+#include "platform/screen/MouseButtons.h"
 #include "recorder/capture/CaptureEngine.h"
 
 namespace reelsp2 {
@@ -33,8 +35,10 @@ inline constexpr int kCmdHelp = 57670;
 class CReelspanDlg : public forms::Form {
  public:
   // screens: where recordings read the screen. grabber: the hot keys; null takes the X display's.
+  // sounds: what recordings take their sound from.
   explicit CReelspanDlg(ScreenSourceFactory screens = OpenXScreenSource,
-                        std::unique_ptr<IHotKeyGrabber> grabber = nullptr);
+                        std::unique_ptr<IHotKeyGrabber> grabber = nullptr,
+                        const SoundInputFactory& sounds = MakeWaveInput);
   ~CReelspanDlg() override;
 
   // The dialog's initialisation: tabs and pages, the window's place, the icon, the tabs left out
@@ -57,6 +61,14 @@ class CReelspanDlg : public forms::Form {
   void OnHelp();
   // A hot key pressed, by its id.
   void OnHotKey(int id);
+  // The mouse buttons seen anywhere on the display, while a tab's rule wants them.
+  void SetMouseHook();
+  void ResetMouseHook();
+  bool MouseHookSet() const { return m_mouseHook != nullptr; }
+  // A button pressed or released: heard in the sound while recording.
+  int32_t OnMouseHookMessage(const screen::ButtonEvent& event);
+  // Sound to read: the clicks seen so far first, so that they are heard in this block.
+  void OnSoundReady();
   // A log-off or shutdown that goes ahead, or the end the process was asked for.
   void OnEndSession();
   // The window is going: a recording still running is finished and the place is kept.
@@ -136,8 +148,16 @@ class CReelspanDlg : public forms::Form {
   void KeepWindowPlace();
   void EndDialog();
 
+  void TakeMouseClicks();
+  void WatchSound();
+  void SetSoundWatched(bool watched);
+  void DropSoundWatches();
+
   std::unique_ptr<EngineHost> m_engineHost;  // before the engine, which holds on to it
   CaptureEngine m_engine;
+  std::vector<std::unique_ptr<forms::DescriptorWatch>> m_soundWatches;
+  std::unique_ptr<screen::MouseButtons> m_mouseHook;
+  std::unique_ptr<forms::DescriptorWatch> m_mouseWatch;
   std::unique_ptr<IHotKeyGrabber> m_hotKeys;
   std::vector<TabPage*> m_tabs;  // the page of each tab, by position
   int windowIcon = 145;

@@ -33,8 +33,10 @@ media::BitmapFormat BuildCaptureBitmapInfo(int32_t width, int32_t height, int32_
   return b;
 }
 
-CaptureEngine::CaptureEngine(ICaptureHost& host, ScreenSourceFactory screens)
-    : m_host(host), m_screens(std::move(screens)) {}
+std::unique_ptr<sound::SoundInput> MakeWaveInput() { return std::make_unique<sound::WaveInput>(); }
+
+CaptureEngine::CaptureEngine(ICaptureHost& host, ScreenSourceFactory screens, const SoundInputFactory& sounds)
+    : m_host(host), m_screens(std::move(screens)), m_soundInput(sounds()) {}
 
 CaptureEngine::~CaptureEngine() { StopRecording(); }
 
@@ -48,14 +50,17 @@ CaptureSettings CaptureEngine::Settings() const {
 }
 
 void CaptureEngine::SetRecordState(int32_t state) {
-  if (m_soundInput.IsOpen() && state != RecordState()) {
+  // The pause stops the sound and the resume starts it again; the start of a recording starts it
+  // once its timer runs.
+  const int32_t was = RecordState();
+  if (m_soundInput->IsOpen() && was != Stopped && state != was) {
     if (state == Paused) {
       // What was recorded up to the pause is kept; a failed write has ended the recording.
       OnSoundReady();
       if (!m_active) return;
-      m_soundInput.Stop();
+      m_soundInput->Stop();
     } else if (state == Recording) {
-      m_soundInput.Start();
+      m_soundInput->Start();
     }
   }
   m_recordState.store(state, std::memory_order_release);
@@ -90,6 +95,7 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
   m_framesWritten = 0;
   m_grabEnabled = 1;
   m_timerEnded = false;
+  m_writeFailed = false;
 
   m_captureBitmap = BuildCaptureBitmapInfo(settings.Width, settings.Height, settings.MaxBpp, m_source->BitsPerPixel());
   const int depth = m_captureBitmap.biBitCount;
@@ -149,7 +155,9 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
     CWave wave;
     wave.SetWaveFormat(settings.SoundDevID, settings.SoundChannels, settings.SoundSampRate, settings.SoundSampSize);
     m_sound = std::make_unique<SoundTrack>(wave.Format(), settings.ClickVolume, settings.SoundFolder);
-    m_sound->Setup(*m_writer);
+    // A file with an audio stream that never gets a block would claim a sound it does not have.
+    if (OpenSound()) m_sound->Setup(*m_writer);
+    else m_sound.reset();
   }
   try {
     if (!m_writer->Init(m_file.get())) return FailStart(kFileWriteFailure);
@@ -207,9 +215,10 @@ void CaptureEngine::FinishRecording() {
   if (m_reserveCreated) DeleteReserveFile(m_fileName);
   m_reserveCreated = false;
 
-  // Every block recorded before the stop belongs in the file.
-  const bool soundWritten = FlushSound();
-  m_soundInput.Close();
+  // Every block recorded before the stop belongs in the file, unless a write has failed already:
+  // its message is the one the user gets.
+  const bool soundWritten = m_writeFailed || FlushSound();
+  m_soundInput->Close();
 
   std::string finishFailure;
   bool finished = m_file == nullptr;
@@ -263,6 +272,7 @@ void CaptureEngine::OnEngineMessage(const EngineMessage& message) {
 }
 
 void CaptureEngine::WriteFailed(const std::string& text) {
+  m_writeFailed = true;
   StopRecording();
   m_host.ShowMessage(text);
 }
@@ -427,14 +437,22 @@ void CaptureEngine::GrabSingleFrame() {
   }
 }
 
-void CaptureEngine::StartSound(int32_t initialState) {
-  if (m_sound == nullptr) return;
+bool CaptureEngine::OpenSound() {
   const WaveFormatEx& f = m_sound->Format();
   const size_t bytes = size_t(std::max<uint32_t>(1, f.nSamplesPerSec / 11025)) * (f.wBitsPerSample / 8) * 4096;
-  auto opened = m_soundInput.Open(sound::CaptureDeviceName(m_settings.SoundDevID),
-                                  {f.nChannels, f.nSamplesPerSec, f.wBitsPerSample}, bytes, initialState == Recording);
-  // The recording goes on without sound, but the user hears of it.
-  if (!opened) m_host.ShowMessage("The recording has no sound: " + opened.error().message + ".");
+  const std::string device = sound::CaptureDeviceName(m_settings.SoundDevID);
+  auto opened = m_soundInput->Open(device, {f.nChannels, f.nSamplesPerSec, f.wBitsPerSample}, bytes, false);
+  if (opened) return true;
+  // Short enough for the status line; the device's own words add nothing a user can act on.
+  const char* why = opened.error().kind == sound::CaptureError::FormatRefused ? " refuses the format." : " cannot be opened.";
+  m_host.ShowStatus("No sound: the sound input " + device + why);
+  return false;
+}
+
+void CaptureEngine::StartSound(int32_t initialState) {
+  if (m_sound == nullptr || initialState != Recording || m_soundInput->Start()) return;
+  m_host.ShowStatus("No sound: the sound input " + sound::CaptureDeviceName(m_settings.SoundDevID) +
+                    " does not start.");
 }
 
 bool CaptureEngine::WriteSoundBlock(std::vector<uint8_t>& block) {
@@ -449,17 +467,17 @@ bool CaptureEngine::WriteSoundBlock(std::vector<uint8_t>& block) {
 
 void CaptureEngine::OnSoundReady() {
   if (!m_active) return;
-  for (auto& block : m_soundInput.ReadBlocks()) {
+  for (auto& block : m_soundInput->ReadBlocks()) {
     if (!WriteSoundBlock(block)) return WriteFailed(m_host.LoadResString(kSoundWriteFailureString));
   }
 }
 
 bool CaptureEngine::FlushSound() {
-  if (!m_soundInput.IsOpen()) return true;
-  for (auto& block : m_soundInput.ReadBlocks()) {
+  if (!m_soundInput->IsOpen()) return true;
+  for (auto& block : m_soundInput->ReadBlocks()) {
     if (!WriteSoundBlock(block)) return false;
   }
-  std::vector<uint8_t> last = m_soundInput.TakePartialBlock();
+  std::vector<uint8_t> last = m_soundInput->TakePartialBlock();
   return WriteSoundBlock(last);
 }
 

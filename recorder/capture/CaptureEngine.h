@@ -3,6 +3,7 @@
 // thread, and the writing of the grabbed frames on the window's thread.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -31,9 +32,13 @@ inline constexpr const char* kCompressionFailure = "video compression failure";
 // is non-zero and smaller; 8 bits take the fixed palette.
 media::BitmapFormat BuildCaptureBitmapInfo(int32_t width, int32_t height, int32_t maxBpp, int displayBits);
 
+// Makes the sound input the engine records from; the engine makes one and keeps it.
+using SoundInputFactory = std::function<std::unique_ptr<sound::SoundInput>()>;
+std::unique_ptr<sound::SoundInput> MakeWaveInput();
+
 class CaptureEngine {
  public:
-  CaptureEngine(ICaptureHost& host, ScreenSourceFactory screens);
+  CaptureEngine(ICaptureHost& host, ScreenSourceFactory screens, const SoundInputFactory& sounds = MakeWaveInput);
   ~CaptureEngine();  // stops a recording that still runs
   CaptureEngine(const CaptureEngine&) = delete;
   CaptureEngine& operator=(const CaptureEngine&) = delete;
@@ -53,11 +58,13 @@ class CaptureEngine {
   void OnPaletteChanged();
 
   // Sound: the window watches these descriptors and calls OnSoundReady when one is ready.
-  std::vector<sound::PollDescriptor> SoundDescriptors() const { return m_soundInput.PollDescriptors(); }
+  std::vector<sound::PollDescriptor> SoundDescriptors() const { return m_soundInput->PollDescriptors(); }
   void OnSoundReady();
   // A mouse button went down or up; heard only while recording.
   void NoteMouseClick(MouseClick click);
-  int32_t SoundXruns() const { return m_soundInput.Xruns(); }
+  int32_t SoundXruns() const { return m_soundInput->Xruns(); }
+  // True while the recording writes an audio stream.
+  bool HasSound() const { return m_sound != nullptr; }
 
   // The grabbing thread's work, also called directly by tests that hold the writer back.
   std::optional<int> FrameTimerProc();
@@ -81,6 +88,8 @@ class CaptureEngine {
   void FinishRecording();
   void GrabFrameLocked();
   void WriteFailed(const std::string& text);
+  // False, with the reason on the status line, when the recording must go without sound.
+  bool OpenSound();
   void StartSound(int32_t initialState);
   // False after a failed write, which ends the recording.
   bool WriteSoundBlock(std::vector<uint8_t>& block);
@@ -122,6 +131,7 @@ class CaptureEngine {
 
   // The window's thread's own.
   bool m_active = false;
+  bool m_writeFailed = false;
   std::string m_fileName;
   bool m_reserveCreated = false;
   media::BitmapFormat m_captureBitmap;
@@ -137,7 +147,7 @@ class CaptureEngine {
   std::vector<uint8_t> m_compressed;
   timer::FrameTimer m_timer;
   std::unique_ptr<SoundTrack> m_sound;
-  sound::WaveInput m_soundInput;
+  std::unique_ptr<sound::SoundInput> m_soundInput;
 };
 
 }  // namespace reelsp2

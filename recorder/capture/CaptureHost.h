@@ -27,6 +27,8 @@ class ICaptureHost {
   virtual void WriteRecordStatus(int32_t recordState) = 0;
   virtual std::string LoadResString(int id) = 0;
   virtual void ShowMessage(const std::string& text) = 0;
+  // A note on the status line that holds nothing up: the recording goes on.
+  virtual void ShowStatus(const std::string& text) = 0;
   // After a recording stopped for too many dropped frames.
   virtual void ShowFrameRateReport() = 0;
   // After a recording that kept frames: string 120 with both counts.

@@ -118,6 +118,11 @@ void MixClickSound(ClickSound& sound, uint8_t* block, int32_t blockSamples, int 
   start = i + 10 * sound.sampleCount;
 }
 
+MouseClick MouseClickOfButton(int button, bool pressed) {
+  if (button != 1 && button != 3) return MouseClick::Other;
+  return pressed ? MouseClick::Down : MouseClick::Up;
+}
+
 SoundTrack::SoundTrack(const WaveFormatEx& format, int32_t clickVolume, const std::string& soundFolder)
     : m_format(format),
       m_down(LoadClickSound(soundFolder, format, false, clickVolume)),

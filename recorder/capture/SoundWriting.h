@@ -67,6 +67,8 @@ ClickSound LoadClickSound(const std::string& folder, const WaveFormatEx& format,
 void MixClickSound(ClickSound& sound, uint8_t* block, int32_t blockSamples, int bits, int32_t& start);
 
 enum class MouseClick { Down, Up, Other };
+// Left and right buttons click (1 and 3 of the X display); the middle button and the wheel do not.
+MouseClick MouseClickOfButton(int button, bool pressed);
 
 // The sound half of a running recording, on the window's thread.
 class SoundTrack {

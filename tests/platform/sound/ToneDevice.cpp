@@ -1,5 +1,6 @@
 #include "tests/platform/sound/ToneDevice.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -19,6 +20,20 @@ ToneDevice::ToneDevice(uint32_t rate, int bits, int channels, double seconds) {
                            "\"\n  format \"raw\"\n}\n";
   std::ofstream(conf) << "pcm." << kName << body << "pcm.default" << body;
   setenv("ALSA_CONFIG_PATH", conf.c_str(), 1);
+}
+
+double SoxFrequency(const std::string& rawPath, uint32_t rate, int channels) {
+  const std::string command = "sox -t raw -r " + std::to_string(rate) + " -e signed -b 16 -c " +
+                              std::to_string(channels) + " '" + rawPath + "' -n remix 1 stat 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return 0;
+  double frequency = 0;
+  char line[256];
+  while (std::fgets(line, sizeof line, pipe) != nullptr) {
+    std::sscanf(line, "Rough frequency: %lf", &frequency);
+  }
+  pclose(pipe);
+  return frequency;
 }
 
 double ToneFrequency(const std::vector<uint8_t>& bytes, uint32_t rate, int channels) {

@@ -21,6 +21,9 @@ class ToneDevice {
   std::string m_problem;
 };
 
+// The frequency sox measures in the first channel of raw 16-bit signed sound; 0 when it cannot.
+double SoxFrequency(const std::string& rawPath, uint32_t rate, int channels);
+
 // Sign changes per second of the first channel of 16-bit interleaved sound: twice its frequency.
 double ToneFrequency(const std::vector<uint8_t>& bytes, uint32_t rate, int channels);
 

@@ -19,6 +19,8 @@
 #include "recorder/app/CReelspanDlg.h"
 #include "recorder/app/RegistryHelpers.h"
 #include "recorder/app/ResourceStrings.h"
+#include "platform/base/Bytes.h"
+#include "tests/platform/sound/TimedSoundInput.h"
 #include "tests/recorder/capture/CaptureTestKit.h"
 #include "tests/recorder/engine/AviTestKit.h"
 
@@ -104,6 +106,57 @@ TEST_F(DialogOnXTest, TheHotKeysStartPauseTakeSingleFramesAndStopFromOutside) {
   EXPECT_NE(avitest::ProbeVideo(settings.AVIFileName).find("nb_read_frames=2"), std::string::npos);
   reelsp2::UnregisterHotKeys(dialog);
   EXPECT_TRUE(OtherProgram()->Register(1, 0, kF2)) << "released at the end";
+}
+
+TEST_F(DialogOnXTest, ClicksAnywhereAreHeardInTheSoundWhileTheOtherOptionsWantThem) {
+  // The click sounds as the build lays them beside the program.
+  reelsp2::programFolder = std::filesystem::path(REELSP2_PROGRAM).parent_path().string() + "/";
+  soundtest::TimedSoundInput* timed = nullptr;
+  CReelspanDlg dialog(reelsp2::OpenXScreenSource, nullptr, [&] {
+    auto input = std::make_unique<soundtest::TimedSoundInput>();
+    timed = input.get();
+    return input;
+  });
+  dialog.OnInitDialog();
+  struct Rule { int32_t starburst, volume; bool hooked; };
+  for (const Rule& r : {Rule{0, 0, false}, Rule{1, 0, true}, Rule{0, 0, false}, Rule{0, 40, true}, Rule{0, 100, true}}) {
+    settings.AddStarburst = r.starburst;
+    settings.ClickVolume = r.volume;
+    dialog.otherOptionsPage->Refresh();
+    EXPECT_EQ(dialog.MouseHookSet(), r.hooked) << r.starburst << " " << r.volume;
+  }
+
+  settings.RecSound = 1;
+  settings.SoundChannels = 2;
+  settings.SoundSampRate = 22050;
+  settings.SoundSampSize = 16;
+  dialog.OnCommand(reelsp2::kCmdStartStop);
+  ASSERT_TRUE(timed != nullptr && timed->Running());
+  dialog.Engine().GrabFrame();
+  const auto pump = [&](int ms) {
+    for (int i = 0; i < ms / 10; ++i) {
+      forms::Application::DoEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  };
+  pump(300);
+  // Away from the dialog, so that the click presses none of its buttons.
+  ASSERT_EQ(testkit::Run({"xdotool", "mousemove", "1900", "1060", "click", "1"}).exitCode, 0);
+  pump(600);
+  dialog.OnCommand(reelsp2::kCmdStartStop);
+
+  const std::string bytes = testkit::ReadFile(settings.AVIFileName);
+  int loudest = 0;
+  size_t values = 0;
+  for (const avitest::Chunk& c : avitest::WalkRiff(bytes)) {
+    if (c.id != "01wb") continue;
+    for (uint32_t at = 0; at + 2 <= c.size; at += 2, ++values) {
+      loudest = std::max(loudest, std::abs(int(base::LoadI16(reinterpret_cast<const uint8_t*>(bytes.data()) + c.pos + 8 + at))));
+    }
+  }
+  ASSERT_GT(values, 2u * 22050 / 2) << "half a second of stereo sound at least";
+  // The tone alone never passes 16384; the click's down sound is added on top of it.
+  EXPECT_GT(loudest, 20000);
 }
 
 TEST_F(DialogOnXTest, AKeyAnotherProgramHoldsIsToldAndTheRestWaitUnlessHidden) {

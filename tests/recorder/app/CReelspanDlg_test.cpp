@@ -22,7 +22,9 @@
 #include "recorder/app/RegistryHelpers.h"
 #include "recorder/app/ResourceStrings.h"
 #include "recorder/app/RunningInstance.h"
+#include "tests/platform/sound/TimedSoundInput.h"
 #include "tests/recorder/capture/CaptureTestKit.h"
+#include "tests/recorder/engine/AviTestKit.h"
 #include "tests/support/CaptionReport.h"
 
 namespace {
@@ -55,10 +57,11 @@ class DialogTest : public AppStateTest {
     forms::EnsureApplication();
     QuietDialogSettings(m_dir + "/clip.avi", 32, 16);
   }
-  std::unique_ptr<CReelspanDlg> Make(std::set<int> refused = {}) {
+  std::unique_ptr<CReelspanDlg> Make(std::set<int> refused = {},
+                                     const reelsp2::SoundInputFactory& sounds = reelsp2::MakeWaveInput) {
     auto grabber = std::make_unique<FakeGrabber>(m_held, std::move(refused));
     m_grabber = grabber.get();
-    auto dialog = std::make_unique<CReelspanDlg>(capturetest::FakeScreen(m_screen), std::move(grabber));
+    auto dialog = std::make_unique<CReelspanDlg>(capturetest::FakeScreen(m_screen), std::move(grabber), sounds);
     dialog->OnInitDialog();
     return dialog;
   }
@@ -138,6 +141,55 @@ TEST_F(DialogTest, AFinishedRecordingShowsItsFrameCountsInTheStatusLine) {
   std::snprintf(expected, sizeof expected, LoadResString(120).c_str(), 2, 0);
   EXPECT_EQ(dialog->lblStatus.Caption(), expected);
   EXPECT_EQ(capturetest::ReadAviFrames(settings.AVIFileName).chunks.size(), 2u);
+}
+
+// The sound tab is still to come: the stored settings choose the sound.
+TEST_F(DialogTest, TheStoredSoundSettingsGiveTheRecordingItsSoundWhichStopsWhilePaused) {
+  for (const int32_t recSound : {1, 0}) {
+    SCOPED_TRACE(recSound);
+    settings.RecSound = recSound;
+    settings.SoundDevID = 2;
+    settings.SoundChannels = 1;
+    settings.SoundSampRate = 11025;
+    settings.SoundSampSize = 8;
+    soundtest::TimedSoundInput* timed = nullptr;
+    auto dialog = Make({}, [&] {
+      auto input = std::make_unique<soundtest::TimedSoundInput>(4.0);
+      timed = input.get();
+      return input;
+    });
+    dialog->OnCommand(reelsp2::kCmdStartStop);
+    ASSERT_EQ(dialog->RecordState(), reelsp2::Recording);
+    EXPECT_EQ(timed->Running(), recSound == 1);
+    // One frame, so that the file is kept.
+    dialog->Engine().GrabFrame();
+    // Long enough for several blocks to come through the window's own loop.
+    for (int i = 0; i < 100; ++i) {
+      forms::Application::DoEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    dialog->OnCommand(reelsp2::kCmdPauseResume);
+    EXPECT_FALSE(timed->Running());
+    dialog->OnCommand(reelsp2::kCmdStartStop);
+
+    const std::string bytes = testkit::ReadFile(settings.AVIFileName);
+    std::vector<std::string> formats;
+    size_t soundBytes = 0;
+    for (const avitest::Chunk& c : avitest::WalkRiff(bytes)) {
+      if (c.id == "strf") formats.push_back(bytes.substr(size_t(c.pos + 8), c.size));
+      if (c.id == "01wb") soundBytes += c.size;
+    }
+    if (recSound == 0) {
+      EXPECT_EQ(formats.size(), 1u);
+      EXPECT_EQ(timed->device, "");
+      continue;
+    }
+    EXPECT_EQ(timed->device, "plughw:2");
+    ASSERT_EQ(formats.size(), 2u);
+    EXPECT_EQ(formats[1], avitest::WaveFormat(1, 11025, 8));
+    EXPECT_GE(soundBytes, 2u * 4096) << "at least two blocks";
+    EXPECT_EQ(int64_t(soundBytes), timed->FramesMade());
+  }
 }
 
 TEST_F(DialogTest, TheSingleFrameKeyIsHeldOnlyWhilePausedAndNotAfterDisableHotKeys) {

@@ -16,6 +16,7 @@ class TestHost : public reelsp2::ICaptureHost {
   void WriteRecordStatus(int32_t state) override { statuses.push_back(state); }
   std::string LoadResString(int id) override;
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void ShowStatus(const std::string& text) override { statusLines.push_back(text); }
   void ShowFrameRateReport() override { ++frameRateReports; }
   void ShowRecordResult(int32_t written, int32_t dropped) override { results.push_back({written, dropped}); }
   void ShowFrameWindow(const screen::Rect& area, bool) override { frameWindow = area; }
@@ -30,6 +31,7 @@ class TestHost : public reelsp2::ICaptureHost {
 
   std::vector<int32_t> statuses;
   std::vector<std::string> messages;
+  std::vector<std::string> statusLines;
   int frameRateReports = 0;
   std::vector<std::pair<int32_t, int32_t>> results;
   screen::Rect frameWindow;

@@ -177,6 +177,10 @@ TEST(SoundWriting, ClickSoundsLoadOnlyAsPcmOfTheRecordingsSizeAndScaleSaturating
   // An 8-bit recording does not take 16-bit sounds named for it.
   testkit::WriteFile(folder.File("8-22050d.wav"), Wav(1, 16, 16, data));
   EXPECT_FALSE(LoadClickSound(folder.Path(), Format(1, 22050, 8), false, 100).Loaded());
+  // 8-bit values, unsigned around 128, saturate too when scaled up.
+  testkit::WriteFile(folder.File("8-22050u.wav"), Wav(1, 16, 8, std::string{char(250), char(10), char(140)}));
+  const ClickSound loud = LoadClickSound(folder.Path(), Format(1, 22050, 8), true, 200);
+  EXPECT_EQ(loud.samples, (std::vector<uint8_t>{255, 0, 152}));
 
   const std::string oversized = folder.File("oversized.wav");
   testkit::WriteFile(oversized, Wav(1, 20, 16, data));
@@ -190,6 +194,28 @@ TEST(SoundWriting, ClickSoundsLoadOnlyAsPcmOfTheRecordingsSizeAndScaleSaturating
     testkit::WriteFile(notPcm, Wav(6, 16, 8, "abcd"));
   }
   EXPECT_FALSE(LoadWavFile(notPcm));
+}
+
+TEST(SoundWriting, TheShippedClickSoundsLoadForEveryFormatARecordingCanHave) {
+  const std::string folder = SOURCE_ROOT "/recorder/main/sounds";
+  for (int bits : {8, 16}) {
+    for (int rate : {8000, 11025, 22050, 44100}) {
+      for (bool up : {false, true}) {
+        SCOPED_TRACE(ClickSoundName(bits, uint32_t(rate), up));
+        const ClickSound click = LoadClickSound(folder, Format(2, rate, bits), up, 100);
+        ASSERT_TRUE(click.Loaded());
+        // A click, not a long sound: under a tenth of a second of stereo values.
+        EXPECT_LT(click.sampleCount, rate / 5);
+      }
+    }
+  }
+}
+
+TEST(SoundWriting, OnlyTheLeftAndRightButtonsClick) {
+  struct Case { int button; bool pressed; MouseClick click; };
+  const Case cases[] = {{1, true, MouseClick::Down}, {1, false, MouseClick::Up},   {3, true, MouseClick::Down},
+                        {3, false, MouseClick::Up},  {2, true, MouseClick::Other}, {4, true, MouseClick::Other}};
+  for (const Case& c : cases) EXPECT_EQ(MouseClickOfButton(c.button, c.pressed), c.click) << c.button << c.pressed;
 }
 
 TEST(SoundWriting, ARecordedToneReachesTheFileAsPcm) {
@@ -230,7 +256,7 @@ TEST(SoundWriting, ARecordedToneReachesTheFileAsPcm) {
   ASSERT_EQ(testkit::Run({"ffmpeg", "-v", "error", "-i", path, "-f", "s16le", "-acodec", "copy", raw}).exitCode, 0);
   const std::string bytes = testkit::ReadFile(raw);
   ASSERT_GE(bytes.size(), 4u * 4 * 4096);
-  EXPECT_NEAR(soundtest::ToneFrequency({bytes.begin(), bytes.end()}, 22050, 2), 1000.0, 20.0);
+  EXPECT_NEAR(soundtest::SoxFrequency(raw, 22050, 2), 1000.0, 20.0);
 }
 
 }  // namespace
