@@ -72,7 +72,6 @@ void BM_SixAnimationWindowsOneTick(benchmark::State& state) {
   ResetProgramState();
   programSettings.programFolder = MakeSession();
   ProgramForms forms;
-  programSettings.programFolder = programSettings.programFolder;
   if (!forms.frmadd.Form_Load() || portfolio.itemCount != kPlotWindows) std::abort();
   for (int w = 1; w <= kPlotWindows; ++w) {
     PlotWindowSettings& s = portfolio.window[w];

@@ -179,19 +179,41 @@ TEST(SurfaceTest, DottedLineLeavesGaps) {
 // Lines and boxes of every kind the surface writes into the image itself (level, upright, to a
 // neighbouring pixel, filled boxes, dots) interleaved with lines the painter draws, each in its own
 // colour so that a change of order shows: the picture is the one the painter alone makes.
-TEST(SurfaceTest, PixelsWrittenDirectlyAreThePaintersPixels) {
-  constexpr int kSize = 40;
-  auto surface = Surface::ForScreen(kSize, kSize);
-  surface->SetScaleMode(ScaleMode::Pixels);
-  QImage reference(kSize, kSize, QImage::Format_RGB32);
-  reference.fill(Qt::white);
-  QPainter painter(&reference);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  unsigned seed = 7;
-  auto next = [&](int range) {
+// A white picture drawn with an aliased painter beside a screen surface of the same size in pixel
+// units, and the count of pixels where the two differ: the surface writes some shapes itself and
+// must set exactly the painter's pixels.
+struct BesidePainter {
+  explicit BesidePainter(int size) : surface(Surface::ForScreen(size, size)), reference(size, size, QImage::Format_RGB32) {
+    surface->SetScaleMode(ScaleMode::Pixels);
+    reference.fill(Qt::white);
+    painter.begin(&reference);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+  }
+  int Differing() {
+    painter.end();
+    const QImage& picture = ImageOf(*surface);
+    int differing = 0;
+    for (int y = 0; y < reference.height(); ++y)
+      for (int x = 0; x < reference.width(); ++x) differing += picture.pixel(x, y) != reference.pixel(x, y);
+    return differing;
+  }
+  // A pseudo-random number below range, the same on every run.
+  int Next(int range) {
     seed = seed * 1103515245u + 12345u;
     return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
-  };
+  }
+  std::unique_ptr<Surface> surface;
+  QImage reference;
+  QPainter painter;
+  unsigned seed = 7;
+};
+
+TEST(SurfaceTest, PixelsWrittenDirectlyAreThePaintersPixels) {
+  constexpr int kSize = 40;
+  BesidePainter beside(kSize);
+  auto& surface = beside.surface;
+  QPainter& painter = beside.painter;
+  auto next = [&](int range) { return beside.Next(range); };
   for (int n = 0; n < 3000; ++n) {
     const int x = next(kSize + 6) - 3, y = next(kSize + 6) - 3;
     const int reach = n % 3 == 0 ? 12 : 1;
@@ -220,46 +242,26 @@ TEST(SurfaceTest, PixelsWrittenDirectlyAreThePaintersPixels) {
       }
     }
   }
-  painter.end();
-  const QImage& picture = ImageOf(*surface);
-  int differing = 0;
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) differing += picture.pixel(x, y) != reference.pixel(x, y);
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(beside.Differing(), 0);
 }
 
 // Long strokes step in wide fixed-point values, and ones starting or ending at the image's edge
 // round to its first and last pixels.
 TEST(SurfaceTest, LongThinLinesAreThePaintersPixels) {
   constexpr int kSize = 1100;
-  auto surface = Surface::ForScreen(kSize, kSize);
-  surface->SetScaleMode(ScaleMode::Pixels);
-  QImage reference(kSize, kSize, QImage::Format_RGB32);
-  reference.fill(Qt::white);
-  QPainter painter(&reference);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  unsigned seed = 11;
-  auto next = [&](int range) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
-  };
+  BesidePainter beside(kSize);
   for (int n = 0; n < 400; ++n) {
     const bool edge = n % 4 == 0;
-    const int x = edge ? 0 : next(kSize), y = next(kSize), x2 = edge ? kSize - 1 : next(kSize), y2 = next(kSize);
+    const int x = edge ? 0 : beside.Next(kSize), y = beside.Next(kSize);
+    const int x2 = edge ? kSize - 1 : beside.Next(kSize), y2 = beside.Next(kSize);
     const Color colour = Rgb(n % 251, 40, 200);
-    surface->Line(x, y, x2, y2, colour);
+    beside.surface->Line(x, y, x2, y2, colour);
     QPen pen(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
-    pen.setWidth(1);
     pen.setCapStyle(Qt::SquareCap);
-    painter.setPen(pen);
-    painter.drawLine(x, y, x2, y2);
+    beside.painter.setPen(pen);
+    beside.painter.drawLine(x, y, x2, y2);
   }
-  painter.end();
-  const QImage& picture = ImageOf(*surface);
-  int differing = 0;
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) differing += picture.pixel(x, y) != reference.pixel(x, y);
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(beside.Differing(), 0);
 }
 
 TEST(SurfaceTest, PolygonAndCircleAndPictureCopy) {
