@@ -117,6 +117,8 @@ TEST_F(ProgramTest, HiddenRecordsAtOnceAndRemembersTheSwitchesSettings) {
   ASSERT_TRUE(AwaitState(2));
   EXPECT_EQ(Run({"-stop"}), 0);
   ASSERT_TRUE(AwaitState(1));
+  // Looked at before a second recorder, which takes the remembered file name, is started.
+  EXPECT_NE(avitest::ProbeVideo(m_home.File("hidden.avi")).find("height=48"), std::string::npos);
   EXPECT_EQ(Run({"-stop"}), 0) << "an idle recorder plays its file";
   ASSERT_TRUE(AwaitFile(m_home.File("opened")));
   EXPECT_EQ(testkit::ReadFile(m_home.File("opened")), m_home.File("hidden.avi") + "\n");
@@ -129,7 +131,6 @@ TEST_F(ProgramTest, HiddenRecordsAtOnceAndRemembersTheSwitchesSettings) {
   EXPECT_EQ(Wait(first), 0);
   ::kill(second, SIGTERM);
   EXPECT_EQ(Wait(second), 0);
-  EXPECT_NE(avitest::ProbeVideo(m_home.File("hidden.avi")).find("height=48"), std::string::npos);
 }
 
 TEST_F(ProgramTest, TheInstalledDesktopEntryStartsTheDialog) {
