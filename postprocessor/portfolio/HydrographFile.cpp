@@ -65,6 +65,8 @@ base::Result<HydrographSeries, HydrographError> ReadHydrographFile(const std::st
   }
   HydrographSeries series;
   series.tokenForm = IsTokenHydrographFile(path);
+  // A record of the fixed form takes at least 17 bytes with its line end.
+  series.points.reserve(bytes.value().size() / 17 + 1);
   size_t number = 0;
   base::ForEachLine(bytes.value(), [&](std::string_view line) {
     ++number;
