@@ -250,6 +250,27 @@ TEST_F(PrintedAnimationTest, TruncatedRunIsReportedStopsTheTimerAndPrintsNothing
   EXPECT_EQ(page->Point(Middle(5), kCellRow), graphics::kWhite);
 }
 
+TEST_F(PrintedAnimationTest, RiverineRunPrintsItsPolygonsWithoutMarkers) {
+  // Beds at 45 m sloping 2 in 1000, layers of 5 m stacked on them from layer 11 up.
+  testsupport::PlotFileLayout river = PrintedRun();
+  river.tag = "RVV1";
+  river.riverFirst.assign(kSegments, 0.002f);
+  river.riverLengths.assign(kSegments, kSegmentKm * 1000);
+  river.riverThird.assign(kSegments, 45);
+  river.riverLayers.assign(testsupport::kSectionLayers, 5);
+  testsupport::WritePlotFile(folder.File("run.w2p"), river);
+  S().outletOption = 1;
+  DrawOnWindow();
+  ASSERT_EQ(portfolio.item[1].itemFileVariant, kVariantRiverine);
+  auto page = Page();
+  ASSERT_TRUE(Print(*page));
+  EXPECT_TRUE(page->SavePng("printed_animation_riverine.png"));
+  const double centre = runs.runHeader[1].riverSegmentKm[5];
+  EXPECT_NE(page->Point(centre, 45 + 7.5), graphics::kWhite) << "layer 10, the lowest wet one";
+  EXPECT_EQ(page->Point(centre, 45 + 2.5), graphics::kWhite) << "layer 11 lies below the water";
+  EXPECT_FALSE(BlackNear(*page, 0.05, 40, 4)) << "no outlet marker";
+}
+
 TEST_F(PrintedAnimationTest, PdfPageShowsTheDayLabelAndTheDate) {
   S().horizontalSmoothing = 3;
   S().outletOption = 1;
