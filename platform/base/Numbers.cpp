@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace base {
 
@@ -181,6 +183,34 @@ std::string GroupThousands(const std::string& digits) {
 
 }  // namespace
 
+namespace {
+
+// Digits with at most one point and at most 15 significant digits: the digits as a whole number,
+// exact in a double, divided by an exact power of ten, which IEEE division rounds correctly, so the
+// value equals the full conversion's. Fixed-column files are mostly such numbers; nullopt for the
+// rest.
+std::optional<double> ExactDecimal(std::string_view digits) {
+  constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  uint64_t mantissa = 0;
+  int significant = 0, decimals = 0;
+  bool afterPoint = false;
+  for (char c : digits) {
+    if (c == '.') {
+      afterPoint = true;
+      continue;
+    }
+    if (mantissa != 0 || c != '0') ++significant;
+    if (significant > 15) return std::nullopt;
+    mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+    if (afterPoint) ++decimals;
+  }
+  if (decimals > 22) return std::nullopt;
+  return static_cast<double>(mantissa) / kPowers[decimals];
+}
+
+}  // namespace
+
 double ReadNumber(std::string_view text) {
   std::string clean;
   clean.reserve(text.size());
@@ -202,6 +232,13 @@ double ReadNumber(std::string_view text) {
     ++i;
   }
   if (!digits) return 0;
+  const bool exponentFollows =
+      i < clean.size() && (clean[i] == 'E' || clean[i] == 'e' || clean[i] == 'D' || clean[i] == 'd');
+  if (!exponentFollows) {
+    if (const auto fast = ExactDecimal(std::string_view(clean).substr(start, i - start))) {
+      return negative ? -*fast : *fast;
+    }
+  }
   std::string number = clean.substr(start, i - start);
   if (i < clean.size() && (clean[i] == 'E' || clean[i] == 'e' || clean[i] == 'D' || clean[i] == 'd')) {
     size_t j = i + 1;

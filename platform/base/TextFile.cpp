@@ -48,16 +48,10 @@ Result<std::vector<std::string>, FileError> ReadLines(const std::string& path, i
   auto bytes = ReadBytes(path, limit);
   if (!bytes) return bytes.error();
   std::vector<std::string> lines;
-  const std::string& b = bytes.value();
-  size_t start = 0;
-  while (start < b.size()) {
-    size_t lf = b.find('\n', start);
-    size_t end = lf == std::string::npos ? b.size() : lf;
-    size_t textEnd = end > start && b[end - 1] == '\r' ? end - 1 : end;
-    lines.push_back(b.substr(start, textEnd - start));
-    if (lf == std::string::npos) break;
-    start = lf + 1;
-  }
+  ForEachLine(bytes.value(), [&](std::string_view line) {
+    lines.emplace_back(line);
+    return true;
+  });
   return lines;
 }
 

@@ -3,6 +3,7 @@
 // over it so that a failed write leaves the old file whole.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/FileDescriptor.h"
@@ -13,6 +14,22 @@ namespace base {
 // The largest file read whole: far above any text file of the programs, far below what would
 // exhaust memory.
 inline constexpr int64_t kWholeFileLimit = int64_t(256) << 20;
+
+// Calls visit(line) for each line of the bytes, without its LF or CR LF end, until visit returns
+// false; a last line without an end counts, and bytes ending in a line end have no empty last line.
+// The lines are views into bytes.
+template <class Visit>
+void ForEachLine(std::string_view bytes, Visit visit) {
+  size_t start = 0;
+  while (start < bytes.size()) {
+    const size_t lf = bytes.find('\n', start);
+    const size_t end = lf == std::string_view::npos ? bytes.size() : lf;
+    const size_t textEnd = end > start && bytes[end - 1] == '\r' ? end - 1 : end;
+    if (!visit(bytes.substr(start, textEnd - start))) return;
+    if (lf == std::string_view::npos) return;
+    start = lf + 1;
+  }
+}
 
 // Lines without their ends; a last line without an end counts; a file ending in a line end has no
 // empty last line. Only regular files of at most limit bytes are read.

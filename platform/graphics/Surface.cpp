@@ -162,15 +162,16 @@ struct Surface::Impl {
   double fontSize = 8.25;
   bool fontBold = false;
 
-  // A system printer may keep a resolution of its own; the PDF file takes the one asked for.
-  int PixelWidth() const {
-    return isPrinter ? printer->pageLayout().paintRectPixels(printer->resolution()).width()
-                     : imageWidth;
+  // A system printer may keep a resolution of its own; the PDF file takes the one asked for. The
+  // page's size is asked of the printer once per orientation: every coordinate is converted with
+  // it, and a page of millions of boxes would otherwise spend its time in the question.
+  int PixelWidth() const { return isPrinter ? PrinterPixels().width() : imageWidth; }
+  int PixelHeight() const { return isPrinter ? PrinterPixels().height() : imageHeight; }
+  QSize PrinterPixels() const {
+    if (!printerPixels) printerPixels = printer->pageLayout().paintRectPixels(printer->resolution()).size();
+    return *printerPixels;
   }
-  int PixelHeight() const {
-    return isPrinter ? printer->pageLayout().paintRectPixels(printer->resolution()).height()
-                     : imageHeight;
-  }
+  mutable std::optional<QSize> printerPixels;
   double TwipsPerPixel() const {
     return kTwipsPerInch / (isPrinter ? printer->resolution() : kScreenDpi);
   }
@@ -329,6 +330,7 @@ Surface::Surface(const PrinterSetup& setup) : m_impl(std::make_unique<Impl>()) {
   d.isPrinter = true;
   d.setup = setup;
   d.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  d.printerPixels.reset();
   d.printer->setResolution(kPrinterDpi);
   d.printer->setPageOrientation(QPageLayout::Portrait);
   if (!setup.documentName.empty()) d.printer->setDocName(ToQString(setup.documentName));
@@ -692,6 +694,7 @@ int16_t Surface::Orientation() const {
 
 void Surface::SetOrientation(int16_t orientation) {
   if (!m_impl->isPrinter) return;
+  m_impl->printerPixels.reset();
   m_impl->printer->setPageOrientation(orientation == kLandscape ? QPageLayout::Landscape
                                                                 : QPageLayout::Portrait);
 }

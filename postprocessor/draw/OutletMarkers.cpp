@@ -72,7 +72,11 @@ void PrintTributaryMarker(const PrinterText& printer) {
   Tributary(printer.printer, PrinterPen(printer), graphics::kWhite);
 }
 
-void DrawRunMarkers(graphics::Surface& window, int w, int item) {
+namespace {
+
+// The markers at the device's pen, the device's scale set again after each one.
+template <class Outlet, class Tributary>
+void RunMarkers(graphics::Surface& device, int w, int item, Outlet outlet, Tributary tributary) {
   if (w < 1 || w > kPlotWindows || item < 1 || item > kEditSlot) return;
   const size_t sw = static_cast<size_t>(w);
   const PlotWindowSettings& s = portfolio.window[sw];
@@ -83,10 +87,10 @@ void DrawRunMarkers(graphics::Surface& window, int w, int item) {
     for (int k = 1; k <= std::min<int>(run.outletCount, kMaxOutlets); ++k) {
       const float e = run.outletElevation[static_cast<size_t>(k)];
       if (e < s.yMin || e > s.yMax) continue;
-      window.SetCurrentX(s.xMin);
-      window.SetCurrentY(e);
-      DrawOutletMarker(window);
-      SetWindowScale(window, sw, mirrored);
+      device.SetCurrentX(s.xMin);
+      device.SetCurrentY(e);
+      outlet();
+      SetWindowScale(device, sw, mirrored);
     }
   }
   if (s.tribOption == 1) {
@@ -94,12 +98,22 @@ void DrawRunMarkers(graphics::Surface& window, int w, int item) {
     for (int k = 1; k <= std::min<int>(run.tributaryCount[sb], kMaxTributariesPerBranch); ++k) {
       const float x = run.tributaryLocation[sb][static_cast<size_t>(k)];
       if (x < s.xMin || x > s.xMax) continue;
-      window.SetCurrentX(x);
-      window.SetCurrentY(s.yMin);
-      DrawTributaryMarker(window);
-      SetWindowScale(window, sw, mirrored);
+      device.SetCurrentX(x);
+      device.SetCurrentY(s.yMin);
+      tributary();
+      SetWindowScale(device, sw, mirrored);
     }
   }
+}
+
+}  // namespace
+
+void DrawRunMarkers(graphics::Surface& window, int w, int item) {
+  RunMarkers(window, w, item, [&] { DrawOutletMarker(window); }, [&] { DrawTributaryMarker(window); });
+}
+
+void PrintRunMarkers(const PrinterText& printer, int w, int item) {
+  RunMarkers(printer.printer, w, item, [&] { PrintOutletMarker(printer); }, [&] { PrintTributaryMarker(printer); });
 }
 
 }  // namespace vesk

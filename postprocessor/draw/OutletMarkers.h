@@ -20,5 +20,7 @@ void PrintTributaryMarker(const PrinterText& printer);
 // as the window's outlet and tributary options ask, each inside the plot area; the window's scale
 // is set again after each marker, mirrored for orientation 1.
 void DrawRunMarkers(graphics::Surface& window, int w, int item);
+// The same on the printer, in the printer's user scale of the window.
+void PrintRunMarkers(const PrinterText& printer, int w, int item);
 
 }  // namespace vesk

@@ -225,8 +225,12 @@ void EraseLostWater(graphics::Surface& window, int first, int last) {
   }
 }
 
-void DrawSectionCells(graphics::Surface& window, int item, int first, int last, double start, double end,
-                      int KT, double day) {
+namespace {
+
+// The smoothed section on the window or, printed, on a fresh page: nothing to erase, no trace to
+// keep, no super-smooth, and every part painted in its steps.
+void PaintSmoothedSection(graphics::Surface& window, int item, int first, int last, double start, double end, int KT,
+                          double day, bool printed) {
   first = std::max(first, 1);
   last = std::min(last, kMaxSegments);
   const Window win = CurrentWindow();
@@ -235,7 +239,8 @@ void DrawSectionCells(graphics::Surface& window, int item, int first, int last, 
   int m = 4;
   if (s.horizontalSmoothing == 2) m = 6;
   if (s.horizontalSmoothing == 3) m = 10;
-  if (sections.windows.superSmooth == 1) m = 14;
+  const bool superSmooth = !printed && sections.windows.superSmooth == 1;
+  if (superSmooth) m = 14;
   // Equal limits leave no range to spread the levels over: each step then takes the level of its
   // own value, as an unsmoothed part would.
   const bool flatScale = !banded && !(start != end);
@@ -252,33 +257,35 @@ void DrawSectionCells(graphics::Surface& window, int item, int first, int last, 
   };
   PartCache parts(KT, colourOf);
 
-  EraseLostWater(window, first, last);
   AnimationTrace& trace = sections.trace;
-  trace.animationTraceFirst[win.w] = first;
-  trace.animationTraceLast[win.w] = last;
+  if (!printed) {
+    EraseLostWater(window, first, last);
+    trace.animationTraceFirst[win.w] = first;
+    trace.animationTraceLast[win.w] = last;
+  }
 
   for (int i = last; i >= first; --i) {
     const size_t si = static_cast<size_t>(i);
-    trace.animationTraceLocation(si, win.w) = Edge(i);
+    if (!printed) trace.animationTraceLocation(si, win.w) = Edge(i);
     if (!win.InRange(i)) continue;
     const float dx = Edge(i + 1) - Edge(i);
     const float half = dx / 2;
     if (!(dx > 0)) {
-      win.PrevSurface(i) = win.Surface(i);
+      if (!printed) win.PrevSurface(i) = win.Surface(i);
       continue;
     }
-    if (sections.windows.superSmooth == 1) {
+    if (superSmooth) {
       int p = static_cast<int>(std::floor(std::fabs(window.ToPixelX(Edge(i + 1)) - window.ToPixelX(Edge(i)))));
       if (p % 2 != 0) ++p;
       if (p > m) m = p;
     }
     const float ws = dx / static_cast<float>(m);
     int n = PartsPerCell(s.verticalSmoothing);
-    if (sections.windows.superSmooth == 1) n = 9;
+    if (superSmooth) n = 9;
     const int kTop = KTopOf(i, KT), kTopUp = KTopOf(i - 1, KT), kTopDown = KTopOf(i + 1, KT);
     const float surface = win.Surface(i);
     for (int k = std::max(kTop, 0); k <= WetCellsOf(i) && k <= kMaxLayers; ++k) {
-      if (sections.windows.superSmooth == 1) {
+      if (superSmooth) {
         const CellPart whole = SubdivideCellVertically(i, k, 1, 1, surface, KT);
         int p = static_cast<int>(std::floor(std::fabs(window.ToPixelY(whole.top) - window.ToPixelY(whole.bottom))));
         if (p % 2 == 0) ++p;
@@ -291,7 +298,7 @@ void DrawSectionCells(graphics::Surface& window, int item, int first, int last, 
         const PartCache::Part& own = parts.Get(i, k, n, j, surface);
         const CellPart& part = own.part;
         const double v = part.value;
-        if (std::fabs(v) > std::fabs(trace.animationTraceValue(si, win.w))) {
+        if (!printed && std::fabs(v) > std::fabs(trace.animationTraceValue(si, win.w))) {
           trace.animationTraceValue(si, win.w) = v;
           trace.animationTraceTime(si, win.w) = day;
         }
@@ -320,7 +327,7 @@ void DrawSectionCells(graphics::Surface& window, int item, int first, int last, 
           dDown = half;
           vDown = v;
         }
-        if (c0 == cDown && cDown == cUp) {
+        if (!printed && c0 == cDown && cDown == cUp) {
           window.Box(Edge(i), y1, Edge(i + 1), y2, SectionColor(s.colorType, c0), true);
           continue;
         }
@@ -337,7 +344,9 @@ void DrawSectionCells(graphics::Surface& window, int item, int first, int last, 
         bool open = false;
         for (int step = 1; step <= m; ++step) {
           const int c = stepColour(b0 + q);
-          if (!open) {
+          if (printed && banded) {
+            window.Box(x + ws, y1, x, y2, SectionColor(s.colorType, c), true);
+          } else if (!open) {
             open = true;
             runStart = x;
             runColour = c;
@@ -355,11 +364,22 @@ void DrawSectionCells(graphics::Surface& window, int item, int first, int last, 
             q += dq / 2;
           }
         }
-        window.Box(runStart, y1, x, y2, SectionColor(s.colorType, runColour), true);
+        if (open) window.Box(runStart, y1, x, y2, SectionColor(s.colorType, runColour), true);
       }
     }
-    win.PrevSurface(i) = win.Surface(i);
+    if (!printed) win.PrevSurface(i) = win.Surface(i);
   }
+}
+
+}  // namespace
+
+void DrawSectionCells(graphics::Surface& window, int item, int first, int last, double start, double end,
+                      int KT, double day) {
+  PaintSmoothedSection(window, item, first, last, start, end, KT, day, false);
+}
+
+void PrintSectionCells(graphics::Surface& printer, int item, int first, int last, double start, double end, int KT) {
+  PaintSmoothedSection(printer, item, first, last, start, end, KT, 0, true);
 }
 
 }  // namespace vesk

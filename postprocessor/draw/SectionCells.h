@@ -39,4 +39,8 @@ void EraseLostWater(graphics::Surface& window, int first, int last);
 void DrawSectionCells(graphics::Surface& window, int item, int first, int last, double start, double end,
                       int KT, double day);
 
+// The same section on a fresh printed page, in the printer's user scale: nothing erased, no trace
+// kept, never super-smooth, and every part painted in its steps (a banded part one box per step).
+void PrintSectionCells(graphics::Surface& printer, int item, int first, int last, double start, double end, int KT);
+
 }  // namespace vesk

@@ -9,6 +9,8 @@
 #include "postprocessor/draw/WindowScale.h"
 #include "postprocessor/driver/AutomaticScales.h"
 #include "postprocessor/driver/AxisTitles.h"
+#include "postprocessor/driver/HydrographData.h"
+#include "postprocessor/driver/HydrographPanel.h"
 #include "postprocessor/driver/MainAxes.h"
 #include "postprocessor/driver/PlotArea.h"
 #include "postprocessor/driver/PlotDevices.h"
@@ -220,10 +222,12 @@ void DrawWindowPhases(int w, int device, dialogs::frmcheck& compatibilityReport,
     CountWindowItems(w);
     if (!TakeFirstItem(w, compatibilityReport)) return;
     SetPlotMargins(w, device);
+    ReadHydrographData(w);
     // The headroom of an Animation axis is measured on the window even while printing.
     SetAutomaticScales(w, form.Canvas());
     if (!SetPlotArea(w, device)) return;
     DrawFurniture(w, device, renderers);
+    DrawHydrographPanel(w, device);
     if (settings.windowType != kProfile) break;
     form.SetMenuVisible("cmddata", true);
     // A renderer that fails before it answers must not leave an earlier request to repeat.

@@ -1,6 +1,7 @@
 #include "postprocessor/driver/WindowItems.h"
 
 #include "postprocessor/dialogs/CompatibilityCheck.h"
+#include "postprocessor/driver/HydrographData.h"
 #include "postprocessor/runfiles/PlotFileHeader.h"
 #include "postprocessor/state/compatibility.h"
 #include "postprocessor/state/driver.h"
@@ -99,6 +100,7 @@ bool TakeFirstItem(int window, dialogs::frmcheck& compatibilityReport) {
       settings.differenceFlag = 0;
     }
     SetDataRanges(i);
+    TakeTraceSetDates(window);
     return true;
   }
   return false;

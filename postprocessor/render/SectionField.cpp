@@ -149,26 +149,31 @@ base::Result<SectionRange, SectionError> BuildSectionField(int item, int w, cons
   return range;
 }
 
-void PaintSectionCells(graphics::Surface& window, int w, const SectionRange& range, int KT, double day) {
+namespace {
+
+// One box per part; the trace is kept only when given (a printed page keeps none).
+void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int KT, double day,
+                AnimationTrace* trace) {
   const size_t sw = static_cast<size_t>(w);
   const PlotWindowSettings& s = portfolio.window[sw];
   const SectionFrameState& f = sections.frame;
-  AnimationTrace& trace = sections.trace;
   const int n = PartsPerCell(s.verticalSmoothing);
   const bool paint = s.hydrographFlag != 2 && (s.colorType == 0 || s.colorType == 1);
   for (int i = range.first; i <= range.last; ++i) {
     if (!ColumnInside(s, i)) continue;
     const size_t si = static_cast<size_t>(i);
     const float left = f.segmentEdgeDistance[si], right = f.segmentEdgeDistance[si + 1];
-    trace.animationTraceFirst[sw] = range.first;
-    trace.animationTraceLast[sw] = range.last;
-    trace.animationTraceLocation(si, sw) = left;
+    if (trace != nullptr) {
+      trace->animationTraceFirst[sw] = range.first;
+      trace->animationTraceLast[sw] = range.last;
+      trace->animationTraceLocation(si, sw) = left;
+    }
     for (int k = f.segmentTopLayer[si] - KT + 1; k <= f.segmentWetCells[si]; ++k) {
       for (int j = 1; j <= n; ++j) {
         const CellPart part = SubdivideCellVertically(i, k, n, j, f.windowSurfaceElevation(sw, si), KT);
-        if (std::fabs(part.value) > std::fabs(trace.animationTraceValue(si, sw))) {
-          trace.animationTraceValue(si, sw) = part.value;
-          trace.animationTraceTime(si, sw) = day;
+        if (trace != nullptr && std::fabs(part.value) > std::fabs(trace->animationTraceValue(si, sw))) {
+          trace->animationTraceValue(si, sw) = part.value;
+          trace->animationTraceTime(si, sw) = day;
         }
         if (!paint || part.top < s.yMin || part.top > s.yMax || part.bottom < s.yMin || part.bottom > s.yMax) continue;
         int number = 0;
@@ -185,20 +190,41 @@ void PaintSectionCells(graphics::Surface& window, int w, const SectionRange& ran
   }
 }
 
+}  // namespace
+
+void PaintSectionCells(graphics::Surface& window, int w, const SectionRange& range, int KT, double day) {
+  PaintParts(window, w, range, KT, day, &sections.trace);
+}
+
+void PrintSectionParts(graphics::Surface& printer, int w, const SectionRange& range, int KT) {
+  PaintParts(printer, w, range, KT, 0, nullptr);
+}
+
+void DrawDifferenceSurfaces(graphics::Surface& surface, int w, const SectionRange& range) {
+  const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
+  if (!ShowsDifference(w)) return;
+  const SectionFrameState& f = sections.frame;
+  const graphics::Color black = graphics::PaletteColor(0);
+  for (int i = range.first; i <= range.last; ++i) {
+    if (!ColumnInside(s, i)) continue;
+    const size_t si = static_cast<size_t>(i);
+    const float left = f.segmentEdgeDistance[si], right = f.segmentEdgeDistance[si + 1];
+    surface.Line(left, f.runSurfaceElevation[si], right, f.runSurfaceElevation[si], black);
+    surface.Line(left, f.diffSurfaceElevation[si], right, f.diffSurfaceElevation[si], black);
+  }
+}
+
 void DrawSectionLines(graphics::Surface& window, int item, int w, const SectionRange& range, int KT) {
   const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
   const RunHeader& run = runs.runHeader[static_cast<size_t>(item)];
   const SectionFrameState& f = sections.frame;
   const size_t sw = static_cast<size_t>(w);
   const graphics::Color black = graphics::PaletteColor(0);
+  DrawDifferenceSurfaces(window, w, range);
   for (int i = range.first; i <= range.last; ++i) {
     if (!ColumnInside(s, i)) continue;
     const size_t si = static_cast<size_t>(i);
-    const float left = f.segmentEdgeDistance[si], right = f.segmentEdgeDistance[si + 1];
-    if (ShowsDifference(w)) {
-      window.Line(left, f.runSurfaceElevation[si], right, f.runSurfaceElevation[si], black);
-      window.Line(left, f.diffSurfaceElevation[si], right, f.diffSurfaceElevation[si], black);
-    }
+    const float left = f.segmentEdgeDistance[si];
     for (int b = 1; b <= std::min<int>(run.barrierCount, kMaxBarriers); ++b) {
       const size_t sb = static_cast<size_t>(b);
       if (run.barrierSegment[sb] != i) continue;

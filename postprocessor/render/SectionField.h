@@ -47,9 +47,13 @@ base::Result<SectionRange, SectionError> BuildSectionField(int item, int w, cons
 // One box per part of every wet cell of the columns wholly inside the plot area; keeps the
 // per-column extremes of the animation trace.
 void PaintSectionCells(graphics::Surface& window, int w, const SectionRange& range, int KT, double day);
+// The same boxes on a printed page, which keeps no trace.
+void PrintSectionParts(graphics::Surface& printer, int w, const SectionRange& range, int KT);
 
 // The two water surfaces of a difference and the barrier walls of the run in slot item, along
 // their segments' upstream faces.
 void DrawSectionLines(graphics::Surface& window, int item, int w, const SectionRange& range, int KT);
+// Only the two water surfaces of a difference, on the window or the printer.
+void DrawDifferenceSurfaces(graphics::Surface& surface, int w, const SectionRange& range);
 
 }  // namespace vesk

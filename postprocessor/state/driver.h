@@ -52,6 +52,13 @@ struct DriverValues {
   int32_t legendRows = 0;
   int16_t redrawRequested = 0;
   std::string hgFileYTitle;
+  // The trace hydrograph of a panel: its day list and the values of the run's trace (tokens
+  // separated by blanks), and the start of the trace run the dates count from.
+  std::string traceDayList, traceValueList;
+  base::CivilDate traceStartDate;
+  // The panel's data could not be read in this draw: the panel is drawn empty, the file not read
+  // again.
+  bool hydrographUnread = false;
   int16_t dateAxisTwoRows = 0;
   std::string dateAxisTitle = "Date";
 };

@@ -12,6 +12,7 @@
 #include "postprocessor/state/program_flags.h"
 #include "postprocessor/windows/DrawingGuard.h"
 #include "postprocessor/windows/ExportCurveTable.h"
+#include "postprocessor/windows/PrintWindow.h"
 
 namespace vesk {
 
@@ -132,6 +133,7 @@ window1::window1(const std::string& name, int number)
   Timer1.Tick = [this] { Timer1_Timer(); };
   QueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
   winexit.Click = [this] { winexit_Click(); };
+  cmdPrint.Click = [this] { cmdPrint_Click(); };
   // The mouse in the window's scale: the picture covers the inner area from its corner.
   MouseDown = [this](int button, int shift, double, double) { Form_MouseDown(button, shift); };
   MouseMove = [this](int button, int shift, double px, double py) {
@@ -188,6 +190,12 @@ void window1::DrawOnScreen() {
   int device = 0;
   DrawPlotWindow(device, Forms().frmcheck);
   Refresh();
+}
+
+void window1::cmdPrint_Click() {
+  if (AnyWindowBusy()) return;
+  const std::unique_ptr<graphics::Surface> printer = graphics::Surface::ForPrinter({"", "", Caption()});
+  if (printer) PrintPlotWindow(*this, *printer);
 }
 
 void window1::DrawSameFrame() {

@@ -31,6 +31,8 @@ class window1 : public forms::Form, public PlotWindowTarget {
   void Form_QueryUnload(bool& cancel);
   // "E&xit": back to the portfolio window, the recording stopped and the placement kept.
   void winexit_Click();
+  // "&Print": the window on a landscape page of the system's printer.
+  void cmdPrint_Click();
   // Mouse: position readout, rubber-band zoom, double click, and the click hand-off. x and y are
   // in the window's scale units.
   void Form_MouseDown(int button, int shift);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <string>
 #include <limits>
 
 namespace {
@@ -21,6 +23,20 @@ TEST(ReadNumber, FollowsTheFixedReaderRules) {
       {"  10.875", 10.875}, {"5x1", 5},    {"-0", 0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(base::ReadNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+// Plain decimals take a shorter way than other numbers; bit for bit they read as the full
+// conversion of the same digits does.
+TEST(ReadNumber, PlainDecimalsReadExactlyAsTheFullConversion) {
+  for (const char* text : {"6.80", "0.1", "0.3", "2.675", "123456789012345", "1234567890123456", "0.000001234",
+                           "9007199254740993", "4.35", "99999.99", "1.7976931348623157", "0.1000000000000000055511",
+                           "5.", ".5", "00012.50"}) {
+    const std::string digits = text;
+    double expected = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), expected);
+    EXPECT_EQ(base::ReadNumber(text), expected) << text;
+    EXPECT_EQ(base::ReadNumber("-" + digits), -expected) << text;
+  }
 }
 
 TEST(ReadNumber, OverflowGivesInfinityThatConversionsRefuse) {

@@ -1,6 +1,7 @@
 // Writes the bundled sample: a run "lake" (a plot file from the test plot-file writer), a
-// portfolio "sample.fol" that plots it in four windows, and "vectors.fol", the same with velocity
-// vectors and the model grid over its Animation. Run it with the samples folder as its
+// portfolio "sample.fol" that plots it in four windows, "vectors.fol", the same with velocity
+// vectors and the model grid over its Animation, and "hydrograph.fol", its Animation alone with a
+// hydrograph panel of the real model inflow temperature file "ce-qual-w2/tin_br1.npt". Run it with the samples folder as its
 // argument to make the committed files again.
 //
 // The portfolio names the run's folder as "samples/", relative to the program folder, which
@@ -279,5 +280,17 @@ int main(int argc, char** argv) {
   animation.gridFlag = 1;
   animation.xScalingFactor = 0.03f;
   animation.yScalingFactor = 0.001f;
-  return WritePortfolioFile(base::JoinPath(folder, "vectors.fol"), portfolio, windowForm, {19200, 14400}) ? 0 : 1;
+  if (!WritePortfolioFile(base::JoinPath(folder, "vectors.fol"), portfolio, windowForm, {19200, 14400})) return 1;
+  // The Animation alone in a larger window, its section over the panel of the inflow temperature
+  // of a real model run, whose days the lake's days 92 to 211 move the marker along.
+  animation.arrowOption = 0;
+  animation.gridFlag = 0;
+  animation.dateOption = 1;
+  animation.hydrographFlag = 1;
+  animation.hydrographType = 1;
+  animation.hydrographFile = "samples/ce-qual-w2/tin_br1.npt";
+  portfolio.itemCount = 1;
+  for (int w = 2; w <= kPlotWindows; ++w) portfolio.window[w].windowType = 0;
+  windowForm[1].placement = {0, 0, 14400, 10800};
+  return WritePortfolioFile(base::JoinPath(folder, "hydrograph.fol"), portfolio, windowForm, {19200, 14400}) ? 0 : 1;
 }

@@ -1,0 +1,135 @@
+#include "postprocessor/render/PrintedAnimation.h"
+
+#include <string>
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Prompt.h"
+#include "postprocessor/draw/CellPolygons.h"
+#include "postprocessor/draw/ColorMapping.h"
+#include "postprocessor/draw/OutletMarkers.h"
+#include "postprocessor/draw/SectionCells.h"
+#include "postprocessor/draw/WindowFirstItem.h"
+#include "postprocessor/draw/WindowScale.h"
+#include "platform/forms/Timer.h"
+#include "postprocessor/render/AnimationRun.h"
+#include "postprocessor/render/Renderer.h"
+#include "postprocessor/render/SectionField.h"
+#include "postprocessor/state.h"
+
+namespace vesk {
+
+namespace {
+
+// What the page shows of the record: read wholly, and built into the section state, before
+// anything is printed.
+struct PrintedRecord {
+  base::CellArray1<float> values;
+  std::optional<SectionRange> range;  // none for a riverine run, which is printed as polygons
+};
+
+PrintedRecord ReadPrintedRecord(int item, int w, const AnimationFiles& files) {
+  const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
+  const int64_t h = sections.windows.windowRecord[static_cast<size_t>(w)];
+  PrintedRecord printed;
+  if (files.PastEnd(item, h) || !ReadOutputTime(item, h, files.Files()) ||
+      !ReadSectionValues(item, h, files.Files(), printed.values)) {
+    throw PlotDrawError(files.path, UnreadRecordMessage(h));
+  }
+  if (it.itemFileVariant == kVariantRiverine) return printed;
+  const auto built = BuildSectionField(item, w, printed.values, false);
+  if (!built) throw PlotDrawError(files.path, built.error().message);
+  printed.range = built.value();
+  return printed;
+}
+
+// The date two blanks' width before the right edge, then "DAY:" and the day after one letter's
+// width from the left; single blanks in their places when the panel stands alone.
+void PrintLabels(const PrinterText& printer, const PlotWindowSettings& s, const base::Array1<double>& scale,
+                 const OutputRecord& record) {
+  graphics::Surface& page = printer.printer;
+  const bool panelOnly = s.hydrographFlag == 2;
+  const std::string date = panelOnly ? " " : AnimationDateText(record);
+  const double y = s.yMax - PrinterTextHeight(printer, "x") / 2;
+  page.SetCurrentY(y);
+  page.SetCurrentX(s.xMax - PrinterTextWidth(printer, date + "  "));
+  if (s.dateOption == 1) PrintTextBitmap(printer, date, scale[1], scale[2], scale[3], scale[4]);
+  page.SetCurrentX(s.xMin + PrinterTextWidth(printer, "x"));
+  page.SetCurrentY(y);
+  const std::string day = panelOnly ? " " : "DAY: " + base::FormatPattern(record.day, "###0.###");
+  PrintTextBitmap(printer, day, scale[1], scale[2], scale[3], scale[4]);
+}
+
+// A plain light-red line between the panel's Y limits, at a day strictly inside its X range.
+void PrintTimeMarker(graphics::Surface& page, size_t w, const PlotWindowSettings& s, double day) {
+  if (s.hydrographFlag == 0 || !(s.hgXMin < day && day < s.hgXMax)) return;
+  driverState.hgTimeMarkerX[w] = day;
+  const auto& panel = driverState.scales.hydrographScale[w];
+  page.SetScale(panel[1], panel[4], panel[2], panel[3]);
+  page.Line(day, s.hgYMin, day, s.hgYMax, graphics::PaletteColor(12));
+  SetWindowScale(page, w, false);
+}
+
+void PrintSection(const PrinterText& printer, int item, int w, const AnimationFiles& files) {
+  const size_t sw = static_cast<size_t>(w);
+  const PlotWindowSettings& s = portfolio.window[sw];
+  graphics::Surface& page = printer.printer;
+  const PrintedRecord printed = ReadPrintedRecord(item, w, files);
+  const OutputRecord& record = runs.currentRecord;
+  PrintLabels(printer, s, driverState.scales.windowScale[sw], record);
+  PrintTimeMarker(page, sw, s, record.day);
+  SetWindowScale(page, sw, s.orientation == 1);
+  const SectionFrameState& f = sections.frame;
+  if (!printed.range) {
+    DrawCellPolygons(page, item, 1, record, f.colorScaleStart, f.colorScaleEnd, printed.values, s.gridFlag == 1, s.yMax);
+    return;
+  }
+  const SectionRange& range = *printed.range;
+  const int KT = record.topLayer;
+  if (s.horizontalSmoothing == 0) {
+    PrintSectionParts(page, w, range, KT);
+  } else if (s.hydrographFlag != 2) {
+    PrintSectionCells(page, item, range.first, range.last, f.colorScaleStart, f.colorScaleEnd, KT);
+  }
+  DrawDifferenceSurfaces(page, w, range);
+  PrintRunMarkers(printer, w, item);
+}
+
+}  // namespace
+
+bool PrintAnimationWindow(const PrinterText& printer) {
+  const int w = programFlags.currentWindow;
+  if (w < 1 || w > kPlotWindows) return true;
+  const size_t sw = static_cast<size_t>(w);
+  PlotWindowSettings& s = portfolio.window[sw];
+  const int item = FirstItemOfWindow(w);
+  if (item == 0 || portfolio.item[static_cast<size_t>(item)].itemPlotType != kAnimation) return true;
+  const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
+  sections.frame.colorScaleStart = s.colorLegendMin;
+  sections.frame.colorScaleEnd = s.colorLegendMax;
+  SelectColorPalette(w);
+  runList.currentRunDirectory = it.itemFolder;
+  runList.currentRunName = it.itemRunName;
+  printer.printer.SetForeColor(graphics::PaletteColor(0));
+  if (it.itemModelType != kPlotFileRun) {
+    PrintRunMarkers(printer, w, item);
+    return true;
+  }
+  try {
+    // The plot driver has checked the difference run into slot 61 for this page; the item's days
+    // end with the shorter run.
+    if (s.differenceFlag == 1) ShortenToDifferenceRun(item);
+    const AnimationFiles files = OpenAnimationFiles(item, w);
+    PrintSection(printer, item, w, files);
+    return true;
+  } catch (const PlotDrawError& e) {
+    // The files are closed on the way out; the page keeps what the driver drew before.
+    if (animation.animationTimer != nullptr) animation.animationTimer->SetEnabled(false);
+    startup.animationRunning = 0;
+    base::MsgBox("Error reading file " + e.file() + "\r" + e.what() + "\rWindow " + std::to_string(w) +
+                     " is printed without its section.",
+                 base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    return false;
+  }
+}
+
+}  // namespace vesk

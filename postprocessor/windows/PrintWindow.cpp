@@ -1,0 +1,66 @@
+#include "postprocessor/windows/PrintWindow.h"
+
+#include "platform/base/Prompt.h"
+#include "postprocessor/app/ProgramForms.h"
+#include "postprocessor/draw/GridLines.h"
+#include "postprocessor/draw/PrintedText.h"
+#include "postprocessor/draw/ZoneOutline.h"
+#include "postprocessor/driver/PLOTS1.h"
+#include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/render/PrintedAnimation.h"
+#include "postprocessor/render/VelocityVectors.h"
+#include "postprocessor/state.h"
+#include "postprocessor/windows/window1.h"
+
+namespace vesk {
+
+namespace {
+
+// The printer the drawing code finds while the page is drawn, and none after, however it ends.
+class PrinterInUse {
+ public:
+  explicit PrinterInUse(graphics::Surface& printer) { plotDevices.printer = &printer; }
+  ~PrinterInUse() { plotDevices.printer = nullptr; }
+  PrinterInUse(const PrinterInUse&) = delete;
+  PrinterInUse& operator=(const PrinterInUse&) = delete;
+};
+
+// What an Animation window adds to the page after the driver's picture.
+void CompleteAnimationPage(window1& window, graphics::Surface& printer) {
+  const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(window.Number())];
+  if (s.hydrographFlag == 2) return;
+  const PrinterText text = CurrentPrinterText();
+  PrintAnimationWindow(text);
+  if (s.arrowOption == 1) {
+    DrawVelocityVectors(RenderArea{.window = window.Number(), .device = 1, .surface = printer, .items = {},
+                                   .printerText = text});
+  }
+  if (s.cellMarkingFlag == 1) DrawZoneOutline(window.Canvas(), &printer, 1);
+  DrawGridLines(s, printer, 1);
+}
+
+}  // namespace
+
+bool PrintPlotWindow(window1& window, graphics::Surface& printer) {
+  window.MakeCurrent();
+  EnsureLandscapePrinter(printer, drawState.printing);
+  if (drawState.printing.printerLandscape == 0) return false;
+  {
+    PrinterInUse inUse(printer);
+    int device = 1;
+    DrawPlotWindow(device, Forms().frmcheck);
+    if (portfolio.window[static_cast<size_t>(window.Number())].windowType == kAnimation) {
+      CompleteAnimationPage(window, printer);
+    }
+  }
+  const bool written = printer.EndDoc();
+  RestorePrinterOrientation(printer, drawState.printing);
+  window.DrawOnScreen();
+  if (!written) {
+    base::MsgBox("The page of window " + std::to_string(window.Number()) + " could not be printed.",
+                 base::MsgButtons::OK, base::MsgIcon::Exclamation);
+  }
+  return written;
+}
+
+}  // namespace vesk

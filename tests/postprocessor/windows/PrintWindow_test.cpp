@@ -1,0 +1,101 @@
+// The bundled hydrograph sample: PLOT draws its Animation window with the hydrograph panel of the
+// real model inflow file, a frame step moves the panel's day marker, and the print command puts
+// the window on a landscape PDF page (its text read back, a PNG of it kept for a reviewer).
+#include "postprocessor/windows/PrintWindow.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include <filesystem>
+#include <regex>
+
+#include "platform/graphics/Color.h"
+#include "postprocessor/state.h"
+#include "postprocessor/windows/AnimationCommands.h"
+#include "postprocessor/windows/window1.h"
+#include "tests/support/vesk32/AppFixture.h"
+
+namespace vesktest {
+namespace {
+
+std::string RunTool(const std::string& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(QString::fromStdString(program), arguments);
+  if (!process.waitForFinished(20000)) return "";
+  return process.readAllStandardOutput().toStdString();
+}
+
+class HydrographSample : public AppTest {
+ protected:
+  // PLOT on hydrograph.fol from a copy of the samples in the program folder.
+  void Plot() {
+    const std::string samples = programFolder + "/samples";
+    std::filesystem::create_directories(samples + "/ce-qual-w2");
+    for (const char* name : {"hydrograph.fol", "lake.w2p", "ce-qual-w2/tin_br1.npt"})
+      std::filesystem::copy_file(std::string(SOURCE_ROOT) + "/samples/" + name, samples + "/" + name);
+    WriteText(programFolder + "/vesk.ini", {samples + "/hydrograph.fol", "SI", "NOSURFER", "-----"});
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(vesk::portfolio.itemCount, 1);
+    Window().cmdgoplot_Click();
+    ASSERT_TRUE(prompter->messages.empty()) << prompter->messages.front().prompt;
+  }
+  vesk::PlotWindowSettings& S() { return vesk::portfolio.window[1]; }
+  // The colour at day x, value y of the panel on window 1.
+  graphics::Color PanelPoint(double x, double y) {
+    graphics::Surface& canvas = forms->PlotWindow(1).Canvas();
+    const auto& p = vesk::driverState.scales.hydrographScale[1];
+    canvas.SetScale(p[1], p[4], p[2], p[3]);
+    const graphics::Color colour = canvas.Point(x, y);
+    const auto& w = vesk::driverState.scales.windowScale[1];
+    canvas.SetScale(w[1], w[4], w[2], w[3]);
+    return colour;
+  }
+};
+
+TEST_F(HydrographSample, PlotDrawsThePanelAndAFrameStepMovesItsDayMarker) {
+  Plot();
+  EXPECT_EQ(S().hgYTitle, "Temperature (C)");
+  EXPECT_LE(S().hgXMin, 2);
+  EXPECT_GE(S().hgXMax, 366);
+  // The marker of the first output day, 92, over the line of the run's first day; above the curve
+  // (the file's highest value is 30.9) nothing else is drawn.
+  const double above = (30.9 + S().hgYMax) / 2;
+  const graphics::Color firstDayLine = graphics::PaletteColor(9);
+  EXPECT_EQ(vesk::driverState.hgTimeMarkerX[1], 92);
+  EXPECT_NE(PanelPoint(92, above), graphics::kWhite);
+  EXPECT_EQ(PanelPoint(93, above), graphics::kWhite);
+  EXPECT_TRUE(forms->PlotWindow(1).Canvas().SavePng("hydrograph_sample_day92.png"));
+
+  vesk::StepAnimationWindows(1);
+  EXPECT_EQ(vesk::driverState.hgTimeMarkerX[1], 93);
+  EXPECT_EQ(PanelPoint(92, above), firstDayLine) << "the old marker is taken away, the first day's line stays";
+  EXPECT_NE(PanelPoint(93, above), graphics::kWhite);
+  EXPECT_NE(PanelPoint(93, above), firstDayLine);
+  EXPECT_TRUE(prompter->messages.empty());
+}
+
+TEST_F(HydrographSample, PrintedWindowIsALandscapePageWithItsLabelsAndPanel) {
+  Plot();
+  const std::string pdf = programFolder + "/hydrograph_sample.pdf";
+  auto printer = graphics::Surface::ForPrinter({pdf, "", "Window 1"});
+  ASSERT_TRUE(vesk::PrintPlotWindow(forms->PlotWindow(1), *printer));
+  EXPECT_TRUE(prompter->messages.empty()) << prompter->messages.front().prompt;
+  EXPECT_EQ(printer->Orientation(), graphics::kPortrait) << "the printer's orientation is set back";
+  EXPECT_EQ(vesk::plotDevices.printer, nullptr);
+  EXPECT_EQ(vesk::plotDevices.currentPlotForm, &forms->PlotWindow(1));
+  EXPECT_EQ(forms->PlotWindow(1).Canvas().Point(S().xMin, (S().yMin + S().yMax) / 2), graphics::kBlack)
+      << "the window is drawn again on the screen";
+
+  const std::string info = RunTool("pdfinfo", {QString::fromStdString(pdf)});
+  std::smatch size;
+  ASSERT_TRUE(std::regex_search(info, size, std::regex(R"(Page size:\s+([\d.]+) x ([\d.]+))"))) << info;
+  EXPECT_GT(std::stod(size[1]), std::stod(size[2])) << info;
+  const std::string text = RunTool("pdftotext", {QString::fromStdString(pdf), "-"});
+  for (const char* label : {"DAY: 92.", "1 April 2004", "1980 DeGray Reservoir branch 1 inflow temperature", "Day"}) {
+    EXPECT_NE(text.find(label), std::string::npos) << label << " in:\n" << text;
+  }
+  RunTool("pdftoppm", {"-png", "-r", "50", "-singlefile", QString::fromStdString(pdf), "hydrograph_sample_page"});
+}
+
+}  // namespace
+}  // namespace vesktest
