@@ -36,6 +36,7 @@ setupavi::setupavi()
   SetFixedDialog(true);
   SetFont({"MS Sans Serif", 8.25, true});
   SetInnerSize(8520, 4680);
+  Move((forms::Screen::Width() - Width()) / 2, (forms::Screen::Height() - Height()) / 2, Width(), Height());
   AVI.Move(120, 180, 1440, 255);
   lblfile.Move(1680, 120, 6720, 375);
   lblfile.SetBackColor(kWindowColor);

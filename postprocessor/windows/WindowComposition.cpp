@@ -58,7 +58,9 @@ void ComposeWindows() {
       SetWindowScale(w.Canvas(), static_cast<size_t>(k), false);
     }
   }
+  // In front again: a plot window raised since the last composition would stand above it.
   big.Show();
+  big.Activate();
   big.Refresh();
 }
 
