@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -52,9 +54,10 @@ class AviRecordingTest : public PlotWindowTest {
   }
 
   // Plots the sample and opens the set-up from window 1; step works the dialog.
-  void OpenSetup(const std::function<void(vesk::setupavi&)>& step) {
+  void OpenSetup(const std::function<void(vesk::setupavi&)>& step, const std::function<void()>& afterPlot = {}) {
     ASSERT_TRUE(StartOnSample());
     Window().cmdgoplot_Click();
+    if (afterPlot) afterPlot();
     modal->Then([step](forms::Form& form) { step(static_cast<vesk::setupavi&>(form)); });
     Plot(1).cmdavi_Click();
   }
@@ -129,6 +132,32 @@ TEST_F(AviRecordingTest, OkSetsUpAPausedRecorderAndEveryTickTakesOneFrame) {
   recorders = Recorders();
   EXPECT_EQ(recorders[1][recorders[1].size() - 2], "StopRec");
   EXPECT_TRUE(prompter->messages.empty());
+}
+
+TEST_F(AviRecordingTest, AllWindowsRecordsTheBoundsOfTheWindowsWithAPlotTypeAtTheirPlaces) {
+  RecorderMode("accept");
+  // Windows 5 and 6, the lowest on the screen, without a plot type.
+  OpenSetup(
+      [](vesk::setupavi& dialog) {
+        dialog.Picture[4]->Click();
+        dialog.cmdok.Press();
+      },
+      [] { vesk::portfolio.window[5].windowType = vesk::portfolio.window[6].windowType = 0; });
+  double left = 1E10, top = 1E10, right = 0, bottom = 0;
+  for (int w = 1; w <= 4; ++w) {
+    left = std::min(left, double(Plot(w).Left()));
+    top = std::min(top, double(Plot(w).Top()));
+    right = std::max(right, double(Plot(w).Left() + Plot(w).Width()));
+    bottom = std::max(bottom, double(Plot(w).Top() + Plot(w).Height()));
+  }
+  const double tx = forms::Screen::TwipsPerPixelX(), ty = forms::Screen::TwipsPerPixelY();
+  EXPECT_EQ(vesk::aviRecording.recStartX, std::nearbyint(left / tx));
+  EXPECT_EQ(vesk::aviRecording.recStartY, std::nearbyint(top / ty));
+  EXPECT_EQ(vesk::aviRecording.recWidth, std::nearbyint(right / tx - left / tx));
+  EXPECT_EQ(vesk::aviRecording.recHeight, std::nearbyint(bottom / ty - top / ty));
+  EXPECT_LT(bottom, Plot(5).Top() + Plot(5).Height()) << "window 5 would have reached lower";
+  ASSERT_TRUE(WaitForLog(2, "CaptureSingleFrame"));
+  EXPECT_EQ(Recorders()[1][6], "Height " + std::to_string(vesk::aviRecording.recHeight));
 }
 
 TEST_F(AviRecordingTest, ExitOfAPlotWindowFinishesAHeldRecording) {
