@@ -17,17 +17,21 @@ function(add_child_directories dir)
   endforeach()
 endfunction()
 
-# suite_add_test(NAME name SOURCES ... LIBS ... [ENVIRONMENT VAR=VALUE ...] [NEEDS_DISPLAY] [NEEDS_BUS])
+# suite_add_test(NAME name SOURCES ... LIBS ... [ENVIRONMENT VAR=VALUE ...] [NEEDS_DISPLAY] [NEEDS_BUS]
+#                [BUS_SERVICES folder])
 # One GoogleTest executable, its tests registered with CTest one by one. Tests run offscreen, in
 # their own folder, with the fixture folders passed in the environment. With NEEDS_DISPLAY each
 # test runs against an Xvfb of its own; with NEEDS_BUS also on a session bus of its own, which
-# starts the services of the build tree.
+# starts the services of the build tree, or those of BUS_SERVICES (a data folder with dbus-1/services).
 function(suite_add_test)
-  cmake_parse_arguments(T "NEEDS_DISPLAY;NEEDS_BUS" "NAME" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "NEEDS_DISPLAY;NEEDS_BUS" "NAME;BUS_SERVICES" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  if(NOT T_BUS_SERVICES)
+    set(T_BUS_SERVICES ${PROJECT_BINARY_DIR}/share)
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   if(T_NEEDS_BUS)
     set_target_properties(${T_NAME} PROPERTIES
-      CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tests/support/with_bus.sh;${PROJECT_BINARY_DIR}/share")
+      CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tests/support/with_bus.sh;${T_BUS_SERVICES}")
   elseif(T_NEEDS_DISPLAY)
     set_target_properties(${T_NAME} PROPERTIES
       CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/with_xvfb.sh)

@@ -34,6 +34,7 @@
 #include "postprocessor/state/plot_devices.h"
 #include "postprocessor/state/sections.h"
 #include "postprocessor/state/animation.h"
+#include "postprocessor/state/avi_recording.h"
 #include "postprocessor/state/curve_store.h"
 #include "postprocessor/state/plot_windows.h"
 #include "postprocessor/state/profiles.h"

@@ -33,6 +33,7 @@ struct AutomationObject::Impl {
   QString connectionName;
   QDBusConnection connection{QString()};
   std::string server;
+  int callTimeoutMs = -1;  // the bus's usual wait
 
   ~Impl() {
     if (!connectionName.isEmpty()) QDBusConnection::disconnectFromBus(connectionName);
@@ -67,6 +68,8 @@ AutomationObject::~AutomationObject() = default;
 
 const std::string& AutomationObject::ServerName() const { return m->server; }
 
+void AutomationObject::SetCallTimeout(int milliseconds) { m->callTimeoutMs = milliseconds; }
+
 base::Result<std::unique_ptr<AutomationObject>, AutomationError> AutomationObject::Create(const ClassInfo& cls) {
   static std::atomic<int> objects{0};
   auto impl = std::make_unique<Impl>();
@@ -100,7 +103,7 @@ base::Result<Value, AutomationError> AutomationObject::Get(int32_t dispid) {
   }
   QDBusMessage get = m->Message("org.freedesktop.DBus.Properties", "Get");
   get << Text(m->cls->interfaceName) << Text(member->name);
-  auto reply = m->Send(get, -1);
+  auto reply = m->Send(get, m->callTimeoutMs);
   if (!reply) return reply.error();
   return m->Result(reply.value(), member->type);
 }
@@ -113,7 +116,7 @@ base::Status<AutomationError> AutomationObject::Put(int32_t dispid, const Value&
   }
   QDBusMessage set = m->Message("org.freedesktop.DBus.Properties", "Set");
   set << Text(m->cls->interfaceName) << Text(member->name) << QVariant::fromValue(QDBusVariant(ToBus(converted)));
-  auto reply = m->Send(set, -1);
+  auto reply = m->Send(set, m->callTimeoutMs);
   if (!reply) return reply.error();
   return {};
 }
@@ -131,7 +134,7 @@ base::Result<Value, AutomationError> AutomationObject::Call(int32_t dispid, cons
     }
     call << ToBus(converted);
   }
-  auto reply = m->Send(call, member->longCall ? kNoTimeout : -1);
+  auto reply = m->Send(call, member->longCall ? kNoTimeout : m->callTimeoutMs);
   if (!reply) return reply.error();
   return m->Result(reply.value(), member->type);
 }

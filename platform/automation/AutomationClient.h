@@ -27,7 +27,11 @@ class AutomationObject {
   // arguments are converted to the member's parameter types; the result is in its result type.
   base::Result<Value, AutomationError> Call(int32_t dispid, const std::vector<Value>& arguments = {});
 
-  // The server's connection on the bus.
+  // How long a call waits for the server's answer (members that wait for the user excepted);
+  // the bus's usual wait until set. A call that is not answered in time fails.
+  void SetCallTimeout(int milliseconds);
+
+  // The server's connection on the bus: its unique name, which every call is sent to.
   const std::string& ServerName() const;
 
   struct Impl;

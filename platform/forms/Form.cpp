@@ -21,6 +21,14 @@ namespace {
 
 int ToPixels(int32_t twips, double twipsPerPixel) { return static_cast<int>(std::lround(twips / twipsPerPixel)); }
 
+struct FrameChrome {
+  int border = 0, caption = 0;
+};
+// What the frame adds around the window's widget, in pixels: nothing for a borderless form.
+FrameChrome FramePixels(bool borderless) {
+  return borderless ? FrameChrome{} : FrameChrome{kFrameBorderPixels, kCaptionPixels};
+}
+
 int32_t ToTwips(int pixels, double twipsPerPixel) {
   return static_cast<int32_t>(std::lround(pixels * twipsPerPixel));
 }
@@ -178,8 +186,9 @@ void Form::ApplyFrame() {
   auto* window = WindowOf(*m_window);
   const double tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();
   const int outerW = ToPixels(m_width, tx), outerH = ToPixels(m_height, ty);
-  const int innerW = std::max(0, outerW - 2 * kFrameBorderPixels);
-  const int innerH = std::max(0, outerH - 2 * kFrameBorderPixels - kCaptionPixels);
+  const auto [border, caption] = FramePixels(m_borderless);
+  const int innerW = std::max(0, outerW - 2 * border);
+  const int innerH = std::max(0, outerH - 2 * border - caption);
   window->applying = true;
   window->move(ToPixels(m_left, tx), ToPixels(m_top, ty));
   window->resize(innerW, innerH);
@@ -201,9 +210,8 @@ void Form::SetWidth(int32_t twips) { ApplySize(twips, m_height); }
 void Form::SetHeight(int32_t twips) { ApplySize(m_width, twips); }
 
 void Form::SetInnerSize(int32_t width, int32_t height) {
-  const int chrome = 2 * kFrameBorderPixels + kCaptionPixels + (m_hasMenu ? kMenuBarPixels : 0);
-  ApplySize(width + static_cast<int32_t>(std::lround(2 * kFrameBorderPixels * Screen::TwipsPerPixelX())),
-            height + static_cast<int32_t>(std::lround(chrome * Screen::TwipsPerPixelY())));
+  ApplySize(width + static_cast<int32_t>(std::lround(ChromePixelsX() * Screen::TwipsPerPixelX())),
+            height + static_cast<int32_t>(std::lround(ChromePixelsY() * Screen::TwipsPerPixelY())));
 }
 
 void Form::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
@@ -213,14 +221,20 @@ void Form::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
   ApplyFrame();
 }
 
+int Form::ChromePixelsX() const { return m_borderless ? 0 : 2 * kFrameBorderPixels; }
+
+int Form::ChromePixelsY() const {
+  if (m_borderless) return m_hasMenu ? kMenuBarPixels : 0;
+  return 2 * kFrameBorderPixels + kCaptionPixels + (m_hasMenu ? kMenuBarPixels : 0);
+}
+
 double Form::ScaleWidth() const {
-  const double inner = m_width - 2 * kFrameBorderPixels * Screen::TwipsPerPixelX();
+  const double inner = m_width - ChromePixelsX() * Screen::TwipsPerPixelX();
   return std::max(0.0, inner) / TwipsPerUnit();
 }
 
 double Form::ScaleHeight() const {
-  const int chrome = 2 * kFrameBorderPixels + kCaptionPixels + (m_hasMenu ? kMenuBarPixels : 0);
-  const double inner = m_height - chrome * Screen::TwipsPerPixelY();
+  const double inner = m_height - ChromePixelsY() * Screen::TwipsPerPixelY();
   return std::max(0.0, inner) / TwipsPerUnit();
 }
 
@@ -248,6 +262,15 @@ void Form::SetFixedDialog(bool fixed) {
                                 : Qt::Window;
   const bool shown = window->isVisible();
   window->setWindowFlags(flags);
+  if (shown) window->show();
+}
+
+void Form::SetBorderless(bool borderless) {
+  m_borderless = borderless;
+  QWidget* window = m_window->widget;
+  const bool shown = window->isVisible();
+  window->setWindowFlags(borderless ? (Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) : Qt::Window);
+  ApplyFrame();
   if (shown) window->show();
 }
 
@@ -303,6 +326,11 @@ Control* Form::ActiveControl() const {
   return ControlOf(window->focusWidget(), window);
 }
 
+void Form::Activate() {
+  m_window->widget->raise();
+  m_window->widget->activateWindow();
+}
+
 void Form::Refresh() { m_window->widget->repaint(); }
 
 bool Form::Unload() {
@@ -321,12 +349,13 @@ bool Form::Unload() {
 
 void Form::UserResized(int width, int height) {
   const double tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();
+  const auto [border, caption] = FramePixels(m_borderless);
   // A size that rounds to the one in force is the echo of our own change.
-  if (width == std::max(0, ToPixels(m_width, tx) - 2 * kFrameBorderPixels) &&
-      height == std::max(0, ToPixels(m_height, ty) - 2 * kFrameBorderPixels - kCaptionPixels))
+  if (width == std::max(0, ToPixels(m_width, tx) - 2 * border) &&
+      height == std::max(0, ToPixels(m_height, ty) - 2 * border - caption))
     return;
-  m_width = ToTwips(width + 2 * kFrameBorderPixels, tx);
-  m_height = ToTwips(height + 2 * kFrameBorderPixels + kCaptionPixels, ty);
+  m_width = ToTwips(width + 2 * border, tx);
+  m_height = ToTwips(height + 2 * border + caption, ty);
   if (Resize) Resize();
 }
 

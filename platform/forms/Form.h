@@ -48,6 +48,8 @@ class Form : public Container {
   void SetState(WindowState state);
   // A fixed dialog frame: no resizing, no minimise or maximise buttons.
   void SetFixedDialog(bool fixed);
+  // No frame, caption or border, kept above the other windows: the inner area is the whole form.
+  void SetBorderless(bool borderless);
   // Keys reach the form's KeyDown before the focused control (and only with key preview).
   void SetKeyPreview(bool preview) { m_keyPreview = preview; }
   bool KeyPreview() const { return m_keyPreview; }
@@ -61,6 +63,8 @@ class Form : public Container {
   // Shows the form and returns when it is hidden or unloaded; see ModalScript for tests.
   void ShowModal();
   void Hide();
+  // Brings the form to the front and gives it the focus.
+  void Activate();
   // Paints the form and its controls now rather than when the event loop next runs.
   void Refresh();
   // Closes the form as the program does: QueryUnload may refuse; otherwise Unload runs and the
@@ -109,6 +113,8 @@ class Form : public Container {
  private:
   void ApplyFrame();
   void ApplySize(int32_t width, int32_t height);
+  int ChromePixelsX() const;
+  int ChromePixelsY() const;
 
   std::string m_name, m_caption, m_tag;
   int32_t m_left = 0, m_top = 0, m_width = 0, m_height = 0;
@@ -117,6 +123,7 @@ class Form : public Container {
   WindowState m_state = WindowState::Normal;
   bool m_visible = false, m_loaded = true, m_keyPreview = false, m_hasMenu = false;
   bool m_unloading = false;
+  bool m_borderless = false;
   bool m_releaseEndsDoubleClick = false;  // the next release belongs to a double click: no Click
   std::unique_ptr<WidgetHandle> m_window;  // the top-level window around the inner area
 };

@@ -25,6 +25,11 @@ double TwipsPerPixelY() {
   return dpi > 0 ? 1440.0 / dpi : 15.0;
 }
 
+double DevicePixelRatio() {
+  QScreen* screen = Primary();
+  return screen ? screen->devicePixelRatio() : 1.0;
+}
+
 int32_t Width() {
   QScreen* screen = Primary();
   const int pixels = screen ? screen->geometry().width() : 800;

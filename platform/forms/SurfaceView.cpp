@@ -21,6 +21,17 @@ class SurfaceWidget : public QWidget {
     QPainter painter(this);
     painter.drawImage(0, 0, graphics::ImageOf(m_surface));
   }
+  // Unset, presses pass through to the form beneath like the moves.
+  void mousePressEvent(QMouseEvent* event) override {
+    if (!m_view.Click) event->ignore();
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (!m_view.Click) {
+      event->ignore();
+      return;
+    }
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) m_view.Click();
+  }
   void mouseMoveEvent(QMouseEvent* event) override {
     if (!m_view.MouseMove) {
       event->ignore();

@@ -19,6 +19,8 @@ class SurfaceView : public Control {
   // The pointer over the view, in pixels from its corner; buttons and shift as for a form's mouse.
   // Unset, the moves pass through to the form beneath.
   std::function<void(int button, int shift, double px, double py)> MouseMove;
+  // A left click of the user's on the view. Unset, clicks pass through to the form beneath.
+  std::function<void()> Click;
 };
 
 }  // namespace forms

@@ -9,6 +9,7 @@
 #include "postprocessor/render/AnimationFrame.h"
 #include "postprocessor/render/VelocityVectors.h"
 #include "postprocessor/state.h"
+#include "postprocessor/windows/AviRecording.h"
 #include "postprocessor/windows/DrawingGuard.h"
 
 namespace vesk {
@@ -42,34 +43,27 @@ void AnimationTick(const std::function<PlotWindowTarget&(int)>& plotWindow, cons
   }
   // A full draw in progress owns the current window; the next tick takes the step instead.
   if (AnyWindowBusy()) return;
-  {
-    forms::ScopedFlag busy(plotCommand.animationTickBusy);
-    for (int w = 1; w <= kPlotWindows; ++w) {
-      MakeCurrent(plotWindow, w);
-      const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
-      if (s.windowType != kAnimation) continue;
-      try {
-        DrawAnimationFrame();
-      } catch (const PlotDrawError& e) {
-        StopAnimation();
-        base::MsgBox("Error reading file " + e.file() + "\r" + e.what(), base::MsgButtons::OK, base::MsgIcon::Exclamation);
-      }
-      if (s.hydrographFlag == 2) continue;
-      DrawFrameOverlays(w);
+  // Busy through the frame too: a tick arriving while the windows are composed for the frame
+  // would otherwise step them again before this step is recorded.
+  forms::ScopedFlag busy(plotCommand.animationTickBusy);
+  for (int w = 1; w <= kPlotWindows; ++w) {
+    MakeCurrent(plotWindow, w);
+    const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
+    if (s.windowType != kAnimation) continue;
+    try {
+      DrawAnimationFrame();
+    } catch (const PlotDrawError& e) {
+      StopAnimation();
+      base::MsgBox("Error reading file " + e.file() + "\r" + e.what(), base::MsgButtons::OK, base::MsgIcon::Exclamation);
     }
-    for (int w = 1; w <= kPlotWindows; ++w) {
-      MakeCurrent(plotWindow, w);
-      plotDevices.currentPlotForm->Refresh();
-    }
+    if (s.hydrographFlag == 2) continue;
+    DrawFrameOverlays(w);
   }
-  if (startup.recordingOn != 1 || !animation.recorder) return;
-  // Composing the windows onto one borderless form for the frame comes with AVI recording.
-  if (!animation.recorder->CaptureSingleFrame()) {
-    base::MsgBox("Reelspan failure", base::MsgButtons::OK, base::MsgIcon::Exclamation);
-    animation.recorder->StopRec();
-    animation.recorder.reset();
-    startup.recordingOn = 0;
+  for (int w = 1; w <= kPlotWindows; ++w) {
+    MakeCurrent(plotWindow, w);
+    plotDevices.currentPlotForm->Refresh();
   }
+  RecordAnimationFrame(letEventsRun);
 }
 
 }  // namespace vesk

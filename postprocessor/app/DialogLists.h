@@ -1,18 +1,12 @@
 #pragma once
-// The lists of the plot windows' dialogs that start-up fills before any dialog is shown: the AVI
-// set-up's replay rates, the legend options' symbol sizes and the frame-rate dialog's custom
-// skips. The dialogs themselves extend these forms.
+// The lists of the plot windows' dialogs that start-up fills before any dialog is shown: the legend
+// options' symbol sizes and the frame-rate dialog's custom skips. The dialogs themselves extend
+// these forms.
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ListBox.h"
 
 namespace vesk {
-
-class setupavi : public forms::Form {
- public:
-  setupavi() : Form("setupavi"), lstrate(*this) { lstrate.Move(120, 120, 1200, 1800); }
-  forms::ListBox lstrate;
-};
 
 class frmchange : public forms::Form {
  public:

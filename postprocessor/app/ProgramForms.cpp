@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "postprocessor/windows/AviRecording.h"
+
 
 namespace vesk {
 
@@ -14,6 +16,7 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
   for (int w = 1; w <= 6; ++w)
     m_plotWindows[static_cast<size_t>(w - 1)] =
         std::make_unique<window1>(w == 1 ? "window1" : "plotWindow" + std::to_string(w), w);
+  setupavi.chooseFile = [] { ChooseAviFile(); };
 }
 
 ProgramForms::~ProgramForms() {
@@ -22,7 +25,7 @@ ProgramForms::~ProgramForms() {
 
 std::vector<forms::Form*> ProgramForms::AllForms() {
   std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas,
-                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime};
+                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime, &bigform};
   for (int w = 1; w <= 6; ++w) all.push_back(&PlotWindow(w));
   return all;
 }

@@ -8,12 +8,14 @@
 #include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/dialogs/frmcriteria.h"
 #include "postprocessor/dialogs/frmtime.h"
+#include "postprocessor/dialogs/setupavi.h"
 #include "postprocessor/app/frmabt.h"
 #include "postprocessor/app/frmadd.h"
 #include "postprocessor/app/frmsaveas.h"
 #include "postprocessor/app/getfile.h"
 #include "postprocessor/windows/DeferredCommands.h"
 #include "postprocessor/windows/PlotEditors.h"
+#include "postprocessor/windows/bigform.h"
 #include "postprocessor/windows/window1.h"
 
 namespace vesk {
@@ -37,6 +39,7 @@ class ProgramForms {
   dialogs::frmcheck frmcheck;
   dialogs::frmcriteria frmcriteria;
   dialogs::frmtime frmtime;
+  vesk::bigform bigform;
 
   // The dialogs that plot-window clicks and commands open.
   vesk::PlotEditors plotEditors;

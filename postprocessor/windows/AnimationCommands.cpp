@@ -35,10 +35,4 @@ void ResetAnimation() {
   ReplotAllWindows();
 }
 
-void StopRecording() {
-  startup.recordingOn = 0;
-  if (animation.recorder) animation.recorder->StopRec();
-  animation.recorder.reset();
-}
-
 }  // namespace vesk

@@ -13,7 +13,4 @@ void StepAnimationWindows(int16_t direction);
 // anew, each Animation window back at its starting day.
 void ResetAnimation();
 
-// Ends an AVI recording: the recorder finishes its file and is let go.
-void StopRecording();
-
 }  // namespace vesk

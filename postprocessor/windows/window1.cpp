@@ -18,7 +18,7 @@ namespace vesk {
 
 window1::window1(const std::string& name, int number)
     : Form(name), m_canvas(graphics::Surface::ForScreen(1, 1)), m_picture(*this, *m_canvas), mapholder(*this),
-      winexit(*this, "E&xit"), cmdPrint(*this, "&Print"), cmdqp(*this, "Trace Switcher"),
+      winexit(*this, "E&xit"), cmdPrint(*this, "&Print"), cmdqp(*this, "Trace Switcher"), cmdhide(*this, "&Hide"),
       options(*this, "&Options"), legend(options, "&Legend"),
       optcolor(options, "&Color"), cmdswitch(options, "Switch &Format"), cmdswitch2(cmdswitch, "This Window"),
       cmdformat1(cmdswitch, "All Windows Overlayed "), cmdformat2(cmdswitch, "All Windows Separated"),
@@ -56,6 +56,7 @@ window1::window1(const std::string& name, int number)
   m_menus = {{"winexit", &winexit},
              {"cmdPrint", &cmdPrint},
              {"cmdqp", &cmdqp},
+             {"cmdhide", &cmdhide},
              {"options", &options},
              {"legend", &legend},
              {"optcolor", &optcolor},
@@ -151,6 +152,8 @@ window1::window1(const std::string& name, int number)
   areset.Click = [this] { areset_Click(); };
   daystart.Click = [this] { daystart_Click(); };
   setrate.Click = [this] { setrate_Click(); };
+  cmdavi.Click = [this] { cmdavi_Click(); };
+  cmdhide.Click = [this] { cmdhide_Click(); };
   cmdfilex.Click = [this] { cmdfilex_Click(); };
   cmdexcelx.Click = [this] { cmdexcelx_Click(); };
 }

@@ -52,6 +52,9 @@ class window1 : public forms::Form, public PlotWindowTarget {
   void areset_Click();
   void daystart_Click();
   void setrate_Click();
+  void cmdavi_Click();
+  // "&Hide": all windows composed on one borderless form until it is clicked.
+  void cmdhide_Click();
   // The Export menu: what the window shows written to "windowN.dat", "to Excel" also into a workbook.
   void cmdfilex_Click();
   void cmdexcelx_Click();
@@ -92,7 +95,7 @@ class window1 : public forms::Form, public PlotWindowTarget {
   std::array<std::unique_ptr<forms::SurfaceView>, 16> Picture1;
   // The place of a Time-Depth window's map picture; hidden until the map is shown.
   forms::PictureBox mapholder;
-  forms::MenuItem winexit, cmdPrint, cmdqp;
+  forms::MenuItem winexit, cmdPrint, cmdqp, cmdhide;
   // The menus the plot driver fits to the window's plot type before every draw.
   forms::MenuItem options, legend, optcolor, cmdswitch, cmdswitch2, cmdformat1, cmdformat2, cmdsmall, cmdlarge,
       cmddefault, cmdgrid, dash1, cmdcont, cmddiscrete, doubling, cmdnone, cmd3, cmd5, cmd7, Smoothing, cmdnone2,

@@ -4,6 +4,8 @@
 #include "postprocessor/render/AnimationControl.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/AnimationCommands.h"
+#include "postprocessor/windows/AviRecording.h"
+#include "postprocessor/windows/WindowComposition.h"
 #include "postprocessor/windows/DrawingGuard.h"
 #include "postprocessor/windows/window1.h"
 
@@ -70,6 +72,13 @@ void window1::ago_Click() { Forms().deferredCommands.RunOrDefer([] { StartAnimat
 void window1::astop_Click() { Forms().deferredCommands.RunOrDefer([] { StopAnimation(); }); }
 
 void window1::areset_Click() { Forms().deferredCommands.RunOrDefer([] { ResetAnimation(); }); }
+
+void window1::cmdavi_Click() { AviRecordingCommand(*this); }
+
+void window1::cmdhide_Click() {
+  if (AnyWindowBusy()) return;
+  ComposeWindowsForCopy();
+}
 
 void window1::daystart_Click() {
   if (startup.animationRunning == 1) return;

@@ -3,6 +3,7 @@
 #include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/AnimationCommands.h"
+#include "postprocessor/windows/AviRecording.h"
 #include "postprocessor/windows/DrawingGuard.h"
 #include "postprocessor/windows/SaveWindowPlacement.h"
 #include "postprocessor/windows/window1.h"

@@ -120,6 +120,19 @@ TEST_F(AutomationBus, OtherPeersAreRefusedAndTheNameIsGoneAfterTheCreation) {
   EXPECT_EQ(released, 1);
 }
 
+TEST_F(AutomationBus, CallsGoToTheCreatedServerAloneAndFailAtTheirTimeout) {
+  AsClient([&] {
+    auto object = AutomationObject::Create(kTestClass);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object.value()->ServerName().rfind(':', 0), 0u) << "the server's unique name, not the class's";
+    object.value()->SetCallTimeout(300);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(object.value()->Call(2, {std::string("drop")}));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(object.value()->Call(3, {int32_t(1), int32_t(1)})) << "a late answer leaves later calls alone";
+  });
+}
+
 TEST_F(AutomationBus, ALongCallIsAnsweredAfterMoreThanTheBusTimeout) {
   waitMs = 27000;
   AsClient([&] {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -196,6 +198,38 @@ TEST_F(AnimationTimerTest, EveryTickWhileRecordingHandsTheRecorderOneFrame) {
   EXPECT_EQ(prompter.messages[0].prompt, "Reelspan failure");
   EXPECT_TRUE(timer.Enabled()) << "the animation goes on";
   EXPECT_EQ(sections.windows.windowRecord[1], 5);
+}
+
+// A recorder that lets a tick in while it takes the frame, as pending events do while the frame
+// is composed: the step it records must be the one the outer tick drew.
+class ReenteringRecorder : public RecorderClient {
+ public:
+  explicit ReenteringRecorder(const std::function<void()>& tick) : m_tick(tick) {}
+  bool CaptureSingleFrame() override {
+    const int32_t before = sections.windows.windowRecord[1];
+    m_tick();
+    frames.push_back(before == sections.windows.windowRecord[1]);
+    return true;
+  }
+  int16_t StopRec() override { return 1; }
+  std::vector<bool> frames;  // true: the window still showed its step when the frame was taken
+
+ private:
+  std::function<void()> m_tick;
+};
+
+TEST_F(AnimationTimerTest, ATickArrivingWhileAFrameIsTakenStepsNothing) {
+  AddAnimation(1);
+  Start();
+  startup.recordingOn = 1;
+  auto recorder = std::make_unique<ReenteringRecorder>([this] { Tick(); });
+  ReenteringRecorder& frames = *recorder;
+  animation.recorder = std::move(recorder);
+  Tick();
+  Tick();
+  EXPECT_EQ(frames.frames, (std::vector<bool>{true, true})) << "one frame per step, none lost";
+  EXPECT_EQ(sections.windows.windowRecord[1], 3);
+  EXPECT_EQ(plotCommand.animationTickBusy, 0);
 }
 
 TEST_F(AnimationTimerTest, WithoutAnimationWindowsATickOnlyShowsTheWindows) {

@@ -1,0 +1,76 @@
+#include "postprocessor/windows/WindowComposition.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/forms/Screen.h"
+#include "postprocessor/app/ProgramForms.h"
+#include "postprocessor/draw/WindowScale.h"
+#include "postprocessor/state.h"
+
+namespace vesk {
+
+namespace {
+
+// The height a window's caption and menu bar take above its picture.
+constexpr double kCaptionOffset = 690;
+// The composite reaches below the screen's bottom by this much.
+constexpr double kExtraHeight = 500;
+constexpr int kTimeDepth = 5;
+
+int PixelsX(double twips) { return base::ClampInt32(twips / forms::Screen::TwipsPerPixelX()); }
+int PixelsY(double twips) { return base::ClampInt32(twips / forms::Screen::TwipsPerPixelY()); }
+
+bool ShowsMapPicture(int k) {
+  if (portfolio.window[k].windowType != kTimeDepth) return false;
+  const int32_t item = sections.windows.timeDepthItem[k];
+  return item >= 1 && item <= portfolio.itemCount && portfolio.item[item].itemPlotOptions[2].Number() == 1;
+}
+
+void ComposeWindows() {
+  ProgramForms& forms = Forms();
+  vesk::bigform& big = forms.bigform;
+  big.Move(0, 0, forms::Screen::Width(), static_cast<int32_t>(forms::Screen::Height() + kExtraHeight));
+  big.Cls();
+  for (int k = 1; k <= kPlotWindows; ++k) {
+    window1& w = forms.PlotWindow(k);
+    const int box = k - 1;
+    if (ShowsMapPicture(k)) {
+      // The map pictures are metafiles, which nothing here can read: the box keeps the window
+      // colour at the map's place, and the composition goes on.
+      big.PlaceBox(box, w.Left() + w.mapholder.Left(), w.Top() + w.mapholder.Top() + kCaptionOffset,
+                   w.mapholder.Width(), w.mapholder.Height());
+    } else if (portfolio.window[k].multiplotFlag != 0) {
+      big.window1[static_cast<size_t>(box)]->SetVisible(false);
+      for (int j = 1; j <= 15; ++j) {
+        const forms::SurfaceView& p = *w.Picture1[static_cast<size_t>(j - 1)];
+        if (!p.Visible()) continue;
+        // The whole picture is copied, whatever its scale, so the box keeps its scale.
+        big.Canvas().SetScaleMode(graphics::ScaleMode::Pixels);
+        big.Canvas().PaintPicture(*w.SubPlotBox(j - 1), PixelsX(w.Left() + p.Left()),
+                                  PixelsY(w.Top() + p.Top() + kCaptionOffset));
+      }
+    } else {
+      big.window1[static_cast<size_t>(box)]->SetVisible(false);
+      if (portfolio.window[k].windowType == 0) continue;
+      big.PlaceBox(box, w.Left(), w.Top() + kCaptionOffset, w.Width(), w.Height());
+      graphics::Surface& picture = big.BoxPicture(box);
+      picture.SetScaleMode(graphics::ScaleMode::Pixels);
+      picture.PaintPicture(w.Canvas(), 0, 0);
+      SetWindowScale(w.Canvas(), static_cast<size_t>(k), false);
+    }
+  }
+  // In front again: a plot window raised since the last composition would stand above it.
+  big.Show();
+  big.Activate();
+  big.Refresh();
+}
+
+}  // namespace
+
+void ComposeWindowsForRecording() { ComposeWindows(); }
+
+void ComposeWindowsForCopy() {
+  if (startup.animationRunning == 1) return;
+  ComposeWindows();
+}
+
+}  // namespace vesk
