@@ -78,6 +78,25 @@ std::unique_ptr<LibavVideoEncoder> LibavVideoEncoder::Open(uint32_t fourcc) {
   return std::unique_ptr<LibavVideoEncoder>(new LibavVideoEncoder(std::move(impl)));
 }
 
+std::vector<VideoCompressor> LibavVideoEncoder::Codecs() {
+  const AVCodecTag* const tags[] = {avformat_get_riff_video_tags(), nullptr};
+  std::vector<VideoCompressor> codecs;
+  void* state = nullptr;
+  while (const AVCodec* codec = av_codec_iterate(&state)) {
+    // The encoder Open takes for the codec, once; hardware encoders need devices a desktop may
+    // lack, and experimental ones refuse to open.
+    if (codec->type != AVMEDIA_TYPE_VIDEO || !av_codec_is_encoder(codec) || avcodec_find_encoder(codec->id) != codec ||
+        (codec->capabilities & (AV_CODEC_CAP_HARDWARE | AV_CODEC_CAP_EXPERIMENTAL)) != 0) {
+      continue;
+    }
+    const unsigned int tag = av_codec_get_tag(tags, codec->id);
+    if (tag == 0) continue;
+    const AVCodecDescriptor* d = avcodec_descriptor_get(codec->id);
+    codecs.push_back({uint32_t(tag), d != nullptr && d->long_name != nullptr ? d->long_name : codec->name});
+  }
+  return codecs;
+}
+
 base::Status<EncoderError> LibavVideoEncoder::Start(const BitmapFormat& input, int32_t quality, int32_t keyFrames) {
   const AVPixelFormat source = DibPixelFormat(input.biBitCount);
   if (input.biCompression != kBiRgb || source == AV_PIX_FMT_NONE || input.biWidth < 1 || input.biHeight < 1) {
