@@ -25,7 +25,8 @@ std::unique_ptr<CTxCoverWin> CTxCoverWin::Make() {
   return std::unique_ptr<CTxCoverWin>(new CTxCoverWin(std::move(cover.value())));
 }
 
-CTxCoverWin::CTxCoverWin(std::unique_ptr<screen::CoverWindow> cover) : m_cover(std::move(cover)) {
+CTxCoverWin::CTxCoverWin(std::unique_ptr<screen::CoverWindow> cover)
+    : m_cover(std::move(cover)), m_pointer(m_cover->Pointer()) {
   const Rect area = m_cover->Area();
   m_width = area.right - area.left;
   m_height = area.bottom - area.top;
@@ -47,7 +48,8 @@ CoverPoint CTxCoverWin::SecondCornerOnScreen() const {
 
 void CTxCoverWin::RunCoverPick(int32_t pickMode, std::function<void(int32_t result)> done) {
   mode = pickMode;
-  firstCorner = secondCorner = m_cover->Pointer();
+  // Where the pointer was at the last event taken: events that wait belong after this moment.
+  firstCorner = secondCorner = m_pointer;
   if (mode == 1 || mode == 2) {
     m_cover->SetPointerShape(cursorShown != 0 ? screen::CoverWindow::PointerShape::Crosshair
                                               : screen::CoverWindow::PointerShape::Hidden);
@@ -72,7 +74,12 @@ void CTxCoverWin::TakeEvents() {
     result = 2;
     return EndPick();
   }
-  for (const screen::CoverEvent& e : m_cover->TakeEvents()) {
+  for (screen::CoverEvent& e : m_cover->TakeEvents()) m_pending.push_back(e);
+  // Events after the end of a pick wait for the next one (the rectangle after the first corner).
+  while (!m_pending.empty()) {
+    const screen::CoverEvent e = m_pending.front();
+    m_pending.pop_front();
+    if (e.kind != screen::CoverEvent::Kind::Key && e.kind != screen::CoverEvent::Kind::FocusLost) m_pointer = e.at;
     switch (e.kind) {
       case screen::CoverEvent::Kind::Motion: OnMouseMove(e.at); break;
       case screen::CoverEvent::Kind::Press: OnButtonDown(e.flags); break;

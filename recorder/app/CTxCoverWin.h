@@ -5,6 +5,7 @@
 // program's own loop and tell their end through a callback, so that the program goes on serving
 // while the user picks.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,6 +64,8 @@ class CTxCoverWin {
   std::unique_ptr<forms::DescriptorWatch> m_watch;
   forms::Timer m_blinkTimer{500};
   std::function<void(int32_t)> m_done;
+  std::deque<screen::CoverEvent> m_pending;
+  screen::CoverPoint m_pointer;
   int32_t m_width = 0;
   int32_t m_height = 0;
 };
