@@ -99,7 +99,7 @@ std::vector<VideoCompressor> LibavVideoEncoder::Codecs() {
 
 base::Status<EncoderError> LibavVideoEncoder::Start(const BitmapFormat& input, int32_t quality, int32_t keyFrames) {
   const AVPixelFormat source = DibPixelFormat(input.biBitCount);
-  if (input.biCompression != kBiRgb || source == AV_PIX_FMT_NONE || input.biWidth < 1 || input.biHeight < 1) {
+  if (input.biCompression != kBiRgb || source == AV_PIX_FMT_NONE || input.biWidth < 1 || DibRows(input) < 1) {
     return base::Error<EncoderError>{EncoderError::FormatRefused, "The encoder takes 8 to 32-bit frames only", {}};
   }
   m->input = input;
@@ -119,7 +119,7 @@ base::Status<EncoderError> LibavVideoEncoder::Start(const BitmapFormat& input, i
   if (!m->context) return base::Error<EncoderError>{EncoderError::FormatRefused, "Out of memory", {}};
   AVCodecContext& c = *m->context;
   c.width = input.biWidth;
-  c.height = input.biHeight;
+  c.height = DibRows(input);
   c.pix_fmt = wanted;
   c.time_base = AVRational{1, 1000};
   c.framerate = AVRational{1000, 1};
@@ -165,9 +165,11 @@ base::Status<EncoderError> LibavVideoEncoder::Start(const BitmapFormat& input, i
 
 base::Status<EncoderError> LibavVideoEncoder::Compress(const uint8_t* frame, std::vector<uint8_t>& out, bool& keyFrame) {
   const int stride = int(DibStride(m->input.biWidth, m->input.biBitCount));
-  // The DIB's last row in memory is the picture's top: read it upwards.
-  const uint8_t* planes[4] = {frame + size_t(m->input.biHeight - 1) * size_t(stride), nullptr, nullptr, nullptr};
-  int strides[4] = {-stride, 0, 0, 0};
+  // A bottom-up DIB's last row in memory is the picture's top: read it upwards.
+  const int32_t rows = DibRows(m->input);
+  const bool topDown = m->input.biHeight < 0;
+  const uint8_t* planes[4] = {topDown ? frame : frame + size_t(rows - 1) * size_t(stride), nullptr, nullptr, nullptr};
+  int strides[4] = {topDown ? stride : -stride, 0, 0, 0};
   if (m->input.biBitCount == 8) {
     planes[1] = reinterpret_cast<const uint8_t*>(m->palette);
     strides[1] = 0;
@@ -175,7 +177,7 @@ base::Status<EncoderError> LibavVideoEncoder::Compress(const uint8_t* frame, std
   if (const int rc = av_frame_make_writable(m->frame.get()); rc < 0) {
     return Failure(EncoderError::CompressionFailed, "video compression failure", rc);
   }
-  sws_scale(m->scale.get(), planes, strides, 0, m->input.biHeight, m->frame->data, m->frame->linesize);
+  sws_scale(m->scale.get(), planes, strides, 0, rows, m->frame->data, m->frame->linesize);
   m->frame->pts = m->pts++;
   if (const int rc = avcodec_send_frame(m->context.get(), m->frame.get()); rc < 0) {
     return Failure(EncoderError::CompressionFailed, "video compression failure", rc);
