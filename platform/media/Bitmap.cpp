@@ -97,13 +97,23 @@ void BgraToDib(const uint8_t* bgra, int32_t width, int32_t height, int bits, uin
       case 32:
         std::memcpy(d, s, size_t(width) * 4);
         break;
-      case 24:
-        for (int32_t x = 0; x < width; ++x, s += 4, d += 3) {
+      case 24: {
+        int32_t x = 0;
+        // Four pixels into three words at a time rather than byte by byte.
+        for (; x + 4 <= width; x += 4, s += 16, d += 12) {
+          uint32_t p[4];
+          std::memcpy(p, s, 16);
+          const uint32_t w[3] = {(p[0] & 0xFFFFFF) | p[1] << 24, (p[1] >> 8 & 0xFFFF) | p[2] << 16,
+                                 (p[2] >> 16 & 0xFF) | p[3] << 8};
+          std::memcpy(d, w, 12);
+        }
+        for (; x < width; ++x, s += 4, d += 3) {
           d[0] = s[0];
           d[1] = s[1];
           d[2] = s[2];
         }
         break;
+      }
       case 16: {
         // The row is written little-endian, as the machine lays out 16-bit values.
         static_assert(std::endian::native == std::endian::little);
