@@ -55,6 +55,7 @@ void CTxCoverWin::RunCoverPick(int32_t pickMode, std::function<void(int32_t resu
                                               : screen::CoverWindow::PointerShape::Hidden);
     DrawPickShape();
   } else {
+    m_cover->SetPointerShape(screen::CoverWindow::PointerShape::Arrow);
     highlight.left = -1;
     highlightShown = 0;
   }
