@@ -47,10 +47,13 @@ void TakeArea(CReelspanDlg& dialog, screen::CoverPoint first, screen::CoverPoint
   }
 }
 
-// Whatever the pick gave: the window back and the hot keys taken again.
+// Whatever the pick gave: the window back, unless it is kept hidden, and the hot keys taken
+// again.
 void AfterPick(CReelspanDlg& dialog) {
-  dialog.SetState(forms::WindowState::Normal);
-  dialog.Show();
+  if (dialog.windowHidden == 0) {
+    dialog.SetState(forms::WindowState::Normal);
+    dialog.Show();
+  }
   RegisterHotKeys(dialog);
 }
 

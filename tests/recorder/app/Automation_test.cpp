@@ -203,6 +203,8 @@ TEST_F(AutomationTest, SelectRegionAnswersWhenTheUserHasChosenEvenAfterTheBusTim
   EXPECT_EQ(Get(object, kStartY), Value(int16_t(10)));
   EXPECT_EQ(Get(object, kWidth), Value(int16_t(12)));
   EXPECT_EQ(Get(object, kHeight), Value(int16_t(8)));
+  // A recorder of a client's own shows no window, before or after the pick.
+  EXPECT_NE(testkit::Run({"xdotool", "search", "--onlyvisible", "--name", "Reelspan 2"}).exitCode, 0);
 }
 
 TEST_F(AutomationTest, OutsidePeersCreateAndCallThroughTheBusAlone) {
