@@ -35,7 +35,7 @@ STANDARD_HEADERS=(
   cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype
 )
 # The POSIX headers these folders use for file access.
-SYSTEM_HEADERS=(fcntl.h sys/stat.h unistd.h)
+SYSTEM_HEADERS=(fcntl.h sys/stat.h sys/uio.h unistd.h)
 
 root=$(cd "${1:-.}" && pwd) || exit 2
 cd "$root" || exit 2

@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <vector>
 
 namespace base {
 
@@ -75,6 +78,46 @@ Transfer FileDescriptor::WriteAt(int64_t offset, const void* data, size_t count)
   });
   // A write that takes nothing would otherwise pass for the end of a file.
   if (done.bytes < count && done.error == 0) done.error = EIO;
+  return done;
+}
+
+Transfer FileDescriptor::WriteAt(int64_t offset, std::span<const WritePiece> pieces) {
+  if (offset < 0) return {0, EINVAL};
+  Transfer done;
+  std::vector<iovec> vectors;
+  size_t piece = 0, into = 0;  // the first piece not written whole, and its bytes written
+  while (piece < pieces.size()) {
+    vectors.clear();
+    for (size_t i = piece; i < pieces.size() && vectors.size() < IOV_MAX; ++i) {
+      const size_t skip = i == piece ? into : 0;
+      if (pieces[i].length == skip) continue;
+      vectors.push_back({const_cast<char*>(static_cast<const char*>(pieces[i].data)) + skip, pieces[i].length - skip});
+    }
+    if (vectors.empty()) break;
+    const ssize_t n = ::pwritev(m_fd, vectors.data(), int(vectors.size()), static_cast<off_t>(offset + int64_t(done.bytes)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      done.error = errno;
+      break;
+    }
+    // A write that takes nothing would otherwise pass for the end of a file.
+    if (n == 0) {
+      done.error = EIO;
+      break;
+    }
+    done.bytes += size_t(n);
+    for (size_t left = size_t(n); left > 0 && piece < pieces.size();) {
+      const size_t rest = pieces[piece].length - into;
+      if (left < rest) {
+        into += left;
+        left = 0;
+      } else {
+        left -= rest;
+        ++piece;
+        into = 0;
+      }
+    }
+  }
   return done;
 }
 

@@ -4,6 +4,7 @@
 // caller repeats those loops.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,12 @@ enum class FileError { NotFound, CannotOpen, NotAFile, ReadFailed, WriteFailed, 
 struct Transfer {
   size_t bytes = 0;
   int error = 0;
+};
+
+// A run of bytes to write, one of several gathered into one write.
+struct WritePiece {
+  const void* data = nullptr;
+  size_t length = 0;
 };
 
 class FileDescriptor {
@@ -45,6 +52,9 @@ class FileDescriptor {
   Transfer Read(void* buffer, size_t count);
   // All count bytes at offset, fewer only on an error.
   Transfer WriteAt(int64_t offset, const void* data, size_t count);
+  // All the pieces one after another from offset on, in as few system calls as the system takes
+  // (one for up to 1024 pieces); fewer bytes only on an error.
+  Transfer WriteAt(int64_t offset, std::span<const WritePiece> pieces);
   // All count bytes at the current position.
   Transfer Write(const void* data, size_t count);
   // The length of the file, or -1 when it cannot be obtained.

@@ -1,7 +1,12 @@
 #include "platform/media/Bitmap.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/base/Bytes.h"
 
@@ -58,6 +63,29 @@ const PaletteTables& Tables() {
 
 const std::vector<uint32_t>& FixedPalette() { return Tables().colors; }
 
+void BgraTo555(const uint8_t* bgra, int32_t count, uint16_t* out) {
+  int32_t i = 0;
+#ifdef __SSE2__
+  // Eight pixels at a time: each channel's top five bits moved into place, then packed to 16 bits
+  // (the values stay below 0x8000, so the signed packing keeps them).
+  const __m128i red = _mm_set1_epi32(0x7C00), green = _mm_set1_epi32(0x03E0), blue = _mm_set1_epi32(0x001F);
+  const auto convert = [&](__m128i v) {
+    return _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_srli_epi32(v, 9), red), _mm_and_si128(_mm_srli_epi32(v, 6), green)),
+                        _mm_and_si128(_mm_srli_epi32(v, 3), blue));
+  };
+  for (; i + 8 <= count; i += 8) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bgra + size_t(i) * 4));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bgra + size_t(i) * 4 + 16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(convert(a), convert(b)));
+  }
+#endif
+  for (; i < count; ++i) {
+    uint32_t v;
+    std::memcpy(&v, bgra + size_t(i) * 4, 4);
+    out[i] = uint16_t((v >> 9 & 0x7C00) | (v >> 6 & 0x03E0) | (v >> 3 & 0x001F));
+  }
+}
+
 void BgraToDib(const uint8_t* bgra, int32_t width, int32_t height, int bits, uint8_t* dib) {
   const size_t stride = DibStride(width, bits);
   const size_t pad = stride - size_t(width) * size_t(bits / 8);
@@ -69,20 +97,30 @@ void BgraToDib(const uint8_t* bgra, int32_t width, int32_t height, int bits, uin
       case 32:
         std::memcpy(d, s, size_t(width) * 4);
         break;
-      case 24:
-        for (int32_t x = 0; x < width; ++x, s += 4, d += 3) {
+      case 24: {
+        int32_t x = 0;
+        // Four pixels into three words at a time rather than byte by byte.
+        for (; x + 4 <= width; x += 4, s += 16, d += 12) {
+          uint32_t p[4];
+          std::memcpy(p, s, 16);
+          const uint32_t w[3] = {(p[0] & 0xFFFFFF) | p[1] << 24, (p[1] >> 8 & 0xFFFF) | p[2] << 16,
+                                 (p[2] >> 16 & 0xFF) | p[3] << 8};
+          std::memcpy(d, w, 12);
+        }
+        for (; x < width; ++x, s += 4, d += 3) {
           d[0] = s[0];
           d[1] = s[1];
           d[2] = s[2];
         }
         break;
-      case 16:
-        for (int32_t x = 0; x < width; ++x, s += 4, d += 2) {
-          const uint16_t v = uint16_t((s[2] >> 3) << 10 | (s[1] >> 3) << 5 | s[0] >> 3);
-          d[0] = uint8_t(v);
-          d[1] = uint8_t(v >> 8);
-        }
+      }
+      case 16: {
+        // The row is written little-endian, as the machine lays out 16-bit values.
+        static_assert(std::endian::native == std::endian::little);
+        uint16_t* row = reinterpret_cast<uint16_t*>(d);
+        BgraTo555(s, width, row);
         break;
+      }
       case 8:
         for (int32_t x = 0; x < width; ++x, s += 4, ++d) *d = t.red[s[2]] | t.green[s[1]] | t.blue[s[0]];
         break;

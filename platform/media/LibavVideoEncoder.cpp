@@ -78,9 +78,28 @@ std::unique_ptr<LibavVideoEncoder> LibavVideoEncoder::Open(uint32_t fourcc) {
   return std::unique_ptr<LibavVideoEncoder>(new LibavVideoEncoder(std::move(impl)));
 }
 
+std::vector<VideoCompressor> LibavVideoEncoder::Codecs() {
+  const AVCodecTag* const tags[] = {avformat_get_riff_video_tags(), nullptr};
+  std::vector<VideoCompressor> codecs;
+  void* state = nullptr;
+  while (const AVCodec* codec = av_codec_iterate(&state)) {
+    // The encoder Open takes for the codec, once; hardware encoders need devices a desktop may
+    // lack, and experimental ones refuse to open.
+    if (codec->type != AVMEDIA_TYPE_VIDEO || !av_codec_is_encoder(codec) || avcodec_find_encoder(codec->id) != codec ||
+        (codec->capabilities & (AV_CODEC_CAP_HARDWARE | AV_CODEC_CAP_EXPERIMENTAL)) != 0) {
+      continue;
+    }
+    const unsigned int tag = av_codec_get_tag(tags, codec->id);
+    if (tag == 0) continue;
+    const AVCodecDescriptor* d = avcodec_descriptor_get(codec->id);
+    codecs.push_back({uint32_t(tag), d != nullptr && d->long_name != nullptr ? d->long_name : codec->name});
+  }
+  return codecs;
+}
+
 base::Status<EncoderError> LibavVideoEncoder::Start(const BitmapFormat& input, int32_t quality, int32_t keyFrames) {
   const AVPixelFormat source = DibPixelFormat(input.biBitCount);
-  if (input.biCompression != kBiRgb || source == AV_PIX_FMT_NONE || input.biWidth < 1 || input.biHeight < 1) {
+  if (input.biCompression != kBiRgb || source == AV_PIX_FMT_NONE || input.biWidth < 1 || DibRows(input) < 1) {
     return base::Error<EncoderError>{EncoderError::FormatRefused, "The encoder takes 8 to 32-bit frames only", {}};
   }
   m->input = input;
@@ -100,7 +119,7 @@ base::Status<EncoderError> LibavVideoEncoder::Start(const BitmapFormat& input, i
   if (!m->context) return base::Error<EncoderError>{EncoderError::FormatRefused, "Out of memory", {}};
   AVCodecContext& c = *m->context;
   c.width = input.biWidth;
-  c.height = input.biHeight;
+  c.height = DibRows(input);
   c.pix_fmt = wanted;
   c.time_base = AVRational{1, 1000};
   c.framerate = AVRational{1000, 1};
@@ -146,9 +165,11 @@ base::Status<EncoderError> LibavVideoEncoder::Start(const BitmapFormat& input, i
 
 base::Status<EncoderError> LibavVideoEncoder::Compress(const uint8_t* frame, std::vector<uint8_t>& out, bool& keyFrame) {
   const int stride = int(DibStride(m->input.biWidth, m->input.biBitCount));
-  // The DIB's last row in memory is the picture's top: read it upwards.
-  const uint8_t* planes[4] = {frame + size_t(m->input.biHeight - 1) * size_t(stride), nullptr, nullptr, nullptr};
-  int strides[4] = {-stride, 0, 0, 0};
+  // A bottom-up DIB's last row in memory is the picture's top: read it upwards.
+  const int32_t rows = DibRows(m->input);
+  const bool topDown = m->input.biHeight < 0;
+  const uint8_t* planes[4] = {topDown ? frame : frame + size_t(rows - 1) * size_t(stride), nullptr, nullptr, nullptr};
+  int strides[4] = {topDown ? stride : -stride, 0, 0, 0};
   if (m->input.biBitCount == 8) {
     planes[1] = reinterpret_cast<const uint8_t*>(m->palette);
     strides[1] = 0;
@@ -156,7 +177,7 @@ base::Status<EncoderError> LibavVideoEncoder::Compress(const uint8_t* frame, std
   if (const int rc = av_frame_make_writable(m->frame.get()); rc < 0) {
     return Failure(EncoderError::CompressionFailed, "video compression failure", rc);
   }
-  sws_scale(m->scale.get(), planes, strides, 0, m->input.biHeight, m->frame->data, m->frame->linesize);
+  sws_scale(m->scale.get(), planes, strides, 0, rows, m->frame->data, m->frame->linesize);
   m->frame->pts = m->pts++;
   if (const int rc = avcodec_send_frame(m->context.get(), m->frame.get()); rc < 0) {
     return Failure(EncoderError::CompressionFailed, "video compression failure", rc);

@@ -13,6 +13,9 @@ class LibavVideoEncoder : public VideoEncoder {
  public:
   // None when libavcodec has no encoder for the code.
   static std::unique_ptr<LibavVideoEncoder> Open(uint32_t fourcc);
+  // One code per codec that AVI files know and libavcodec encodes in software (its first code in
+  // the AVI tag table), with the codec's description.
+  static std::vector<VideoCompressor> Codecs();
   ~LibavVideoEncoder() override;
 
   base::Status<EncoderError> Start(const BitmapFormat& input, int32_t quality, int32_t keyFrames) override;

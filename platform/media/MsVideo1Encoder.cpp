@@ -129,7 +129,7 @@ uint8_t* EncodeBlock(const uint16_t* p, uint8_t* d) {
 }  // namespace
 
 base::Status<EncoderError> MsVideo1Encoder::Start(const BitmapFormat& input, int32_t, int32_t keyFrames) {
-  if (input.biCompression != kBiRgb || input.biWidth < 1 || input.biHeight < 1 ||
+  if (input.biCompression != kBiRgb || input.biWidth < 1 || DibRows(input) < 1 ||
       (input.biBitCount != 16 && input.biBitCount != 24 && input.biBitCount != 32)) {
     return base::Error<EncoderError>{EncoderError::FormatRefused,
                                      "Video 1 compresses 16, 24 or 32-bit frames only", {}};
@@ -139,11 +139,11 @@ base::Status<EncoderError> MsVideo1Encoder::Start(const BitmapFormat& input, int
   m_frameNumber = 0;
   m_output = BitmapFormat{};
   m_output.biWidth = input.biWidth;
-  m_output.biHeight = input.biHeight;
+  m_output.biHeight = DibRows(input);
   m_output.biBitCount = 16;
   m_output.biCompression = FourCC("MSVC");
-  m_output.biSizeImage = DibStride(input.biWidth, 16) * uint32_t(input.biHeight);
-  const size_t blocksWide = size_t(input.biWidth / 4), blocksHigh = size_t(input.biHeight / 4);
+  m_output.biSizeImage = DibStride(input.biWidth, 16) * uint32_t(DibRows(input));
+  const size_t blocksWide = size_t(input.biWidth / 4), blocksHigh = size_t(DibRows(input) / 4);
   m_rows.assign(4 * size_t(input.biWidth), 0);
   m_previous.assign(blocksWide * blocksHigh * 16, 0);
   return {};
@@ -152,20 +152,21 @@ base::Status<EncoderError> MsVideo1Encoder::Start(const BitmapFormat& input, int
 base::Status<EncoderError> MsVideo1Encoder::Compress(const uint8_t* frame, std::vector<uint8_t>& out,
                                                      bool& keyFrame) {
   const int32_t width = m_input.biWidth;
-  const int32_t blocksWide = width / 4, blocksHigh = m_input.biHeight / 4;
+  const int32_t blocksWide = width / 4, blocksHigh = DibRows(m_input) / 4;
   const size_t stride = DibStride(width, m_input.biBitCount);
   const bool key = m_keyFrames > 0 ? m_frameNumber % m_keyFrames == 0 : m_frameNumber == 0;
   ++m_frameNumber;
 
-  // At most 18 bytes a block: a skipped block costs at most its share of a 2-byte skip code.
-  out.resize(size_t(blocksWide) * size_t(blocksHigh) * 18 + 2);
-  uint8_t* d = out.data();
+  // At most 18 bytes a block: a skipped block costs at most its share of a 2-byte skip code. The
+  // room is kept from frame to frame, so that it is not cleared each time.
+  m_code.resize(size_t(blocksWide) * size_t(blocksHigh) * 18 + 2);
+  uint8_t* d = m_code.data();
   uint32_t skip = 0;
   bool skipped = false;
   // The stream runs from the bottom row of blocks up, as the DIB's rows lie in memory.
   for (int32_t by = 0; by < blocksHigh; ++by) {
     for (int y = 0; y < 4; ++y) {
-      const uint8_t* s = frame + size_t(by * 4 + y) * stride;
+      const uint8_t* s = DibRowFromBottom(frame, m_input, stride, by * 4 + y);
       uint16_t* row = m_rows.data() + size_t(y) * size_t(width);
       switch (m_input.biBitCount) {
         case 16:
@@ -175,9 +176,7 @@ base::Status<EncoderError> MsVideo1Encoder::Compress(const uint8_t* frame, std::
         case 24:
           for (int32_t x = 0; x < width; ++x, s += 3) row[x] = uint16_t((s[2] >> 3) << 10 | (s[1] >> 3) << 5 | s[0] >> 3);
           break;
-        default:
-          for (int32_t x = 0; x < width; ++x, s += 4) row[x] = uint16_t((s[2] >> 3) << 10 | (s[1] >> 3) << 5 | s[0] >> 3);
-          break;
+        default: BgraTo555(s, width, row); break;
       }
     }
     for (int32_t bx = 0; bx < blocksWide; ++bx) {
@@ -196,7 +195,7 @@ base::Status<EncoderError> MsVideo1Encoder::Compress(const uint8_t* frame, std::
   }
   d = PutSkips(d, skip);
   d = Put(d, 0);  // end of frame
-  out.resize(size_t(d - out.data()));
+  out.assign(m_code.data(), d);
   keyFrame = !skipped;
   return {};
 }

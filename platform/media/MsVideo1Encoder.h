@@ -23,6 +23,7 @@ class MsVideo1Encoder : public VideoEncoder {
   int64_t m_frameNumber = 0;
   std::vector<uint16_t> m_rows;      // one row of blocks in RGB555
   std::vector<uint16_t> m_previous;  // the blocks of the previous frame, 16 pixels each
+  std::vector<uint8_t> m_code;       // the frame being coded
 };
 
 }  // namespace media

@@ -28,4 +28,21 @@ std::unique_ptr<VideoEncoder> OpenVideoEncoder(uint32_t fourcc) {
 
 std::unique_ptr<VideoEncoder> OpenLibavVideoEncoder(uint32_t fourcc) { return LibavVideoEncoder::Open(fourcc); }
 
+std::vector<VideoCompressor> InstalledVideoCompressors(const BitmapFormat& input) {
+  std::vector<VideoCompressor> candidates{{FourCC("MSVC"), "Video 1"}, {FourCC("MRLE"), "Run-length encoding (8 bits)"}};
+  for (VideoCompressor& codec : LibavVideoEncoder::Codecs()) {
+    // Our own encoders stand for their codecs.
+    const uint32_t code = Upper(codec.fourcc);
+    if (code != FourCC("MSVC") && code != FourCC("CRAM") && code != FourCC("MRLE")) {
+      candidates.push_back(std::move(codec));
+    }
+  }
+  std::vector<VideoCompressor> usable;
+  for (VideoCompressor& c : candidates) {
+    auto encoder = OpenVideoEncoder(c.fourcc);
+    if (encoder != nullptr && encoder->Start(input, 7500, 0)) usable.push_back(std::move(c));
+  }
+  return usable;
+}
+
 }  // namespace media

@@ -31,4 +31,14 @@ std::unique_ptr<VideoEncoder> OpenVideoEncoder(uint32_t fourcc);
 // Always the libavcodec encoder, for comparison with our own.
 std::unique_ptr<VideoEncoder> OpenLibavVideoEncoder(uint32_t fourcc);
 
+// A compressor that can be chosen by its code, with its description.
+struct VideoCompressor {
+  uint32_t fourcc = 0;
+  std::string description;
+};
+
+// The compressors that accept frames of the input format (each is started on it once): our own,
+// then one per libavcodec encoder that AVI files know by a code, named by its codec's first code.
+std::vector<VideoCompressor> InstalledVideoCompressors(const BitmapFormat& input);
+
 }  // namespace media

@@ -374,8 +374,12 @@ int32_t Key::SetValue(std::string_view name, uint32_t type, const void* data, ui
   return TheStore().Modify([&](Node& tree, bool& changed) {
     Node* node = Find(tree, m_path, false);
     if (node == nullptr) return kErrorFileNotFound;
-    const std::string key(name);
-    node->values[key] = StoredValue{key, type, std::string(static_cast<const char*>(data), size)};
+    StoredValue value{std::string(name), type, std::string(static_cast<const char*>(data), size)};
+    StoredValue& stored = node->values[value.name];
+    // Writing what is there already leaves the file alone: a value set on every recorded frame
+    // would otherwise rewrite the whole store each time.
+    if (stored.name == value.name && stored.type == value.type && stored.data == value.data) return kErrorSuccess;
+    stored = std::move(value);
     changed = true;
     return kErrorSuccess;
   });

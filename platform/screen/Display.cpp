@@ -209,45 +209,61 @@ struct ScreenGrabber::Impl {
   int32_t width = 0;
   int32_t height = 0;
   size_t bytes = 0;
-  uint8_t* shared = nullptr;
-  xcb_shm_seg_t segment = 0;
+  struct Segment {
+    xcb_shm_seg_t id = 0;
+    uint8_t* address = nullptr;
+  };
+  Segment own;  // the grabber's own buffer, when shared
+  std::vector<Segment> added;
   std::vector<uint8_t> plain;  // without shared memory
 
   ~Impl() {
-    if (segment != 0) {
-      xcb_shm_detach(display->conn, segment);
-      xcb_flush(display->conn);
-    }
-    if (shared != nullptr) shmdt(shared);
+    for (const Segment& s : added) Detach(s);
+    Detach(own);
+    xcb_flush(display->conn);
   }
-  uint8_t* Buffer() { return shared != nullptr ? shared : plain.data(); }
+  void Detach(const Segment& s) const {
+    if (s.id != 0) xcb_shm_detach(display->conn, s.id);
+    if (s.address != nullptr) shmdt(s.address);
+  }
+  uint8_t* Buffer() { return own.address != nullptr ? own.address : plain.data(); }
 
-  void AttachSharedMemory() {
+  Segment AttachSharedMemory() const {
+    Segment segment;
     const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    if (id < 0) return;
+    if (id < 0) return segment;
     void* address = shmat(id, nullptr, 0);
     if (address != reinterpret_cast<void*>(-1)) {
       const xcb_shm_seg_t seg = xcb_generate_id(display->conn);
       Reply<xcb_generic_error_t> error(
           xcb_request_check(display->conn, xcb_shm_attach_checked(display->conn, seg, uint32_t(id), 0)));
       if (error == nullptr) {
-        segment = seg;
-        shared = static_cast<uint8_t*>(address);
+        segment = {seg, static_cast<uint8_t*>(address)};
       } else {
         shmdt(address);
       }
     }
     // Marked for removal at once: it lives while the server and we are attached, and no further.
     shmctl(id, IPC_RMID, nullptr);
+    return segment;
   }
 
-  bool Read(int32_t x, int32_t y, int32_t w, int32_t h) {
+  const Segment* SegmentOf(const uint8_t* buffer) const {
+    if (buffer == own.address && own.id != 0) return &own;
+    for (const Segment& s : added) {
+      if (s.address == buffer) return &s;
+    }
+    return nullptr;
+  }
+
+  // The visible part of the area into buffer (packed at its start), from a segment or by copy.
+  bool Read(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t* buffer) {
     xcb_connection_t* c = display->conn;
     const xcb_window_t root = display->screen->root;
-    if (shared != nullptr) {
+    if (const Segment* segment = SegmentOf(buffer)) {
       Reply<xcb_shm_get_image_reply_t> r(xcb_shm_get_image_reply(
           c, xcb_shm_get_image(c, root, int16_t(x), int16_t(y), uint16_t(w), uint16_t(h), ~0u,
-                               XCB_IMAGE_FORMAT_Z_PIXMAP, segment, 0),
+                               XCB_IMAGE_FORMAT_Z_PIXMAP, segment->id, 0),
           nullptr));
       return r != nullptr;
     }
@@ -257,9 +273,11 @@ struct ScreenGrabber::Impl {
     if (r == nullptr) return false;
     const size_t need = size_t(w) * size_t(h) * 4;
     if (size_t(xcb_get_image_data_length(r.get())) < need) return false;
-    std::memcpy(plain.data(), xcb_get_image_data(r.get()), need);
+    std::memcpy(buffer, xcb_get_image_data(r.get()), need);
     return true;
   }
+
+  bool GrabInto(int32_t x, int32_t y, uint8_t* buffer);
 };
 
 ScreenGrabber::ScreenGrabber(std::unique_ptr<Impl> impl) : m(std::move(impl)) {}
@@ -275,23 +293,36 @@ base::Result<std::unique_ptr<ScreenGrabber>, ScreenError> ScreenGrabber::Open(co
   impl->width = width;
   impl->height = height;
   impl->bytes = size_t(width) * size_t(height) * 4;
-  if (impl->display->shm) impl->AttachSharedMemory();
-  if (impl->shared == nullptr) impl->plain.assign(impl->bytes, 0);
+  if (impl->display->shm) impl->own = impl->AttachSharedMemory();
+  if (impl->own.address == nullptr) impl->plain.assign(impl->bytes, 0);
   return std::unique_ptr<ScreenGrabber>(new ScreenGrabber(std::move(impl)));
 }
 
-bool ScreenGrabber::Grab(int32_t x, int32_t y) {
-  const int32_t w = m->width, h = m->height;
-  const int32_t rootW = m->display->screen->width_in_pixels, rootH = m->display->screen->height_in_pixels;
+bool ScreenGrabber::Grab(int32_t x, int32_t y) { return m->GrabInto(x, y, m->Buffer()); }
+
+uint8_t* ScreenGrabber::AddBuffer() {
+  if (!m->display->shm) return nullptr;
+  const Impl::Segment segment = m->AttachSharedMemory();
+  if (segment.address == nullptr) return nullptr;
+  m->added.push_back(segment);
+  return segment.address;
+}
+
+bool ScreenGrabber::GrabInto(int32_t x, int32_t y, uint8_t* buffer) {
+  return m->SegmentOf(buffer) != nullptr && m->GrabInto(x, y, buffer);
+}
+
+bool ScreenGrabber::Impl::GrabInto(int32_t x, int32_t y, uint8_t* buffer) {
+  const int32_t w = width, h = height;
+  const int32_t rootW = display->screen->width_in_pixels, rootH = display->screen->height_in_pixels;
   const int64_t x0 = std::max<int64_t>(x, 0), y0 = std::max<int64_t>(y, 0);
   const int64_t x1 = std::min<int64_t>(int64_t(x) + w, rootW), y1 = std::min<int64_t>(int64_t(y) + h, rootH);
-  uint8_t* buffer = m->Buffer();
   if (x1 <= x0 || y1 <= y0) {
-    std::memset(buffer, 0, m->bytes);
+    std::memset(buffer, 0, bytes);
     return true;
   }
   const int32_t cw = int32_t(x1 - x0), ch = int32_t(y1 - y0);
-  if (!m->Read(int32_t(x0), int32_t(y0), cw, ch)) return false;
+  if (!Read(int32_t(x0), int32_t(y0), cw, ch, buffer)) return false;
   if (cw == w && ch == h) return true;
   // The server packed the visible part at the start: move each row to its place, last row first
   // (targets never lie before their sources), then blacken what lies off the screen.
@@ -310,10 +341,10 @@ bool ScreenGrabber::Grab(int32_t x, int32_t y) {
   return true;
 }
 
-const uint8_t* ScreenGrabber::Pixels() const { return m->shared != nullptr ? m->shared : m->plain.data(); }
+const uint8_t* ScreenGrabber::Pixels() const { return m->own.address != nullptr ? m->own.address : m->plain.data(); }
 int32_t ScreenGrabber::Width() const { return m->width; }
 int32_t ScreenGrabber::Height() const { return m->height; }
-bool ScreenGrabber::SharedMemory() const { return m->shared != nullptr; }
+bool ScreenGrabber::SharedMemory() const { return m->own.address != nullptr; }
 
 // ---- FrameOverlay ----
 

@@ -92,6 +92,11 @@ class ScreenGrabber {
   // Reads the area whose top left corner is (x, y); what lies outside the root window is black.
   bool Grab(int32_t x, int32_t y);
   const uint8_t* Pixels() const;
+  // A further buffer of the grabber's size that the server reads the screen into itself (shared
+  // memory); it lives as long as the grabber. Null where the server offers no shared memory.
+  uint8_t* AddBuffer();
+  // Grab into a buffer that AddBuffer gave, so that the pixels need no copy; false for others.
+  bool GrabInto(int32_t x, int32_t y, uint8_t* buffer);
   int32_t Width() const;
   int32_t Height() const;
   bool SharedMemory() const;

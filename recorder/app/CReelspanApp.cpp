@@ -137,14 +137,15 @@ int InitInstance(const std::vector<std::string>& commandLine) {
   };
 
   RegisterHotKeys(dialog);
+  // A recorder started for automation stays hidden as "-hidden" does.
   if (options.recordAtStart) {
-    if (!options.windowHidden) {
+    if (dialog.windowHidden == 0) {
       dialog.SetState(forms::WindowState::Minimized);
       dialog.ShowWithoutActivating();
     }
     dialog.OnStartStop();
   }
-  if (!options.windowHidden && !dialog.Ended() && !dialog.Visible()) dialog.Show();
+  if (dialog.windowHidden == 0 && !dialog.Ended() && !dialog.Visible()) dialog.Show();
   if (!dialog.Ended()) application.Run();
 
   if (dialog.RecordState() != Stopped) dialog.OnStartStop();

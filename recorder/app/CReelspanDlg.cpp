@@ -69,13 +69,12 @@ CaptureSettings FromSettings(const RecorderSettings& r) {
   return c;
 }
 
-// Multiples of 4, to the nearer one: 321 and 322 give 320, 323 gives 324.
-int32_t ToMultipleOf4(int32_t value) { return value % 4 == 0 ? value : (value + 1) / 4 * 4; }
-
 const char* const kHelpTopics[] = {"Screen_Area", "Hot_Keys", "AVI_File_Options", "Sound_Parameters",
                                    "Other_Options"};
 
 }  // namespace
+
+int32_t ToMultipleOf4(int32_t value) { return value % 4 == 0 ? value : (value + 1) / 4 * 4; }
 
 struct CReelspanDlg::FrameWindow {
   std::unique_ptr<screen::Display> display;
@@ -515,6 +514,17 @@ void CReelspanDlg::RebuildTabPages() {
   }
   tabOptions.SetSelectedIndex(0);
   ShowPage(screenAreaPage.get());
+}
+
+const std::vector<CompressorItem>& CReelspanDlg::CompressorList() {
+  if (m_compressorList.empty()) {
+    auto display = screen::Display::Open();
+    // Without a display nothing is recorded; the list then is that of a true-colour screen.
+    const int bits = display ? display.value()->BitsPerPixel() : 32;
+    m_compressorList = FillCompressorList(
+        UsableCompressors(BuildCaptureBitmapInfo(settings.Width, settings.Height, settings.MaxBpp, bits)));
+  }
+  return m_compressorList;
 }
 
 void CReelspanDlg::TakeWindowArea(intptr_t window) {

@@ -14,6 +14,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/TabStrip.h"
 #include "recorder/app/CCursorDlg.h"
+#include "recorder/app/CompressorList.h"
 #include "recorder/app/CReelspanDlgAutoProxy.h"
 #include "recorder/app/HotKeys.h"
 #include "recorder/app/TabPage.h"
@@ -31,6 +32,10 @@ inline constexpr int kCmdTakeWindow = 1005;
 inline constexpr int kCmdReload = 1006;
 inline constexpr int kCmdClose = 1113;
 inline constexpr int kCmdHelp = 57670;
+
+// The area rounding of "SizeMult4": multiples of 4, to the nearer one (321 and 322 give 320, 323
+// gives 324).
+int32_t ToMultipleOf4(int32_t value);
 
 class CReelspanDlg : public forms::Form {
  public:
@@ -119,13 +124,12 @@ class CReelspanDlg : public forms::Form {
   // other activation changes (set by the update check).
   std::function<void()> AutomaticUpdateCheck;
   std::function<void()> ShowVersionBar;
-  // The AVI-file tab's compressor list and its Configure button (true when it is enabled and
-  // the compressor's dialog ran, with parent as its parent window); the screen-area tab's Select
-  // Region and Select Window commands, which call done when the user has chosen (set by the tabs).
-  std::function<std::vector<CompressorItem>()> CompressorItems;
+  // The AVI-file tab's compressor list, filled when it is first asked for (the compressors that
+  // take the capture format of the settings at that moment).
+  const std::vector<CompressorItem>& CompressorList();
+  // The AVI-file tab's Configure button: true when it is enabled and the compressor's dialog ran,
+  // with parent as its parent window (set by the tab).
   std::function<bool(intptr_t parent)> ConfigureCompressor;
-  std::function<void(std::function<void()> done)> SelectRegion;
-  std::function<void(std::function<void()> done)> SelectWindow;
 
  private:
   // The window side of the engine.
@@ -160,6 +164,7 @@ class CReelspanDlg : public forms::Form {
   std::unique_ptr<forms::DescriptorWatch> m_mouseWatch;
   std::unique_ptr<IHotKeyGrabber> m_hotKeys;
   std::vector<TabPage*> m_tabs;  // the page of each tab, by position
+  std::vector<CompressorItem> m_compressorList;
   int windowIcon = 145;
   bool m_initialised = false;
   bool m_ended = false;

@@ -3,20 +3,12 @@
 #include "platform/automation/Reelsp2Application.h"
 #include "recorder/app/CReelspanDlg.h"
 #include "recorder/app/HotKeys.h"
+#include "recorder/app/ScreenAreaPicks.h"
 #include "recorder/app/state.h"
 
 namespace reelsp2 {
 
 using namespace automation;
-
-std::string ListCompressorEntry(const std::vector<CompressorItem>& list, int16_t index) {
-  if (index >= 0 && size_t(index) >= list.size()) return {};
-  if (index < 0) return "    *";
-  const CompressorItem& item = list[size_t(index)];
-  std::string entry;
-  for (int i = 0; i < 4; ++i) entry += char((item.fourcc >> (8 * i)) & 0xFF);
-  return entry + "*" + item.text;
-}
 
 int32_t AutomationSampleSize(int32_t bits) { return bits < 16 ? 8 : 16; }
 
@@ -219,8 +211,9 @@ void CReelspanDlgAutoProxy::CallMethod(const std::shared_ptr<IncomingCall>& call
       }
       return call->Reply();
     case kListCompressor:
-      return call->Reply(ListCompressorEntry(d.CompressorItems ? d.CompressorItems() : std::vector<CompressorItem>{},
-                                             int16_t(arg(0))));
+      // A negative index needs no list, which takes a while to fill.
+      return call->Reply(arg(0) < 0 ? ListCompressorEntry({}, int16_t(arg(0)))
+                                    : ListCompressorEntry(d.CompressorList(), int16_t(arg(0))));
     case kConfigureCompressor:
       return call->Reply(d.ConfigureCompressor ? d.ConfigureCompressor(intptr_t(arg(0))) : false);
     case kDeleteTab: d.RemoveTabPage(arg(0)); return call->Reply();
@@ -231,14 +224,10 @@ void CReelspanDlgAutoProxy::CallMethod(const std::shared_ptr<IncomingCall>& call
       call->Reply();
       d.EndProgram();
       return;
-    case kSelectRegion:
-    case kSelectWindow: {
-      const auto& select = call->member().dispid == kSelectRegion ? d.SelectRegion : d.SelectWindow;
-      if (!select) return call->Reply();
-      // The answer waits for the user's choice; other calls are served meanwhile.
-      select([call] { call->Reply(); });
-      return;
-    }
+    // The answer waits for the user's choice, however long it takes; other calls are served
+    // meanwhile.
+    case kSelectRegion: return OnSelectRegion(d, [call] { call->Reply(); });
+    case kSelectWindow: return OnSelectWindow(d, [call] { call->Reply(); });
     case kPlay: return call->Reply(int16_t(d.OnPlay() ? 1 : 0));
     // No screen notes exist yet: every note number is out of range and no note can be made, read
     // or saved.

@@ -31,14 +31,6 @@ class CReelspanDlgAutoProxy {
   CReelspanDlg& m_dialog;
 };
 
-// The entry of the compressor list at index, as the automation interface gives it: the code's
-// four characters (four blanks for a negative index), "*" and the entry's text; "" past the end.
-struct CompressorItem {
-  uint32_t fourcc = 0;
-  std::string text;
-};
-std::string ListCompressorEntry(const std::vector<CompressorItem>& list, int16_t index);
-
 // The stored sound format of a requested one: 8 bits below 16, else 16; the rate raised to the
 // next of 8000, 11025, 22050 and 44100 (44100 above 22050).
 int32_t AutomationSampleSize(int32_t bits);

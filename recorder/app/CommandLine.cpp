@@ -1,9 +1,11 @@
 #include "recorder/app/CommandLine.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
+#include "platform/base/Prompt.h"
 #include "platform/screen/Display.h"
 #include "platform/system/Process.h"
 #include "recorder/app/CReelspanDlg.h"
@@ -91,9 +93,55 @@ void RecordInRunning(const std::vector<std::string>& arguments, RunningInstance&
 
 }  // namespace
 
+SelfSetup& SelfSetupSteps() {
+  static SelfSetup steps;
+  return steps;
+}
+
+namespace {
+
+int Install(const std::vector<std::string>& arguments) {
+  const SelfSetup& steps = SelfSetupSteps();
+  if (!steps.SelfInstall) {
+    base::MsgBox("This copy of " + applicationName + " cannot install itself.", base::MsgButtons::OK,
+                 base::MsgIcon::Exclamation, applicationName);
+    return 1;
+  }
+  if (RunningInstance running = QueryRunningInstance(); running.channel) {
+    PressItem(running, kCmdClose);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  std::string folder = programFolder;
+  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  steps.SelfInstall(folder, arguments.size() >= 3 ? &arguments[2] : nullptr);
+  // An options file shipped beside the program becomes the user's settings, once.
+  if (ImportOptionsFile()) std::remove(DefaultOptionsFilePath().c_str());
+  return 0;
+}
+
+int Uninstall() {
+  const SelfSetup& steps = SelfSetupSteps();
+  // Without the removal the uninstaller must not go on: it deletes the files after exit code 0.
+  if (!steps.SelfUninstall) {
+    base::MsgBox("This copy of " + applicationName + " cannot remove itself.", base::MsgButtons::OK,
+                 base::MsgIcon::Exclamation, applicationName);
+    return 1;
+  }
+  if (base::MsgBox(LoadResString(129), base::MsgButtons::YesNo, base::MsgIcon::Question, applicationName) !=
+      base::MsgResult::Yes) {
+    return 1;
+  }
+  steps.SelfUninstall();
+  return 0;
+}
+
+}  // namespace
+
 std::optional<int> HandleOptionsFileSwitches(const std::vector<std::string>& arguments) {
   if (arguments.size() < 2) return std::nullopt;
   const std::string& first = arguments[1];
+  if (first == "-install") return Install(arguments);
+  if (first == "-uninstall") return Uninstall();
   if (first == "-dumpopts") return ExportOptionsFile() ? 0 : 1;
   if (first == "-readopts") return ImportOptionsFile() ? 0 : 1;
   if (first == "-initfrom" && arguments.size() >= 3) {
@@ -121,6 +169,8 @@ std::optional<int> HandleCommandLine(const std::vector<std::string>& arguments) 
     WriteRegDword(RecorderSettingsKey("State"), "Status", running.state);
     return running.state;
   }
+  // An installation's own start of the installed recorder goes on to start it.
+  if (FindArgument(arguments, "-install") != 0) return std::nullopt;
   if (FindArgument(arguments, "-newwin") != 0) {
     if (!running.channel) return std::nullopt;
     return ControlNewWindow(arguments, running);

@@ -1,13 +1,25 @@
 #pragma once
 // The first-argument switches that export or import the options file, or run from one.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace reelsp2 {
 
-// arguments[0] is the program. "-dumpopts" and "-readopts" end the process: their exit code is
-// returned. "-initfrom" FILE makes FILE the settings' store for the run (when it can be read)
+// The program's own installation and removal, which "-install" and "-uninstall" run. Null where
+// the build has none; tests put doubles in their place.
+struct SelfSetup {
+  // folder: the program folder without its trailing separator; target: the command line's second
+  // argument (a silent installation), null when there is none.
+  std::function<void(const std::string& folder, const std::string* target)> SelfInstall;
+  std::function<void()> SelfUninstall;
+};
+SelfSetup& SelfSetupSteps();
+
+// arguments[0] is the program. "-install", "-uninstall", "-dumpopts" and "-readopts" end the
+// process: their exit code is returned (0 after an installation or a confirmed removal, 1 for a
+// declined one: the uninstaller goes on only after 0). "-initfrom" FILE makes FILE the settings' store for the run (when it can be read)
 // and returns nothing, as does any other command line.
 std::optional<int> HandleOptionsFileSwitches(const std::vector<std::string>& arguments);
 

@@ -7,6 +7,7 @@
 #include <exception>
 #include <thread>
 
+#include "platform/media/MsVideo1Encoder.h"
 #include "recorder/capture/CaptureRules.h"
 #include "recorder/capture/CursorDrawing.h"
 #include "recorder/capture/FileNaming.h"
@@ -96,6 +97,7 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
   m_grabEnabled = 1;
   m_timerEnded = false;
   m_writeFailed = false;
+  m_encodeFromGrab = false;
 
   m_captureBitmap = BuildCaptureBitmapInfo(settings.Width, settings.Height, settings.MaxBpp, m_source->BitsPerPixel());
   const int depth = m_captureBitmap.biBitCount;
@@ -140,7 +142,18 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
       m_captureBitmap.biBitCount = 24;
       m_captureBitmap.biSizeImage = media::DibStride(settings.Width, 24) * uint32_t(settings.Height);
     }
-    if (!m_encoder->Start(m_captureBitmap, settings.Compress * 100, settings.KeyFrames)) {
+    // Frames at the screen's own depth, and the 24-bit frames of our Video 1 (whose colours a
+    // 32-bit pixel holds whole), go to the encoder as grabbed, top row first: no turned or
+    // narrowed copy.
+    const bool ownVideo1 = dynamic_cast<media::MsVideo1Encoder*>(m_encoder.get()) != nullptr;
+    m_encodeFromGrab = m_captureBitmap.biBitCount == 32 || (m_captureBitmap.biBitCount == 24 && ownVideo1);
+    media::BitmapFormat input = m_captureBitmap;
+    if (m_encodeFromGrab) {
+      input.biBitCount = 32;
+      input.biHeight = -settings.Height;
+      input.biSizeImage = media::DibStride(settings.Width, 32) * uint32_t(settings.Height);
+    }
+    if (!m_encoder->Start(input, settings.Compress * 100, settings.KeyFrames)) {
       return FailStart(kCompressorRefused);
     }
   }
@@ -170,8 +183,10 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
   m_lastWrittenStamp = -1;
   m_grabIndex = -1;
   m_writeIndex = -1;
-  m_ring.Allocate(size_t(settings.Width) * size_t(settings.Height) * 4);
-  m_dib.assign(m_frameBytes, 0);
+  // The source's own frame memory spares a copy of every frame grabbed.
+  m_ring.Allocate(size_t(settings.Width) * size_t(settings.Height) * 4, [this] { return m_source->FrameMemory(); });
+  // Only frames that are converted need a buffer of their own.
+  if (!m_encodeFromGrab && (m_encoder || m_captureBitmap.biBitCount != 32)) m_dib.assign(m_frameBytes, 0);
 
   screen::PointerState pointer;
   m_source->Pointer(pointer);
@@ -234,8 +249,8 @@ void CaptureEngine::FinishRecording() {
   m_sound.reset();
   m_writer.reset();
   m_file.reset();
+  m_ring.Release();  // before the source, which may own the frames' memory
   m_source.reset();
-  m_ring.Release();
   m_dib = {};
   m_compressed = {};
   m_active = false;
@@ -303,14 +318,27 @@ void CaptureEngine::WriteVideoFrame(int kind) {
       m_video->SetFormat(format.data(), int32_t(format.size()));
       m_lastWrittenStamp = slot.paletteStamp;
     }
-    media::BgraToDib(slot.pixels.data(), m_settings.Width, m_settings.Height, m_captureBitmap.biBitCount, m_dib.data());
     try {
-      if (m_encoder) {
-        bool key = false;
-        if (!m_encoder->Compress(m_dib.data(), m_compressed, key)) return WriteFailed(kCompressionFailure);
-        m_video->Write(key ? 1 : 0, m_compressed.data(), uint32_t(m_compressed.size()), 1);
+      if (!m_encoder && m_captureBitmap.biBitCount == 32) {
+        // Full frames of screen pixels are written row by row from the bottom, as they lie in
+        // the grab: no turned copy first.
+        const size_t stride = size_t(m_settings.Width) * 4;
+        m_rows.clear();
+        for (int32_t y = m_settings.Height - 1; y >= 0; --y) m_rows.push_back({slot.pixels.data() + size_t(y) * stride, stride});
+        m_video->Write(1, m_rows, 1);
       } else {
-        m_video->Write(1, m_dib.data(), m_frameBytes, 1);
+        if (!m_encodeFromGrab) {
+          media::BgraToDib(slot.pixels.data(), m_settings.Width, m_settings.Height, m_captureBitmap.biBitCount,
+                           m_dib.data());
+        }
+        if (m_encoder) {
+          bool key = false;
+          const uint8_t* frame = m_encodeFromGrab ? slot.pixels.data() : m_dib.data();
+          if (!m_encoder->Compress(frame, m_compressed, key)) return WriteFailed(kCompressionFailure);
+          m_video->Write(key ? 1 : 0, m_compressed.data(), uint32_t(m_compressed.size()), 1);
+        } else {
+          m_video->Write(1, m_dib.data(), m_frameBytes, 1);
+        }
       }
     } catch (const std::exception& e) {
       return WriteFailed(e.what());

@@ -7,13 +7,16 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace reelsp2 {
 
 struct FrameSlot {
   std::atomic<int32_t> busy{0};
-  std::vector<uint8_t> pixels;  // BGRA, top row first
+  std::span<uint8_t> pixels;  // BGRA, top row first: in storage, or in memory the source gave
+  std::vector<uint8_t> storage;
   int32_t paletteStamp = 0;
 };
 
@@ -22,8 +25,9 @@ class FrameRing {
   static constexpr int kRotating = 10;
   static constexpr int kLastScreen = 10;
 
-  // Every slot free, with room for a frame of that many bytes.
-  void Allocate(size_t frameBytes);
+  // Every slot free, with room for a frame of that many bytes: from memory while it gives some
+  // (of that size, outliving the ring's use of it), else of the slot's own.
+  void Allocate(size_t frameBytes, const std::function<uint8_t*()>& memory = {});
   void Release();
 
   FrameSlot& Slot(int index) { return m_slots[size_t(index)]; }

@@ -16,10 +16,13 @@ class XScreenSource : public IScreenSource {
   bool Pointer(screen::PointerState& state) override { return m_display->QueryPointer(state); }
   bool Cursor(screen::CursorImage& image) override { return m_display->GetCursorImage(image); }
   bool Grab(int32_t x, int32_t y, uint8_t* bgra) override {
+    // Frame memory of our own is read into by the server itself.
+    if (m_grabber->GrabInto(x, y, bgra)) return true;
     if (!m_grabber->Grab(x, y)) return false;
     std::memcpy(bgra, m_grabber->Pixels(), size_t(m_grabber->Width()) * size_t(m_grabber->Height()) * 4);
     return true;
   }
+  uint8_t* FrameMemory() override { return m_grabber->AddBuffer(); }
   void XorRectangle(const screen::Rect& rect, int penWidth) override { m_display->XorRectangle(rect, penWidth); }
 
  private:

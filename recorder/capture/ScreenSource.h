@@ -19,6 +19,9 @@ class IScreenSource {
   virtual bool Cursor(screen::CursorImage& image) = 0;
   // The area of the size the source was opened with, at (x, y), into bgra (top row first).
   virtual bool Grab(int32_t x, int32_t y, uint8_t* bgra) = 0;
+  // Room for one frame that the source fills without a copy, owned by the source and living as
+  // long as it does; null when it has none.
+  virtual uint8_t* FrameMemory() { return nullptr; }
   virtual void XorRectangle(const screen::Rect& rect, int penWidth) = 0;
 };
 

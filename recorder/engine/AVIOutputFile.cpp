@@ -181,6 +181,11 @@ bool AVIOutputFile::ReserveUpTo(int64_t length) {
 }
 
 void AVIOutputFile::WriteBytes(const void* data, uint32_t length) {
+  const base::WritePiece piece{data, length};
+  WriteBytes(std::span<const base::WritePiece>(&piece, 1), length);
+}
+
+void AVIOutputFile::WriteBytes(std::span<const base::WritePiece> pieces, uint32_t length) {
   if (!m_reserveStopped) {
     const int64_t x = m_filePos + m_indexEstimate + length;
     if (x > m_reserved - k8MiB && !ReserveUpTo((x + 0xFFFFFF) & ~int64_t(0x7FFFFF))) {
@@ -188,7 +193,7 @@ void AVIOutputFile::WriteBytes(const void* data, uint32_t length) {
     }
   }
   // The position moves only by what reached the file.
-  m_file->WriteAt(m_filePos, data, length);
+  m_file->WriteAt(m_filePos, pieces);
   m_filePos += length;
 }
 
@@ -275,7 +280,7 @@ void AVIOutputFile::RestoreMark(const Mark& mark) {
   for (size_t i = 0; i < m_streams.size(); ++i) m_streams[i].stats = mark.stats[i];
 }
 
-void AVIOutputFile::WriteChunk(int number, uint32_t flags, const void* data, uint32_t bytes) {
+void AVIOutputFile::WriteChunk(int number, uint32_t flags, std::span<const base::WritePiece> data, uint32_t bytes) {
   if (!m_initialised) throw FileIOFailure(kFileWriteFailure);
   const Mark mark = TakeMark();
   try {
@@ -300,15 +305,18 @@ void AVIOutputFile::WriteChunk(int number, uint32_t flags, const void* data, uin
       StartRiff();
     }
     AddIndexEntry({m_filePos, node.chunkId, bytes | ((flags & 1) ? 0 : kNotKeyFrame)});
-    WriteBytes(U32(node.chunkId) + U32(bytes));
     m_riffBytes += counted;
-    if (bytes > 0) WriteBytes(data, bytes);
-    if (m_captureMode) {
-      const uint32_t padding = uint32_t((8 - m_filePos % 8) % 8);
-      if (padding > 0) WriteBytes(std::string(padding, '\0'));
-    } else if (bytes % 2 != 0) {
-      WriteBytes(std::string(1, '\0'));
-    }
+    // The chunk's header, its data and its padding go in one write.
+    const std::string header = U32(node.chunkId) + U32(bytes);
+    const int64_t end = m_filePos + 8 + bytes;
+    static constexpr char kZeros[8] = {};
+    const uint32_t padding = m_captureMode ? uint32_t((8 - end % 8) % 8) : bytes % 2;
+    std::vector<base::WritePiece> pieces;
+    pieces.reserve(data.size() + 2);
+    pieces.push_back({header.data(), header.size()});
+    pieces.insert(pieces.end(), data.begin(), data.end());
+    if (padding > 0) pieces.push_back({kZeros, padding});
+    WriteBytes(pieces, 8 + bytes + padding);
   } catch (...) {
     RestoreMark(mark);
     throw;

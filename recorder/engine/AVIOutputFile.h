@@ -119,12 +119,15 @@ class AVIOutputFile : public IMediaOutputAVIFile {
   };
 
   IMediaOutputStream* CreateStream(bool video);
-  void WriteChunk(int number, uint32_t flags, const void* data, uint32_t bytes);
+  // data holds bytes in all.
+  void WriteChunk(int number, uint32_t flags, std::span<const base::WritePiece> data, uint32_t bytes);
   Mark TakeMark() const;
   void RestoreMark(const Mark& mark);
   int64_t IndexEstimate(int number) const;
 
   void WriteBytes(const void* data, uint32_t length);
+  // The pieces, length bytes in all, in one write.
+  void WriteBytes(std::span<const base::WritePiece> pieces, uint32_t length);
   void WriteBytes(const std::string& bytes) { WriteBytes(bytes.data(), uint32_t(bytes.size())); }
   bool ReserveUpTo(int64_t length);
   void StartRiff();

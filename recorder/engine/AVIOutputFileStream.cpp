@@ -4,6 +4,7 @@
 
 #include "platform/base/Bytes.h"
 #include "recorder/engine/AVIOutputFile.h"
+#include "recorder/engine/SampleFileIO.h"
 
 namespace reelsp2 {
 
@@ -39,6 +40,15 @@ void AVIOutputFileStream::SetFormat(const void* data, int32_t length) {
 }
 
 void AVIOutputFileStream::Write(uint32_t flags, const void* data, uint32_t bytes, uint32_t samples) {
+  const base::WritePiece piece{data, bytes};
+  Write(flags, std::span<const base::WritePiece>(&piece, bytes > 0 ? 1 : 0), samples);
+}
+
+void AVIOutputFileStream::Write(uint32_t flags, std::span<const base::WritePiece> data, uint32_t samples) {
+  uint64_t total = 0;
+  for (const base::WritePiece& p : data) total += p.length;
+  if (total > 0xFFFFFFFFu) throw FileIOFailure(kFileWriteFailure);
+  const uint32_t bytes = uint32_t(total);
   m_owner.WriteChunk(m_number, flags, data, bytes);
   m_header.dwSuggestedBufferSize = std::max(m_header.dwSuggestedBufferSize, bytes);
   const uint64_t length = uint64_t(m_header.dwLength) + samples;

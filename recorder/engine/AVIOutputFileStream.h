@@ -2,9 +2,11 @@
 // One stream of an AVI file being written: its format, its 56-byte stream header and its chunk
 // writes. Streams are made by the writer and belong to it.
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/base/Bytes.h"
+#include "platform/base/FileDescriptor.h"
 
 namespace reelsp2 {
 
@@ -43,6 +45,8 @@ class IMediaOutputStream {
   virtual void SetStreamInfo(const AVIStreamHeader& header) = 0;
   // flags bit 0: key frame. Throws what the writer throws; the header changes only on success.
   virtual void Write(uint32_t flags, const void* data, uint32_t bytes, uint32_t samples) = 0;
+  // The same with the chunk's data in pieces that follow each other (rows that lie apart).
+  virtual void Write(uint32_t flags, std::span<const base::WritePiece> data, uint32_t samples) = 0;
 
  protected:
   // Users never delete a stream: the writer does.
@@ -64,6 +68,7 @@ class AVIOutputFileStream : public IMediaOutputStream {
   const AVIStreamHeader& GetStreamInfo() const override { return m_header; }
   void SetStreamInfo(const AVIStreamHeader& header) override { m_header = header; }
   void Write(uint32_t flags, const void* data, uint32_t bytes, uint32_t samples) override;
+  void Write(uint32_t flags, std::span<const base::WritePiece> data, uint32_t samples) override;
 
  private:
   AVIOutputFile& m_owner;

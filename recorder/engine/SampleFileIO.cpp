@@ -26,6 +26,22 @@ void SampleFileIO::WriteAt(int64_t position, const void* data, uint32_t length) 
   Write(data, length);
 }
 
+void IMediaOutputFileIO::WriteAt(int64_t position, std::span<const base::WritePiece> pieces) {
+  for (const base::WritePiece& p : pieces) {
+    WriteAt(position, p.data, uint32_t(p.length));
+    position += int64_t(p.length);
+  }
+}
+
+void SampleFileIO::WriteAt(int64_t position, std::span<const base::WritePiece> pieces) {
+  if (!Seek(position)) throw FileIOFailure(kFileWriteFailure);
+  size_t total = 0;
+  for (const base::WritePiece& p : pieces) total += p.length;
+  const base::Transfer put = m_fd.WriteAt(m_pointer, pieces);
+  m_pointer += static_cast<int64_t>(put.bytes);
+  if (put.error != 0 || put.bytes < total) throw FileIOFailure(kFileWriteFailure);
+}
+
 void SampleFileIO::Write(const void* data, uint32_t length) {
   const base::Transfer put = m_fd.WriteAt(m_pointer, data, length);
   m_pointer += static_cast<int64_t>(put.bytes);

@@ -3,6 +3,7 @@
 // recorder shows as it stands.
 #include <cstdint>
 #include <exception>
+#include <span>
 #include <string>
 
 #include "platform/base/FileDescriptor.h"
@@ -30,6 +31,8 @@ class IMediaOutputFileIO {
   virtual ~IMediaOutputFileIO() = default;
   virtual void Close() = 0;
   virtual void WriteAt(int64_t position, const void* data, uint32_t length) = 0;
+  // The pieces one after another from position on; by default one write each.
+  virtual void WriteAt(int64_t position, std::span<const base::WritePiece> pieces);
   virtual void Write(const void* data, uint32_t length) = 0;
   virtual void Truncate() = 0;
   virtual int64_t GetSize() = 0;
@@ -46,6 +49,8 @@ class SampleFileIO : public IMediaOutputFileIO {
 
   void Close() override;
   void WriteAt(int64_t position, const void* data, uint32_t length) override;
+  // Gathered into as few system calls as the system takes.
+  void WriteAt(int64_t position, std::span<const base::WritePiece> pieces) override;
   // On failure the file pointer stays behind the bytes that really reached the file.
   void Write(const void* data, uint32_t length) override;
   void Truncate() override;

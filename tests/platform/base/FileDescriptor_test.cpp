@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/ScratchFolder.h"
 
@@ -52,6 +53,35 @@ TEST(FileDescriptor, WritesAndReadsAtOffsetsAndReportsErrors) {
 
   base::FileDescriptor readOnly(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   EXPECT_NE(readOnly.Write("a", 1).error, 0);
+}
+
+TEST(FileDescriptor, AGatheredWriteLaysEveryPieceInOrderBeyondTheSystemsPieceLimit) {
+  testsupport::ScratchFolder scratch;
+  const std::string path = scratch.File("g.bin");
+  base::FileDescriptor fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  ASSERT_TRUE(fd.IsOpen());
+  // More pieces than one call takes, empty ones among them, each of its own length and bytes.
+  std::vector<std::string> texts;
+  for (int i = 0; i < 2500; ++i) texts.push_back(std::string(size_t(i % 7), char('a' + i % 26)));
+  std::vector<base::WritePiece> pieces;
+  std::string expected;
+  for (const std::string& t : texts) {
+    pieces.push_back({t.data(), t.size()});
+    expected += t;
+  }
+  const base::Transfer put = fd.WriteAt(3, pieces);
+  EXPECT_EQ(put.error, 0);
+  EXPECT_EQ(put.bytes, expected.size());
+  std::string back(expected.size() + 3, '?');
+  EXPECT_EQ(fd.ReadAt(0, back.data(), back.size()).bytes, back.size());
+  EXPECT_EQ(back, std::string(3, '\0') + expected);
+  EXPECT_EQ(fd.WriteAt(-1, pieces).error, EINVAL);
+  EXPECT_EQ(fd.WriteAt(0, std::span<const base::WritePiece>{}).bytes, 0u);
+
+  base::FileDescriptor readOnly(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  const base::Transfer refused = readOnly.WriteAt(0, pieces);
+  EXPECT_NE(refused.error, 0);
+  EXPECT_EQ(refused.bytes, 0u);
 }
 
 TEST(FileDescriptor, OpeningForReadingRefusesWhatIsNotARegularFile) {

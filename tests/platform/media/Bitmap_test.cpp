@@ -34,6 +34,31 @@ TEST(BgraToDib, RowsGoBottomUpAtEveryDepthWithPaddedRows) {
   }
 }
 
+TEST(BgraToDib, LongRowsConvertPixelByPixelAsShortOnesDo) {
+  // 37 pixels: whole groups that are converted together, and the odd ones after them.
+  const int32_t w = 37, h = 3;
+  std::vector<uint8_t> screen(size_t(w * h) * 4);
+  for (size_t i = 0; i < screen.size(); ++i) screen[i] = uint8_t(i * 37 + i / 5);
+  for (int bits : {16, 24}) {
+    const uint32_t stride = media::DibStride(w, bits);
+    std::vector<uint8_t> dib(stride * h), expected(stride * h, 0);
+    media::BgraToDib(screen.data(), w, h, bits, dib.data());
+    for (int32_t y = 0; y < h; ++y) {
+      for (int32_t x = 0; x < w; ++x) {
+        const uint8_t* p = &screen[size_t(y * w + x) * 4];
+        uint8_t* d = &expected[size_t(h - 1 - y) * stride + size_t(x) * size_t(bits / 8)];
+        if (bits == 24) {
+          d[0] = p[0], d[1] = p[1], d[2] = p[2];
+        } else {
+          const int v = (p[2] >> 3) << 10 | (p[1] >> 3) << 5 | p[0] >> 3;
+          d[0] = uint8_t(v), d[1] = uint8_t(v >> 8);
+        }
+      }
+    }
+    EXPECT_EQ(dib, expected) << bits << " bits";
+  }
+}
+
 TEST(FixedPalette, BlackFirstWhiteLastAndEveryIndexMapsBackToItself) {
   const std::vector<uint32_t>& palette = media::FixedPalette();
   ASSERT_EQ(palette.size(), 256u);

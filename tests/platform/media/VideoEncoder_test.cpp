@@ -158,6 +158,34 @@ TEST(MsVideo1Encoder, UnchangedBlocksAreSkippedBetweenKeyFrames) {
   EXPECT_GT(sizes[2], sizes[1]);
 }
 
+TEST(VideoEncoder, ATopDownScreenFrameEncodesAsItsBottomUp24BitCopy) {
+  // 24 x 8 pixels, each of its own colour; the screen's form is BGRA from the top row down.
+  const int32_t w = 24, h = 8;
+  std::vector<uint8_t> screen(size_t(w * h) * 4), dib(media::DibStride(w, 24) * h);
+  for (int32_t y = 0; y < h; ++y) {
+    for (int32_t x = 0; x < w; ++x) {
+      uint8_t* p = &screen[size_t(y * w + x) * 4];
+      p[0] = uint8_t(x * 10), p[1] = uint8_t(y * 30), p[2] = uint8_t(x * y), p[3] = 0xA5;
+      std::memcpy(&dib[size_t(h - 1 - y) * media::DibStride(w, 24) + size_t(x) * 3], p, 3);
+    }
+  }
+  BitmapFormat topDown = Dib(w, h, 32);
+  topDown.biHeight = -h;
+  for (auto open : {+[] { return std::unique_ptr<media::VideoEncoder>(std::make_unique<media::MsVideo1Encoder>()); },
+                    +[] { return media::OpenLibavVideoEncoder(media::FourCC("MSVC")); }}) {
+    auto fromDib = open(), fromScreen = open();
+    ASSERT_TRUE(fromDib->Start(Dib(w, h, 24), 8500, 10));
+    ASSERT_TRUE(fromScreen->Start(topDown, 8500, 10));
+    EXPECT_EQ(fromScreen->OutputFormat().biHeight, h) << "the stream is of the usual form";
+    std::vector<uint8_t> a, b;
+    bool keyA = false, keyB = false;
+    ASSERT_TRUE(fromDib->Compress(dib.data(), a, keyA));
+    ASSERT_TRUE(fromScreen->Compress(screen.data(), b, keyB));
+    EXPECT_EQ(a, b);
+    EXPECT_FALSE(a.empty());
+  }
+}
+
 TEST(Rle8Encoder, RunsAndLiteralStretchesOfEveryLengthDecodeToTheSameIndices) {
   const int32_t width = 600, height = 3;
   std::vector<uint8_t> frame(media::DibStride(width, 8) * height);

@@ -1,6 +1,7 @@
 #include "platform/registry/Registry.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +65,32 @@ TEST_F(RegistryTest, ValuesOfEveryTypeAreStoredAndReadBack) {
   ASSERT_EQ(again.QueryValue("", nullptr, buffer, &size), 0);
   EXPECT_STREQ(buffer, "/opt/app/");
   EXPECT_EQ(Key::Open(Root::CurrentUser, "SOFTWARE\\Maker").SubkeyNames(), std::vector<std::string>{"App"});
+}
+
+TEST_F(RegistryTest, SettingTheValueThatIsThereLeavesTheFileAlone) {
+  Key key = Key::Create(Root::CurrentUser, "SOFTWARE\\Maker\\App\\State");
+  const uint32_t three = 3, four = 4;
+  ASSERT_EQ(key.SetValue("Status", registry::kRegDword, &three, 4), 0);
+  const auto inode = [] {
+    struct stat st {};
+    EXPECT_EQ(::stat(registry::UserStoreFile().c_str(), &st), 0);
+    return st.st_ino;
+  };
+  // Every write replaces the file by a new one: the same inode means it was not written.
+  const auto before = inode();
+  ASSERT_EQ(key.SetValue("Status", registry::kRegDword, &three, 4), 0);
+  EXPECT_EQ(inode(), before);
+  ASSERT_EQ(key.SetValue("STATUS", registry::kRegDword, &three, 4), 0);
+  EXPECT_NE(inode(), before) << "the name's spelling changed";
+  const auto respelt = inode();
+  ASSERT_EQ(key.SetValue("STATUS", registry::kRegBinary, &three, 4), 0);
+  EXPECT_NE(inode(), respelt) << "the type changed";
+  ASSERT_EQ(key.SetValue("STATUS", registry::kRegBinary, &four, 4), 0);
+  Reopen();
+  uint32_t value = 0, size = 4, type = 0;
+  ASSERT_EQ(Key::Open(Root::CurrentUser, "SOFTWARE\\Maker\\App\\State").QueryValue("Status", &type, &value, &size), 0);
+  EXPECT_EQ(value, 4u);
+  EXPECT_EQ(type, registry::kRegBinary);
 }
 
 TEST_F(RegistryTest, QueryGivesTheNeededSizeAndTheSystemsCodes) {

@@ -181,11 +181,39 @@ TEST_F(AutomationTest, TheRecorderEndsWithAClientThatIsKilled) {
   EXPECT_TRUE(Gone(recorder));
 }
 
+TEST_F(AutomationTest, SelectRegionAnswersWhenTheUserHasChosenEvenAfterTheBusTimeout) {
+  // The recorder on the test's X display, where the pick's cover takes the pointer.
+  ASSERT_EQ(testkit::Run({"dbus-update-activation-environment", "QT_QPA_PLATFORM=xcb"}).exitCode, 0);
+  forms::EnsureApplication();
+  auto created = AutomationObject::Create(Reelsp2Application());
+  ASSERT_TRUE(created) << created.error().message;
+  AutomationObject& object = *created.value();
+  // The user drags the region after more than the bus's usual 25 s wait.
+  std::thread user([] {
+    std::this_thread::sleep_for(std::chrono::seconds(26));
+    testkit::Run({"xdotool", "mousemove", "10", "10", "click", "1", "mousemove", "21", "17", "click", "1"});
+  });
+  const auto start = std::chrono::steady_clock::now();
+  const auto answer = object.Call(kSelectRegion);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  user.join();
+  EXPECT_TRUE(answer) << answer.error().message;
+  EXPECT_GE(waited, std::chrono::seconds(26));
+  EXPECT_EQ(Get(object, kStartX), Value(int16_t(10)));
+  EXPECT_EQ(Get(object, kStartY), Value(int16_t(10)));
+  EXPECT_EQ(Get(object, kWidth), Value(int16_t(12)));
+  EXPECT_EQ(Get(object, kHeight), Value(int16_t(8)));
+  // A recorder of a client's own shows no window, before or after the pick.
+  EXPECT_NE(testkit::Run({"xdotool", "search", "--onlyvisible", "--name", "Reelspan 2"}).exitCode, 0);
+}
+
 TEST_F(AutomationTest, OutsidePeersCreateAndCallThroughTheBusAlone) {
   // Each call is a creation of its own: a recorder starts, answers and ends with the caller.
   EXPECT_EQ(Gdbus("GetRecordState"), "(int16 0,)\n");
   EXPECT_EQ(Gdbus("ListCompressor", {"-1"}), "('    *',)\n");
   EXPECT_EQ(Gdbus("ListCompressor", {"1000"}), "('',)\n");
+  EXPECT_EQ(Gdbus("ListCompressor", {"0"}), "('    *(Automatic)',)\n") << "the automatic choice, code 0";
+  EXPECT_EQ(Gdbus("ListCompressor", {"1"}), "('MSVC*Video 1',)\n");
   EXPECT_EQ(Gdbus("ToggleNote", {"0"}), "(false,)\n");
   const testkit::ProgramRun sent =
       testkit::Run({"dbus-send", "--session", "--reply-timeout=120000", "--print-reply=literal",

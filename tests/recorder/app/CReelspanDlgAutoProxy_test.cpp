@@ -13,16 +13,6 @@ TEST(AutomationRules, SoundFormatsAreRaisedToTheNextStoredOne) {
   for (const auto& [asked, stored] : sizes) EXPECT_EQ(AutomationSampleSize(asked), stored) << asked;
 }
 
-TEST(AutomationRules, ListCompressorGivesCodeAsteriskAndTextBlanksForANegativeIndexNothingPastTheEnd) {
-  const std::vector<CompressorItem> list{{0x43565343 /* "CSVC" */, "Video 1"}, {0x20424944, "Full frames"}};
-  EXPECT_EQ(ListCompressorEntry(list, 0), "CSVC*Video 1");
-  EXPECT_EQ(ListCompressorEntry(list, 1), "DIB *Full frames");
-  EXPECT_EQ(ListCompressorEntry(list, 2), "");
-  EXPECT_EQ(ListCompressorEntry(list, -1), "    *");
-  EXPECT_EQ(ListCompressorEntry({}, 0), "");
-  EXPECT_EQ(ListCompressorEntry({}, -5), "    *");
-}
-
 TEST(AutomationRules, ACompressorNameIsItsFirstFourCharactersAndBackUpToAZeroByte) {
   EXPECT_EQ(CompressorCode("MSVC"), 0x4356534D);
   EXPECT_EQ(CompressorCode("mrle and more"), 0x656C726D);

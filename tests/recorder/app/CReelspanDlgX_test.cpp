@@ -19,6 +19,7 @@
 #include "recorder/app/CReelspanDlg.h"
 #include "recorder/app/RegistryHelpers.h"
 #include "recorder/app/ResourceStrings.h"
+#include "recorder/app/ScreenAreaPicks.h"
 #include "platform/base/Bytes.h"
 #include "tests/platform/sound/TimedSoundInput.h"
 #include "tests/recorder/capture/CaptureTestKit.h"
@@ -219,6 +220,76 @@ TEST_F(DialogOnXTest, TakeWindowGivesTheAreaOfWhatShowsAtTheWindowsMiddle) {
   // A handle that is no window changes nothing.
   EXPECT_TRUE(dialog.OnCommand(reelsp2::kCmdTakeWindow, 0x7FFFFFF));
   EXPECT_EQ(settings.StartX, 350);
+  xcb_disconnect(x);
+}
+
+// The picks on the still picture of the screen, driven with xdotool: each runs until the user ends
+// it, and the pointer moves as xdotool moves it.
+class PickOnXTest : public DialogOnXTest {
+ protected:
+  void SetUp() override {
+    DialogOnXTest::SetUp();
+    settings.SizeMult4 = 0;
+    m_dialog = std::make_unique<CReelspanDlg>();
+    m_dialog->OnInitDialog();
+  }
+  // Runs the pick, then the xdotool commands; true when the pick ended.
+  bool Pick(bool region, const std::vector<std::vector<std::string>>& user) {
+    bool done = false;
+    const bool shown = m_dialog->Visible();
+    (region ? reelsp2::OnSelectRegion : reelsp2::OnSelectWindow)(*m_dialog, [&] { done = true; });
+    // A dialog on the screen is given half a second to go before the picture is taken.
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(shown ? 800 : 0);
+         std::chrono::steady_clock::now() < until;) {
+      forms::Application::DoEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    for (const auto& command : user) {
+      std::vector<std::string> args{"xdotool"};
+      args.insert(args.end(), command.begin(), command.end());
+      EXPECT_EQ(testkit::Run(args).exitCode, 0);
+      forms::Application::DoEvents();
+    }
+    return Await([&] { return done; });
+  }
+  std::vector<int32_t> Area() const { return {settings.StartX, settings.StartY, settings.Width, settings.Height}; }
+
+  std::unique_ptr<CReelspanDlg> m_dialog;
+};
+
+TEST_F(PickOnXTest, ARegionIsDraggedInEitherDirectionAndItsCornerMovedByTheKeys) {
+  const std::vector<std::string> click{"click", "1"};
+  ASSERT_TRUE(Pick(true, {{"mousemove", "10", "10"}, click, {"mousemove", "19", "19"}, click}));
+  EXPECT_EQ(Area(), (std::vector<int32_t>{10, 10, 10, 10}));
+  ASSERT_TRUE(Pick(true, {{"mousemove", "59", "49"}, click, {"mousemove", "30", "20"}, click}));
+  EXPECT_EQ(Area(), (std::vector<int32_t>{30, 20, 30, 30})) << "dragged up and to the left";
+  // Tab swaps the corners: the arrows then move the first one; Enter accepts.
+  ASSERT_TRUE(Pick(true, {{"mousemove", "10", "10"}, click, {"mousemove", "19", "19"}, {"key", "Tab", "Left", "Up", "Return"}}));
+  EXPECT_EQ(Area(), (std::vector<int32_t>{9, 9, 11, 11}));
+  EXPECT_TRUE(m_dialog->Visible()) << "the window is back after the pick";
+}
+
+TEST_F(PickOnXTest, EscapeOrARightClickCancelsAndKeepsTheArea) {
+  const std::vector<int32_t> before = Area();
+  ASSERT_TRUE(Pick(true, {{"mousemove", "10", "10"}, {"key", "Escape"}}));
+  EXPECT_EQ(Area(), before);
+  ASSERT_TRUE(Pick(true, {{"mousemove", "10", "10"}, {"click", "1"}, {"mousemove", "40", "40"}, {"click", "3"}}));
+  EXPECT_EQ(Area(), before);
+  ASSERT_TRUE(Pick(false, {{"key", "Escape"}}));
+  EXPECT_EQ(Area(), before);
+}
+
+TEST_F(PickOnXTest, AWindowIsPickedByPointingAtIt) {
+  xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+  ASSERT_FALSE(xcb_connection_has_error(x));
+  const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+  const xcb_window_t window = xcb_generate_id(x);
+  xcb_create_window(x, XCB_COPY_FROM_PARENT, window, root->root, 200, 150, 120, 80, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    root->root_visual, 0, nullptr);
+  xcb_map_window(x, window);
+  std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));  // the server has it now
+  ASSERT_TRUE(Pick(false, {{"mousemove", "5", "5"}, {"mousemove", "250", "190"}, {"click", "1"}}));
+  EXPECT_EQ(Area(), (std::vector<int32_t>{200, 150, 120, 80}));
   xcb_disconnect(x);
 }
 

@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "AppFixture.h"
+#include "platform/base/Prompt.h"
 #include "platform/base/TextFile.h"
 #include "recorder/app/CReelspanApp.h"
 #include "recorder/app/CommandLine.h"
 #include "recorder/app/RegistryHelpers.h"
+#include "recorder/app/ResourceStrings.h"
 #include "recorder/app/StartupOptions.h"
 
 namespace {
@@ -187,6 +189,70 @@ TEST(StartupOptions, EachOptionSetsItsSettingsAndASizeBelowOneIsRefused) {
   EXPECT_EQ(s.AVIFileName, "x.avi");
   EXPECT_EQ(s.RecSound, 0);
   EXPECT_EQ(s.IncFilename, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The installation steps replaced by doubles that note their calls, over a runtime folder of the
+// test's own so that no other recorder is found and closed.
+class SelfSetupTest : public AppStateTest {
+ protected:
+  void SetUp() override {
+    AppStateTest::SetUp();
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) m_runtime = runtime;
+    ::setenv("XDG_RUNTIME_DIR", m_dir.c_str(), 1);
+    steps.SelfInstall = [this](const std::string& folder, const std::string* target) {
+      calls.push_back("install " + folder + (target != nullptr ? " " + *target : ""));
+    };
+    steps.SelfUninstall = [this] { calls.push_back("uninstall"); };
+  }
+  void TearDown() override {
+    steps = {};
+    if (m_runtime) ::setenv("XDG_RUNTIME_DIR", m_runtime->c_str(), 1);
+    else ::unsetenv("XDG_RUNTIME_DIR");
+    AppStateTest::TearDown();
+  }
+
+  reelsp2::SelfSetup& steps = reelsp2::SelfSetupSteps();
+  std::vector<std::string> calls;
+  base::ScriptedPrompter prompter;
+  std::optional<std::string> m_runtime;
+};
+
+TEST_F(SelfSetupTest, InstallRunsTheInstallationAndTakesInTheOptionsFileBesideTheProgramOnce) {
+  ASSERT_TRUE(base::WriteLines(Ini(), {"\"fps\"  15000"}).ok());
+  EXPECT_EQ(reelsp2::HandleCommandLine({"Reelsp2", "-install"}), 0);
+  EXPECT_EQ(reelsp2::HandleCommandLine({"Reelsp2", "-install", "/opt/rec"}), 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"install " + m_dir + "/prog", "install " + m_dir + "/prog /opt/rec"}));
+  EXPECT_EQ(reelsp2::ReadRegDword(registry::Root::CurrentUser, reelsp2::RecorderSettingsKey("State"), "FPS", -1), 15000);
+  EXPECT_FALSE(fs::exists(Ini())) << "taken in and deleted";
+  EXPECT_TRUE(prompter.messages.empty());
+  // "-install" further on is the installed recorder's own start: it goes on to start.
+  EXPECT_EQ(reelsp2::HandleCommandLine({"Reelsp2", "-regonly", "-install"}), std::nullopt);
+  EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(SelfSetupTest, UninstallAsksAndExits0OnlyAfterTheRemoval) {
+  prompter.AnswerMessage(base::MsgResult::No);
+  EXPECT_EQ(reelsp2::HandleCommandLine({"Reelsp2", "-uninstall"}), 1);
+  EXPECT_TRUE(calls.empty());
+  prompter.AnswerMessage(base::MsgResult::Yes);
+  EXPECT_EQ(reelsp2::HandleCommandLine({"Reelsp2", "-uninstall"}), 0);
+  EXPECT_EQ(calls, std::vector<std::string>{"uninstall"});
+  ASSERT_EQ(prompter.messages.size(), 2u);
+  EXPECT_EQ(prompter.messages[0].prompt, reelsp2::LoadResString(129));
+  EXPECT_EQ(prompter.messages[0].buttons, base::MsgButtons::YesNo);
+}
+
+TEST_F(SelfSetupTest, WithoutTheStepsNeitherSwitchClaimsSuccess) {
+  steps = {};
+  prompter.AnswerMessage(base::MsgResult::Yes);
+  EXPECT_EQ(reelsp2::HandleCommandLine({"Reelsp2", "-uninstall"}), 1);
+  EXPECT_EQ(reelsp2::HandleCommandLine({"Reelsp2", "-install"}), 1);
+  ASSERT_EQ(prompter.messages.size(), 2u);
+  EXPECT_EQ(prompter.messages[0].buttons, base::MsgButtons::OK) << "told, not asked";
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(ProgramTest, ASecondStartDrivesTheFirstAndTheSystemsEndFinishesTheRecordi
   EXPECT_EQ(Run({"-getstat"}), 1);
 
   // The file name travels through the store: a bare name goes into the folder of the first's.
-  EXPECT_EQ(Run({"-rec", "-a", "second.avi"}), 0);
+  EXPECT_EQ(Run({"-rec", "-a", "second.avi", "-i-", "-s+"}), 0);
   ASSERT_TRUE(AwaitState(2)) << "recording";
   EXPECT_EQ(Run({}), 0);
   EXPECT_EQ(Run({"-getstat"}), 2) << "a recording one is unchanged";
