@@ -163,6 +163,9 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
     if (!ColumnInside(s, i)) continue;
     const size_t si = static_cast<size_t>(i);
     const float left = f.segmentEdgeDistance[si], right = f.segmentEdgeDistance[si + 1];
+    // Every part of the column shares its x edges: they are turned into pixels once.
+    const graphics::Surface::Edge x1 = window.EdgeX(left), x2 = window.EdgeX(right);
+    PartRows rows(window);
     if (trace != nullptr) {
       trace->animationTraceFirst[sw] = range.first;
       trace->animationTraceLast[sw] = range.last;
@@ -184,7 +187,7 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
         } else {
           number = ColorIndexForValue(part.value, f.colorScaleStart, f.colorScaleEnd);
         }
-        window.Box(left, part.top, right, part.bottom, SectionColor(s.colorType, number), true);
+        window.FillBox(x1, rows.At(part.top), x2, rows.At(part.bottom), SectionColor(s.colorType, number));
       }
     }
   }
