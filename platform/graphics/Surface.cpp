@@ -296,19 +296,27 @@ struct Surface::Impl {
   // cells costs little more than one fill of the plot area. The painter, when open, stays open:
   // it paints into the same pixels and keeps nothing of them, so the two may take turns.
   bool CanWriteDirectly() const { return !isPrinter && drawMode == kModeCopyPen && imageWidth > 0; }
+  // The image's pixels for writing. Asking the image for them detaches it from any copy handed
+  // out, at a cost a frame of tens of thousands of cells would pay per cell: the pointer is kept
+  // until the image is handed out, read, filled or replaced, all of which end the painting first.
+  mutable uchar* writableBits = nullptr;
+  uchar* Bits() {
+    if (writableBits == nullptr) writableBits = image.bits();
+    return writableBits;
+  }
   void FillSpans(const PixelRect& area, Color color) {
     const int left = std::max(area.left, 0), right = std::min(area.right, imageWidth - 1);
     const int top = std::max(area.top, 0), bottom = std::min(area.bottom, imageHeight - 1);
     if (left > right || top > bottom) return;
     const QRgb rgb = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
-    uchar* bits = image.bits();
+    uchar* bits = Bits();
     for (int y = top; y <= bottom; ++y) FillRow(reinterpret_cast<QRgb*>(bits + y * imageStride) + left, right - left + 1, rgb);
   }
   // Rows top, top + 1, ... each filled from its left to its right pixel; a row whose left lies
   // beyond its right is left alone. Rows lie inside the image.
   void FillRowSpans(int top, const std::vector<int>& left, const std::vector<int>& right, Color color) {
     const QRgb rgb = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
-    uchar* bits = image.bits();
+    uchar* bits = Bits();
     for (size_t row = 0; row < left.size(); ++row) {
       const int from = std::max(left[row], 0), to = std::min(right[row], imageWidth - 1);
       if (from > to) continue;
@@ -327,6 +335,7 @@ struct Surface::Impl {
   std::vector<int> rowLeft, rowRight;
   bool InsideImage(int x, int y) const { return x >= 0 && x < imageWidth && y >= 0 && y < imageHeight; }
   void EndScreenPainting() const {
+    writableBits = nullptr;
     if (screenPainter) {
       screenPainter->end();
       screenPainter.reset();
