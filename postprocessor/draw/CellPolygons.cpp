@@ -144,8 +144,9 @@ void DrawCellPolygons(graphics::Surface& surface, int item, int device, const Ou
     const graphics::Color colour = SectionColor(s.colorType, banded ? band : ColorIndexForValue(value, start, end));
     surface.SetForeColor(colour);
     surface.SetFillColor(colour);
-    const std::array<graphics::PixelPoint, 4> corners{pixels.Bottom(cell.rightBottom, false), pixels.Bottom(cell.leftBottom, true),
-                                                     pixels.Top(cell.leftTop, true), pixels.Top(cell.rightTop, false)};
+    const std::array<graphics::PixelPoint, 4> corners{
+        pixels.Bottom(cell.rightBottom, false), pixels.Bottom(cell.leftBottom, true), pixels.Top(cell.leftTop, true),
+        pixels.Top(cell.rightTop, false)};
     surface.Polygon(corners);
   });
   if (gridChecked) {

@@ -291,7 +291,8 @@ TEST(SurfaceTest, ConvexPolygonRowsSpanTheRoundedEdgeCrossings) {
       if (left > right) continue;
       const int from = std::max(static_cast<int>(std::lround(left)), 0);
       const int to = std::min(static_cast<int>(std::lround(right)), kSize - 1);
-      for (int x = from; x <= to; ++x) beside.reference.setPixel(x, y, qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour)));
+      const QRgb rgb = qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour));
+      for (int x = from; x <= to; ++x) beside.reference.setPixel(x, y, rgb);
     }
   };
   // Its right side crosses row 11 at x = -0.5, which rounds to -1: pixel 0 stays white there.
