@@ -320,6 +320,18 @@ TEST(SurfaceTest, ConvexPolygonRowsSpanTheRoundedEdgeCrossings) {
   EXPECT_EQ(beside.Differing(), 0);
 }
 
+// A copy of the picture handed to the window layer keeps what it showed: spans written later go
+// into the surface's own pixels only.
+TEST(SurfaceTest, APictureHandedOutIsNotWrittenIntoLater) {
+  auto surface = Surface::ForScreen(20, 20);
+  surface->SetScaleMode(ScaleMode::Pixels);
+  surface->Box(0, 0, 19, 19, PaletteColor(9), true);
+  const QImage shown = ImageOf(*surface);
+  surface->Box(5, 5, 10, 10, PaletteColor(12), true);
+  EXPECT_EQ(shown.pixel(7, 7), qRgb(0, 0, 255));
+  EXPECT_EQ(surface->Point(7, 7), PaletteColor(12));
+}
+
 TEST(SurfaceTest, PolygonAndCircleAndPictureCopy) {
   auto surface = Surface::ForScreen(50, 50);
   surface->SetScaleMode(ScaleMode::Pixels);
