@@ -18,12 +18,13 @@ namespace {
 
 size_t Index(long long i) { return static_cast<size_t>(std::max<long long>(i, 0)); }
 
-float Depth(int i, int m) {
+// Inline: read for every part of every cell of a frame.
+inline float Depth(int i, int m) {
   const base::CellArray1<float>& d = sections.cells.cellInterfaceDepths;
   return d.InRange(i, m) ? d(Index(i), Index(m)) : 0.0f;
 }
 
-float Value(int i, int m) {
+inline float Value(int i, int m) {
   const base::CellArray1<float>& v = sections.cells.cellValues;
   return v.InRange(i, m) ? v(Index(i), Index(m)) : 0.0f;
 }
