@@ -13,8 +13,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/base/Text.h"
 #include "platform/graphics/FontNames.h"
@@ -140,8 +142,9 @@ Qt::PenStyle PenStyleOf(int16_t drawStyle, int16_t drawWidth) {
 struct Surface::Impl {
   bool isPrinter = false;
   QImage image;
-  // The image's size, read on every coordinate conversion.
+  // The image's size, read on every coordinate conversion, and its bytes per row.
   int imageWidth = 0, imageHeight = 0;
+  qsizetype imageStride = 0;
   // Kept open between drawing calls, which makes thousands of cells per frame cheap; closed
   // before the image's pixels are read or set directly.
   mutable std::unique_ptr<QPainter> screenPainter;
@@ -292,15 +295,33 @@ struct Surface::Impl {
   // Filled cells are written as spans straight into the image: a frame of tens of thousands of
   // cells costs little more than one fill of the plot area. The painter, when open, stays open:
   // it paints into the same pixels and keeps nothing of them, so the two may take turns.
-  bool CanWriteDirectly() const { return !isPrinter && drawMode == kModeCopyPen && !image.isNull(); }
+  bool CanWriteDirectly() const { return !isPrinter && drawMode == kModeCopyPen && imageWidth > 0; }
+  // The image's pixels for writing. Asking the image for them detaches it from any copy handed
+  // out, at a cost a frame of tens of thousands of cells would pay per cell: the pointer is kept
+  // until the image is handed out, read, filled or replaced, all of which end the painting first.
+  mutable uchar* writableBits = nullptr;
+  uchar* Bits() {
+    if (writableBits == nullptr) writableBits = image.bits();
+    return writableBits;
+  }
   void FillSpans(const PixelRect& area, Color color) {
     const int left = std::max(area.left, 0), right = std::min(area.right, imageWidth - 1);
     const int top = std::max(area.top, 0), bottom = std::min(area.bottom, imageHeight - 1);
     if (left > right || top > bottom) return;
     const QRgb rgb = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    for (int y = top; y <= bottom; ++y) FillRow(reinterpret_cast<QRgb*>(bits + y * stride) + left, right - left + 1, rgb);
+    uchar* bits = Bits();
+    for (int y = top; y <= bottom; ++y) FillRow(reinterpret_cast<QRgb*>(bits + y * imageStride) + left, right - left + 1, rgb);
+  }
+  // Rows top, top + 1, ... each filled from its left to its right pixel; a row whose left lies
+  // beyond its right is left alone. Rows lie inside the image.
+  void FillRowSpans(int top, const std::vector<int>& left, const std::vector<int>& right, Color color) {
+    const QRgb rgb = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
+    uchar* bits = Bits();
+    for (size_t row = 0; row < left.size(); ++row) {
+      const int from = std::max(left[row], 0), to = std::min(right[row], imageWidth - 1);
+      if (from > to) continue;
+      FillRow(reinterpret_cast<QRgb*>(bits + (top + static_cast<qsizetype>(row)) * imageStride) + from, to - from + 1, rgb);
+    }
   }
   void ThinLine(int x1, int y1, int x2, int y2, Color color) {
     const QRgb rgb = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
@@ -310,8 +331,11 @@ struct Surface::Impl {
       if (x >= 0 && x < imageWidth && y >= 0 && y < imageHeight) reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
     });
   }
+  // The spans of the rows of a convex polygon being filled, kept to spare an allocation per cell.
+  std::vector<int> rowLeft, rowRight;
   bool InsideImage(int x, int y) const { return x >= 0 && x < imageWidth && y >= 0 && y < imageHeight; }
   void EndScreenPainting() const {
+    writableBits = nullptr;
     if (screenPainter) {
       screenPainter->end();
       screenPainter.reset();
@@ -381,6 +405,7 @@ void Surface::Resize(int widthPixels, int heightPixels) {
   d.image = QImage(std::max(1, widthPixels), std::max(1, heightPixels), QImage::Format_RGB32);
   d.imageWidth = d.image.width();
   d.imageHeight = d.image.height();
+  d.imageStride = d.image.bytesPerLine();
   const int dotsPerMeter = static_cast<int>(std::lround(kScreenDpi / 0.0254));
   d.image.setDotsPerMeterX(dotsPerMeter);
   d.image.setDotsPerMeterY(dotsPerMeter);
@@ -526,29 +551,55 @@ void Surface::Line(double x1, double y1, double x2, double y2, Color color) {
   d.penY = py2;
 }
 
+Surface::Edge Surface::EdgeX(double x) const {
+  Edge edge;
+  edge.pixel = m_impl->ToPixelX(x);
+  edge.valid = ToDevice(edge.pixel, edge.device);
+  return edge;
+}
+
+Surface::Edge Surface::EdgeY(double y) const {
+  Edge edge;
+  edge.pixel = m_impl->ToPixelY(y);
+  edge.valid = ToDevice(edge.pixel, edge.device);
+  return edge;
+}
+
+void Surface::FillBox(const Edge& x1, const Edge& y1, const Edge& x2, const Edge& y2, Color color) {
+  Impl& d = *m_impl;
+  if (x1.valid && y1.valid && x2.valid && y2.valid) {
+    const PixelRect area{std::min(x1.device, x2.device), std::min(y1.device, y2.device),
+                         std::max(x1.device, x2.device), std::max(y1.device, y2.device)};
+    if (d.CanWriteDirectly()) {
+      d.FillSpans(area, color);
+    } else {
+      const QRect rect(QPoint(area.left, area.top), QPoint(area.right, area.bottom));
+      d.Paint([&](QPainter& painter) { painter.fillRect(rect, ToQColor(color)); });
+    }
+  }
+  d.penX = x2.pixel;
+  d.penY = y2.pixel;
+}
+
 void Surface::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
+  if (filled) {
+    FillBox(EdgeX(x1), EdgeY(y1), EdgeX(x2), EdgeY(y2), color);
+    return;
+  }
   Impl& d = *m_impl;
   const double px2 = d.ToPixelX(x2), py2 = d.ToPixelY(y2);
   int a, b, c, e;
   if (ToDevice(d.ToPixelX(x1), a) && ToDevice(d.ToPixelY(y1), b) && ToDevice(px2, c) &&
       ToDevice(py2, e)) {
-    if (filled && d.CanWriteDirectly()) {
-      d.FillSpans({std::min(a, c), std::min(b, e), std::max(a, c), std::max(b, e)}, color);
-    } else {
-      const QRect rect(QPoint(std::min(a, c), std::min(b, e)), QPoint(std::max(a, c), std::max(b, e)));
-      d.Paint([&](QPainter& painter) {
-        if (filled) {
-          painter.fillRect(rect, ToQColor(color));
-          return;
-        }
-        const QBrush inside = d.FillBrush();
-        if (inside.style() != Qt::NoBrush) painter.fillRect(rect, inside);
-        painter.setPen(d.Pen(color));
-        painter.setBrush(Qt::NoBrush);
-        // An outline through the corner pixels themselves.
-        painter.drawRect(QRect(rect.topLeft(), QSize(rect.width() - 1, rect.height() - 1)));
-      });
-    }
+    const QRect rect(QPoint(std::min(a, c), std::min(b, e)), QPoint(std::max(a, c), std::max(b, e)));
+    d.Paint([&](QPainter& painter) {
+      const QBrush inside = d.FillBrush();
+      if (inside.style() != Qt::NoBrush) painter.fillRect(rect, inside);
+      painter.setPen(d.Pen(color));
+      painter.setBrush(Qt::NoBrush);
+      // An outline through the corner pixels themselves.
+      painter.drawRect(QRect(rect.topLeft(), QSize(rect.width() - 1, rect.height() - 1)));
+    });
   }
   d.penX = px2;
   d.penY = py2;
@@ -599,7 +650,7 @@ namespace {
 
 // True when the corners turn one way only (or not at all): each row then crosses the polygon in
 // one span.
-bool IsConvex(const std::vector<PixelPoint>& points) {
+bool IsConvex(std::span<const PixelPoint> points) {
   const size_t n = points.size();
   int sign = 0;
   for (size_t k = 0; k < n; ++k) {
@@ -615,14 +666,61 @@ bool IsConvex(const std::vector<PixelPoint>& points) {
   return true;
 }
 
+// floor(num / den) for den > 0.
+int64_t FloorDivide(int64_t num, int64_t den) {
+  const int64_t q = num / den;
+  return q - static_cast<int64_t>(num % den < 0);
+}
+
+// Widens the spans of rows top.. (left and right per row) to take in the places where the edge
+// from a to b crosses them, each rounded half away from zero. The crossing x0 + t dx / dy is kept
+// as a whole part and a remainder and stepped row by row, so no row costs a division; for pixel
+// coordinates within the pixel limit it rounds as a division in doubles would.
+void TakeInEdge(const PixelPoint& a, const PixelPoint& b, int top, int bottom, std::vector<int>& left,
+                std::vector<int>& right) {
+  if (a.y == b.y) {
+    if (a.y < top || a.y > bottom) return;
+    const size_t row = static_cast<size_t>(a.y - top);
+    left[row] = std::min({left[row], a.x, b.x});
+    right[row] = std::max({right[row], a.x, b.x});
+    return;
+  }
+  const PixelPoint& upper = a.y < b.y ? a : b;
+  const PixelPoint& lower = a.y < b.y ? b : a;
+  const int first = std::max(upper.y, top), last = std::min(lower.y, bottom);
+  if (first > last) return;
+  const int64_t dy = lower.y - upper.y, dx = lower.x - upper.x;
+  // x + 1/2 = (2 x0 dy + 2 t dx + dy) / (2 dy): its floor is x rounded half up.
+  const int64_t den = 2 * dy;
+  const int64_t num = 2 * int64_t{upper.x} * dy + 2 * int64_t{first - upper.y} * dx + dy;
+  int64_t whole = FloorDivide(num, den), rest = num - whole * den;
+  const int64_t stepWhole = FloorDivide(2 * dx, den), stepRest = 2 * dx - stepWhole * den;
+  for (int y = first; y <= last; ++y) {
+    // A negative half rounds away from zero, one below its half-up rounding.
+    const int x = static_cast<int>(whole - static_cast<int64_t>(rest == 0 && whole <= 0));
+    const size_t row = static_cast<size_t>(y - top);
+    left[row] = std::min(left[row], x);
+    right[row] = std::max(right[row], x);
+    whole += stepWhole;
+    rest += stepRest;
+    if (rest >= den) {
+      rest -= den;
+      ++whole;
+    }
+  }
+}
+
 }  // namespace
 
-void Surface::Polygon(const std::vector<PixelPoint>& points) {
+void Surface::Polygon(std::span<const PixelPoint> points) {
   Impl& d = *m_impl;
   if (points.size() < 2) return;
+  const bool withinLimit = std::all_of(points.begin(), points.end(), [](const PixelPoint& p) {
+    return std::abs(p.x) <= kPixelLimit && std::abs(p.y) <= kPixelLimit;
+  });
   // A convex polygon outlined in its own fill colour covers, row by row, the span between its
   // edges, ends included; it is written straight into the image.
-  if (points.size() >= 3 && d.CanWriteDirectly() && d.fillStyle == kFillSolid && d.fill == d.fore &&
+  if (points.size() >= 3 && withinLimit && d.CanWriteDirectly() && d.fillStyle == kFillSolid && d.fill == d.fore &&
       d.drawStyle == kDrawSolid && d.drawWidth <= 1 && IsConvex(points)) {
     int top = points[0].y, bottom = points[0].y;
     for (const PixelPoint& p : points) {
@@ -631,25 +729,13 @@ void Surface::Polygon(const std::vector<PixelPoint>& points) {
     }
     top = std::max(top, 0);
     bottom = std::min(bottom, d.imageHeight - 1);
+    if (top > bottom) return;
+    const size_t rows = static_cast<size_t>(bottom - top + 1);
+    d.rowLeft.assign(rows, std::numeric_limits<int>::max());
+    d.rowRight.assign(rows, std::numeric_limits<int>::min());
     const size_t n = points.size();
-    for (int y = top; y <= bottom; ++y) {
-      double left = kPixelLimit, right = -kPixelLimit;
-      for (size_t k = 0; k < n; ++k) {
-        const PixelPoint& a = points[k];
-        const PixelPoint& b = points[(k + 1) % n];
-        if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y)) continue;
-        if (a.y == b.y) {
-          left = std::min<double>({left, double(a.x), double(b.x)});
-          right = std::max<double>({right, double(a.x), double(b.x)});
-          continue;
-        }
-        const double x = a.x + double(y - a.y) * (b.x - a.x) / (b.y - a.y);
-        left = std::min(left, x);
-        right = std::max(right, x);
-      }
-      if (left > right) continue;
-      d.FillSpans({RoundHalfAway(left), y, RoundHalfAway(right), y}, d.fill);
-    }
+    for (size_t k = 0; k < n; ++k) TakeInEdge(points[k], points[(k + 1) % n], top, bottom, d.rowLeft, d.rowRight);
+    d.FillRowSpans(top, d.rowLeft, d.rowRight, d.fill);
     return;
   }
   QPolygon polygon;

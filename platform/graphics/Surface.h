@@ -7,8 +7,8 @@
 // into a PDF file.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "platform/graphics/Color.h"
 
@@ -121,12 +121,25 @@ class Surface {
   // A box between two corners: outlined in the colour, its inside painted as the fill style and
   // fill colour say; filled wholly in the colour when filled is true.
   void Box(double x1, double y1, double x2, double y2, Color color, bool filled);
+  // A coordinate of the scale in use turned into pixels once, for the many filled boxes that share
+  // it: the parts and steps of a section column share their x edges, the steps of a part its y
+  // edges.
+  struct Edge {
+    double pixel = 0;
+    int device = 0;     // the pixel drawing rounds to
+    bool valid = false; // false for NaN and infinities, which draw nothing
+  };
+  Edge EdgeX(double x) const;
+  Edge EdgeY(double y) const;
+  // The box Box(x1, y1, x2, y2, color, true) fills, given by its edges; leaves the current point
+  // at (x2, y2) as Box does.
+  void FillBox(const Edge& x1, const Edge& y1, const Edge& x2, const Edge& y2, Color color);
   void Circle(double x, double y, double radius, Color color);
   void PSet(double x, double y, Color color);
   // The colour of the pixel at (x, y); -1 outside the surface or on the printer.
   Color Point(double x, double y) const;
   // A polygon given in pixels, outlined in the fore colour and filled as the fill style says.
-  void Polygon(const std::vector<PixelPoint>& points);
+  void Polygon(std::span<const PixelPoint> points);
   // Copies the whole picture of another screen surface with its top-left corner at (x, y).
   void PaintPicture(const Surface& source, double x, double y);
 

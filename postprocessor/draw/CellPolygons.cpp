@@ -1,6 +1,7 @@
 #include "postprocessor/draw/CellPolygons.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -71,9 +72,37 @@ bool Inside(const Cell& c, const PlotWindowSettings& s) {
 }
 
 graphics::PixelPoint PixelOf(const graphics::Surface& surface, const Corner& c) {
+  const graphics::Surface::Edge x = surface.EdgeX(c.x), y = surface.EdgeY(c.y);
+  if (x.valid && y.valid) return {x.device, y.device};
   auto round = [](double v) { return static_cast<int>(std::lround(std::clamp(v, -1.0e7, 1.0e7))); };
-  return {round(surface.ToPixelX(c.x)), round(surface.ToPixelY(c.y))};
+  return {round(x.pixel), round(y.pixel)};
 }
+
+// The pixels of the corners of the cells of a column, taken from the bottom up: a cell's bottom
+// corners are the top corners of the cell below it, which are not converted again.
+class CornerPixels {
+ public:
+  explicit CornerPixels(const graphics::Surface& surface) : m_surface(surface) {}
+  graphics::PixelPoint Bottom(const Corner& c, bool left) {
+    const Kept& kept = m_top[left ? 0 : 1];
+    if (kept.valid && kept.corner.x == c.x && kept.corner.y == c.y) return kept.pixel;
+    return PixelOf(m_surface, c);
+  }
+  graphics::PixelPoint Top(const Corner& c, bool left) {
+    Kept& kept = m_top[left ? 0 : 1];
+    kept = {c, PixelOf(m_surface, c), true};
+    return kept.pixel;
+  }
+
+ private:
+  struct Kept {
+    Corner corner;
+    graphics::PixelPoint pixel;
+    bool valid = false;
+  };
+  const graphics::Surface& m_surface;
+  std::array<Kept, 2> m_top;
+};
 
 }  // namespace
 
@@ -106,6 +135,7 @@ void DrawCellPolygons(graphics::Surface& surface, int item, int device, const Ou
 
   surface.SetFillStyle(graphics::kFillSolid);
   const bool banded = s.colorType == 1;
+  CornerPixels pixels(surface);
   WalkCells(run, first, last, [&](int i, int n, const Cell& cell) {
     if (!Inside(cell, s) || n > columns.BottomLayer(record, i)) return;
     const double value = cells.InRange(i, n) ? cells(static_cast<size_t>(i), static_cast<size_t>(n)) : 0.0;
@@ -114,8 +144,10 @@ void DrawCellPolygons(graphics::Surface& surface, int item, int device, const Ou
     const graphics::Color colour = SectionColor(s.colorType, banded ? band : ColorIndexForValue(value, start, end));
     surface.SetForeColor(colour);
     surface.SetFillColor(colour);
-    surface.Polygon({PixelOf(surface, cell.rightBottom), PixelOf(surface, cell.leftBottom),
-                     PixelOf(surface, cell.leftTop), PixelOf(surface, cell.rightTop)});
+    const std::array<graphics::PixelPoint, 4> corners{
+        pixels.Bottom(cell.rightBottom, false), pixels.Bottom(cell.leftBottom, true), pixels.Top(cell.leftTop, true),
+        pixels.Top(cell.rightTop, false)};
+    surface.Polygon(corners);
   });
   if (gridChecked) {
     const graphics::Color black = graphics::PaletteColor(0);

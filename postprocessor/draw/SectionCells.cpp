@@ -18,12 +18,13 @@ namespace {
 
 size_t Index(long long i) { return static_cast<size_t>(std::max<long long>(i, 0)); }
 
-float Depth(int i, int m) {
+// Inline: read for every part of every cell of a frame.
+inline float Depth(int i, int m) {
   const base::CellArray1<float>& d = sections.cells.cellInterfaceDepths;
   return d.InRange(i, m) ? d(Index(i), Index(m)) : 0.0f;
 }
 
-float Value(int i, int m) {
+inline float Value(int i, int m) {
   const base::CellArray1<float>& v = sections.cells.cellValues;
   return v.InRange(i, m) ? v(Index(i), Index(m)) : 0.0f;
 }
@@ -98,8 +99,8 @@ class PartCache {
 
   PartCache(int KT, const ColourOf& colourOf) : m_KT(KT), m_colourOf(colourOf) {}
 
-  // Part j of n of cell k of column i whose surface lies at E.
-  const Part& Get(int i, int k, int n, int j, float E) {
+  // The n parts of cell k of column i whose surface lies at E, from the top.
+  const Part* Get(int i, int k, int n, float E) {
     Column& column = m_columns[static_cast<size_t>(i % 3)];
     if (column.index != i) {
       column.index = i;
@@ -117,7 +118,7 @@ class PartCache {
         part.colour = m_colourOf(part.part.value);
       }
     }
-    return cell.parts[static_cast<size_t>(j - 1)];
+    return cell.parts.data();
   }
 
  private:
@@ -152,14 +153,16 @@ bool BarrierAt(int item, int segment, int layer) {
 CellPart SubdivideCellVertically(int i, int k, int n, int j, float E, int KT) {
   const int kTop = KTopOf(i, KT);
   const int h = n / 2;
+  // The faces below and above the cell, read once: the painters call this for every part.
+  const float face = Depth(i, k), faceAbove = Depth(i, k - 1);
   float topDepth, bottomDepth;
   if (k == kTop) {
-    topDepth = static_cast<float>(j - 1) * Depth(i, k) / static_cast<float>(n);
-    bottomDepth = static_cast<float>(j) * Depth(i, k) / static_cast<float>(n);
+    topDepth = static_cast<float>(j - 1) * face / static_cast<float>(n);
+    bottomDepth = static_cast<float>(j) * face / static_cast<float>(n);
   } else {
-    const float t = (Depth(i, k) - Depth(i, k - 1)) / static_cast<float>(n);
-    topDepth = Depth(i, k - 1) + static_cast<float>(j - 1) * t;
-    bottomDepth = Depth(i, k - 1) + static_cast<float>(j) * t;
+    const float t = (face - faceAbove) / static_cast<float>(n);
+    topDepth = faceAbove + static_cast<float>(j - 1) * t;
+    bottomDepth = faceAbove + static_cast<float>(j) * t;
   }
   CellPart part;
   part.top = E - topDepth;
@@ -172,16 +175,16 @@ CellPart SubdivideCellVertically(int i, int k, int n, int j, float E, int KT) {
     if (k == kTop) {
       part.value = own;
     } else {
-      const float above = k - 1 == kTop ? Depth(i, k - 1) / 2 : (Depth(i, k - 2) + Depth(i, k - 1)) / 2;
-      const float centre = (Depth(i, k - 1) + Depth(i, k)) / 2;
+      const float above = k - 1 == kTop ? faceAbove / 2 : (Depth(i, k - 2) + faceAbove) / 2;
+      const float centre = (faceAbove + face) / 2;
       part.value = Blend(own, Value(i, k - 1), std::fabs(mid - above), std::fabs(mid - centre));
     }
   } else {
     if (k == CellCountOf(i)) {
       part.value = own;
     } else {
-      const float centre = k == kTop ? Depth(i, k) / 2 : (Depth(i, k - 1) + Depth(i, k)) / 2;
-      const float below = (Depth(i, k) + Depth(i, k + 1)) / 2;
+      const float centre = k == kTop ? face / 2 : (faceAbove + face) / 2;
+      const float below = (face + Depth(i, k + 1)) / 2;
       // (v(k + 1) a + v(k) b) / (a + b) with a the distance from the own centre.
       part.value = Blend(own, Value(i, k + 1), std::fabs(mid - below), std::fabs(mid - centre));
     }
@@ -256,6 +259,8 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
     return level >= levels + 1 ? levels : static_cast<int>(level);
   };
   PartCache parts(KT, colourOf);
+  std::vector<graphics::Surface::Edge> stepEdges;
+  PartRows rows(window);
 
   AnimationTrace& trace = sections.trace;
   if (!printed) {
@@ -280,10 +285,19 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
       if (p > m) m = p;
     }
     const float ws = dx / static_cast<float>(m);
+    // The steps' x edges, the same for every part of the column: turned into pixels once.
+    stepEdges.resize(static_cast<size_t>(m) + 1);
+    {
+      double x = Edge(i);
+      for (int step = 0; step <= m; ++step, x += ws) stepEdges[static_cast<size_t>(step)] = window.EdgeX(x);
+    }
+    const graphics::Surface::Edge columnRight = window.EdgeX(Edge(i + 1));
     int n = PartsPerCell(s.verticalSmoothing);
     if (superSmooth) n = 9;
     const int kTop = KTopOf(i, KT), kTopUp = KTopOf(i - 1, KT), kTopDown = KTopOf(i + 1, KT);
     const float surface = win.Surface(i);
+    // From the column's centre to its neighbours' centres.
+    const double upDistance = (Edge(i + 1) - Edge(i - 1)) / 2, downDistance = (Edge(i + 2) - Edge(i)) / 2;
     for (int k = std::max(kTop, 0); k <= WetCellsOf(i) && k <= kMaxLayers; ++k) {
       if (superSmooth) {
         const CellPart whole = SubdivideCellVertically(i, k, 1, 1, surface, KT);
@@ -294,8 +308,12 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
       const int layer = sections.frame.wetLayerIndex.InRange(k) ? sections.frame.wetLayerIndex[static_cast<size_t>(k)] : 0;
       const bool upBlocked = BarrierAt(item, i, layer) || i == first || CellCountOf(i - 1) < k || k < kTopUp;
       const bool downBlocked = BarrierAt(item, i + 1, layer) || i == last || CellCountOf(i + 1) < k || k < kTopDown;
+      const PartCache::Part* ownParts = parts.Get(i, k, n, surface);
+      const PartCache::Part* upParts = upBlocked ? nullptr : parts.Get(i - 1, k, n, win.Surface(i - 1));
+      const PartCache::Part* downParts = downBlocked ? nullptr : parts.Get(i + 1, k, n, win.Surface(i + 1));
       for (int j = 1; j <= n; ++j) {
-        const PartCache::Part& own = parts.Get(i, k, n, j, surface);
+        const size_t sj = static_cast<size_t>(j - 1);
+        const PartCache::Part& own = ownParts[sj];
         const CellPart& part = own.part;
         const double v = part.value;
         if (!printed && std::fabs(v) > std::fabs(trace.animationTraceValue(si, win.w))) {
@@ -309,26 +327,25 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
         if (!win.InYRange(y1) || !win.InYRange(y2)) continue;
         double vUp = v, dUp = half;
         int cUp = c0;
-        if (!upBlocked) {
-          const PartCache::Part& up = parts.Get(i - 1, k, n, j, win.Surface(i - 1));
-          vUp = up.part.value;
-          dUp = (Edge(i + 1) - Edge(i - 1)) / 2;
-          cUp = up.colour;
+        if (upParts != nullptr) {
+          vUp = upParts[sj].part.value;
+          dUp = upDistance;
+          cUp = upParts[sj].colour;
         }
         double vDown = v, dDown = half;
         int cDown = c0;
-        if (!downBlocked) {
-          const PartCache::Part& down = parts.Get(i + 1, k, n, j, win.Surface(i + 1));
-          vDown = down.part.value;
-          dDown = (Edge(i + 2) - Edge(i)) / 2;
-          cDown = down.colour;
+        if (downParts != nullptr) {
+          vDown = downParts[sj].part.value;
+          dDown = downDistance;
+          cDown = downParts[sj].colour;
         }
         if (y1 < win.Bottom(i + 1)) {
           dDown = half;
           vDown = v;
         }
+        const graphics::Surface::Edge top = rows.At(y1), bottom = rows.At(y2);
         if (!printed && c0 == cDown && cDown == cUp) {
-          window.Box(Edge(i), y1, Edge(i + 1), y2, SectionColor(s.colorType, c0), true);
+          window.FillBox(stepEdges[0], top, columnRight, bottom, SectionColor(s.colorType, c0));
           continue;
         }
         const double vL = dUp != 0 ? vUp + (dUp - half) * (v - vUp) / dUp : v;
@@ -338,25 +355,25 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
         double g = (v - vL) / half;
         double q = r * g * ws / 2;
         double dq = r * g * ws;
-        double x = Edge(i);
-        double runStart = x;
+        int runStart = 0;
         int runColour = 0;
         bool open = false;
         for (int step = 1; step <= m; ++step) {
           const int c = stepColour(b0 + q);
+          const size_t at = static_cast<size_t>(step - 1);
           if (printed && banded) {
-            window.Box(x + ws, y1, x, y2, SectionColor(s.colorType, c), true);
+            window.FillBox(stepEdges[at + 1], top, stepEdges[at], bottom, SectionColor(s.colorType, c));
           } else if (!open) {
             open = true;
-            runStart = x;
+            runStart = step - 1;
             runColour = c;
           } else if (c != runColour) {
-            window.Box(runStart, y1, x, y2, SectionColor(s.colorType, runColour), true);
-            runStart = x;
+            window.FillBox(stepEdges[static_cast<size_t>(runStart)], top, stepEdges[at], bottom,
+                           SectionColor(s.colorType, runColour));
+            runStart = step - 1;
             runColour = c;
           }
           q += dq;
-          x += ws;
           if (step == m / 2) {
             q -= dq / 2;
             g = (vR - v) / half;
@@ -364,7 +381,10 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
             q += dq / 2;
           }
         }
-        if (open) window.Box(runStart, y1, x, y2, SectionColor(s.colorType, runColour), true);
+        if (open) {
+          window.FillBox(stepEdges[static_cast<size_t>(runStart)], top, stepEdges[static_cast<size_t>(m)], bottom,
+                         SectionColor(s.colorType, runColour));
+        }
       }
     }
     if (!printed) win.PrevSurface(i) = win.Surface(i);

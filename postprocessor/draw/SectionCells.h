@@ -4,6 +4,7 @@
 // column from the neighbouring columns. Read from the section state the renderers fill
 // (postprocessor/state/sections.h) for the current window.
 #include <cstdint>
+#include <limits>
 
 #include "platform/graphics/Surface.h"
 
@@ -19,6 +20,26 @@ struct CellPart {
 // whose top layer is KT. The middle part takes the cell's value, the others a linear blend towards
 // the centre of the neighbouring cell, measured at the part's middle.
 CellPart SubdivideCellVertically(int i, int k, int n, int j, float E, int KT);
+
+// The pixel rows of the parts of a section column as they are painted top down: a part's top is
+// the bottom of the part above it, so the row last worked out is handed back for the same
+// elevation instead of being converted again.
+class PartRows {
+ public:
+  explicit PartRows(const graphics::Surface& surface) : m_surface(surface) {}
+  graphics::Surface::Edge At(float y) {
+    if (!(y == m_y)) {
+      m_y = y;
+      m_edge = m_surface.EdgeY(y);
+    }
+    return m_edge;
+  }
+
+ private:
+  const graphics::Surface& m_surface;
+  float m_y = std::numeric_limits<float>::quiet_NaN();
+  graphics::Surface::Edge m_edge;
+};
 
 // Parts per cell of an Animation window by its vertical smoothing 0..3: 1, 3, 5, 7.
 int PartsPerCell(int16_t verticalSmoothing);

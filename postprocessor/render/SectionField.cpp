@@ -163,17 +163,24 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
     if (!ColumnInside(s, i)) continue;
     const size_t si = static_cast<size_t>(i);
     const float left = f.segmentEdgeDistance[si], right = f.segmentEdgeDistance[si + 1];
+    // Every part of the column shares its x edges: they are turned into pixels once.
+    const graphics::Surface::Edge x1 = window.EdgeX(left), x2 = window.EdgeX(right);
+    PartRows rows(window);
     if (trace != nullptr) {
       trace->animationTraceFirst[sw] = range.first;
       trace->animationTraceLast[sw] = range.last;
       trace->animationTraceLocation(si, sw) = left;
     }
+    // The column's extreme is kept here while its parts are painted and stored once.
+    double extreme = trace != nullptr ? trace->animationTraceValue(si, sw) : 0;
+    bool extremeMet = false;
+    const float surface = f.windowSurfaceElevation(sw, si);
     for (int k = f.segmentTopLayer[si] - KT + 1; k <= f.segmentWetCells[si]; ++k) {
       for (int j = 1; j <= n; ++j) {
-        const CellPart part = SubdivideCellVertically(i, k, n, j, f.windowSurfaceElevation(sw, si), KT);
-        if (trace != nullptr && std::fabs(part.value) > std::fabs(trace->animationTraceValue(si, sw))) {
-          trace->animationTraceValue(si, sw) = part.value;
-          trace->animationTraceTime(si, sw) = day;
+        const CellPart part = SubdivideCellVertically(i, k, n, j, surface, KT);
+        if (trace != nullptr && std::fabs(part.value) > std::fabs(extreme)) {
+          extreme = part.value;
+          extremeMet = true;
         }
         if (!paint || part.top < s.yMin || part.top > s.yMax || part.bottom < s.yMin || part.bottom > s.yMax) continue;
         int number = 0;
@@ -184,8 +191,12 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
         } else {
           number = ColorIndexForValue(part.value, f.colorScaleStart, f.colorScaleEnd);
         }
-        window.Box(left, part.top, right, part.bottom, SectionColor(s.colorType, number), true);
+        window.FillBox(x1, rows.At(part.top), x2, rows.At(part.bottom), SectionColor(s.colorType, number));
       }
+    }
+    if (extremeMet) {
+      trace->animationTraceValue(si, sw) = extreme;
+      trace->animationTraceTime(si, sw) = day;
     }
   }
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 #include <limits>
@@ -264,12 +265,80 @@ TEST(SurfaceTest, LongThinLinesAreThePaintersPixels) {
   EXPECT_EQ(beside.Differing(), 0);
 }
 
+// Convex polygons outlined in their fill colour are written row by row: each row from the
+// leftmost to the rightmost crossing of its edges, both rounded half away from zero. The crossings
+// are stepped in integers; here they are worked out afresh per row and edge in doubles, for
+// polygons reaching past every side of the picture.
+TEST(SurfaceTest, ConvexPolygonRowsSpanTheRoundedEdgeCrossings) {
+  constexpr int kSize = 60;
+  BesidePainter beside(kSize);
+  beside.surface->SetFillStyle(kFillSolid);
+  auto both = [&](const std::vector<PixelPoint>& corners, Color colour) {
+    beside.surface->SetForeColor(colour);
+    beside.surface->SetFillColor(colour);
+    beside.surface->Polygon(corners);
+    for (int y = 0; y < kSize; ++y) {
+      double left = 1e9, right = -1e9;
+      for (size_t k = 0; k < corners.size(); ++k) {
+        const PixelPoint& a = corners[k];
+        const PixelPoint& b = corners[(k + 1) % corners.size()];
+        if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y)) continue;
+        const double x = a.y == b.y ? a.x : a.x + double(y - a.y) * (b.x - a.x) / (b.y - a.y);
+        const double other = a.y == b.y ? b.x : x;
+        left = std::min({left, x, other});
+        right = std::max({right, x, other});
+      }
+      if (left > right) continue;
+      const int from = std::max(static_cast<int>(std::lround(left)), 0);
+      const int to = std::min(static_cast<int>(std::lround(right)), kSize - 1);
+      const QRgb rgb = qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour));
+      for (int x = from; x <= to; ++x) beside.reference.setPixel(x, y, rgb);
+    }
+  };
+  // Its right side crosses row 11 at x = -0.5, which rounds to -1: pixel 0 stays white there.
+  both({{-1, 10}, {0, 12}, {-5, 12}, {-5, 10}}, Rgb(200, 0, 0));
+  // A steep edge stepping many rows per pixel and a flat one many pixels per row.
+  both({{3, 1}, {9, 50}, {4, 50}}, Rgb(0, 200, 0));
+  both({{10, 20}, {58, 23}, {10, 25}}, Rgb(0, 0, 200));
+  for (int n = 0; n < 1500; ++n) {
+    const int cx = beside.Next(kSize + 20) - 10, cy = beside.Next(kSize + 20) - 10;
+    const int reach = n % 4 == 0 ? 30 : 5;
+    // One corner per quadrant around (cx, cy), kept when they turn one way.
+    const std::vector<PixelPoint> corners{{cx + beside.Next(reach) + 1, cy + beside.Next(reach)},
+                                          {cx - beside.Next(reach), cy + beside.Next(reach) + 1},
+                                          {cx - beside.Next(reach) - 1, cy - beside.Next(reach)},
+                                          {cx + beside.Next(reach), cy - beside.Next(reach) - 1}};
+    bool convex = true;
+    for (size_t k = 0; k < corners.size(); ++k) {
+      const PixelPoint& a = corners[k];
+      const PixelPoint& b = corners[(k + 1) % 4];
+      const PixelPoint& c = corners[(k + 2) % 4];
+      convex = convex && (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x) < 0;
+    }
+    if (convex) both(corners, Rgb(n % 251, (n / 251) % 256, 30));
+  }
+  EXPECT_EQ(beside.Differing(), 0);
+}
+
+// A copy of the picture handed to the window layer keeps what it showed: spans written later go
+// into the surface's own pixels only.
+TEST(SurfaceTest, APictureHandedOutIsNotWrittenIntoLater) {
+  auto surface = Surface::ForScreen(20, 20);
+  surface->SetScaleMode(ScaleMode::Pixels);
+  surface->Box(0, 0, 19, 19, PaletteColor(9), true);
+  const QImage shown = ImageOf(*surface);
+  surface->Box(5, 5, 10, 10, PaletteColor(12), true);
+  EXPECT_EQ(shown.pixel(7, 7), qRgb(0, 0, 255));
+  EXPECT_EQ(surface->Point(7, 7), PaletteColor(12));
+}
+
 TEST(SurfaceTest, PolygonAndCircleAndPictureCopy) {
   auto surface = Surface::ForScreen(50, 50);
   surface->SetScaleMode(ScaleMode::Pixels);
   surface->SetFillStyle(kFillSolid);
   surface->SetFillColor(PaletteColor(10));
-  surface->Polygon({{5, 5}, {20, 5}, {20, 20}, {5, 20}});
+  const std::vector<PixelPoint> square{{5, 5}, {20, 5}, {20, 20}, {5, 20}};
+  surface->Polygon(square);
   EXPECT_EQ(surface->Point(12, 12), PaletteColor(10));
   surface->SetFillStyle(kFillTransparent);
   surface->Circle(35, 35, 8, PaletteColor(12));
