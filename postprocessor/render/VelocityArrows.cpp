@@ -12,6 +12,7 @@ namespace vesk {
 namespace {
 
 constexpr double kBarbAngle = 20 * 3.14159 / 180;
+const double kSinA = std::sin(kBarbAngle), kCosA = std::cos(kBarbAngle);
 
 bool IsPlotWindow(int w) { return w >= 1 && w <= kPlotWindows; }
 
@@ -59,19 +60,30 @@ void ArrowPen::Draw(double x1, double y1, double x2, double y2, graphics::Color 
       return;
     }
   }
-  d.Line(x1, y1, x2, y2, colour);
-  d.SetScaleMode(graphics::ScaleMode::Twips);
-  const double tx = d.CurrentX(), ty = d.CurrentY();
-  RestoreScale();
-  d.SetCurrentX(x1);
-  d.SetCurrentY(y1);
-  d.SetScaleMode(graphics::ScaleMode::Twips);
-  const double sx = d.CurrentX() - tx, sy = d.CurrentY() - ty;
+  // The conversions the surface makes when switched to twips, back to the restored scale and to
+  // twips again, done on maps of those scales so that the surface switches once per arrow.
+  const graphics::PixelMap shaft = d.Map();
+  const double tailX = shaft.ToPixelX(x1), tailY = shaft.ToPixelY(y1);
+  const double tipX = shaft.ToPixelX(x2), tipY = shaft.ToPixelY(y2);
+  d.LineInPixels(tailX, tailY, tipX, tipY, colour);
+  const graphics::PixelMap twips = d.MapOf(graphics::ScaleMode::Twips);
+  const double tx = twips.FromPixelX(tipX), ty = twips.FromPixelY(tipY);
+  // A restored scale the surface refuses leaves it in twips. The overlay draws its shafts in the
+  // restored scale itself, where the tail is where the shaft began.
+  const ScaleCorners c = WindowScaleCorners(m_w, m_mirrored);
+  const graphics::PixelMap tail = d.MapOfScale(c.left, c.top, c.right, c.bottom).value_or(twips);
+  const bool sameScale = tail == shaft;
+  const double sx = twips.FromPixelX(sameScale ? tailX : tail.ToPixelX(x1)) - tx;
+  const double sy = twips.FromPixelY(sameScale ? tailY : tail.ToPixelY(y1)) - ty;
   const double D = std::hypot(sx, sy);
   const double u = D > 0 ? sx * m_head / D : 0, v = D > 0 ? sy * m_head / D : 0;
-  const double sinA = std::sin(kBarbAngle), cosA = std::cos(kBarbAngle);
-  d.Line(tx, ty, tx + u * cosA - v * sinA + 0.5, ty + u * sinA + v * cosA + 0.5, colour);
-  d.Line(tx, ty, tx + u * cosA + v * sinA + 0.5, ty + v * cosA - u * sinA + 0.5, colour);
+  const double headX = twips.ToPixelX(tx), headY = twips.ToPixelY(ty);
+  const auto barb = [&](double bx, double by) {
+    d.LineInPixels(headX, headY, twips.ToPixelX(bx), twips.ToPixelY(by), colour);
+  };
+  barb(tx + u * kCosA - v * kSinA + 0.5, ty + u * kSinA + v * kCosA + 0.5);
+  barb(tx + u * kCosA + v * kSinA + 0.5, ty + v * kCosA - u * kSinA + 0.5);
+  d.SetScaleMode(graphics::ScaleMode::Twips);
   RestoreScale();
 }
 
