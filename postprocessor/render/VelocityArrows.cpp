@@ -16,10 +16,17 @@ const double kSinA = std::sin(kBarbAngle), kCosA = std::cos(kBarbAngle);
 
 bool IsPlotWindow(int w) { return w >= 1 && w <= kPlotWindows; }
 
+// A restored scale the surface refuses leaves it in twips.
+graphics::PixelMap RestoredMap(const graphics::Surface& surface, size_t w, bool mirrored, const graphics::PixelMap& twips) {
+  const ScaleCorners c = WindowScaleCorners(w, mirrored);
+  return surface.MapOfScale(c.left, c.top, c.right, c.bottom).value_or(twips);
+}
+
 }  // namespace
 
 ArrowPen::ArrowPen(graphics::Surface& surface, int device, int w, bool mirrored)
-    : m_surface(surface), m_device(device), m_w(IsPlotWindow(w) ? static_cast<size_t>(w) : 0), m_mirrored(mirrored) {
+    : m_surface(surface), m_device(device), m_w(IsPlotWindow(w) ? static_cast<size_t>(w) : 0), m_mirrored(mirrored),
+      m_twips(surface.MapOf(graphics::ScaleMode::Twips)), m_tail(RestoredMap(surface, m_w, mirrored, m_twips)) {
   if (m_w == 0) return;
   const PlotWindowSettings& s = portfolio.window[m_w];
   if (device == 0) {
@@ -66,15 +73,13 @@ void ArrowPen::Draw(double x1, double y1, double x2, double y2, graphics::Color 
   const double tailX = shaft.ToPixelX(x1), tailY = shaft.ToPixelY(y1);
   const double tipX = shaft.ToPixelX(x2), tipY = shaft.ToPixelY(y2);
   d.LineInPixels(tailX, tailY, tipX, tipY, colour);
-  const graphics::PixelMap twips = d.MapOf(graphics::ScaleMode::Twips);
+  const graphics::PixelMap& twips = m_twips;
   const double tx = twips.FromPixelX(tipX), ty = twips.FromPixelY(tipY);
-  // A restored scale the surface refuses leaves it in twips. The overlay draws its shafts in the
-  // restored scale itself, where the tail is where the shaft began.
-  const ScaleCorners c = WindowScaleCorners(m_w, m_mirrored);
-  const graphics::PixelMap tail = d.MapOfScale(c.left, c.top, c.right, c.bottom).value_or(twips);
-  const bool sameScale = tail == shaft;
-  const double sx = twips.FromPixelX(sameScale ? tailX : tail.ToPixelX(x1)) - tx;
-  const double sy = twips.FromPixelY(sameScale ? tailY : tail.ToPixelY(y1)) - ty;
+  // The overlay draws its shafts in the restored scale itself, where the tail is where the shaft
+  // began.
+  const bool sameScale = m_tail == shaft;
+  const double sx = twips.FromPixelX(sameScale ? tailX : m_tail.ToPixelX(x1)) - tx;
+  const double sy = twips.FromPixelY(sameScale ? tailY : m_tail.ToPixelY(y1)) - ty;
   const double D = std::hypot(sx, sy);
   const double u = D > 0 ? sx * m_head / D : 0, v = D > 0 ? sy * m_head / D : 0;
   const double headX = twips.ToPixelX(tx), headY = twips.ToPixelY(ty);

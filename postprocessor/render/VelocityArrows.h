@@ -10,7 +10,8 @@
 namespace vesk {
 
 // The arrows of window w on one device: 0 the plot window, 1 the printer; any other device draws
-// nothing. The head length is fixed for the whole draw.
+// nothing. The head length and the surface's size are fixed for the whole draw, and so are the
+// window's scales.
 class ArrowPen {
  public:
   // mirrored: the scale to restore and to locate the tail in is the window's mirrored scale.
@@ -28,6 +29,9 @@ class ArrowPen {
   double m_head = 0;       // twips
   double m_cutTop = 0;     // the DAY label's lower edge
   double m_cutBottom = 0;  // the bottom of the y axis
+  // The device in twips, and the scale restored after each arrow, where its tail is located.
+  graphics::PixelMap m_twips;
+  graphics::PixelMap m_tail;
 };
 
 // In the window's main scale.
