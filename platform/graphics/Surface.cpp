@@ -570,7 +570,8 @@ void Surface::Circle(double x, double y, double radius, Color color) {
 
 void Surface::PSet(double x, double y, Color color) {
   Impl& d = *m_impl;
-  const double px = d.ToPixelX(x), py = d.ToPixelY(y);
+  const PixelMap map = d.Map();
+  const double px = map.ToPixelX(x), py = map.ToPixelY(y);
   d.penX = px;
   d.penY = py;
   int a, b;
@@ -586,8 +587,10 @@ void Surface::PSet(double x, double y, Color color) {
 
 Color Surface::Point(double x, double y) const {
   const Impl& d = *m_impl;
+  if (d.isPrinter) return -1;
+  const PixelMap map = d.Map();
   int a, b;
-  if (d.isPrinter || !ToDevice(d.ToPixelX(x), a) || !ToDevice(d.ToPixelY(y), b)) return -1;
+  if (!ToDevice(map.ToPixelX(x), a) || !ToDevice(map.ToPixelY(y), b)) return -1;
   if (!d.InsideImage(a, b)) return -1;
   d.EndScreenPainting();
   // The screen image is always 32-bit RGB, so its pixels are read straight from their row: an
