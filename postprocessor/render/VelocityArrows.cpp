@@ -78,6 +78,7 @@ void ArrowPen::Draw(double x1, double y1, double x2, double y2, graphics::Color 
   // The overlay draws its shafts in the restored scale itself, where the tail is where the shaft
   // began.
   const bool sameScale = m_tail == shaft;
+  const bool restoredAlready = sameScale && d.GetScaleMode() == graphics::ScaleMode::User;
   const double sx = twips.FromPixelX(sameScale ? tailX : m_tail.ToPixelX(x1)) - tx;
   const double sy = twips.FromPixelY(sameScale ? tailY : m_tail.ToPixelY(y1)) - ty;
   const double D = std::hypot(sx, sy);
@@ -88,8 +89,11 @@ void ArrowPen::Draw(double x1, double y1, double x2, double y2, graphics::Color 
   };
   barb(tx + u * kCosA - v * kSinA + 0.5, ty + u * kSinA + v * kCosA + 0.5);
   barb(tx + u * kCosA + v * kSinA + 0.5, ty + v * kCosA - u * kSinA + 0.5);
-  d.SetScaleMode(graphics::ScaleMode::Twips);
-  RestoreScale();
+  // Switching to twips and restoring a scale already in use would leave the surface as it is.
+  if (!restoredAlready) {
+    d.SetScaleMode(graphics::ScaleMode::Twips);
+    RestoreScale();
+  }
 }
 
 void DrawVectorArrow(graphics::Surface& surface, double x1, double y1, double x2, double y2, graphics::Color colour,
