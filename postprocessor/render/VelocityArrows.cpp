@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/forms/Screen.h"
 #include "postprocessor/draw/WindowScale.h"
@@ -16,17 +17,17 @@ const double kSinA = std::sin(kBarbAngle), kCosA = std::cos(kBarbAngle);
 
 bool IsPlotWindow(int w) { return w >= 1 && w <= kPlotWindows; }
 
-// A restored scale the surface refuses leaves it in twips.
-graphics::PixelMap RestoredMap(const graphics::Surface& surface, size_t w, bool mirrored, const graphics::PixelMap& twips) {
+std::optional<graphics::PixelMap> RestoredMap(const graphics::Surface& surface, size_t w, bool mirrored) {
   const ScaleCorners c = WindowScaleCorners(w, mirrored);
-  return surface.MapOfScale(c.left, c.top, c.right, c.bottom).value_or(twips);
+  return surface.MapOfScale(c.left, c.top, c.right, c.bottom);
 }
 
 }  // namespace
 
 ArrowPen::ArrowPen(graphics::Surface& surface, int device, int w, bool mirrored)
     : m_surface(surface), m_device(device), m_w(IsPlotWindow(w) ? static_cast<size_t>(w) : 0), m_mirrored(mirrored),
-      m_twips(surface.MapOf(graphics::ScaleMode::Twips)), m_tail(RestoredMap(surface, m_w, mirrored, m_twips)) {
+      m_twips(surface.MapOf(graphics::ScaleMode::Twips)), m_restored(RestoredMap(surface, m_w, mirrored)),
+      m_tail(m_restored.value_or(m_twips)) {
   if (m_w == 0) return;
   const PlotWindowSettings& s = portfolio.window[m_w];
   if (device == 0) {
@@ -78,7 +79,7 @@ void ArrowPen::Draw(double x1, double y1, double x2, double y2, graphics::Color 
   // The overlay draws its shafts in the restored scale itself, where the tail is where the shaft
   // began.
   const bool sameScale = m_tail == shaft;
-  const bool restoredAlready = sameScale && d.GetScaleMode() == graphics::ScaleMode::User;
+  const bool restoredAlready = m_restored && sameScale && d.GetScaleMode() == graphics::ScaleMode::User;
   const double sx = twips.FromPixelX(sameScale ? tailX : m_tail.ToPixelX(x1)) - tx;
   const double sy = twips.FromPixelY(sameScale ? tailY : m_tail.ToPixelY(y1)) - ty;
   const double D = std::hypot(sx, sy);
