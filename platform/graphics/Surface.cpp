@@ -109,14 +109,19 @@ void StepThinLine(int x1, int y1, int x2, int y2, Put put) {
   if (major == end) return;
   const int round = inc > 0 ? 32 : 0;
   minor += ((major * (1 << 6)) + round - X1) * inc >> 6;
-  do {
-    if (steep) {
+  // One loop per direction: arrow strokes are a few pixels long, and a test per pixel costs as
+  // much as the store.
+  if (steep) {
+    do {
       put(minor >> 16, major);
-    } else {
+      minor += inc;
+    } while (++major < end);
+  } else {
+    do {
       put(major, minor >> 16);
-    }
-    minor += inc;
-  } while (++major < end);
+      minor += inc;
+    } while (++major < end);
+  }
 }
 
 // Pixels from left to right and top to bottom, both ends included.
@@ -179,36 +184,21 @@ struct Surface::Impl {
     return kTwipsPerInch / (isPrinter ? printer->resolution() : kScreenDpi);
   }
 
-  struct Extent {
-    double left = 0, top = 0, width = 1, height = 1;
-  };
-  // The scale in use as left, top, width, height in its own units.
-  Extent Scale() const {
-    if (mode == ScaleMode::User) return {scaleLeft, scaleTop, scaleWidth, scaleHeight};
-    const double unit = mode == ScaleMode::Twips ? TwipsPerPixel() : 1.0;
-    return {0, 0, PixelWidth() * unit, PixelHeight() * unit};
+  // The scale in use, or the one of a mode; a user scale keeps its corners while another mode is in
+  // use. Every coordinate is converted with it.
+  PixelMap Map() const { return MapOf(mode); }
+  PixelMap MapOf(ScaleMode of) const {
+    const int width = PixelWidth(), height = PixelHeight();
+    if (of == ScaleMode::User) return {scaleLeft, scaleTop, scaleWidth, scaleHeight, width, height};
+    const double unit = of == ScaleMode::Twips ? TwipsPerPixel() : 1.0;
+    return {0, 0, width * unit, height * unit, width, height};
   }
-  double ExtentWidth() const { return mode == ScaleMode::User ? scaleWidth : Scale().width; }
-  double ExtentHeight() const { return mode == ScaleMode::User ? scaleHeight : Scale().height; }
-  double UnitsPerPixelX() const { return PixelWidth() > 0 ? ExtentWidth() / PixelWidth() : 1.0; }
-  double UnitsPerPixelY() const { return PixelHeight() > 0 ? ExtentHeight() / PixelHeight() : 1.0; }
-  // The user scale, the one drawing uses, is read directly: a frame converts every cell corner.
-  double ToPixelX(double x) const {
-    if (mode == ScaleMode::User) return (x - scaleLeft) * PixelWidth() / scaleWidth;
-    const Extent e = Scale();
-    return (x - e.left) * PixelWidth() / e.width;
-  }
-  double ToPixelY(double y) const {
-    if (mode == ScaleMode::User) return (y - scaleTop) * PixelHeight() / scaleHeight;
-    const Extent e = Scale();
-    return (y - e.top) * PixelHeight() / e.height;
-  }
-  double FromPixelX(double px) const {
-    return (mode == ScaleMode::User ? scaleLeft : Scale().left) + px * UnitsPerPixelX();
-  }
-  double FromPixelY(double py) const {
-    return (mode == ScaleMode::User ? scaleTop : Scale().top) + py * UnitsPerPixelY();
-  }
+  double UnitsPerPixelX() const { return Map().UnitsPerPixelX(); }
+  double UnitsPerPixelY() const { return Map().UnitsPerPixelY(); }
+  double ToPixelX(double x) const { return Map().ToPixelX(x); }
+  double ToPixelY(double y) const { return Map().ToPixelY(y); }
+  double FromPixelX(double px) const { return Map().FromPixelX(px); }
+  double FromPixelY(double py) const { return Map().FromPixelY(py); }
 
   QFont MakeFont() const {
     const InstalledFont installed = InstalledFontFor(fontName, fontSize > 0 ? fontSize : 8.25);
@@ -414,14 +404,13 @@ void Surface::Resize(int widthPixels, int heightPixels) {
 
 void Surface::SetScale(double left, double top, double right, double bottom) {
   Impl& d = *m_impl;
-  const double width = right - left;
-  const double height = bottom - top;
-  if (!std::isfinite(width) || !std::isfinite(height) || width == 0 || height == 0) return;
+  const std::optional<PixelMap> map = MapOfScale(left, top, right, bottom);
+  if (!map) return;
   d.mode = ScaleMode::User;
-  d.scaleLeft = left;
-  d.scaleTop = top;
-  d.scaleWidth = width;
-  d.scaleHeight = height;
+  d.scaleLeft = map->Left();
+  d.scaleTop = map->Top();
+  d.scaleWidth = map->Width();
+  d.scaleHeight = map->Height();
 }
 
 void Surface::SetScaleMode(ScaleMode mode) {
@@ -431,10 +420,16 @@ void Surface::SetScaleMode(ScaleMode mode) {
 
 ScaleMode Surface::GetScaleMode() const { return m_impl->mode; }
 
-double Surface::ScaleLeft() const { return m_impl->Scale().left; }
-double Surface::ScaleTop() const { return m_impl->Scale().top; }
-double Surface::ScaleWidth() const { return m_impl->Scale().width; }
-double Surface::ScaleHeight() const { return m_impl->Scale().height; }
+double Surface::ScaleLeft() const { return m_impl->Map().Left(); }
+double Surface::ScaleTop() const { return m_impl->Map().Top(); }
+double Surface::ScaleWidth() const { return m_impl->Map().Width(); }
+double Surface::ScaleHeight() const { return m_impl->Map().Height(); }
+
+PixelMap Surface::Map() const { return m_impl->Map(); }
+PixelMap Surface::MapOf(ScaleMode mode) const { return m_impl->MapOf(mode); }
+std::optional<PixelMap> Surface::MapOfScale(double left, double top, double right, double bottom) const {
+  return PixelMap::OfCorners(left, top, right, bottom, m_impl->PixelWidth(), m_impl->PixelHeight());
+}
 
 double Surface::ToPixelX(double x) const { return m_impl->ToPixelX(x); }
 double Surface::ToPixelY(double y) const { return m_impl->ToPixelY(y); }
@@ -521,11 +516,14 @@ void Surface::Line(double x1, double y1, double x2, double y2) {
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2, Color color) {
+  const PixelMap map = m_impl->Map();
+  LineInPixels(map.ToPixelX(x1), map.ToPixelY(y1), map.ToPixelX(x2), map.ToPixelY(y2), color);
+}
+
+void Surface::LineInPixels(double px1, double py1, double px2, double py2, Color color) {
   Impl& d = *m_impl;
-  const double px2 = d.ToPixelX(x2), py2 = d.ToPixelY(y2);
   int a, b, c, e;
-  if (ToDevice(d.ToPixelX(x1), a) && ToDevice(d.ToPixelY(y1), b) && ToDevice(px2, c) &&
-      ToDevice(py2, e)) {
+  if (ToDevice(px1, a) && ToDevice(py1, b) && ToDevice(px2, c) && ToDevice(py2, e)) {
     const bool solid = d.CanWriteDirectly() && d.drawStyle == kDrawSolid;
     if (solid && (a == c || b == e)) {
       // A solid level or upright line is the rectangle its square-capped pen covers.
@@ -623,7 +621,8 @@ void Surface::Circle(double x, double y, double radius, Color color) {
 
 void Surface::PSet(double x, double y, Color color) {
   Impl& d = *m_impl;
-  const double px = d.ToPixelX(x), py = d.ToPixelY(y);
+  const PixelMap map = d.Map();
+  const double px = map.ToPixelX(x), py = map.ToPixelY(y);
   d.penX = px;
   d.penY = py;
   int a, b;
@@ -639,11 +638,15 @@ void Surface::PSet(double x, double y, Color color) {
 
 Color Surface::Point(double x, double y) const {
   const Impl& d = *m_impl;
+  if (d.isPrinter) return -1;
+  const PixelMap map = d.Map();
   int a, b;
-  if (d.isPrinter || !ToDevice(d.ToPixelX(x), a) || !ToDevice(d.ToPixelY(y), b)) return -1;
-  if (!d.image.valid(a, b)) return -1;
+  if (!ToDevice(map.ToPixelX(x), a) || !ToDevice(map.ToPixelY(y), b)) return -1;
+  if (!d.InsideImage(a, b)) return -1;
   d.EndScreenPainting();
-  return FromQRgb(d.image.pixel(a, b));
+  // The screen image is always 32-bit RGB, so its pixels are read straight from their row: an
+  // overlay reads one per arrow.
+  return FromQRgb(reinterpret_cast<const QRgb*>(d.image.constScanLine(b))[a]);
 }
 
 namespace {

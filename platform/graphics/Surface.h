@@ -7,10 +7,12 @@
 // into a PDF file.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "platform/graphics/Color.h"
+#include "platform/graphics/PixelMap.h"
 
 namespace graphics {
 
@@ -69,6 +71,12 @@ class Surface {
   double ScaleTop() const;
   double ScaleWidth() const;   // negative for a right-to-left user scale
   double ScaleHeight() const;  // negative when Y runs upwards
+  // How the scale in use, the scale of a mode, or a user scale given by its corners (none where
+  // SetScale would refuse it) maps to pixels, for callers that convert many points in a scale the
+  // surface is not set to.
+  PixelMap Map() const;
+  PixelMap MapOf(ScaleMode mode) const;
+  std::optional<PixelMap> MapOfScale(double left, double top, double right, double bottom) const;
   // Conversions between the scale in use and pixels of this surface.
   double ToPixelX(double x) const;
   double ToPixelY(double y) const;
@@ -118,6 +126,8 @@ class Surface {
   // end.
   void Line(double x1, double y1, double x2, double y2);
   void Line(double x1, double y1, double x2, double y2, Color color);
+  // The same line with its ends given in pixels of this surface, fractions allowed.
+  void LineInPixels(double px1, double py1, double px2, double py2, Color color);
   // A box between two corners: outlined in the colour, its inside painted as the fill style and
   // fill colour say; filled wholly in the colour when filled is true.
   void Box(double x1, double y1, double x2, double y2, Color color, bool filled);

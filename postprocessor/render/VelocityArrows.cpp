@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/forms/Screen.h"
 #include "postprocessor/draw/WindowScale.h"
@@ -12,13 +13,21 @@ namespace vesk {
 namespace {
 
 constexpr double kBarbAngle = 20 * 3.14159 / 180;
+const double kSinA = std::sin(kBarbAngle), kCosA = std::cos(kBarbAngle);
 
 bool IsPlotWindow(int w) { return w >= 1 && w <= kPlotWindows; }
+
+std::optional<graphics::PixelMap> RestoredMap(const graphics::Surface& surface, size_t w, bool mirrored) {
+  const ScaleCorners c = WindowScaleCorners(w, mirrored);
+  return surface.MapOfScale(c.left, c.top, c.right, c.bottom);
+}
 
 }  // namespace
 
 ArrowPen::ArrowPen(graphics::Surface& surface, int device, int w, bool mirrored)
-    : m_surface(surface), m_device(device), m_w(IsPlotWindow(w) ? static_cast<size_t>(w) : 0), m_mirrored(mirrored) {
+    : m_surface(surface), m_device(device), m_w(IsPlotWindow(w) ? static_cast<size_t>(w) : 0), m_mirrored(mirrored),
+      m_twips(surface.MapOf(graphics::ScaleMode::Twips)), m_restored(RestoredMap(surface, m_w, mirrored)),
+      m_tail(m_restored.value_or(m_twips)) {
   if (m_w == 0) return;
   const PlotWindowSettings& s = portfolio.window[m_w];
   if (device == 0) {
@@ -59,20 +68,33 @@ void ArrowPen::Draw(double x1, double y1, double x2, double y2, graphics::Color 
       return;
     }
   }
-  d.Line(x1, y1, x2, y2, colour);
-  d.SetScaleMode(graphics::ScaleMode::Twips);
-  const double tx = d.CurrentX(), ty = d.CurrentY();
-  RestoreScale();
-  d.SetCurrentX(x1);
-  d.SetCurrentY(y1);
-  d.SetScaleMode(graphics::ScaleMode::Twips);
-  const double sx = d.CurrentX() - tx, sy = d.CurrentY() - ty;
+  // The conversions the surface makes when switched to twips, back to the restored scale and to
+  // twips again, done on maps of those scales so that the surface switches once per arrow.
+  const graphics::PixelMap shaft = d.Map();
+  const double tailX = shaft.ToPixelX(x1), tailY = shaft.ToPixelY(y1);
+  const double tipX = shaft.ToPixelX(x2), tipY = shaft.ToPixelY(y2);
+  d.LineInPixels(tailX, tailY, tipX, tipY, colour);
+  const graphics::PixelMap& twips = m_twips;
+  const double tx = twips.FromPixelX(tipX), ty = twips.FromPixelY(tipY);
+  // The overlay draws its shafts in the restored scale itself, where the tail is where the shaft
+  // began.
+  const bool sameScale = m_tail == shaft;
+  const bool restoredAlready = m_restored && sameScale && d.GetScaleMode() == graphics::ScaleMode::User;
+  const double sx = twips.FromPixelX(sameScale ? tailX : m_tail.ToPixelX(x1)) - tx;
+  const double sy = twips.FromPixelY(sameScale ? tailY : m_tail.ToPixelY(y1)) - ty;
   const double D = std::hypot(sx, sy);
   const double u = D > 0 ? sx * m_head / D : 0, v = D > 0 ? sy * m_head / D : 0;
-  const double sinA = std::sin(kBarbAngle), cosA = std::cos(kBarbAngle);
-  d.Line(tx, ty, tx + u * cosA - v * sinA + 0.5, ty + u * sinA + v * cosA + 0.5, colour);
-  d.Line(tx, ty, tx + u * cosA + v * sinA + 0.5, ty + v * cosA - u * sinA + 0.5, colour);
-  RestoreScale();
+  const double headX = twips.ToPixelX(tx), headY = twips.ToPixelY(ty);
+  const auto barb = [&](double bx, double by) {
+    d.LineInPixels(headX, headY, twips.ToPixelX(bx), twips.ToPixelY(by), colour);
+  };
+  barb(tx + u * kCosA - v * kSinA + 0.5, ty + u * kSinA + v * kCosA + 0.5);
+  barb(tx + u * kCosA + v * kSinA + 0.5, ty + v * kCosA - u * kSinA + 0.5);
+  // Switching to twips and restoring a scale already in use would leave the surface as it is.
+  if (!restoredAlready) {
+    d.SetScaleMode(graphics::ScaleMode::Twips);
+    RestoreScale();
+  }
 }
 
 void DrawVectorArrow(graphics::Surface& surface, double x1, double y1, double x2, double y2, graphics::Color colour,

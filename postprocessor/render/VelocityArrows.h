@@ -5,12 +5,15 @@
 // DAY label) or downwards (past the y axis) is cut there and has no head; on the printer nothing is
 // cut. An arrow with a head leaves the device in the user scale it restored; a cut one leaves the
 // scale as it found it.
+#include <optional>
+
 #include "platform/graphics/Surface.h"
 
 namespace vesk {
 
 // The arrows of window w on one device: 0 the plot window, 1 the printer; any other device draws
-// nothing. The head length is fixed for the whole draw.
+// nothing. The head length and the surface's size are fixed for the whole draw, and so are the
+// window's scales.
 class ArrowPen {
  public:
   // mirrored: the scale to restore and to locate the tail in is the window's mirrored scale.
@@ -28,6 +31,11 @@ class ArrowPen {
   double m_head = 0;       // twips
   double m_cutTop = 0;     // the DAY label's lower edge
   double m_cutBottom = 0;  // the bottom of the y axis
+  // The device in twips; the scale restored after each arrow, none when the surface refuses it
+  // and stays in twips; and the scale the tail is located in, the one the surface is then in.
+  graphics::PixelMap m_twips;
+  std::optional<graphics::PixelMap> m_restored;
+  graphics::PixelMap m_tail;
 };
 
 // In the window's main scale.

@@ -1,8 +1,10 @@
 #include "postprocessor/render/VelocityVectors.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/forms/Screen.h"
 #include "postprocessor/draw/OutletMarkers.h"
@@ -29,12 +31,16 @@ double Reach(double range, double velocity, double factor) {
 
 // The colour level of a pixel of the window as the display shows it: the last level of the
 // scale shown in that colour, or the last level when none is. Cached per draw, since a frame's
-// cells share a few hundred colours.
+// cells share a few hundred colours, and neighbouring cells mostly one.
 class LevelOfPixel {
  public:
   int operator()(graphics::Color pixel) {
+    if (m_last && m_last->first == pixel) return m_last->second;
     const auto known = m_levels.find(pixel);
-    if (known != m_levels.end()) return known->second;
+    if (known != m_levels.end()) {
+      m_last = *known;
+      return known->second;
+    }
     const auto shown = static_cast<int32_t>(forms::Screen::ShownColor(static_cast<uint32_t>(pixel)));
     const int count = std::min<int>(colorScale.scaleColorCount, static_cast<int>(colorScale.scaleShownColor.Upper()));
     int level = count;
@@ -45,11 +51,13 @@ class LevelOfPixel {
       }
     }
     m_levels.emplace(pixel, level);
+    m_last.emplace(pixel, level);
     return level;
   }
 
  private:
   std::unordered_map<graphics::Color, int> m_levels;
+  std::optional<std::pair<graphics::Color, int>> m_last;
 };
 
 class VectorField {

@@ -162,6 +162,83 @@ TEST_F(ArrowTest, TheAlternateRoutineTurnsTheHeadAlongAMirroredShaftAndStaysMirr
   EXPECT_EQ(surface->ScaleLeft(), 0);
 }
 
+// The head as the surface itself builds it: switched to twips at the tip, back to the restored
+// scale, the pen put on the tail and read in twips again.
+void HeadBySwitchingScales(graphics::Surface& d, double x1, double y1, double x2, double y2, double head, bool mirrored) {
+  const auto& main = driverState.scales.windowScale[1];
+  const auto& alt = driverState.scales.windowAltScale[1];
+  const auto restore = [&] {
+    if (mirrored) d.SetScale(alt[2], main[4], alt[1], main[3]);
+    else d.SetScale(main[1], main[4], main[2], main[3]);
+  };
+  d.Line(x1, y1, x2, y2, graphics::kBlack);
+  d.SetScaleMode(graphics::ScaleMode::Twips);
+  const double tx = d.CurrentX(), ty = d.CurrentY();
+  restore();
+  d.SetCurrentX(x1);
+  d.SetCurrentY(y1);
+  d.SetScaleMode(graphics::ScaleMode::Twips);
+  const double sx = d.CurrentX() - tx, sy = d.CurrentY() - ty;
+  const double D = std::hypot(sx, sy);
+  const double u = D > 0 ? sx * head / D : 0, v = D > 0 ? sy * head / D : 0;
+  const double a = 20 * kPi / 180, sinA = std::sin(a), cosA = std::cos(a);
+  d.Line(tx, ty, tx + u * cosA - v * sinA + 0.5, ty + u * sinA + v * cosA + 0.5, graphics::kBlack);
+  d.Line(tx, ty, tx + u * cosA + v * sinA + 0.5, ty + v * cosA - u * sinA + 0.5, graphics::kBlack);
+  restore();
+}
+
+// Many arrows, each on a clean picture, set the pixels and leave the scale and the pen that the
+// scale switches they stand for would: in the main scale, the mirrored one, and with the shaft
+// drawn in a scale of its own as the legend's key draws it.
+TEST_F(ArrowTest, HeadsArePixelForPixelThoseOfSwitchingTheScales) {
+  struct Case {
+    const char* name;
+    bool mirrored;
+    double shaftLeft, shaftTop, shaftRight, shaftBottom;
+  };
+  const Case cases[] = {{"main scale", false, 0, 100, 100, 0},
+                        {"mirrored", true, 100, 100, 0, 0},
+                        {"shaft in another scale", false, -7.3, 130, 91.1, -3.7}};
+  driverState.scales.windowAltScale[1][1] = -3.1, driverState.scales.windowAltScale[1][2] = 97.9;
+  for (const Case& c : cases) {
+    portfolio.window[1].orientation = c.mirrored ? 1 : 0;
+    unsigned seed = 11;
+    const auto next = [&](double range) {
+      seed = seed * 1103515245u + 12345u;
+      return range * static_cast<double>((seed >> 8) % 10000u) / 10000;
+    };
+    const double head = std::min(6000 / 100.0, forms::Screen::Width() / 200.0);
+    auto reference = graphics::Surface::ForScreen(400, 300);
+    for (int n = 0; n < 150; ++n) {
+      // Tails and tips inside the water, so that no arrow is cut: the head is what is compared.
+      const double x1 = 20 + next(60), y1 = 30 + next(30), x2 = x1 - 12 + next(24), y2 = y1 - 12 + next(24);
+      for (graphics::Surface* d : {surface.get(), reference.get()}) {
+        d->Cls();
+        d->SetScale(c.shaftLeft, c.shaftTop, c.shaftRight, c.shaftBottom);
+      }
+      const double left = std::min(surface->ToPixelX(x1), surface->ToPixelX(x2)) - 6;
+      const double right = std::max(surface->ToPixelX(x1), surface->ToPixelX(x2)) + 6;
+      const double top = std::min(surface->ToPixelY(y1), surface->ToPixelY(y2)) - 6;
+      const double bottom = std::max(surface->ToPixelY(y1), surface->ToPixelY(y2)) + 6;
+      DrawVectorArrowAlt(*surface, x1, y1, x2, y2, graphics::kBlack, 0);
+      HeadBySwitchingScales(*reference, x1, y1, x2, y2, head, c.mirrored);
+      ASSERT_EQ(surface->ScaleLeft(), reference->ScaleLeft()) << c.name;
+      ASSERT_EQ(surface->ScaleWidth(), reference->ScaleWidth()) << c.name;
+      ASSERT_EQ(surface->CurrentX(), reference->CurrentX()) << c.name;
+      ASSERT_EQ(surface->CurrentY(), reference->CurrentY()) << c.name;
+      int differing = 0, black = 0;
+      for (graphics::Surface* d : {surface.get(), reference.get()}) d->SetScaleMode(graphics::ScaleMode::Pixels);
+      for (double py = top; py <= bottom; ++py)
+        for (double px = left; px <= right; ++px) {
+          differing += surface->Point(px, py) != reference->Point(px, py) ? 1 : 0;
+          black += surface->Point(px, py) == graphics::kBlack ? 1 : 0;
+        }
+      ASSERT_EQ(differing, 0) << c.name << ", arrow " << n;
+      ASSERT_GT(black, 0) << c.name << ", arrow " << n;
+    }
+  }
+}
+
 TEST_F(ArrowTest, BeforeTheFirstDayLabelArrowsAreNotCutAtItsEmptyBox) {
   driverState.hitBoxes[1].dayLabelBox = HitBox();
   DrawVectorArrow(*surface, 20, 50, 40, 90, graphics::kBlack, 0);

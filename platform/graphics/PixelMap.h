@@ -1,0 +1,44 @@
+#pragma once
+// How a scale maps onto a surface's pixels: the scale's left and top corner and its extent in its
+// own units, over the surface's size in pixels. The surface converts every coordinate with it; a
+// caller that converts many points in a scale the surface is not set to keeps one of its own.
+#include <cmath>
+#include <optional>
+
+namespace graphics {
+
+class PixelMap {
+ public:
+  PixelMap(double left, double top, double width, double height, int pixelWidth, int pixelHeight)
+      : m_left(left), m_top(top), m_width(width), m_height(height), m_pixelWidth(pixelWidth),
+        m_pixelHeight(pixelHeight) {}
+
+  // A user scale by its corners; none when its two X or two Y limits are equal or not finite, as
+  // no coordinate may be divided by a zero extent.
+  static std::optional<PixelMap> OfCorners(double left, double top, double right, double bottom, int pixelWidth,
+                                           int pixelHeight) {
+    const double width = right - left, height = bottom - top;
+    if (!std::isfinite(width) || !std::isfinite(height) || width == 0 || height == 0) return std::nullopt;
+    return PixelMap(left, top, width, height, pixelWidth, pixelHeight);
+  }
+
+  double Left() const { return m_left; }
+  double Top() const { return m_top; }
+  double Width() const { return m_width; }
+  double Height() const { return m_height; }
+
+  double ToPixelX(double x) const { return (x - m_left) * m_pixelWidth / m_width; }
+  double ToPixelY(double y) const { return (y - m_top) * m_pixelHeight / m_height; }
+  double FromPixelX(double px) const { return m_left + px * UnitsPerPixelX(); }
+  double FromPixelY(double py) const { return m_top + py * UnitsPerPixelY(); }
+  double UnitsPerPixelX() const { return m_pixelWidth > 0 ? m_width / m_pixelWidth : 1.0; }
+  double UnitsPerPixelY() const { return m_pixelHeight > 0 ? m_height / m_pixelHeight : 1.0; }
+
+  bool operator==(const PixelMap&) const = default;
+
+ private:
+  double m_left, m_top, m_width, m_height;
+  int m_pixelWidth, m_pixelHeight;
+};
+
+}  // namespace graphics
