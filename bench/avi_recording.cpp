@@ -124,10 +124,15 @@ std::unique_ptr<BenchRecorder> StartRecorder(const std::string& compressor, cons
   return std::make_unique<BenchRecorder>(std::move(created.value()));
 }
 
-// Back to the start before the run ends.
-void RewindBeforeTheEnd(int tick) {
-  if (tick % (kOutputs - 5) != 0) return;
-  for (int w = 1; w <= kPlotWindows; ++w) sections.windows.windowRecord[w] = 1;
+// Back to the start before the run ends, wherever the previous measurement left the frames: the
+// end of the run stops the animation and writes its traces, which is not a tick's work.
+void RewindBeforeTheEnd() {
+  if (sections.windows.windowRecord[1] < kOutputs - 5) return;
+  for (int w = 1; w <= kPlotWindows; ++w) {
+    sections.windows.windowRecord[w] = 1;
+    // A shown day later than the next one reads as a step back, which ends the run.
+    sections.windows.windowRecordDay[w] = 0;
+  }
   startup.animationRunning = 1;
 }
 
@@ -136,7 +141,7 @@ void RewindBeforeTheEnd(int tick) {
 double Ticks(ProgramForms& forms, int frames, bool sync = false) {
   const auto start = Clock::now();
   for (int i = 1; i <= frames; ++i) {
-    RewindBeforeTheEnd(i);
+    RewindBeforeTheEnd();
     forms.frmadd.animationtimer_Timer();
     if (sync) forms::SyncWithDisplay();
   }

@@ -83,12 +83,16 @@ void BM_SixAnimationWindowsOneTick(benchmark::State& state) {
   forms.frmadd.cmdgoplot_Click();
   startup.animationRunning = 1;
   animation.animationDirection = 1;
-  int ticks = 0;
   for (auto _ : state) {
-    // Back to the start before the run ends, outside the timing.
-    if (++ticks % (kOutputs - 5) == 0) {
+    // Back to the start before the run ends, outside the timing, wherever an earlier batch of
+    // iterations left the frames.
+    if (sections.windows.windowRecord[1] >= kOutputs - 5) {
       state.PauseTiming();
-      for (int w = 1; w <= kPlotWindows; ++w) sections.windows.windowRecord[w] = 1;
+      for (int w = 1; w <= kPlotWindows; ++w) {
+        sections.windows.windowRecord[w] = 1;
+        // A shown day later than the next one reads as a step back, which ends the run.
+        sections.windows.windowRecordDay[w] = 0;
+      }
       startup.animationRunning = 1;
       state.ResumeTiming();
     }
