@@ -890,21 +890,9 @@ void frmadd::addopen_Click() {
 void frmadd::SavePortfolio() {
   if (portfolio.itemCount == 0) return;
   if (portfolio.portfolioPath.empty()) {
-    getfile& chooser = Forms().getfile;
     const std::string start =
         programSettings.portfolioFolder.empty() ? portfolio.item[1].itemFolder : programSettings.portfolioFolder;
-    chooser.Prepare("Save Portfolio", "fol", start);
-    chooser.txtname.SetText("");
-    chooser.FillFileList();
-    chooser.lblfile.SetCaption("Portfolio file");
-    chooser.lblfiles.SetCaption("Portfolio files");
-    chooser.lblfile.SetVisible(true);
-    chooser.txtname.SetVisible(true);
-    chooser.ShowModal();
-    chooser.txtname.SetVisible(false);
-    chooser.lblfile.SetVisible(false);
-    chooser.lblfile.SetCaption("");
-    chooser.lblfiles.SetCaption("");
+    Forms().getfile.ChooseName("Save Portfolio", "fol", start, "Portfolio file", "Portfolio files");
     if (fileDialog.fileDialogResult.empty()) return;
     portfolio.portfolioPath = fileDialog.fileDialogResult;
     SetCaption("Portfolio: " + portfolio.portfolioPath);

@@ -90,18 +90,7 @@ void frmsaveas::txtpath_Change() { StoreRunLocation(); }
 void frmsaveas::txtname_Change() { StoreRunLocation(); }
 
 void frmsaveas::lblfilename_Click() {
-  getfile& chooser = Forms().getfile;
-  chooser.Prepare("Save Portfolio", "fol", OpenStartFolder());
-  chooser.txtname.SetText("");
-  chooser.lblfile.SetCaption("Portfolio File");
-  chooser.lblfiles.SetCaption("Portfolio Files");
-  chooser.FillFileList();
-  chooser.lblfile.SetVisible(true);
-  chooser.txtname.SetVisible(true);
-  chooser.ShowModal();
-  chooser.txtname.SetVisible(false);
-  chooser.lblfile.SetCaption("");
-  chooser.lblfiles.SetCaption("");
+  Forms().getfile.ChooseName("Save Portfolio", "fol", OpenStartFolder(), "Portfolio File", "Portfolio Files");
   if (fileDialog.fileDialogResult.empty()) return;
   portfolio.portfolioPath = fileDialog.fileDialogResult;
   Forms().frmadd.SetPortfolioCaption("Portfolio: " + portfolio.portfolioPath);

@@ -83,6 +83,22 @@ void getfile::Prepare(const std::string& caption, const std::string& extension, 
   fileDialog.fileDialogFolder = folder;
 }
 
+void getfile::ChooseName(const std::string& caption, const std::string& extension, const std::string& folder,
+                         const std::string& fileLabel, const std::string& filesLabel) {
+  Prepare(caption, extension, folder);
+  txtname.SetText("");
+  lblfile.SetCaption(fileLabel);
+  lblfiles.SetCaption(filesLabel);
+  FillFileList();
+  lblfile.SetVisible(true);
+  txtname.SetVisible(true);
+  ShowModal();
+  txtname.SetVisible(false);
+  lblfile.SetVisible(false);
+  lblfile.SetCaption("");
+  lblfiles.SetCaption("");
+}
+
 void getfile::FillFileList() {
   lstfiles.SetWidth(kListWidth);
   Lstmulti.SetWidth(kListWidth);

@@ -28,6 +28,10 @@ class getfile : public forms::Form {
   void Prepare(const std::string& caption, const std::string& extension, const std::string& folder);
   // Fills both file lists from fileDialogFolder and fileDialogExtension.
   void FillFileList();
+  // The chooser in name mode, where a name may also be typed: shown modally with its two labels,
+  // which are hidden and emptied again afterwards. The answer is left in fileDialogResult.
+  void ChooseName(const std::string& caption, const std::string& extension, const std::string& folder,
+                  const std::string& fileLabel, const std::string& filesLabel);
 
   void Drive1_Change();
   void dirbox1_Change();

@@ -104,18 +104,7 @@ void ChooseAviFile() {
   // Always from the default name's folder; a folder that is gone gives the data folder.
   std::string folder = base::FolderOf(aviRecording.aviFileName);
   if (folder.empty() || !base::FolderExists(folder)) folder = programSettings.dataFolder;
-  chooser.Prepare("AVI file name", "avi", folder);
-  chooser.FillFileList();
-  chooser.txtname.SetText("");
-  chooser.lblfile.SetCaption("AVI file");
-  chooser.lblfiles.SetCaption("AVI files");
-  chooser.lblfile.SetVisible(true);
-  chooser.txtname.SetVisible(true);
-  chooser.ShowModal();
-  chooser.txtname.SetVisible(false);
-  chooser.lblfile.SetVisible(false);
-  chooser.lblfile.SetCaption("");
-  chooser.lblfiles.SetCaption("");
+  chooser.ChooseName("AVI file name", "avi", folder, "AVI file", "AVI files");
   if (!fileDialog.fileDialogResult.empty()) forms.setupavi.lblfile.SetCaption(fileDialog.fileDialogResult);
 }
 
