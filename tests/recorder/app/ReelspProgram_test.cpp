@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -115,10 +116,18 @@ TEST_F(ProgramTest, HiddenRecordsAtOnceAndRemembersTheSwitchesSettings) {
   const pid_t first = Start({"-hidden", "-rec", "-x10", "-y10", "-w64", "-h48", "-f5", "-i-", "-a",
                              m_home.File("hidden.avi")});
   ASSERT_TRUE(AwaitState(2));
+  // Some frames first, as a user's recording has them.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
   EXPECT_EQ(Run({"-stop"}), 0);
   ASSERT_TRUE(AwaitState(1));
-  // Looked at before a second recorder, which takes the remembered file name, is started.
-  EXPECT_NE(avitest::ProbeVideo(m_home.File("hidden.avi")).find("height=48"), std::string::npos);
+  // Looked at before a second recorder, which takes the remembered file name, is started; the
+  // idle state can be stored a moment before the file is closed.
+  std::string probe;
+  for (int i = 0; i < 50 && probe.find("height=48") == std::string::npos; ++i) {
+    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    probe = avitest::ProbeVideo(m_home.File("hidden.avi"));
+  }
+  EXPECT_NE(probe.find("height=48"), std::string::npos) << probe;
   EXPECT_EQ(Run({"-stop"}), 0) << "an idle recorder plays its file";
   ASSERT_TRUE(AwaitFile(m_home.File("opened")));
   EXPECT_EQ(testkit::ReadFile(m_home.File("opened")), m_home.File("hidden.avi") + "\n");
