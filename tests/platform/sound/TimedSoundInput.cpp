@@ -76,8 +76,8 @@ std::vector<uint8_t> TimedSoundInput::TakePartialBlock() {
 bool TimedSoundInput::Start() {
   if (!IsOpen() || m_running) return IsOpen();
   const auto period = timespec{time_t(m_period.count() / 1'000'000'000), long(m_period.count() % 1'000'000'000)};
-  const itimerspec spec{period, period};
-  if (timerfd_settime(m_timer.Get(), 0, &spec, nullptr) != 0) return false;
+  const itimerspec every{period, period};
+  if (timerfd_settime(m_timer.Get(), 0, &every, nullptr) != 0) return false;
   m_runStart = Clock::now();
   m_running = true;
   return true;
