@@ -21,26 +21,22 @@
 
 #include "platform/automation/AutomationClient.h"
 #include "platform/automation/Reelsp2Application.h"
-#include "platform/base/TextFile.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/DisplaySync.h"
 #include "platform/graphics/SurfaceImage.h"
 #include "platform/media/VideoEncoder.h"
 #include "postprocessor/app/ProgramForms.h"
-#include "postprocessor/portfolio/PortfolioWriter.h"
 #include "postprocessor/state.h"
-#include "tests/support/RepeatedRun.h"
+#include "bench/SixAnimationWindows.h"
 
 namespace {
 
 using namespace vesk;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kSegments = 202, kLayers = 102;  // 200 x 100 cells inside the boundary ones
-constexpr int kOutputs = 400;
+using namespace sixwindows;
+
 constexpr int kScreenWidth = 1920, kScreenHeight = 1080;
-constexpr int kWindowWidth = 640, kWindowHeight = 540;
-constexpr int kTwipsPerPixel = 15;
 
 int Frames() {
   const char* text = std::getenv("AVI_BENCH_FRAMES");
@@ -48,40 +44,6 @@ int Frames() {
 }
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-// A folder of its own with the run, the portfolio of six Animation windows and the settings file
-// that opens it.
-std::string MakeSession() {
-  const std::string root = (std::filesystem::temp_directory_path() / "bench_avi_recording").string();
-  std::filesystem::remove_all(root);
-  const std::string program = root + "/program", home = root + "/home";
-  std::filesystem::create_directories(program);
-  std::filesystem::create_directories(home);
-  setenv("HOME", home.c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-  testsupport::WriteSectionRun(program + "/lake.w2p", kSegments, kLayers, kOutputs, 1);
-  Portfolio p;
-  base::Array1<PlotWindowForm> forms(kPlotWindows);
-  for (int w = 1; w <= kPlotWindows; ++w) {
-    PortfolioItem& item = p.item[w];
-    item.itemWindow = static_cast<int16_t>(w);
-    item.itemFolder = program + "/";
-    item.itemRunName = "lake";
-    item.itemModelType = kPlotFileRun;
-    item.itemPlotType = kAnimation;
-    item.itemBranch = 1;
-    item.itemConstituent = 1;
-    item.itemConstituentPosition = 1;
-    item.itemPlotOptions[1] = 1;
-    p.window[w].windowType = kAnimation;
-    forms[w] = {{"MS Sans Serif", 6.6f}, {0, 0, 9600, 8100}};
-  }
-  p.itemCount = kPlotWindows;
-  p.units = "SI";
-  if (!WritePortfolioFile(program + "/six.fol", p, forms, {kScreenWidth * 15, kScreenHeight * 15})) std::abort();
-  if (!base::WriteLines(program + "/vesk.ini", {program + "/six.fol", "SI", "NOSURFER", "-----"})) std::abort();
-  return program;
-}
 
 // The recorder as AVI Recording drives it, but with the compressor chosen here.
 class BenchRecorder : public RecorderClient {
@@ -124,24 +86,14 @@ std::unique_ptr<BenchRecorder> StartRecorder(const std::string& compressor, cons
   return std::make_unique<BenchRecorder>(std::move(created.value()));
 }
 
-// Back to the start before the run ends, wherever the previous measurement left the frames: the
-// end of the run stops the animation and writes its traces, which is not a tick's work.
-void RewindBeforeTheEnd() {
-  if (sections.windows.windowRecord[1] < kOutputs - 5) return;
-  for (int w = 1; w <= kPlotWindows; ++w) {
-    sections.windows.windowRecord[w] = 1;
-    // A shown day later than the next one reads as a step back, which ends the run.
-    sections.windows.windowRecordDay[w] = 0;
-  }
-  startup.animationRunning = 1;
-}
-
 // Milliseconds a tick, recording when a recorder is set; with sync, not recording, each tick
 // waits for the display as a recorded one does.
 double Ticks(ProgramForms& forms, int frames, bool sync = false) {
   const auto start = Clock::now();
   for (int i = 1; i <= frames; ++i) {
-    RewindBeforeTheEnd();
+    // Back to the start before the run ends, wherever the previous measurement left the frames:
+    // the end of the run stops the animation and writes its traces, which is not a tick's work.
+    if (NearTheEnd()) Rewind();
     forms.frmadd.animationtimer_Timer();
     if (sync) forms::SyncWithDisplay();
   }
@@ -190,19 +142,9 @@ double EncoderAloneMs(const std::vector<std::vector<uint8_t>>& frames, int count
 }  // namespace
 
 int main() {
-  forms::EnsureApplication();
-  ResetProgramState();
-  programSettings.programFolder = MakeSession();
+  OpenSession("bench_avi_recording");
   ProgramForms forms;
-  if (!forms.frmadd.Form_Load() || portfolio.itemCount != kPlotWindows) return 1;
-  for (int w = 1; w <= kPlotWindows; ++w) {
-    PlotWindowSettings& s = portfolio.window[w];
-    s.windowLeft = ((w - 1) % 3) * kWindowWidth * kTwipsPerPixel;
-    s.windowTop = ((w - 1) / 3) * kWindowHeight * kTwipsPerPixel;
-    s.windowWidth = kWindowWidth * kTwipsPerPixel;
-    s.windowHeight = kWindowHeight * kTwipsPerPixel;
-  }
-  forms.frmadd.cmdgoplot_Click();
+  if (!PlotSession(forms)) return 1;
   for (int i = 0; i < 50; ++i) forms::Application::DoEvents();
   // The ticks are the benchmark's own, one after the other.
   forms.frmadd.animationtimer.SetEnabled(false);

@@ -9,91 +9,33 @@
 #include <QPainter>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/base/Path.h"
-#include "platform/base/TextFile.h"
 #include "platform/forms/Application.h"
 #include "postprocessor/app/ProgramForms.h"
-#include "postprocessor/portfolio/PortfolioWriter.h"
 #include "postprocessor/state.h"
-#include "tests/support/RepeatedRun.h"
+#include "bench/SixAnimationWindows.h"
 
 namespace {
 
 using namespace vesk;
 
-constexpr int kSegments = 202, kLayers = 102;  // 200 x 100 cells inside the boundary ones
-constexpr int kOutputs = 400;
-constexpr int kWindowWidth = 640, kWindowHeight = 540;
-constexpr int kTwipsPerPixel = 15;
-
-// A folder of its own with the run, the portfolio of six Animation windows and the settings file
-// that opens it.
-std::string MakeSession() {
-  const std::string root = (std::filesystem::temp_directory_path() / "bench_plot_windows").string();
-  std::filesystem::remove_all(root);
-  const std::string program = root + "/program", home = root + "/home";
-  std::filesystem::create_directories(program);
-  std::filesystem::create_directories(home);
-  setenv("HOME", home.c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-
-  testsupport::WriteSectionRun(program + "/lake.w2p", kSegments, kLayers, kOutputs, 1);
-
-  Portfolio p;
-  base::Array1<PlotWindowForm> forms(kPlotWindows);
-  for (int w = 1; w <= kPlotWindows; ++w) {
-    PortfolioItem& item = p.item[w];
-    item.itemWindow = static_cast<int16_t>(w);
-    item.itemFolder = program + "/";
-    item.itemRunName = "lake";
-    item.itemModelType = kPlotFileRun;
-    item.itemPlotType = kAnimation;
-    item.itemBranch = 1;
-    item.itemConstituent = 1;
-    item.itemConstituentPosition = 1;
-    item.itemPlotOptions[1] = 1;
-    p.window[w].windowType = kAnimation;
-    forms[w] = {{"MS Sans Serif", 6.6f}, {0, 0, 9600, 8100}};
-  }
-  p.itemCount = kPlotWindows;
-  p.units = "SI";
-  if (!WritePortfolioFile(program + "/six.fol", p, forms, {1920 * 15, 1080 * 15})) std::abort();
-  if (!base::WriteLines(program + "/vesk.ini", {program + "/six.fol", "SI", "NOSURFER", "-----"})) std::abort();
-  return program;
-}
+using namespace sixwindows;
 
 void BM_SixAnimationWindowsOneTick(benchmark::State& state) {
-  forms::EnsureApplication();
-  ResetProgramState();
-  programSettings.programFolder = MakeSession();
+  OpenSession("bench_plot_windows");
   ProgramForms forms;
-  if (!forms.frmadd.Form_Load() || portfolio.itemCount != kPlotWindows) std::abort();
-  for (int w = 1; w <= kPlotWindows; ++w) {
-    PlotWindowSettings& s = portfolio.window[w];
-    s.windowLeft = ((w - 1) % 3) * kWindowWidth * kTwipsPerPixel;
-    s.windowTop = ((w - 1) / 3) * kWindowHeight * kTwipsPerPixel;
-    s.windowWidth = kWindowWidth * kTwipsPerPixel;
-    s.windowHeight = kWindowHeight * kTwipsPerPixel;
-  }
-  forms.frmadd.cmdgoplot_Click();
+  if (!PlotSession(forms)) std::abort();
   startup.animationRunning = 1;
   animation.animationDirection = 1;
   for (auto _ : state) {
     // Back to the start before the run ends, outside the timing, wherever an earlier batch of
     // iterations left the frames.
-    if (sections.windows.windowRecord[1] >= kOutputs - 5) {
+    if (NearTheEnd()) {
       state.PauseTiming();
-      for (int w = 1; w <= kPlotWindows; ++w) {
-        sections.windows.windowRecord[w] = 1;
-        // A shown day later than the next one reads as a step back, which ends the run.
-        sections.windows.windowRecordDay[w] = 0;
-      }
-      startup.animationRunning = 1;
+      Rewind();
       state.ResumeTiming();
     }
     forms.frmadd.animationtimer_Timer();
