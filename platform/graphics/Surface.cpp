@@ -186,7 +186,13 @@ struct Surface::Impl {
 
   // The scale in use, or the one of a mode; a user scale keeps its corners while another mode is in
   // use. Every coordinate is converted with it.
-  PixelMap Map() const { return MapOf(mode); }
+  // Kept until the scale, the mode or the size changes: a frame converts hundreds of thousands of
+  // coordinates in one scale.
+  const PixelMap& Map() const {
+    if (!mapInUse) mapInUse = MapOf(mode);
+    return *mapInUse;
+  }
+  mutable std::optional<PixelMap> mapInUse;
   PixelMap MapOf(ScaleMode of) const {
     const int width = PixelWidth(), height = PixelHeight();
     if (of == ScaleMode::User) return {scaleLeft, scaleTop, scaleWidth, scaleHeight, width, height};
@@ -313,6 +319,75 @@ struct Surface::Impl {
       FillRow(reinterpret_cast<QRgb*>(bits + (top + static_cast<qsizetype>(row)) * imageStride) + from, to - from + 1, rgb);
     }
   }
+  // A box's rows inside the image, top to bottom; false for a box with an edge that is not a
+  // number or lying wholly outside.
+  bool BoxRows(const Surface::ColumnBox& box, int& top, int& bottom) const {
+    if (!box.top.valid || !box.bottom.valid) return false;
+    top = std::max(std::min(box.top.device, box.bottom.device), 0);
+    bottom = std::min(std::max(box.top.device, box.bottom.device), imageHeight - 1);
+    return top <= bottom;
+  }
+  // Every pixel gets its colour from the same box, the last of all columns in order to cover it,
+  // as filling the columns one after another would give: a band is filled column by column and
+  // box by box. A column whose boxes run down the image is walked with a cursor; any other is
+  // searched whole in each band.
+  void FillColumnBands(std::span<const Surface::BoxColumn> columns) {
+    constexpr int kBandRows = 32;
+    struct Walk {
+      int left = 0, count = 0;
+      const Surface::ColumnBox* next = nullptr;
+      const Surface::ColumnBox* end = nullptr;
+      bool downwards = true;
+    };
+    std::vector<Walk> walks;
+    walks.reserve(columns.size());
+    int first = imageHeight, last = -1;
+    for (const Surface::BoxColumn& column : columns) {
+      if (!column.left.valid || !column.right.valid || column.boxes.empty()) continue;
+      const int left = std::max(std::min(column.left.device, column.right.device), 0);
+      const int right = std::min(std::max(column.left.device, column.right.device), imageWidth - 1);
+      if (left > right) continue;
+      Walk walk{left, right - left + 1, column.boxes.data(), column.boxes.data() + column.boxes.size(), true};
+      int previousTop = -1, previousBottom = -1;
+      for (const Surface::ColumnBox& box : column.boxes) {
+        int top, bottom;
+        if (!BoxRows(box, top, bottom)) continue;
+        if (top < previousTop || bottom < previousBottom) walk.downwards = false;
+        previousTop = top;
+        previousBottom = bottom;
+        first = std::min(first, top);
+        last = std::max(last, bottom);
+      }
+      walks.push_back(walk);
+    }
+    uchar* bits = Bits();
+    for (int bandTop = first; bandTop <= last; bandTop += kBandRows) {
+      const int bandBottom = std::min(bandTop + kBandRows - 1, last);
+      for (Walk& walk : walks) {
+        const Surface::ColumnBox* box = walk.next;
+        if (walk.downwards) {
+          // Boxes wholly above the band are done for good.
+          int top, bottom;
+          while (box != walk.end && (!BoxRows(*box, top, bottom) || bottom < bandTop)) ++box;
+          walk.next = box;
+        }
+        for (; box != walk.end; ++box) {
+          int top, bottom;
+          if (!BoxRows(*box, top, bottom)) continue;
+          if (top > bandBottom) {
+            if (walk.downwards) break;
+            continue;
+          }
+          if (bottom < bandTop) continue;
+          const QRgb rgb = qRgb(RedOf(box->color), GreenOf(box->color), BlueOf(box->color));
+          const int count = walk.count, to = std::min(bottom, bandBottom);
+          const qsizetype stride = imageStride / static_cast<qsizetype>(sizeof(QRgb));
+          QRgb* pixel = reinterpret_cast<QRgb*>(bits) + walk.left + std::max(top, bandTop) * stride;
+          for (int y = std::max(top, bandTop); y <= to; ++y, pixel += stride) FillRow(pixel, count, rgb);
+        }
+      }
+    }
+  }
   void ThinLine(int x1, int y1, int x2, int y2, Color color) {
     const QRgb rgb = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
     uchar* bits = image.bits();
@@ -344,7 +419,6 @@ Surface::Surface(const PrinterSetup& setup) : m_impl(std::make_unique<Impl>()) {
   d.isPrinter = true;
   d.setup = setup;
   d.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  d.printerPixels.reset();
   d.printer->setResolution(kPrinterDpi);
   d.printer->setPageOrientation(QPageLayout::Portrait);
   if (!setup.documentName.empty()) d.printer->setDocName(ToQString(setup.documentName));
@@ -396,6 +470,7 @@ void Surface::Resize(int widthPixels, int heightPixels) {
   d.imageWidth = d.image.width();
   d.imageHeight = d.image.height();
   d.imageStride = d.image.bytesPerLine();
+  d.mapInUse.reset();
   const int dotsPerMeter = static_cast<int>(std::lround(kScreenDpi / 0.0254));
   d.image.setDotsPerMeterX(dotsPerMeter);
   d.image.setDotsPerMeterY(dotsPerMeter);
@@ -411,11 +486,13 @@ void Surface::SetScale(double left, double top, double right, double bottom) {
   d.scaleTop = map->Top();
   d.scaleWidth = map->Width();
   d.scaleHeight = map->Height();
+  d.mapInUse.reset();
 }
 
 void Surface::SetScaleMode(ScaleMode mode) {
   // Returning to the user scale keeps the last corners set.
   m_impl->mode = mode;
+  m_impl->mapInUse.reset();
 }
 
 ScaleMode Surface::GetScaleMode() const { return m_impl->mode; }
@@ -577,6 +654,24 @@ void Surface::FillBox(const Edge& x1, const Edge& y1, const Edge& x2, const Edge
   }
   d.penX = x2.pixel;
   d.penY = y2.pixel;
+}
+
+void Surface::FillColumns(std::span<const BoxColumn> columns) {
+  Impl& d = *m_impl;
+  if (!d.CanWriteDirectly()) {
+    for (const BoxColumn& column : columns) {
+      for (const ColumnBox& box : column.boxes) FillBox(column.left, box.top, column.right, box.bottom, box.color);
+    }
+    return;
+  }
+  d.FillColumnBands(columns);
+  // The current point FillBox leaves: the last box's corner.
+  for (auto column = columns.rbegin(); column != columns.rend(); ++column) {
+    if (column->boxes.empty()) continue;
+    d.penX = column->right.pixel;
+    d.penY = column->boxes.back().bottom.pixel;
+    break;
+  }
 }
 
 void Surface::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
@@ -784,6 +879,7 @@ int16_t Surface::Orientation() const {
 void Surface::SetOrientation(int16_t orientation) {
   if (!m_impl->isPrinter) return;
   m_impl->printerPixels.reset();
+  m_impl->mapInUse.reset();
   m_impl->printer->setPageOrientation(orientation == kLandscape ? QPageLayout::Landscape
                                                                 : QPageLayout::Portrait);
 }

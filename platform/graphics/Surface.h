@@ -144,6 +144,19 @@ class Surface {
   // The box Box(x1, y1, x2, y2, color, true) fills, given by its edges; leaves the current point
   // at (x2, y2) as Box does.
   void FillBox(const Edge& x1, const Edge& y1, const Edge& x2, const Edge& y2, Color color);
+  // Columns of boxes, each column's boxes sharing its x edges, filled as FillBox would fill them
+  // one after another, column by column: the parts of a section, tens of thousands a frame. On the
+  // screen they are written a band of rows at a time, so that the few columns given stay in the
+  // cache instead of each column's walk down the image evicting the last one's rows.
+  struct ColumnBox {
+    Edge top, bottom;
+    Color color = 0;
+  };
+  struct BoxColumn {
+    Edge left, right;
+    std::span<const ColumnBox> boxes;
+  };
+  void FillColumns(std::span<const BoxColumn> columns);
   void Circle(double x, double y, double radius, Color color);
   void PSet(double x, double y, Color color);
   // The colour of the pixel at (x, y); -1 outside the surface or on the printer.

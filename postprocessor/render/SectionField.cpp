@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -151,7 +152,8 @@ base::Result<SectionRange, SectionError> BuildSectionField(int item, int w, cons
 
 namespace {
 
-// One box per part; the trace is kept only when given (a printed page keeps none).
+// One box per part; the trace is kept only when given
+// (a printed page keeps none).
 void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int KT, double day,
                 AnimationTrace* trace) {
   const size_t sw = static_cast<size_t>(w);
@@ -159,6 +161,13 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
   const SectionFrameState& f = sections.frame;
   const int n = PartsPerCell(s.verticalSmoothing);
   const bool paint = s.hydrographFlag != 2 && (s.colorType == 0 || s.colorType == 1);
+  // The whole section goes to the surface at once, which fills it a band of rows at a time.
+  std::vector<graphics::Surface::ColumnBox> boxes;
+  struct Column {
+    graphics::Surface::Edge left, right;
+    size_t first;
+  };
+  std::vector<Column> columns;
   for (int i = range.first; i <= range.last; ++i) {
     if (!ColumnInside(s, i)) continue;
     const size_t si = static_cast<size_t>(i);
@@ -166,6 +175,7 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
     // Every part of the column shares its x edges: they are turned into pixels once.
     const graphics::Surface::Edge x1 = window.EdgeX(left), x2 = window.EdgeX(right);
     PartRows rows(window);
+    columns.push_back({x1, x2, boxes.size()});
     if (trace != nullptr) {
       trace->animationTraceFirst[sw] = range.first;
       trace->animationTraceLast[sw] = range.last;
@@ -191,7 +201,7 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
         } else {
           number = ColorIndexForValue(part.value, f.colorScaleStart, f.colorScaleEnd);
         }
-        window.FillBox(x1, rows.At(part.top), x2, rows.At(part.bottom), SectionColor(s.colorType, number));
+        boxes.push_back({rows.At(part.top), rows.At(part.bottom), SectionColor(s.colorType, number)});
       }
     }
     if (extremeMet) {
@@ -199,6 +209,13 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
       trace->animationTraceTime(si, sw) = day;
     }
   }
+  std::vector<graphics::Surface::BoxColumn> filled;
+  filled.reserve(columns.size());
+  for (size_t c = 0; c < columns.size(); ++c) {
+    const size_t end = c + 1 < columns.size() ? columns[c + 1].first : boxes.size();
+    filled.push_back({columns[c].left, columns[c].right, std::span(boxes).subspan(columns[c].first, end - columns[c].first)});
+  }
+  window.FillColumns(filled);
 }
 
 }  // namespace
