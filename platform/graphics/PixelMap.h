@@ -2,10 +2,30 @@
 // How a scale maps onto a surface's pixels: the scale's left and top corner and its extent in its
 // own units, over the surface's size in pixels. The surface converts every coordinate with it; a
 // caller that converts many points in a scale the surface is not set to keeps one of its own.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace graphics {
+
+// Far beyond any page, yet safe to hand to integer pixel calls.
+inline constexpr double kPixelLimit = 1.0e7;
+
+// std::lround for values within the pixel limit, without the library call: a frame rounds the
+// corners of tens of thousands of cells. Both the whole part and the rest are exact there.
+inline int RoundHalfAway(double value) {
+  const int whole = static_cast<int>(value);
+  const double rest = value - whole;
+  return whole + static_cast<int>(rest >= 0.5) - static_cast<int>(rest <= -0.5);
+}
+
+// A coordinate in pixels as the integer pixel calls take it; false for NaN and infinities, which
+// would otherwise turn into undefined integers.
+inline bool ToDevice(double value, int& out) {
+  if (!std::isfinite(value)) return false;
+  out = RoundHalfAway(std::clamp(value, -kPixelLimit, kPixelLimit));
+  return true;
+}
 
 class PixelMap {
  public:

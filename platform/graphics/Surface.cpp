@@ -29,8 +29,6 @@ namespace {
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kScreenDpi = 96.0;
 constexpr int kPrinterDpi = 600;
-// Far beyond any page, yet safe to hand to integer pixel calls.
-constexpr double kPixelLimit = 1.0e7;
 
 // Fonts need a GUI application object; programs make one at start, tests and tools may not.
 void EnsureGuiApplication() {
@@ -51,29 +49,22 @@ QString ToQString(const std::string& text) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// std::lround for values within the pixel limit, without the library call: a frame rounds the
-// corners of tens of thousands of cells. Both the whole part and the rest are exact there.
-int RoundHalfAway(double value) {
-  const int whole = static_cast<int>(value);
-  const double rest = value - whole;
-  return whole + static_cast<int>(rest >= 0.5) - static_cast<int>(rest <= -0.5);
-}
-
-// Fills count pixels from row on, two at a time: cells are a few pixels wide, so the loop's own
-// steps count as much as the stores.
-void FillRow(QRgb* row, int count, QRgb rgb) {
-  const uint64_t pair = static_cast<uint64_t>(rgb) << 32 | rgb;
-  int x = 0;
-  for (; x + 2 <= count; x += 2) std::memcpy(row + x, &pair, sizeof pair);
-  if (x < count) row[x] = rgb;
-}
-
-// A coordinate that can be handed to the integer pixel calls; false for NaN and infinities, which
-// would otherwise turn into undefined integers.
-bool ToDevice(double value, int& out) {
-  if (!std::isfinite(value)) return false;
-  out = RoundHalfAway(std::clamp(value, -kPixelLimit, kPixelLimit));
-  return true;
+// Fills count pixels from row on, four at a time: cells are a few pixels wide, so the loop's own
+// steps and a tail count as much as the stores. The last four may overlap the ones before them,
+// which writes the same colour twice instead of stepping through a tail; a row of a cell's width
+// is then two stores.
+inline void FillRow(QRgb* row, int count, QRgb rgb) {
+  if (count < 4) {
+    for (int x = 0; x < count; ++x) row[x] = rgb;
+    return;
+  }
+  const QRgb four[4] = {rgb, rgb, rgb, rgb};
+  if (count > 8) {
+    for (int x = 0; x + 4 < count; x += 4) std::memcpy(row + x, four, sizeof four);
+  } else {
+    std::memcpy(row, four, sizeof four);
+  }
+  std::memcpy(row + count - 4, four, sizeof four);
 }
 
 // The fixed-point quotient of two 26.6 lengths in 16.16, as the painter's line stepper forms it.
@@ -319,73 +310,22 @@ struct Surface::Impl {
       FillRow(reinterpret_cast<QRgb*>(bits + (top + static_cast<qsizetype>(row)) * imageStride) + from, to - from + 1, rgb);
     }
   }
-  // A box's rows inside the image, top to bottom; false for a box with an edge that is not a
-  // number or lying wholly outside.
-  bool BoxRows(const Surface::ColumnBox& box, int& top, int& bottom) const {
-    if (!box.top.valid || !box.bottom.valid) return false;
-    top = std::max(std::min(box.top.device, box.bottom.device), 0);
-    bottom = std::min(std::max(box.top.device, box.bottom.device), imageHeight - 1);
-    return top <= bottom;
-  }
-  // Every pixel gets its colour from the same box, the last of all columns in order to cover it,
-  // as filling the columns one after another would give: a band is filled column by column and
-  // box by box. A column whose boxes run down the image is walked with a cursor; any other is
-  // searched whole in each band.
-  void FillColumnBands(std::span<const Surface::BoxColumn> columns) {
-    constexpr int kBandRows = 32;
-    struct Walk {
-      int left = 0, count = 0;
-      const Surface::ColumnBox* next = nullptr;
-      const Surface::ColumnBox* end = nullptr;
-      bool downwards = true;
-    };
-    std::vector<Walk> walks;
-    walks.reserve(columns.size());
-    int first = imageHeight, last = -1;
-    for (const Surface::BoxColumn& column : columns) {
-      if (!column.left.valid || !column.right.valid || column.boxes.empty()) continue;
-      const int left = std::max(std::min(column.left.device, column.right.device), 0);
-      const int right = std::min(std::max(column.left.device, column.right.device), imageWidth - 1);
-      if (left > right) continue;
-      Walk walk{left, right - left + 1, column.boxes.data(), column.boxes.data() + column.boxes.size(), true};
-      int previousTop = -1, previousBottom = -1;
-      for (const Surface::ColumnBox& box : column.boxes) {
-        int top, bottom;
-        if (!BoxRows(box, top, bottom)) continue;
-        if (top < previousTop || bottom < previousBottom) walk.downwards = false;
-        previousTop = top;
-        previousBottom = bottom;
-        first = std::min(first, top);
-        last = std::max(last, bottom);
-      }
-      walks.push_back(walk);
-    }
-    uchar* bits = Bits();
-    for (int bandTop = first; bandTop <= last; bandTop += kBandRows) {
-      const int bandBottom = std::min(bandTop + kBandRows - 1, last);
-      for (Walk& walk : walks) {
-        const Surface::ColumnBox* box = walk.next;
-        if (walk.downwards) {
-          // Boxes wholly above the band are done for good.
-          int top, bottom;
-          while (box != walk.end && (!BoxRows(*box, top, bottom) || bottom < bandTop)) ++box;
-          walk.next = box;
-        }
-        for (; box != walk.end; ++box) {
-          int top, bottom;
-          if (!BoxRows(*box, top, bottom)) continue;
-          if (top > bandBottom) {
-            if (walk.downwards) break;
-            continue;
-          }
-          if (bottom < bandTop) continue;
-          const QRgb rgb = qRgb(RedOf(box->color), GreenOf(box->color), BlueOf(box->color));
-          const int count = walk.count, to = std::min(bottom, bandBottom);
-          const qsizetype stride = imageStride / static_cast<qsizetype>(sizeof(QRgb));
-          QRgb* pixel = reinterpret_cast<QRgb*>(bits) + walk.left + std::max(top, bandTop) * stride;
-          for (int y = std::max(top, bandTop); y <= to; ++y, pixel += stride) FillRow(pixel, count, rgb);
-        }
-      }
+  // One column of boxes, each box's rows filled in turn between the column's edges.
+  void FillColumn(const Surface::BoxColumn& column) {
+    if (!column.left.valid || !column.right.valid) return;
+    const int left = std::max(std::min(column.left.device, column.right.device), 0);
+    const int right = std::min(std::max(column.left.device, column.right.device), imageWidth - 1);
+    if (left > right) return;
+    const int count = right - left + 1;
+    const qsizetype stride = imageStride / static_cast<qsizetype>(sizeof(QRgb));
+    QRgb* const first = reinterpret_cast<QRgb*>(Bits()) + left;
+    for (const Surface::ColumnBox& box : column.boxes) {
+      if (!box.top.valid || !box.bottom.valid) continue;
+      const int top = std::max(std::min(box.top.device, box.bottom.device), 0);
+      const int bottom = std::min(std::max(box.top.device, box.bottom.device), imageHeight - 1);
+      const QRgb rgb = qRgb(RedOf(box.color), GreenOf(box.color), BlueOf(box.color));
+      QRgb* pixel = first + top * stride;
+      for (int y = top; y <= bottom; ++y, pixel += stride) FillRow(pixel, count, rgb);
     }
   }
   void ThinLine(int x1, int y1, int x2, int y2, Color color) {
@@ -626,19 +566,11 @@ void Surface::LineInPixels(double px1, double py1, double px2, double py2, Color
   d.penY = py2;
 }
 
-Surface::Edge Surface::EdgeX(double x) const {
-  Edge edge;
-  edge.pixel = m_impl->ToPixelX(x);
-  edge.valid = ToDevice(edge.pixel, edge.device);
-  return edge;
-}
+Surface::Edge Surface::EdgeX(double x) const { return Edges::Of(m_impl->ToPixelX(x)); }
 
-Surface::Edge Surface::EdgeY(double y) const {
-  Edge edge;
-  edge.pixel = m_impl->ToPixelY(y);
-  edge.valid = ToDevice(edge.pixel, edge.device);
-  return edge;
-}
+Surface::Edge Surface::EdgeY(double y) const { return Edges::Of(m_impl->ToPixelY(y)); }
+
+Surface::Edges Surface::EdgesInScale() const { return Edges(m_impl->Map()); }
 
 void Surface::FillBox(const Edge& x1, const Edge& y1, const Edge& x2, const Edge& y2, Color color) {
   Impl& d = *m_impl;
@@ -664,7 +596,7 @@ void Surface::FillColumns(std::span<const BoxColumn> columns) {
     }
     return;
   }
-  d.FillColumnBands(columns);
+  for (const BoxColumn& column : columns) d.FillColumn(column);
   // The current point FillBox leaves: the last box's corner.
   for (auto column = columns.rbegin(); column != columns.rend(); ++column) {
     if (column->boxes.empty()) continue;

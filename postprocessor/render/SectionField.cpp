@@ -161,20 +161,27 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
   const SectionFrameState& f = sections.frame;
   const int n = PartsPerCell(s.verticalSmoothing);
   const bool paint = s.hydrographFlag != 2 && (s.colorType == 0 || s.colorType == 1);
-  // The whole section goes to the surface at once, which fills it a band of rows at a time.
+  // The whole section goes to the surface at once.
   std::vector<graphics::Surface::ColumnBox> boxes;
   struct Column {
     graphics::Surface::Edge left, right;
     size_t first;
   };
   std::vector<Column> columns;
+  // Sized once: the section's parts are a few megabytes, which growing by steps would copy over and over.
+  size_t parts = 0;
+  for (int i = range.first; i <= range.last; ++i) {
+    const size_t si = static_cast<size_t>(i);
+    parts += static_cast<size_t>(std::max(0, f.segmentWetCells[si] - (f.segmentTopLayer[si] - KT)));
+  }
+  boxes.reserve(parts * static_cast<size_t>(n));
+  PartRows rows(window);
   for (int i = range.first; i <= range.last; ++i) {
     if (!ColumnInside(s, i)) continue;
     const size_t si = static_cast<size_t>(i);
     const float left = f.segmentEdgeDistance[si], right = f.segmentEdgeDistance[si + 1];
     // Every part of the column shares its x edges: they are turned into pixels once.
     const graphics::Surface::Edge x1 = window.EdgeX(left), x2 = window.EdgeX(right);
-    PartRows rows(window);
     columns.push_back({x1, x2, boxes.size()});
     if (trace != nullptr) {
       trace->animationTraceFirst[sw] = range.first;
