@@ -161,6 +161,10 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
   const SectionFrameState& f = sections.frame;
   const int n = PartsPerCell(s.verticalSmoothing);
   const bool paint = s.hydrographFlag != 2 && (s.colorType == 0 || s.colorType == 1);
+  // Read once: the boxes written for every part could, for all the compiler knows, change them.
+  const float yMin = s.yMin, yMax = s.yMax;
+  const bool banded = s.colorType == 1;
+  const double start = f.colorScaleStart, end = f.colorScaleEnd;
   // The whole section goes to the surface at once.
   std::vector<graphics::Surface::ColumnBox> boxes;
   struct Column {
@@ -199,14 +203,14 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
           extreme = part.value;
           extremeMet = true;
         }
-        if (!paint || part.top < s.yMin || part.top > s.yMax || part.bottom < s.yMin || part.bottom > s.yMax) continue;
+        if (!paint || part.top < yMin || part.top > yMax || part.bottom < yMin || part.bottom > yMax) continue;
         int number = 0;
-        if (s.colorType == 1) {
+        if (banded) {
           int16_t band = 0;
           BandColorForValue(part.value, band);
           number = band;
         } else {
-          number = ColorIndexForValue(part.value, f.colorScaleStart, f.colorScaleEnd);
+          number = ColorIndexForValue(part.value, start, end);
         }
         boxes.push_back({rows.At(part.top), rows.At(part.bottom), SectionColor(s.colorType, number)});
       }
