@@ -35,11 +35,11 @@ class PartRows {
   graphics::Surface::Edge At(float y) {
     const uint32_t bits = std::bit_cast<uint32_t>(y);
     Entry& entry = m_entries[(bits * 0x9E3779B1u) >> 24];
-    if (!(entry.y == y)) {
-      entry.y = y;
-      entry.edge = m_edges.Y(y);
-    }
-    return entry.edge;
+    if (entry.y == y) return entry.edge;
+    // Handed back from the conversion, not read back from the table it was just stored in.
+    const graphics::Surface::Edge edge = m_edges.Y(y);
+    entry = {y, edge};
+    return edge;
   }
 
  private:
