@@ -58,6 +58,68 @@ double Blend(double own, double other, double a, double b) {
   return (own * a + other * b) / sum;
 }
 
+// What the parts of one cell are worked out from, read once for all its parts.
+struct CellFaces {
+  bool atTop = false, belowTop = false, atBottom = false;  // k is the top cell, the one under it, the last
+  float face = 0, faceAbove = 0, faceTwoAbove = 0, faceBelow = 0;
+  double own = 0, above = 0, below = 0;
+};
+
+CellFaces FacesOf(int i, int k, int KT) {
+  const int kTop = KTopOf(i, KT);
+  CellFaces c;
+  c.atTop = k == kTop;
+  c.belowTop = k - 1 == kTop;
+  c.atBottom = k == CellCountOf(i);
+  c.face = Depth(i, k);
+  c.faceAbove = Depth(i, k - 1);
+  c.faceTwoAbove = Depth(i, k - 2);
+  c.faceBelow = Depth(i, k + 1);
+  c.own = Value(i, k);
+  c.above = Value(i, k - 1);
+  c.below = Value(i, k + 1);
+  return c;
+}
+
+// Part j of n of the cell, whose column's surface lies at E.
+inline CellPart PartOf(const CellFaces& c, int n, int j, float E) {
+  const int h = n / 2;
+  float topDepth, bottomDepth;
+  if (c.atTop) {
+    topDepth = static_cast<float>(j - 1) * c.face / static_cast<float>(n);
+    bottomDepth = static_cast<float>(j) * c.face / static_cast<float>(n);
+  } else {
+    const float t = (c.face - c.faceAbove) / static_cast<float>(n);
+    topDepth = c.faceAbove + static_cast<float>(j - 1) * t;
+    bottomDepth = c.faceAbove + static_cast<float>(j) * t;
+  }
+  CellPart part;
+  part.top = E - topDepth;
+  part.bottom = E - bottomDepth;
+  const float mid = (topDepth + bottomDepth) / 2;
+  if (j == h + 1) {
+    part.value = c.own;
+  } else if (j <= h) {
+    if (c.atTop) {
+      part.value = c.own;
+    } else {
+      const float above = c.belowTop ? c.faceAbove / 2 : (c.faceTwoAbove + c.faceAbove) / 2;
+      const float centre = (c.faceAbove + c.face) / 2;
+      part.value = Blend(c.own, c.above, std::fabs(mid - above), std::fabs(mid - centre));
+    }
+  } else {
+    if (c.atBottom) {
+      part.value = c.own;
+    } else {
+      const float centre = c.atTop ? c.face / 2 : (c.faceAbove + c.face) / 2;
+      const float below = (c.face + c.faceBelow) / 2;
+      // (v(k + 1) a + v(k) b) / (a + b) with a the distance from the own centre.
+      part.value = Blend(c.own, c.below, std::fabs(mid - below), std::fabs(mid - centre));
+    }
+  }
+  return part;
+}
+
 struct Window {
   size_t w;
   const PlotWindowSettings& settings;
@@ -89,7 +151,8 @@ struct ColourOf {
 // The parts of the cells of the three columns a smoothed column is painted from: each part is
 // painted once and read as a neighbour by the columns on either side, and is worked out once per
 // call with its colour number. A cell keeps the parts of the count last asked for; super-smooth
-// raises the count from cell to cell.
+// raises the count from cell to cell. A column's parts lie in one array, a cell's n of them from
+// k times the largest count asked of the column.
 class PartCache {
  public:
   struct Part {
@@ -102,37 +165,85 @@ class PartCache {
   // The n parts of cell k of column i whose surface lies at E, from the top.
   const Part* Get(int i, int k, int n, float E) {
     Column& column = m_columns[static_cast<size_t>(i % 3)];
-    if (column.index != i) {
+    const size_t sk = static_cast<size_t>(k), sn = static_cast<size_t>(n);
+    if (column.index != i || sn > column.stride) {
       column.index = i;
-      for (Cell& cell : column.cells) cell.n = 0;
+      column.stride = std::max(column.stride, sn);
+      std::fill(column.counts.begin(), column.counts.end(), 0);
     }
-    const size_t sk = static_cast<size_t>(k);
-    if (sk >= column.cells.size()) column.cells.resize(sk + 1);
-    Cell& cell = column.cells[sk];
-    if (cell.n != n) {
-      cell.n = n;
-      cell.parts.resize(static_cast<size_t>(n));
+    if (sk >= column.counts.size()) column.counts.resize(sk + 1, 0);
+    if (column.parts.size() < column.counts.size() * column.stride) column.parts.resize(column.counts.size() * column.stride);
+    Part* parts = column.parts.data() + sk * column.stride;
+    if (column.counts[sk] != n) {
+      column.counts[sk] = n;
+      const CellFaces faces = FacesOf(i, k, m_KT);
       for (int p = 1; p <= n; ++p) {
-        Part& part = cell.parts[static_cast<size_t>(p - 1)];
-        part.part = SubdivideCellVertically(i, k, n, p, E, m_KT);
+        Part& part = parts[p - 1];
+        part.part = PartOf(faces, n, p, E);
         part.colour = m_colourOf(part.part.value);
       }
     }
-    return cell.parts.data();
+    return parts;
   }
 
  private:
-  struct Cell {
-    int n = 0;
-    std::vector<Part> parts;
-  };
   struct Column {
     int index = -1;
-    std::vector<Cell> cells;
+    size_t stride = 0;
+    std::vector<int> counts;  // per cell: the count its parts were worked out for, 0 for none
+    std::vector<Part> parts;
   };
   int m_KT;
   const ColourOf& m_colourOf;
   std::array<Column, 3> m_columns;
+};
+
+// The whole-part boxes of a column as they are painted top down. A box of the colour of the one
+// before it whose rows start inside or just below that box's rows, and end no higher, is painted
+// with it as one box: the same pixels, and the current point left where the last box leaves it.
+class ColumnBoxes {
+ public:
+  using Edge = graphics::Surface::Edge;
+  explicit ColumnBoxes(graphics::Surface& window) : m_window(window) {}
+  void Start(const Edge& left, const Edge& right) {
+    Flush();
+    m_left = left;
+    m_right = right;
+  }
+  void Add(const Edge& top, const Edge& bottom, graphics::Color colour) {
+    if (m_open && colour == m_colour && Joins(top, bottom)) {
+      Keep(m_bottom, bottom);
+      return;
+    }
+    Flush();
+    m_open = true;
+    Keep(m_top, top);
+    Keep(m_bottom, bottom);
+    m_colour = colour;
+  }
+  // Paints the box kept; before any other drawing, so the order of the pixels painted stays.
+  void Flush() {
+    if (m_open) m_window.FillBox(m_left, m_top, m_right, m_bottom, m_colour);
+    m_open = false;
+  }
+
+ private:
+  bool Joins(const Edge& top, const Edge& bottom) const {
+    return m_top.valid && m_bottom.valid && top.valid && bottom.valid && m_top.device <= m_bottom.device &&
+           top.device <= bottom.device && top.device >= m_top.device && top.device <= m_bottom.device + 1 &&
+           bottom.device >= m_bottom.device;
+  }
+  // Field by field: a copy of the whole edge reads the bytes of its last fields in one load
+  // across the stores that just wrote them, which stalls the processor on every part.
+  static void Keep(Edge& kept, const Edge& edge) {
+    kept.pixel = edge.pixel;
+    kept.device = edge.device;
+    kept.valid = edge.valid;
+  }
+  graphics::Surface& m_window;
+  Edge m_left, m_right, m_top, m_bottom;
+  graphics::Color m_colour = 0;
+  bool m_open = false;
 };
 
 bool BarrierAt(int item, int segment, int layer) {
@@ -151,45 +262,7 @@ bool BarrierAt(int item, int segment, int layer) {
 }  // namespace
 
 CellPart SubdivideCellVertically(int i, int k, int n, int j, float E, int KT) {
-  const int kTop = KTopOf(i, KT);
-  const int h = n / 2;
-  // The faces below and above the cell, read once: the painters call this for every part.
-  const float face = Depth(i, k), faceAbove = Depth(i, k - 1);
-  float topDepth, bottomDepth;
-  if (k == kTop) {
-    topDepth = static_cast<float>(j - 1) * face / static_cast<float>(n);
-    bottomDepth = static_cast<float>(j) * face / static_cast<float>(n);
-  } else {
-    const float t = (face - faceAbove) / static_cast<float>(n);
-    topDepth = faceAbove + static_cast<float>(j - 1) * t;
-    bottomDepth = faceAbove + static_cast<float>(j) * t;
-  }
-  CellPart part;
-  part.top = E - topDepth;
-  part.bottom = E - bottomDepth;
-  const float mid = (topDepth + bottomDepth) / 2;
-  const double own = Value(i, k);
-  if (j == h + 1) {
-    part.value = own;
-  } else if (j <= h) {
-    if (k == kTop) {
-      part.value = own;
-    } else {
-      const float above = k - 1 == kTop ? faceAbove / 2 : (Depth(i, k - 2) + faceAbove) / 2;
-      const float centre = (faceAbove + face) / 2;
-      part.value = Blend(own, Value(i, k - 1), std::fabs(mid - above), std::fabs(mid - centre));
-    }
-  } else {
-    if (k == CellCountOf(i)) {
-      part.value = own;
-    } else {
-      const float centre = k == kTop ? face / 2 : (faceAbove + face) / 2;
-      const float below = (face + Depth(i, k + 1)) / 2;
-      // (v(k + 1) a + v(k) b) / (a + b) with a the distance from the own centre.
-      part.value = Blend(own, Value(i, k + 1), std::fabs(mid - below), std::fabs(mid - centre));
-    }
-  }
-  return part;
+  return PartOf(FacesOf(i, k, KT), n, j, E);
 }
 
 int PartsPerCell(int16_t verticalSmoothing) {
@@ -260,7 +333,10 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
   };
   PartCache parts(KT, colourOf);
   std::vector<graphics::Surface::Edge> stepEdges;
-  PartRows rows(window);
+  // Every part's rows are converted with the scale in use, taken once.
+  const graphics::PixelMap map = window.Map();
+  auto rowOf = [&map](float y) { return graphics::Surface::EdgeOfPixel(map.ToPixelY(y)); };
+  ColumnBoxes boxes(window);
 
   AnimationTrace& trace = sections.trace;
   if (!printed) {
@@ -292,6 +368,7 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
       for (int step = 0; step <= m; ++step, x += ws) stepEdges[static_cast<size_t>(step)] = window.EdgeX(x);
     }
     const graphics::Surface::Edge columnRight = window.EdgeX(Edge(i + 1));
+    boxes.Start(stepEdges[0], columnRight);
     int n = PartsPerCell(s.verticalSmoothing);
     if (superSmooth) n = 9;
     const int kTop = KTopOf(i, KT), kTopUp = KTopOf(i - 1, KT), kTopDown = KTopOf(i + 1, KT);
@@ -343,11 +420,12 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
           dDown = half;
           vDown = v;
         }
-        const graphics::Surface::Edge top = rows.At(y1), bottom = rows.At(y2);
+        const graphics::Surface::Edge top = rowOf(y1), bottom = rowOf(y2);
         if (!printed && c0 == cDown && cDown == cUp) {
-          window.FillBox(stepEdges[0], top, columnRight, bottom, SectionColor(s.colorType, c0));
+          boxes.Add(top, bottom, SectionColor(s.colorType, c0));
           continue;
         }
+        boxes.Flush();
         const double vL = dUp != 0 ? vUp + (dUp - half) * (v - vUp) / dUp : v;
         const double vR = dDown != 0 ? v + (vDown - v) * half / dDown : v;
         const double offset = inValues ? 0 : start;
@@ -387,6 +465,7 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
         }
       }
     }
+    boxes.Flush();
     if (!printed) win.PrevSurface(i) = win.Surface(i);
   }
 }
