@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "postprocessor/draw/ColorMapping.h"
@@ -58,10 +59,12 @@ double Blend(double own, double other, double a, double b) {
   return (own * a + other * b) / sum;
 }
 
-// What the parts of one cell are worked out from, read once for all its parts.
+// What the parts of one cell are worked out from, read once for all its parts: its faces, the
+// depths of its centre and of the centres of the cells above and below, and the three values.
 struct CellFaces {
-  bool atTop = false, belowTop = false, atBottom = false;  // k is the top cell, the one under it, the last
-  float face = 0, faceAbove = 0, faceTwoAbove = 0, faceBelow = 0;
+  bool atTop = false, atBottom = false;  // k is the column's top cell, its last cell
+  float face = 0, faceAbove = 0;
+  float aboveCentre = 0, centreFromAbove = 0, centreFromBelow = 0, belowCentre = 0;
   double own = 0, above = 0, below = 0;
 };
 
@@ -69,12 +72,14 @@ CellFaces FacesOf(int i, int k, int KT) {
   const int kTop = KTopOf(i, KT);
   CellFaces c;
   c.atTop = k == kTop;
-  c.belowTop = k - 1 == kTop;
   c.atBottom = k == CellCountOf(i);
   c.face = Depth(i, k);
   c.faceAbove = Depth(i, k - 1);
-  c.faceTwoAbove = Depth(i, k - 2);
-  c.faceBelow = Depth(i, k + 1);
+  c.aboveCentre = k - 1 == kTop ? c.faceAbove / 2 : (Depth(i, k - 2) + c.faceAbove) / 2;
+  c.centreFromAbove = (c.faceAbove + c.face) / 2;
+  // The top cell's centre, seen from below, lies halfway down from the surface.
+  c.centreFromBelow = c.atTop ? c.face / 2 : c.centreFromAbove;
+  c.belowCentre = (c.face + Depth(i, k + 1)) / 2;
   c.own = Value(i, k);
   c.above = Value(i, k - 1);
   c.below = Value(i, k + 1);
@@ -100,22 +105,10 @@ inline CellPart PartOf(const CellFaces& c, int n, int j, float E) {
   if (j == h + 1) {
     part.value = c.own;
   } else if (j <= h) {
-    if (c.atTop) {
-      part.value = c.own;
-    } else {
-      const float above = c.belowTop ? c.faceAbove / 2 : (c.faceTwoAbove + c.faceAbove) / 2;
-      const float centre = (c.faceAbove + c.face) / 2;
-      part.value = Blend(c.own, c.above, std::fabs(mid - above), std::fabs(mid - centre));
-    }
+    part.value = c.atTop ? c.own : Blend(c.own, c.above, std::fabs(mid - c.aboveCentre), std::fabs(mid - c.centreFromAbove));
   } else {
-    if (c.atBottom) {
-      part.value = c.own;
-    } else {
-      const float centre = c.atTop ? c.face / 2 : (c.faceAbove + c.face) / 2;
-      const float below = (c.face + c.faceBelow) / 2;
-      // (v(k + 1) a + v(k) b) / (a + b) with a the distance from the own centre.
-      part.value = Blend(c.own, c.below, std::fabs(mid - below), std::fabs(mid - centre));
-    }
+    // (v(k + 1) a + v(k) b) / (a + b) with a the distance from the own centre.
+    part.value = c.atBottom ? c.own : Blend(c.own, c.below, std::fabs(mid - c.belowCentre), std::fabs(mid - c.centreFromBelow));
   }
   return part;
 }
@@ -198,53 +191,155 @@ class PartCache {
   std::array<Column, 3> m_columns;
 };
 
-// The whole-part boxes of a column as they are painted top down. A box of the colour of the one
-// before it whose rows start inside or just below that box's rows, and end no higher, is painted
-// with it as one box: the same pixels, and the current point left where the last box leaves it.
-class ColumnBoxes {
+// Copies an edge field by field: a copy of the whole edge reads the bytes of its last fields in
+// one load across the separate stores that just wrote them, which stalls the processor on every
+// part of a frame.
+inline void Keep(graphics::Surface::Edge& kept, const graphics::Surface::Edge& edge) {
+  kept.pixel = edge.pixel;
+  kept.device = edge.device;
+  kept.valid = edge.valid;
+}
+
+// The boxes of a column's parts as they are painted top down, kept as the runs of colour of one
+// part at a time. A run wholly painted over by the next run of its part is dropped. A part whose
+// runs cover the same pixels in the same colours as the part before it, and whose rows start
+// inside or just below that part's rows and end no higher, is painted with it as one: the same
+// pixels, and the current point left where the last box leaves it.
+class ColumnRuns {
  public:
   using Edge = graphics::Surface::Edge;
-  explicit ColumnBoxes(graphics::Surface& window) : m_window(window) {}
-  void Start(const Edge& left, const Edge& right) {
+  explicit ColumnRuns(graphics::Surface& window) : m_window(window) {}
+
+  // A column of parts of at most `steps` runs each.
+  void BeginColumn(int steps) {
     Flush();
-    m_left = left;
-    m_right = right;
+    m_kept.resize(static_cast<size_t>(steps));
+    m_next.resize(static_cast<size_t>(steps));
   }
-  void Add(const Edge& top, const Edge& bottom, graphics::Color colour) {
-    if (m_open && colour == m_colour && Joins(top, bottom)) {
+  // A part of one colour across the column, from the column's left edge to its right: kept as
+  // one run without the steps' bookkeeping.
+  void AddBox(const Edge& left, const Edge& right, graphics::Color colour, const Edge& top, const Edge& bottom) {
+    if (m_keptBox && colour == m_kept[0].colour && Joins(top, bottom)) {
+      Keep(m_bottom, bottom);
+      return;
+    }
+    Flush();
+    m_open = m_keptBox = true;
+    m_kept[0] = {&left, &right, colour};
+    m_keptCount = 1;
+    Keep(m_top, top);
+    Keep(m_bottom, bottom);
+  }
+  void BeginPart() { m_nextCount = 0; }
+  // The part's runs from left to right, each starting at the edge where the one before it ends.
+  // The edges are the column's, kept until the column is flushed.
+  void AddRun(const Edge& left, const Edge& right, graphics::Color colour) {
+    if (m_nextCount > 0 && Within(m_next[m_nextCount - 1], left, right)) --m_nextCount;
+    Run& run = m_next[m_nextCount++];
+    run.left = &left;
+    run.right = &right;
+    run.colour = colour;
+  }
+  void EndPart(const Edge& top, const Edge& bottom) {
+    if (m_open && !m_keptBox && Joins(top, bottom) && SameRuns()) {
+      // The part's own edges, so the last box painted leaves the current point where it would.
+      m_kept.swap(m_next);
       Keep(m_bottom, bottom);
       return;
     }
     Flush();
     m_open = true;
+    m_keptBox = false;
+    m_kept.swap(m_next);
+    m_keptCount = m_nextCount;
     Keep(m_top, top);
     Keep(m_bottom, bottom);
-    m_colour = colour;
   }
-  // Paints the box kept; before any other drawing, so the order of the pixels painted stays.
+  // Paints the parts kept; before any other drawing, so the order of the pixels painted stays.
   void Flush() {
-    if (m_open) m_window.FillBox(m_left, m_top, m_right, m_bottom, m_colour);
-    m_open = false;
+    if (!m_open) return;
+    for (size_t r = 0; r < m_keptCount; ++r) {
+      const Run& run = m_kept[r];
+      m_window.FillBox(*run.left, m_top, *run.right, m_bottom, run.colour);
+    }
+    m_open = m_keptBox = false;
   }
 
  private:
+  // Held by pointer: a copy of an edge just written stalls the processor (see Keep).
+  struct Run {
+    const Edge* left;
+    const Edge* right;
+    graphics::Color colour;
+  };
+  static bool Valid(const Run& run) { return run.left->valid && run.right->valid; }
+  // True when the pixel columns of run lie within those of left..right.
+  static bool Within(const Run& run, const Edge& left, const Edge& right) {
+    return Valid(run) && left.valid && right.valid &&
+           std::min(run.left->device, run.right->device) >= std::min(left.device, right.device) &&
+           std::max(run.left->device, run.right->device) <= std::max(left.device, right.device);
+  }
+  static bool SameRun(const Run& a, const Run& b) {
+    return Valid(a) && Valid(b) && a.colour == b.colour && a.left->device == b.left->device &&
+           a.right->device == b.right->device;
+  }
+  bool SameRuns() const {
+    if (m_keptCount != m_nextCount) return false;
+    for (size_t r = 0; r < m_keptCount; ++r) {
+      if (!SameRun(m_kept[r], m_next[r])) return false;
+    }
+    return true;
+  }
   bool Joins(const Edge& top, const Edge& bottom) const {
     return m_top.valid && m_bottom.valid && top.valid && bottom.valid && m_top.device <= m_bottom.device &&
            top.device <= bottom.device && top.device >= m_top.device && top.device <= m_bottom.device + 1 &&
            bottom.device >= m_bottom.device;
   }
-  // Field by field: a copy of the whole edge reads the bytes of its last fields in one load
-  // across the stores that just wrote them, which stalls the processor on every part.
-  static void Keep(Edge& kept, const Edge& edge) {
-    kept.pixel = edge.pixel;
-    kept.device = edge.device;
-    kept.valid = edge.valid;
-  }
+
   graphics::Surface& m_window;
-  Edge m_left, m_right, m_top, m_bottom;
-  graphics::Color m_colour = 0;
+  std::vector<Run> m_kept, m_next;
+  size_t m_keptCount = 0, m_nextCount = 0;
+  Edge m_top, m_bottom;
   bool m_open = false;
+  bool m_keptBox = false;  // what is kept is a whole-part box of the column
 };
+
+// Steps from..to - 1 of a part, whose colour numbers run in one colour from step `from` to
+// step `to` - 1.
+struct StepRun {
+  size_t from, to;
+  int colour;
+};
+
+// Adds steps begin..end - 1 to runs, step t taking the colour of b0 + q where q gains dq from
+// step to step; leaves q as the step after them finds it. A steady sample (monotonic: the same
+// increment added to a finite sum) gives a colour that rises or falls with it when the colour is
+// a level of the scale, so equal colours at the ends of the steps are the colour of all of them.
+template <class StepColour>
+void AddSteps(std::vector<StepRun>& runs, size_t begin, size_t end, double b0, double& q, double dq, bool steady,
+              const StepColour& stepColour) {
+  if (begin >= end) return;
+  auto add = [&runs](size_t from, size_t to, int colour) {
+    if (!runs.empty() && runs.back().colour == colour) {
+      runs.back().to = to;
+    } else {
+      runs.push_back({from, to, colour});
+    }
+  };
+  if (steady) {
+    double last = q;
+    for (size_t t = begin + 1; t < end; ++t) last += dq;
+    if (std::isfinite(b0) && std::isfinite(q) && std::isfinite(dq) && std::isfinite(last)) {
+      const int colour = stepColour(b0 + q);
+      if (colour == stepColour(b0 + last)) {
+        add(begin, end, colour);
+        q = last + dq;
+        return;
+      }
+    }
+  }
+  for (size_t t = begin; t < end; ++t, q += dq) add(t, t + 1, stepColour(b0 + q));
+}
 
 bool BarrierAt(int item, int segment, int layer) {
   if (item < 1 || item > kEditSlot) return false;
@@ -335,8 +430,8 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
   std::vector<graphics::Surface::Edge> stepEdges;
   // Every part's rows are converted with the scale in use, taken once.
   const graphics::PixelMap map = window.Map();
-  auto rowOf = [&map](float y) { return graphics::Surface::EdgeOfPixel(map.ToPixelY(y)); };
-  ColumnBoxes boxes(window);
+  ColumnRuns runs(window);
+  std::vector<StepRun> stepRuns;
 
   AnimationTrace& trace = sections.trace;
   if (!printed) {
@@ -368,11 +463,13 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
       for (int step = 0; step <= m; ++step, x += ws) stepEdges[static_cast<size_t>(step)] = window.EdgeX(x);
     }
     const graphics::Surface::Edge columnRight = window.EdgeX(Edge(i + 1));
-    boxes.Start(stepEdges[0], columnRight);
+    runs.BeginColumn(m);
     int n = PartsPerCell(s.verticalSmoothing);
     if (superSmooth) n = 9;
     const int kTop = KTopOf(i, KT), kTopUp = KTopOf(i - 1, KT), kTopDown = KTopOf(i + 1, KT);
-    const float surface = win.Surface(i);
+    const float surface = win.Surface(i), bottomDown = win.Bottom(i + 1);
+    // The column's largest value so far, read for every part.
+    double* const traceValue = printed ? nullptr : &trace.animationTraceValue(si, win.w);
     // From the column's centre to its neighbours' centres.
     const double upDistance = (Edge(i + 1) - Edge(i - 1)) / 2, downDistance = (Edge(i + 2) - Edge(i)) / 2;
     for (int k = std::max(kTop, 0); k <= WetCellsOf(i) && k <= kMaxLayers; ++k) {
@@ -393,8 +490,8 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
         const PartCache::Part& own = ownParts[sj];
         const CellPart& part = own.part;
         const double v = part.value;
-        if (!printed && std::fabs(v) > std::fabs(trace.animationTraceValue(si, win.w))) {
-          trace.animationTraceValue(si, win.w) = v;
+        if (traceValue != nullptr && std::fabs(v) > std::fabs(*traceValue)) {
+          *traceValue = v;
           trace.animationTraceTime(si, win.w) = day;
         }
         const int c0 = own.colour;
@@ -416,16 +513,16 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
           dDown = downDistance;
           cDown = downParts[sj].colour;
         }
-        if (y1 < win.Bottom(i + 1)) {
+        if (y1 < bottomDown) {
           dDown = half;
           vDown = v;
         }
-        const graphics::Surface::Edge top = rowOf(y1), bottom = rowOf(y2);
+        const graphics::Surface::Edge top = graphics::Surface::EdgeOfPixel(map.ToPixelY(y1));
+        const graphics::Surface::Edge bottom = graphics::Surface::EdgeOfPixel(map.ToPixelY(y2));
         if (!printed && c0 == cDown && cDown == cUp) {
-          boxes.Add(top, bottom, SectionColor(s.colorType, c0));
+          runs.AddBox(stepEdges[0], columnRight, SectionColor(s.colorType, c0), top, bottom);
           continue;
         }
-        boxes.Flush();
         const double vL = dUp != 0 ? vUp + (dUp - half) * (v - vUp) / dUp : v;
         const double vR = dDown != 0 ? v + (vDown - v) * half / dDown : v;
         const double offset = inValues ? 0 : start;
@@ -433,39 +530,32 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
         double g = (v - vL) / half;
         double q = r * g * ws / 2;
         double dq = r * g * ws;
-        int runStart = 0;
-        int runColour = 0;
-        bool open = false;
-        for (int step = 1; step <= m; ++step) {
-          const int c = stepColour(b0 + q);
-          const size_t at = static_cast<size_t>(step - 1);
-          if (printed && banded) {
-            window.FillBox(stepEdges[at + 1], top, stepEdges[at], bottom, SectionColor(s.colorType, c));
-          } else if (!open) {
-            open = true;
-            runStart = step - 1;
-            runColour = c;
-          } else if (c != runColour) {
-            window.FillBox(stepEdges[static_cast<size_t>(runStart)], top, stepEdges[at], bottom,
-                           SectionColor(s.colorType, runColour));
-            runStart = step - 1;
-            runColour = c;
+        // The first half of the steps runs from the upstream value to the cell's, the second on
+        // to the downstream value.
+        stepRuns.clear();
+        AddSteps(stepRuns, 0, static_cast<size_t>(m / 2), b0, q, dq, !inValues, stepColour);
+        q -= dq / 2;
+        g = (vR - v) / half;
+        dq = r * g * ws;
+        q += dq / 2;
+        AddSteps(stepRuns, static_cast<size_t>(m / 2), static_cast<size_t>(m), b0, q, dq, !inValues, stepColour);
+        if (printed) {
+          for (const StepRun& run : stepRuns) {
+            const graphics::Color colour = SectionColor(s.colorType, run.colour);
+            if (!banded) {
+              window.FillBox(stepEdges[run.from], top, stepEdges[run.to], bottom, colour);
+              continue;
+            }
+            for (size_t at = run.from; at < run.to; ++at) window.FillBox(stepEdges[at + 1], top, stepEdges[at], bottom, colour);
           }
-          q += dq;
-          if (step == m / 2) {
-            q -= dq / 2;
-            g = (vR - v) / half;
-            dq = r * g * ws;
-            q += dq / 2;
-          }
+          continue;
         }
-        if (open) {
-          window.FillBox(stepEdges[static_cast<size_t>(runStart)], top, stepEdges[static_cast<size_t>(m)], bottom,
-                         SectionColor(s.colorType, runColour));
-        }
+        runs.BeginPart();
+        for (const StepRun& run : stepRuns) runs.AddRun(stepEdges[run.from], stepEdges[run.to], SectionColor(s.colorType, run.colour));
+        runs.EndPart(top, bottom);
       }
     }
-    boxes.Flush();
+    runs.Flush();
     if (!printed) win.PrevSurface(i) = win.Surface(i);
   }
 }
