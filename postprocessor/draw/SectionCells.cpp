@@ -431,6 +431,13 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
   // Every part's rows are converted with the scale in use, taken once.
   const graphics::PixelMap map = window.Map();
   ColumnRuns runs(window);
+  // The rows of the parts painted, by their place down the column painted last: the level surface
+  // of a reservoir gives its columns the same part elevations, which are not converted again.
+  struct PartRow {
+    float top = std::numeric_limits<float>::quiet_NaN(), bottom = std::numeric_limits<float>::quiet_NaN();
+    graphics::Surface::Edge topEdge, bottomEdge;
+  };
+  std::vector<PartRow> partRows;
   std::vector<StepRun> stepRuns;
 
   AnimationTrace& trace = sections.trace;
@@ -472,6 +479,7 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
     double* const traceValue = printed ? nullptr : &trace.animationTraceValue(si, win.w);
     // From the column's centre to its neighbours' centres.
     const double upDistance = (Edge(i + 1) - Edge(i - 1)) / 2, downDistance = (Edge(i + 2) - Edge(i)) / 2;
+    size_t partIndex = 0;
     for (int k = std::max(kTop, 0); k <= WetCellsOf(i) && k <= kMaxLayers; ++k) {
       if (superSmooth) {
         const CellPart whole = SubdivideCellVertically(i, k, 1, 1, surface, KT);
@@ -517,8 +525,18 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
           dDown = half;
           vDown = v;
         }
-        const graphics::Surface::Edge top = graphics::Surface::EdgeOfPixel(map.ToPixelY(y1));
-        const graphics::Surface::Edge bottom = graphics::Surface::EdgeOfPixel(map.ToPixelY(y2));
+        if (partIndex == partRows.size()) partRows.emplace_back();
+        PartRow& row = partRows[partIndex++];
+        if (!(row.top == y1)) {
+          row.top = y1;
+          row.topEdge = graphics::Surface::EdgeOfPixel(map.ToPixelY(y1));
+        }
+        if (!(row.bottom == y2)) {
+          row.bottom = y2;
+          row.bottomEdge = graphics::Surface::EdgeOfPixel(map.ToPixelY(y2));
+        }
+        const graphics::Surface::Edge& top = row.topEdge;
+        const graphics::Surface::Edge& bottom = row.bottomEdge;
         if (!printed && c0 == cDown && cDown == cUp) {
           runs.AddBox(stepEdges[0], columnRight, SectionColor(s.colorType, c0), top, bottom);
           continue;
