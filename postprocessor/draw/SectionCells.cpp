@@ -134,7 +134,7 @@ struct ColourOf {
   bool banded;
   double start, end;
   int operator()(double value) const {
-    if (!banded) return ColorIndexForValue(value, start, end);
+    if (!banded) return ColorIndexForValue(value, start, end, colorScale);
     int16_t colour = 0;
     BandColorForValue(value, colour);
     return colour;
