@@ -312,9 +312,10 @@ struct StepRun {
 };
 
 // Adds steps begin..end - 1 to runs, step t taking the colour of b0 + q where q gains dq from
-// step to step; leaves q as the step after them finds it. A steady sample (monotonic: the same
-// increment added to a finite sum) gives a colour that rises or falls with it when the colour is
-// a level of the scale, so equal colours at the ends of the steps are the colour of all of them.
+// step to step; leaves q as the step after them finds it. With steady set the colour is a level
+// of the scale, which rises or falls with the sample; the samples of finite sums that gain the
+// same increment step by step only rise or only fall, so levels equal at the ends of the steps
+// are the level of every step between them.
 template <class StepColour>
 void AddSteps(std::vector<StepRun>& runs, size_t begin, size_t end, double b0, double& q, double dq, bool steady,
               const StepColour& stepColour) {
