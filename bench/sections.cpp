@@ -127,10 +127,11 @@ void BM_PlotAreaFill(benchmark::State& state) {
 }
 BENCHMARK(BM_PlotAreaFill)->Unit(benchmark::kMillisecond);
 
-// Riverine: 500 segments of 100 layers on a gentle slope.
+// Riverine: 500 segments of 100 layers on a gentle slope, whose cells are upright boxes in
+// pixels, or on a steep one (slope value 0.5), whose cells are slanted.
 constexpr int kRiverSegments = 500, kRiverLayers = 100;
 
-OutputRecord RiverSection() {
+OutputRecord RiverSection(float slope = 0.002f) {
   ResetProgramState();
   UseScale(200);
   programFlags.currentWindow = 1;
@@ -144,7 +145,7 @@ OutputRecord RiverSection() {
   for (int i = 1; i <= kRiverSegments; ++i) {
     run.riverSegmentKm[static_cast<size_t>(i)] = static_cast<float>(i) - 0.5f;
     run.riverSegmentElevation[static_cast<size_t>(i)] = 0.002f * static_cast<float>(kRiverSegments - i);
-    run.riverSegmentValue[static_cast<size_t>(i)] = 0.002f;
+    run.riverSegmentValue[static_cast<size_t>(i)] = slope;
   }
   for (int n = 1; n <= kRiverLayers + 1; ++n) run.riverLayerThickness[static_cast<size_t>(n)] = 1;
   OutputRecord r;
@@ -162,7 +163,7 @@ OutputRecord RiverSection() {
 }
 
 void BM_RiverinePolygons(benchmark::State& state) {
-  const OutputRecord record = RiverSection();
+  const OutputRecord record = RiverSection(state.range(0) == 1 ? 0.5f : 0.002f);
   base::CellArray1<float> cells(kRiverSegments, kRiverLayers + 1);
   for (int i = 1; i <= kRiverSegments; ++i)
     for (int n = 1; n <= kRiverLayers; ++n) cells(static_cast<size_t>(i), static_cast<size_t>(n)) = static_cast<float>(n % 90);
@@ -170,7 +171,7 @@ void BM_RiverinePolygons(benchmark::State& state) {
   image->SetScale(-5, kRiverLayers + 15, kRiverSegments + 5, -15);
   for (auto _ : state) DrawCellPolygons(*image, 1, 0, record, 0, 100, cells, false, kRiverLayers + 10);
 }
-BENCHMARK(BM_RiverinePolygons)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RiverinePolygons)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PainterPolygons(benchmark::State& state) {
   QImage image(1600, 1000, QImage::Format_RGB32);

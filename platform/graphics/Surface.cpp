@@ -684,9 +684,11 @@ bool IsConvex(std::span<const PixelPoint> points) {
   const size_t n = points.size();
   int sign = 0;
   for (size_t k = 0; k < n; ++k) {
+    // Wrapped by subtraction: a remainder is a division, and a frame tests tens of thousands of cells.
+    const size_t k1 = k + 1 < n ? k + 1 : k + 1 - n, k2 = k + 2 < n ? k + 2 : k + 2 - n;
     const PixelPoint& a = points[k];
-    const PixelPoint& b = points[(k + 1) % n];
-    const PixelPoint& c = points[(k + 2) % n];
+    const PixelPoint& b = points[k1];
+    const PixelPoint& c = points[k2];
     const long long cross = static_cast<long long>(b.x - a.x) * (c.y - b.y) - static_cast<long long>(b.y - a.y) * (c.x - b.x);
     if (cross == 0) continue;
     const int s = cross > 0 ? 1 : -1;
@@ -694,6 +696,15 @@ bool IsConvex(std::span<const PixelPoint> points) {
     sign = s;
   }
   return true;
+}
+
+// Four corners joined, turn by turn, by level and upright edges: every row of the polygon then
+// spans its whole width, and it covers its bounding box, as a cell of no slope does.
+bool IsUprightRectangle(std::span<const PixelPoint> p) {
+  if (p.size() != 4) return false;
+  const bool levelFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+  const bool uprightFirst = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+  return levelFirst || uprightFirst;
 }
 
 // floor(num / den) for den > 0.
@@ -720,6 +731,15 @@ void TakeInEdge(const PixelPoint& a, const PixelPoint& b, int top, int bottom, s
   const int first = std::max(upper.y, top), last = std::min(lower.y, bottom);
   if (first > last) return;
   const int64_t dy = lower.y - upper.y, dx = lower.x - upper.x;
+  // An upright edge crosses every row at its own x: no division to step it.
+  if (dx == 0) {
+    for (int y = first; y <= last; ++y) {
+      const size_t row = static_cast<size_t>(y - top);
+      left[row] = std::min(left[row], upper.x);
+      right[row] = std::max(right[row], upper.x);
+    }
+    return;
+  }
   // x + 1/2 = (2 x0 dy + 2 t dx + dy) / (2 dy): its floor is x rounded half up.
   const int64_t den = 2 * dy;
   const int64_t num = 2 * int64_t{upper.x} * dy + 2 * int64_t{first - upper.y} * dx + dy;
@@ -749,9 +769,17 @@ void Surface::Polygon(std::span<const PixelPoint> points) {
     return std::abs(p.x) <= kPixelLimit && std::abs(p.y) <= kPixelLimit;
   });
   // A convex polygon outlined in its own fill colour covers, row by row, the span between its
-  // edges, ends included; it is written straight into the image.
-  if (points.size() >= 3 && withinLimit && d.CanWriteDirectly() && d.fillStyle == kFillSolid && d.fill == d.fore &&
-      d.drawStyle == kDrawSolid && d.drawWidth <= 1 && IsConvex(points)) {
+  // edges, ends included; it is written straight into the image. An upright rectangle covers its
+  // box.
+  const bool direct = points.size() >= 3 && withinLimit && d.CanWriteDirectly() && d.fillStyle == kFillSolid &&
+                      d.fill == d.fore && d.drawStyle == kDrawSolid && d.drawWidth <= 1;
+  if (direct && IsUprightRectangle(points)) {
+    d.FillSpans({std::min(points[0].x, points[2].x), std::min(points[0].y, points[2].y), std::max(points[0].x, points[2].x),
+                 std::max(points[0].y, points[2].y)},
+                d.fill);
+    return;
+  }
+  if (direct && IsConvex(points)) {
     int top = points[0].y, bottom = points[0].y;
     for (const PixelPoint& p : points) {
       top = std::min(top, p.y);
@@ -764,7 +792,7 @@ void Surface::Polygon(std::span<const PixelPoint> points) {
     d.rowLeft.assign(rows, std::numeric_limits<int>::max());
     d.rowRight.assign(rows, std::numeric_limits<int>::min());
     const size_t n = points.size();
-    for (size_t k = 0; k < n; ++k) TakeInEdge(points[k], points[(k + 1) % n], top, bottom, d.rowLeft, d.rowRight);
+    for (size_t k = 0; k < n; ++k) TakeInEdge(points[k], points[k + 1 < n ? k + 1 : 0], top, bottom, d.rowLeft, d.rowRight);
     d.FillRowSpans(top, d.rowLeft, d.rowRight, d.fill);
     return;
   }
@@ -775,6 +803,13 @@ void Surface::Polygon(std::span<const PixelPoint> points) {
     painter.setBrush(d.FillBrush());
     painter.drawPolygon(polygon);
   });
+}
+
+Surface::Edge Surface::EdgeOfPixel(double pixel) {
+  Edge edge;
+  edge.pixel = pixel;
+  edge.valid = ToDevice(pixel, edge.device);
+  return edge;
 }
 
 void Surface::PaintPicture(const Surface& source, double x, double y) {

@@ -180,6 +180,10 @@ class Surface {
   Color Point(double x, double y) const;
   // A polygon given in pixels, outlined in the fore colour and filled as the fill style says.
   void Polygon(std::span<const PixelPoint> points);
+  // A coordinate already in pixels as an edge, rounded as EdgeX and EdgeY round: for a caller that
+  // converts the many coordinates of a frame with a PixelMap of its own (Map()), which spares
+  // asking the surface for its scale on each.
+  static Edge EdgeOfPixel(double pixel);
   // Copies the whole picture of another screen surface with its top-left corner at (x, y).
   void PaintPicture(const Surface& source, double x, double y);
 

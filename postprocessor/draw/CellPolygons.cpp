@@ -71,27 +71,35 @@ bool Inside(const Cell& c, const PlotWindowSettings& s) {
   return c.leftBottom.x >= s.xMin && c.rightBottom.x <= s.xMax && c.leftBottom.y >= s.yMin && c.rightTop.y <= s.yMax;
 }
 
-graphics::PixelPoint PixelOf(const graphics::Surface& surface, const Corner& c) {
-  const graphics::Surface::Edge x = surface.EdgeX(c.x), y = surface.EdgeY(c.y);
+graphics::PixelPoint PixelOf(const graphics::PixelMap& map, const Corner& c) {
+  using graphics::Surface;
+  const Surface::Edge x = Surface::EdgeOfPixel(map.ToPixelX(c.x)), y = Surface::EdgeOfPixel(map.ToPixelY(c.y));
   if (x.valid && y.valid) return {x.device, y.device};
   auto round = [](double v) { return static_cast<int>(std::lround(std::clamp(v, -1.0e7, 1.0e7))); };
   return {round(x.pixel), round(y.pixel)};
 }
 
 // The pixels of the corners of the cells of a column, taken from the bottom up: a cell's bottom
-// corners are the top corners of the cell below it, which are not converted again.
+// corners are the top corners of the cell below it, which are not converted again. Converted with
+// the surface's scale, taken once.
 class CornerPixels {
  public:
-  explicit CornerPixels(const graphics::Surface& surface) : m_surface(surface) {}
+  explicit CornerPixels(const graphics::Surface& surface) : m_map(surface.Map()) {}
   graphics::PixelPoint Bottom(const Corner& c, bool left) {
     const Kept& kept = m_top[left ? 0 : 1];
     if (kept.valid && kept.corner.x == c.x && kept.corner.y == c.y) return kept.pixel;
-    return PixelOf(m_surface, c);
+    return PixelOf(m_map, c);
   }
+  // Kept field by field: a copy of the whole corner reads, in one load, the halves of a cell
+  // just written by separate stores, which stalls the processor on every cell.
   graphics::PixelPoint Top(const Corner& c, bool left) {
     Kept& kept = m_top[left ? 0 : 1];
-    kept = {c, PixelOf(m_surface, c), true};
-    return kept.pixel;
+    const graphics::PixelPoint pixel = PixelOf(m_map, c);
+    kept.corner.x = c.x;
+    kept.corner.y = c.y;
+    kept.pixel = pixel;
+    kept.valid = true;
+    return pixel;
   }
 
  private:
@@ -100,7 +108,7 @@ class CornerPixels {
     graphics::PixelPoint pixel;
     bool valid = false;
   };
-  const graphics::Surface& m_surface;
+  const graphics::PixelMap m_map;
   std::array<Kept, 2> m_top;
 };
 

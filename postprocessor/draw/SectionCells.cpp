@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "postprocessor/draw/ColorMapping.h"
@@ -58,6 +59,60 @@ double Blend(double own, double other, double a, double b) {
   return (own * a + other * b) / sum;
 }
 
+// What the parts of one cell are worked out from, read once for all its parts: its faces, the
+// depths of its centre and of the centres of the cells above and below, and the three values.
+struct CellFaces {
+  bool atTop = false, atBottom = false;  // k is the column's top cell, its last cell
+  float face = 0, faceAbove = 0;
+  float aboveCentre = 0, centreFromAbove = 0, centreFromBelow = 0, belowCentre = 0;
+  double own = 0, above = 0, below = 0;
+};
+
+CellFaces FacesOf(int i, int k, int KT) {
+  const int kTop = KTopOf(i, KT);
+  CellFaces c;
+  c.atTop = k == kTop;
+  c.atBottom = k == CellCountOf(i);
+  c.face = Depth(i, k);
+  c.faceAbove = Depth(i, k - 1);
+  c.aboveCentre = k - 1 == kTop ? c.faceAbove / 2 : (Depth(i, k - 2) + c.faceAbove) / 2;
+  c.centreFromAbove = (c.faceAbove + c.face) / 2;
+  // The top cell's centre, seen from below, lies halfway down from the surface.
+  c.centreFromBelow = c.atTop ? c.face / 2 : c.centreFromAbove;
+  c.belowCentre = (c.face + Depth(i, k + 1)) / 2;
+  c.own = Value(i, k);
+  c.above = Value(i, k - 1);
+  c.below = Value(i, k + 1);
+  return c;
+}
+
+// Part j of n of the cell, whose column's surface lies at E.
+inline CellPart PartOf(const CellFaces& c, int n, int j, float E) {
+  const int h = n / 2;
+  float topDepth, bottomDepth;
+  if (c.atTop) {
+    topDepth = static_cast<float>(j - 1) * c.face / static_cast<float>(n);
+    bottomDepth = static_cast<float>(j) * c.face / static_cast<float>(n);
+  } else {
+    const float t = (c.face - c.faceAbove) / static_cast<float>(n);
+    topDepth = c.faceAbove + static_cast<float>(j - 1) * t;
+    bottomDepth = c.faceAbove + static_cast<float>(j) * t;
+  }
+  CellPart part;
+  part.top = E - topDepth;
+  part.bottom = E - bottomDepth;
+  const float mid = (topDepth + bottomDepth) / 2;
+  if (j == h + 1) {
+    part.value = c.own;
+  } else if (j <= h) {
+    part.value = c.atTop ? c.own : Blend(c.own, c.above, std::fabs(mid - c.aboveCentre), std::fabs(mid - c.centreFromAbove));
+  } else {
+    // (v(k + 1) a + v(k) b) / (a + b) with a the distance from the own centre.
+    part.value = c.atBottom ? c.own : Blend(c.own, c.below, std::fabs(mid - c.belowCentre), std::fabs(mid - c.centreFromBelow));
+  }
+  return part;
+}
+
 struct Window {
   size_t w;
   const PlotWindowSettings& settings;
@@ -79,7 +134,7 @@ struct ColourOf {
   bool banded;
   double start, end;
   int operator()(double value) const {
-    if (!banded) return ColorIndexForValue(value, start, end);
+    if (!banded) return ColorIndexForValue(value, start, end, colorScale);
     int16_t colour = 0;
     BandColorForValue(value, colour);
     return colour;
@@ -89,7 +144,8 @@ struct ColourOf {
 // The parts of the cells of the three columns a smoothed column is painted from: each part is
 // painted once and read as a neighbour by the columns on either side, and is worked out once per
 // call with its colour number. A cell keeps the parts of the count last asked for; super-smooth
-// raises the count from cell to cell.
+// raises the count from cell to cell. A column's parts lie in one array, a cell's n of them from
+// k times the largest count asked of the column.
 class PartCache {
  public:
   struct Part {
@@ -102,38 +158,189 @@ class PartCache {
   // The n parts of cell k of column i whose surface lies at E, from the top.
   const Part* Get(int i, int k, int n, float E) {
     Column& column = m_columns[static_cast<size_t>(i % 3)];
-    if (column.index != i) {
+    const size_t sk = static_cast<size_t>(k), sn = static_cast<size_t>(n);
+    if (column.index != i || sn > column.stride) {
       column.index = i;
-      for (Cell& cell : column.cells) cell.n = 0;
+      column.stride = std::max(column.stride, sn);
+      std::fill(column.counts.begin(), column.counts.end(), 0);
     }
-    const size_t sk = static_cast<size_t>(k);
-    if (sk >= column.cells.size()) column.cells.resize(sk + 1);
-    Cell& cell = column.cells[sk];
-    if (cell.n != n) {
-      cell.n = n;
-      cell.parts.resize(static_cast<size_t>(n));
+    if (sk >= column.counts.size()) column.counts.resize(sk + 1, 0);
+    if (column.parts.size() < column.counts.size() * column.stride) column.parts.resize(column.counts.size() * column.stride);
+    Part* parts = column.parts.data() + sk * column.stride;
+    if (column.counts[sk] != n) {
+      column.counts[sk] = n;
+      const CellFaces faces = FacesOf(i, k, m_KT);
       for (int p = 1; p <= n; ++p) {
-        Part& part = cell.parts[static_cast<size_t>(p - 1)];
-        part.part = SubdivideCellVertically(i, k, n, p, E, m_KT);
+        Part& part = parts[p - 1];
+        part.part = PartOf(faces, n, p, E);
         part.colour = m_colourOf(part.part.value);
       }
     }
-    return cell.parts.data();
+    return parts;
   }
 
  private:
-  struct Cell {
-    int n = 0;
-    std::vector<Part> parts;
-  };
   struct Column {
     int index = -1;
-    std::vector<Cell> cells;
+    size_t stride = 0;
+    std::vector<int> counts;  // per cell: the count its parts were worked out for, 0 for none
+    std::vector<Part> parts;
   };
   int m_KT;
   const ColourOf& m_colourOf;
   std::array<Column, 3> m_columns;
 };
+
+// Copies an edge field by field: a copy of the whole edge reads the bytes of its last fields in
+// one load across the separate stores that just wrote them, which stalls the processor on every
+// part of a frame.
+inline void Keep(graphics::Surface::Edge& kept, const graphics::Surface::Edge& edge) {
+  kept.pixel = edge.pixel;
+  kept.device = edge.device;
+  kept.valid = edge.valid;
+}
+
+// The boxes of a column's parts as they are painted top down, kept as the runs of colour of one
+// part at a time. A run wholly painted over by the next run of its part is dropped. A part whose
+// runs cover the same pixels in the same colours as the part before it, and whose rows start
+// inside or just below that part's rows and end no higher, is painted with it as one: the same
+// pixels, and the current point left where the last box leaves it.
+class ColumnRuns {
+ public:
+  using Edge = graphics::Surface::Edge;
+  explicit ColumnRuns(graphics::Surface& window) : m_window(window) {}
+
+  // A column of parts of at most `steps` runs each.
+  void BeginColumn(int steps) {
+    Flush();
+    m_kept.resize(static_cast<size_t>(steps));
+    m_next.resize(static_cast<size_t>(steps));
+  }
+  // A part of one colour across the column, from the column's left edge to its right: kept as
+  // one run without the steps' bookkeeping.
+  void AddBox(const Edge& left, const Edge& right, graphics::Color colour, const Edge& top, const Edge& bottom) {
+    if (m_keptBox && colour == m_kept[0].colour && Joins(top, bottom)) {
+      Keep(m_bottom, bottom);
+      return;
+    }
+    Flush();
+    m_open = m_keptBox = true;
+    m_kept[0] = {&left, &right, colour};
+    m_keptCount = 1;
+    Keep(m_top, top);
+    Keep(m_bottom, bottom);
+  }
+  void BeginPart() { m_nextCount = 0; }
+  // The part's runs from left to right, each starting at the edge where the one before it ends.
+  // The edges are the column's, kept until the column is flushed.
+  void AddRun(const Edge& left, const Edge& right, graphics::Color colour) {
+    if (m_nextCount > 0 && Within(m_next[m_nextCount - 1], left, right)) --m_nextCount;
+    Run& run = m_next[m_nextCount++];
+    run.left = &left;
+    run.right = &right;
+    run.colour = colour;
+  }
+  void EndPart(const Edge& top, const Edge& bottom) {
+    if (m_open && !m_keptBox && Joins(top, bottom) && SameRuns()) {
+      // The part's own edges, so the last box painted leaves the current point where it would.
+      m_kept.swap(m_next);
+      Keep(m_bottom, bottom);
+      return;
+    }
+    Flush();
+    m_open = true;
+    m_keptBox = false;
+    m_kept.swap(m_next);
+    m_keptCount = m_nextCount;
+    Keep(m_top, top);
+    Keep(m_bottom, bottom);
+  }
+  // Paints the parts kept; before any other drawing, so the order of the pixels painted stays.
+  void Flush() {
+    if (!m_open) return;
+    for (size_t r = 0; r < m_keptCount; ++r) {
+      const Run& run = m_kept[r];
+      m_window.FillBox(*run.left, m_top, *run.right, m_bottom, run.colour);
+    }
+    m_open = m_keptBox = false;
+  }
+
+ private:
+  // Held by pointer: a copy of an edge just written stalls the processor (see Keep).
+  struct Run {
+    const Edge* left;
+    const Edge* right;
+    graphics::Color colour;
+  };
+  static bool Valid(const Run& run) { return run.left->valid && run.right->valid; }
+  // True when the pixel columns of run lie within those of left..right.
+  static bool Within(const Run& run, const Edge& left, const Edge& right) {
+    return Valid(run) && left.valid && right.valid &&
+           std::min(run.left->device, run.right->device) >= std::min(left.device, right.device) &&
+           std::max(run.left->device, run.right->device) <= std::max(left.device, right.device);
+  }
+  static bool SameRun(const Run& a, const Run& b) {
+    return Valid(a) && Valid(b) && a.colour == b.colour && a.left->device == b.left->device &&
+           a.right->device == b.right->device;
+  }
+  bool SameRuns() const {
+    if (m_keptCount != m_nextCount) return false;
+    for (size_t r = 0; r < m_keptCount; ++r) {
+      if (!SameRun(m_kept[r], m_next[r])) return false;
+    }
+    return true;
+  }
+  bool Joins(const Edge& top, const Edge& bottom) const {
+    return m_top.valid && m_bottom.valid && top.valid && bottom.valid && m_top.device <= m_bottom.device &&
+           top.device <= bottom.device && top.device >= m_top.device && top.device <= m_bottom.device + 1 &&
+           bottom.device >= m_bottom.device;
+  }
+
+  graphics::Surface& m_window;
+  std::vector<Run> m_kept, m_next;
+  size_t m_keptCount = 0, m_nextCount = 0;
+  Edge m_top, m_bottom;
+  bool m_open = false;
+  bool m_keptBox = false;  // what is kept is a whole-part box of the column
+};
+
+// Steps from..to - 1 of a part, whose colour numbers run in one colour from step `from` to
+// step `to` - 1.
+struct StepRun {
+  size_t from, to;
+  int colour;
+};
+
+// Adds steps begin..end - 1 to runs, step t taking the colour of b0 + q where q gains dq from
+// step to step; leaves q as the step after them finds it. With steady set the colour is a level
+// of the scale, which rises or falls with the sample; the samples of finite sums that gain the
+// same increment step by step only rise or only fall, so levels equal at the ends of the steps
+// are the level of every step between them.
+template <class StepColour>
+void AddSteps(std::vector<StepRun>& runs, size_t begin, size_t end, double b0, double& q, double dq, bool steady,
+              const StepColour& stepColour) {
+  if (begin >= end) return;
+  auto add = [&runs](size_t from, size_t to, int colour) {
+    if (!runs.empty() && runs.back().colour == colour) {
+      runs.back().to = to;
+    } else {
+      runs.push_back({from, to, colour});
+    }
+  };
+  if (steady) {
+    double last = q;
+    for (size_t t = begin + 1; t < end; ++t) last += dq;
+    if (std::isfinite(b0) && std::isfinite(q) && std::isfinite(dq) && std::isfinite(last)) {
+      const int colour = stepColour(b0 + q);
+      if (colour == stepColour(b0 + last)) {
+        add(begin, end, colour);
+        q = last + dq;
+        return;
+      }
+    }
+  }
+  for (size_t t = begin; t < end; ++t, q += dq) add(t, t + 1, stepColour(b0 + q));
+}
 
 bool BarrierAt(int item, int segment, int layer) {
   if (item < 1 || item > kEditSlot) return false;
@@ -151,45 +358,7 @@ bool BarrierAt(int item, int segment, int layer) {
 }  // namespace
 
 CellPart SubdivideCellVertically(int i, int k, int n, int j, float E, int KT) {
-  const int kTop = KTopOf(i, KT);
-  const int h = n / 2;
-  // The faces below and above the cell, read once: the painters call this for every part.
-  const float face = Depth(i, k), faceAbove = Depth(i, k - 1);
-  float topDepth, bottomDepth;
-  if (k == kTop) {
-    topDepth = static_cast<float>(j - 1) * face / static_cast<float>(n);
-    bottomDepth = static_cast<float>(j) * face / static_cast<float>(n);
-  } else {
-    const float t = (face - faceAbove) / static_cast<float>(n);
-    topDepth = faceAbove + static_cast<float>(j - 1) * t;
-    bottomDepth = faceAbove + static_cast<float>(j) * t;
-  }
-  CellPart part;
-  part.top = E - topDepth;
-  part.bottom = E - bottomDepth;
-  const float mid = (topDepth + bottomDepth) / 2;
-  const double own = Value(i, k);
-  if (j == h + 1) {
-    part.value = own;
-  } else if (j <= h) {
-    if (k == kTop) {
-      part.value = own;
-    } else {
-      const float above = k - 1 == kTop ? faceAbove / 2 : (Depth(i, k - 2) + faceAbove) / 2;
-      const float centre = (faceAbove + face) / 2;
-      part.value = Blend(own, Value(i, k - 1), std::fabs(mid - above), std::fabs(mid - centre));
-    }
-  } else {
-    if (k == CellCountOf(i)) {
-      part.value = own;
-    } else {
-      const float centre = k == kTop ? face / 2 : (faceAbove + face) / 2;
-      const float below = (face + Depth(i, k + 1)) / 2;
-      // (v(k + 1) a + v(k) b) / (a + b) with a the distance from the own centre.
-      part.value = Blend(own, Value(i, k + 1), std::fabs(mid - below), std::fabs(mid - centre));
-    }
-  }
-  return part;
+  return PartOf(FacesOf(i, k, KT), n, j, E);
 }
 
 int PartsPerCell(int16_t verticalSmoothing) {
@@ -260,7 +429,17 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
   };
   PartCache parts(KT, colourOf);
   std::vector<graphics::Surface::Edge> stepEdges;
-  PartRows rows(window);
+  // Every part's rows are converted with the scale in use, taken once.
+  const graphics::PixelMap map = window.Map();
+  ColumnRuns runs(window);
+  // The rows of the parts painted, by their place down the column painted last: the level surface
+  // of a reservoir gives its columns the same part elevations, which are not converted again.
+  struct PartRow {
+    float top = std::numeric_limits<float>::quiet_NaN(), bottom = std::numeric_limits<float>::quiet_NaN();
+    graphics::Surface::Edge topEdge, bottomEdge;
+  };
+  std::vector<PartRow> partRows;
+  std::vector<StepRun> stepRuns;
 
   AnimationTrace& trace = sections.trace;
   if (!printed) {
@@ -292,12 +471,16 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
       for (int step = 0; step <= m; ++step, x += ws) stepEdges[static_cast<size_t>(step)] = window.EdgeX(x);
     }
     const graphics::Surface::Edge columnRight = window.EdgeX(Edge(i + 1));
+    runs.BeginColumn(m);
     int n = PartsPerCell(s.verticalSmoothing);
     if (superSmooth) n = 9;
     const int kTop = KTopOf(i, KT), kTopUp = KTopOf(i - 1, KT), kTopDown = KTopOf(i + 1, KT);
-    const float surface = win.Surface(i);
+    const float surface = win.Surface(i), bottomDown = win.Bottom(i + 1);
+    // The column's largest value so far, read for every part.
+    double* const traceValue = printed ? nullptr : &trace.animationTraceValue(si, win.w);
     // From the column's centre to its neighbours' centres.
     const double upDistance = (Edge(i + 1) - Edge(i - 1)) / 2, downDistance = (Edge(i + 2) - Edge(i)) / 2;
+    size_t partIndex = 0;
     for (int k = std::max(kTop, 0); k <= WetCellsOf(i) && k <= kMaxLayers; ++k) {
       if (superSmooth) {
         const CellPart whole = SubdivideCellVertically(i, k, 1, 1, surface, KT);
@@ -316,8 +499,8 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
         const PartCache::Part& own = ownParts[sj];
         const CellPart& part = own.part;
         const double v = part.value;
-        if (!printed && std::fabs(v) > std::fabs(trace.animationTraceValue(si, win.w))) {
-          trace.animationTraceValue(si, win.w) = v;
+        if (traceValue != nullptr && std::fabs(v) > std::fabs(*traceValue)) {
+          *traceValue = v;
           trace.animationTraceTime(si, win.w) = day;
         }
         const int c0 = own.colour;
@@ -339,13 +522,24 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
           dDown = downDistance;
           cDown = downParts[sj].colour;
         }
-        if (y1 < win.Bottom(i + 1)) {
+        if (y1 < bottomDown) {
           dDown = half;
           vDown = v;
         }
-        const graphics::Surface::Edge top = rows.At(y1), bottom = rows.At(y2);
+        if (partIndex == partRows.size()) partRows.emplace_back();
+        PartRow& row = partRows[partIndex++];
+        if (!(row.top == y1)) {
+          row.top = y1;
+          row.topEdge = graphics::Surface::EdgeOfPixel(map.ToPixelY(y1));
+        }
+        if (!(row.bottom == y2)) {
+          row.bottom = y2;
+          row.bottomEdge = graphics::Surface::EdgeOfPixel(map.ToPixelY(y2));
+        }
+        const graphics::Surface::Edge& top = row.topEdge;
+        const graphics::Surface::Edge& bottom = row.bottomEdge;
         if (!printed && c0 == cDown && cDown == cUp) {
-          window.FillBox(stepEdges[0], top, columnRight, bottom, SectionColor(s.colorType, c0));
+          runs.AddBox(stepEdges[0], columnRight, SectionColor(s.colorType, c0), top, bottom);
           continue;
         }
         const double vL = dUp != 0 ? vUp + (dUp - half) * (v - vUp) / dUp : v;
@@ -355,38 +549,32 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
         double g = (v - vL) / half;
         double q = r * g * ws / 2;
         double dq = r * g * ws;
-        int runStart = 0;
-        int runColour = 0;
-        bool open = false;
-        for (int step = 1; step <= m; ++step) {
-          const int c = stepColour(b0 + q);
-          const size_t at = static_cast<size_t>(step - 1);
-          if (printed && banded) {
-            window.FillBox(stepEdges[at + 1], top, stepEdges[at], bottom, SectionColor(s.colorType, c));
-          } else if (!open) {
-            open = true;
-            runStart = step - 1;
-            runColour = c;
-          } else if (c != runColour) {
-            window.FillBox(stepEdges[static_cast<size_t>(runStart)], top, stepEdges[at], bottom,
-                           SectionColor(s.colorType, runColour));
-            runStart = step - 1;
-            runColour = c;
+        // The first half of the steps runs from the upstream value to the cell's, the second on
+        // to the downstream value.
+        stepRuns.clear();
+        AddSteps(stepRuns, 0, static_cast<size_t>(m / 2), b0, q, dq, !inValues, stepColour);
+        q -= dq / 2;
+        g = (vR - v) / half;
+        dq = r * g * ws;
+        q += dq / 2;
+        AddSteps(stepRuns, static_cast<size_t>(m / 2), static_cast<size_t>(m), b0, q, dq, !inValues, stepColour);
+        if (printed) {
+          for (const StepRun& run : stepRuns) {
+            const graphics::Color colour = SectionColor(s.colorType, run.colour);
+            if (!banded) {
+              window.FillBox(stepEdges[run.from], top, stepEdges[run.to], bottom, colour);
+              continue;
+            }
+            for (size_t at = run.from; at < run.to; ++at) window.FillBox(stepEdges[at + 1], top, stepEdges[at], bottom, colour);
           }
-          q += dq;
-          if (step == m / 2) {
-            q -= dq / 2;
-            g = (vR - v) / half;
-            dq = r * g * ws;
-            q += dq / 2;
-          }
+          continue;
         }
-        if (open) {
-          window.FillBox(stepEdges[static_cast<size_t>(runStart)], top, stepEdges[static_cast<size_t>(m)], bottom,
-                         SectionColor(s.colorType, runColour));
-        }
+        runs.BeginPart();
+        for (const StepRun& run : stepRuns) runs.AddRun(stepEdges[run.from], stepEdges[run.to], SectionColor(s.colorType, run.colour));
+        runs.EndPart(top, bottom);
       }
     }
+    runs.Flush();
     if (!printed) win.PrevSurface(i) = win.Surface(i);
   }
 }

@@ -347,6 +347,12 @@ TEST(SurfaceTest, ConvexPolygonRowsSpanTheRoundedEdgeCrossings) {
   // A steep edge stepping many rows per pixel and a flat one many pixels per row.
   both({{3, 1}, {9, 50}, {4, 50}}, Rgb(0, 200, 0));
   both({{10, 20}, {58, 23}, {10, 25}}, Rgb(0, 0, 200));
+  // Upright rectangles, which are filled as their boxes: level or upright edge first, past the
+  // picture's sides, one pixel high, and one pixel in all.
+  both({{-3, 30}, {12, 30}, {12, 41}, {-3, 41}}, Rgb(120, 0, 0));
+  both({{50, 45}, {50, 70}, {65, 70}, {65, 45}}, Rgb(0, 120, 0));
+  both({{25, 55}, {40, 55}, {40, 55}, {25, 55}}, Rgb(0, 0, 120));
+  both({{30, 2}, {30, 2}, {30, 2}, {30, 2}}, Rgb(120, 120, 0));
   for (int n = 0; n < 1500; ++n) {
     const int cx = beside.Next(kSize + 20) - 10, cy = beside.Next(kSize + 20) - 10;
     const int reach = n % 4 == 0 ? 30 : 5;
