@@ -313,19 +313,51 @@ struct Surface::Impl {
       FillRow(reinterpret_cast<QRgb*>(bits + (top + static_cast<qsizetype>(row)) * imageStride) + from, to - from + 1, rgb);
     }
   }
-  void ThinLine(int x1, int y1, int x2, int y2, Color color) {
-    const QRgb rgb = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
+  // A thin solid line inside the image, written straight into it.
+  void ThinLine(int x1, int y1, int x2, int y2, QRgb rgb) {
+    uchar* bits = Bits();
+    const qsizetype stride = imageStride;
     StepThinLine(x1, y1, x2, y2, [&](int x, int y) {
-      if (x >= 0 && x < imageWidth && y >= 0 && y < imageHeight) reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
+      if (InsideImage(x, y)) reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
     });
+  }
+  // One line between device pixels; solid says the line may be written straight into the image.
+  void DeviceLine(int a, int b, int c, int e, Color color, bool solid) {
+    if (solid && (a == c || b == e)) {
+      // A solid level or upright line is the rectangle its square-capped pen covers.
+      const int width = std::max<int>(1, drawWidth), low = (width - 1) / 2, high = width / 2;
+      FillSpans({std::min(a, c) - low, std::min(b, e) - low, std::max(a, c) + high, std::max(b, e) + high}, color);
+    } else if (solid && drawWidth <= 1 && std::abs(a - c) <= 1 && std::abs(b - e) <= 1) {
+      // A thin line to a neighbouring pixel is its two end pixels; curves of many points are
+      // mostly such steps.
+      FillSpans({a, b, a, b}, color);
+      FillSpans({c, e, c, e}, color);
+    } else if (solid && drawWidth <= 1 && InsideImage(a, b) && InsideImage(c, e)) {
+      // Lines reaching out of the image stay with the painter, which clips them its own way.
+      ThinLine(a, b, c, e, qRgb(RedOf(color), GreenOf(color), BlueOf(color)));
+    } else {
+      Paint([&](QPainter& painter) {
+        painter.setPen(Pen(color));
+        painter.drawLine(a, b, c, e);
+      });
+    }
+  }
+  // A box outlined with the thin solid pen, at least two pixels each way and inside the image, is
+  // written straight into it: a model grid outlines every cell of a frame.
+  bool CanOutlineDirectly(const PixelRect& area) const {
+    return CanWriteDirectly() && drawStyle == kDrawSolid && drawWidth <= 1 && area.left < area.right &&
+           area.top < area.bottom && InsideImage(area.left, area.top) && InsideImage(area.right, area.bottom);
   }
   // The spans of the rows of a convex polygon being filled, kept to spare an allocation per cell.
   std::vector<int> rowLeft, rowRight;
   bool InsideImage(int x, int y) const { return x >= 0 && x < imageWidth && y >= 0 && y < imageHeight; }
   void EndScreenPainting() const {
     writableBits = nullptr;
+    EndPainter();
+  }
+  // Before pixels are read: the image stays the surface's own, so the pixels kept for writing stay
+  // valid.
+  void EndPainter() const {
     if (screenPainter) {
       screenPainter->end();
       screenPainter.reset();
@@ -521,32 +553,22 @@ void Surface::Line(double x1, double y1, double x2, double y2, Color color) {
 }
 
 void Surface::LineInPixels(double px1, double py1, double px2, double py2, Color color) {
+  const PixelLine line{px1, py1, px2, py2};
+  LinesInPixels({&line, 1}, color);
+}
+
+void Surface::LinesInPixels(std::span<const PixelLine> lines, Color color) {
   Impl& d = *m_impl;
-  int a, b, c, e;
-  if (ToDevice(px1, a) && ToDevice(py1, b) && ToDevice(px2, c) && ToDevice(py2, e)) {
-    const bool solid = d.CanWriteDirectly() && d.drawStyle == kDrawSolid;
-    if (solid && (a == c || b == e)) {
-      // A solid level or upright line is the rectangle its square-capped pen covers.
-      const int width = std::max<int>(1, d.drawWidth), low = (width - 1) / 2, high = width / 2;
-      d.FillSpans({std::min(a, c) - low, std::min(b, e) - low, std::max(a, c) + high, std::max(b, e) + high},
-                  color);
-    } else if (solid && d.drawWidth <= 1 && std::abs(a - c) <= 1 && std::abs(b - e) <= 1) {
-      // A thin line to a neighbouring pixel is its two end pixels; curves of many points are
-      // mostly such steps.
-      d.FillSpans({a, b, a, b}, color);
-      d.FillSpans({c, e, c, e}, color);
-    } else if (solid && d.drawWidth <= 1 && d.InsideImage(a, b) && d.InsideImage(c, e)) {
-      // Lines reaching out of the image stay with the painter, which clips them its own way.
-      d.ThinLine(a, b, c, e, color);
-    } else {
-      d.Paint([&](QPainter& painter) {
-        painter.setPen(d.Pen(color));
-        painter.drawLine(a, b, c, e);
-      });
+  if (lines.empty()) return;
+  const bool solid = d.CanWriteDirectly() && d.drawStyle == kDrawSolid;
+  for (const PixelLine& line : lines) {
+    int a, b, c, e;
+    if (ToDevice(line.x1, a) && ToDevice(line.y1, b) && ToDevice(line.x2, c) && ToDevice(line.y2, e)) {
+      d.DeviceLine(a, b, c, e, color, solid);
     }
   }
-  d.penX = px2;
-  d.penY = py2;
+  d.penX = lines.back().x2;
+  d.penY = lines.back().y2;
 }
 
 Surface::Edge Surface::EdgeX(double x) const {
@@ -589,15 +611,25 @@ void Surface::Box(double x1, double y1, double x2, double y2, Color color, bool 
   int a, b, c, e;
   if (ToDevice(d.ToPixelX(x1), a) && ToDevice(d.ToPixelY(y1), b) && ToDevice(px2, c) &&
       ToDevice(py2, e)) {
-    const QRect rect(QPoint(std::min(a, c), std::min(b, e)), QPoint(std::max(a, c), std::max(b, e)));
-    d.Paint([&](QPainter& painter) {
-      const QBrush inside = d.FillBrush();
-      if (inside.style() != Qt::NoBrush) painter.fillRect(rect, inside);
-      painter.setPen(d.Pen(color));
-      painter.setBrush(Qt::NoBrush);
-      // An outline through the corner pixels themselves.
-      painter.drawRect(QRect(rect.topLeft(), QSize(rect.width() - 1, rect.height() - 1)));
-    });
+    const PixelRect area{std::min(a, c), std::min(b, e), std::max(a, c), std::max(b, e)};
+    if (d.CanOutlineDirectly(area)) {
+      // The painter's thin outline is the rectangle's four edge rows and columns of pixels.
+      if (d.fillStyle == kFillSolid) d.FillSpans(area, d.fill);
+      d.FillSpans({area.left, area.top, area.right, area.top}, color);
+      d.FillSpans({area.left, area.bottom, area.right, area.bottom}, color);
+      d.FillSpans({area.left, area.top, area.left, area.bottom}, color);
+      d.FillSpans({area.right, area.top, area.right, area.bottom}, color);
+    } else {
+      const QRect rect(QPoint(area.left, area.top), QPoint(area.right, area.bottom));
+      d.Paint([&](QPainter& painter) {
+        const QBrush inside = d.FillBrush();
+        if (inside.style() != Qt::NoBrush) painter.fillRect(rect, inside);
+        painter.setPen(d.Pen(color));
+        painter.setBrush(Qt::NoBrush);
+        // An outline through the corner pixels themselves.
+        painter.drawRect(QRect(rect.topLeft(), QSize(rect.width() - 1, rect.height() - 1)));
+      });
+    }
   }
   d.penX = px2;
   d.penY = py2;
@@ -643,7 +675,7 @@ Color Surface::Point(double x, double y) const {
   int a, b;
   if (!ToDevice(map.ToPixelX(x), a) || !ToDevice(map.ToPixelY(y), b)) return -1;
   if (!d.InsideImage(a, b)) return -1;
-  d.EndScreenPainting();
+  d.EndPainter();
   // The screen image is always 32-bit RGB, so its pixels are read straight from their row: an
   // overlay reads one per arrow.
   return FromQRgb(reinterpret_cast<const QRgb*>(d.image.constScanLine(b))[a]);
