@@ -30,6 +30,11 @@ struct PixelPoint {
   int y = 0;
 };
 
+// A line with its ends in pixels of a surface, fractions allowed.
+struct PixelLine {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 struct PrinterSetup {
   // A PDF file to print into; empty prints on the system's default printer.
   std::string pdfPath;
@@ -128,6 +133,9 @@ class Surface {
   void Line(double x1, double y1, double x2, double y2, Color color);
   // The same line with its ends given in pixels of this surface, fractions allowed.
   void LineInPixels(double px1, double py1, double px2, double py2, Color color);
+  // Lines in one colour drawn in turn as LineInPixels draws each, the current point left at the
+  // last one's end: an arrow's shaft and barbs are one call, their pen set up once.
+  void LinesInPixels(std::span<const PixelLine> lines, Color color);
   // A box between two corners: outlined in the colour, its inside painted as the fill style and
   // fill colour say; filled wholly in the colour when filled is true.
   void Box(double x1, double y1, double x2, double y2, Color color, bool filled);
@@ -178,6 +186,9 @@ class Surface {
   void PSet(double x, double y, Color color);
   // The colour of the pixel at (x, y); -1 outside the surface or on the printer.
   Color Point(double x, double y) const;
+  // The same two with the point given in pixels of this surface, for a caller that has it there.
+  void PSetInPixels(double px, double py, Color color);
+  Color PointInPixels(double px, double py) const;
   // A polygon given in pixels, outlined in the fore colour and filled as the fill style says.
   void Polygon(std::span<const PixelPoint> points);
   // A coordinate already in pixels as an edge, rounded as EdgeX and EdgeY round: for a caller that

@@ -73,7 +73,6 @@ void ArrowPen::Draw(double x1, double y1, double x2, double y2, graphics::Color 
   const graphics::PixelMap shaft = d.Map();
   const double tailX = shaft.ToPixelX(x1), tailY = shaft.ToPixelY(y1);
   const double tipX = shaft.ToPixelX(x2), tipY = shaft.ToPixelY(y2);
-  d.LineInPixels(tailX, tailY, tipX, tipY, colour);
   const graphics::PixelMap& twips = m_twips;
   const double tx = twips.FromPixelX(tipX), ty = twips.FromPixelY(tipY);
   // The overlay draws its shafts in the restored scale itself, where the tail is where the shaft
@@ -85,11 +84,12 @@ void ArrowPen::Draw(double x1, double y1, double x2, double y2, graphics::Color 
   const double D = std::hypot(sx, sy);
   const double u = D > 0 ? sx * m_head / D : 0, v = D > 0 ? sy * m_head / D : 0;
   const double headX = twips.ToPixelX(tx), headY = twips.ToPixelY(ty);
-  const auto barb = [&](double bx, double by) {
-    d.LineInPixels(headX, headY, twips.ToPixelX(bx), twips.ToPixelY(by), colour);
-  };
-  barb(tx + u * kCosA - v * kSinA + 0.5, ty + u * kSinA + v * kCosA + 0.5);
-  barb(tx + u * kCosA + v * kSinA + 0.5, ty + v * kCosA - u * kSinA + 0.5);
+  const double b1x = tx + u * kCosA - v * kSinA + 0.5, b1y = ty + u * kSinA + v * kCosA + 0.5;
+  const double b2x = tx + u * kCosA + v * kSinA + 0.5, b2y = ty + v * kCosA - u * kSinA + 0.5;
+  const graphics::PixelLine lines[] = {{tailX, tailY, tipX, tipY},
+                                       {headX, headY, twips.ToPixelX(b1x), twips.ToPixelY(b1y)},
+                                       {headX, headY, twips.ToPixelX(b2x), twips.ToPixelY(b2y)}};
+  d.LinesInPixels(lines, colour);
   // Switching to twips and restoring a scale already in use would leave the surface as it is.
   if (!restoredAlready) {
     d.SetScaleMode(graphics::ScaleMode::Twips);

@@ -177,9 +177,6 @@ TEST(SurfaceTest, DottedLineLeavesGaps) {
   EXPECT_LT(ink, 50);
 }
 
-// Lines and boxes of every kind the surface writes into the image itself (level, upright, to a
-// neighbouring pixel, filled boxes, dots) interleaved with lines the painter draws, each in its own
-// colour so that a change of order shows: the picture is the one the painter alone makes.
 // A white picture drawn with an aliased painter beside a screen surface of the same size in pixel
 // units, and the count of pixels where the two differ: the surface writes some shapes itself and
 // must set exactly the painter's pixels.
@@ -215,6 +212,10 @@ struct BesidePainter {
   Numbers numbers;
 };
 
+// Lines and boxes of every kind the surface writes into the image itself (level, upright, to a
+// neighbouring pixel, filled boxes, outlines with or without a filled inside, dots) interleaved
+// with ones the painter draws, each in its own colour so that a change of order shows: the picture
+// is the one the painter alone makes.
 TEST(SurfaceTest, PixelsWrittenDirectlyAreThePaintersPixels) {
   constexpr int kSize = 40;
   BesidePainter beside(kSize);
@@ -223,16 +224,33 @@ TEST(SurfaceTest, PixelsWrittenDirectlyAreThePaintersPixels) {
   auto next = [&](int range) { return beside.Next(range); };
   for (int n = 0; n < 3000; ++n) {
     const int x = next(kSize + 6) - 3, y = next(kSize + 6) - 3;
-    const int reach = n % 3 == 0 ? 12 : 1;
+    const int reach = n % 3 == 0 || n % 6 == 5 ? 12 : 1;
     const int x2 = x + next(2 * reach + 1) - reach, y2 = y + next(2 * reach + 1) - reach;
     const int16_t width = n % 7 == 0 ? 3 : 1;
     const Color colour = Rgb(n % 251, (n / 251) % 256, 90);
     const QColor qcolour(RedOf(colour), GreenOf(colour), BlueOf(colour));
     surface->SetDrawWidth(width);
-    switch (n % 5) {
+    QPen pen(qcolour);
+    pen.setWidth(width);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    const QRect box(QPoint(std::min(x, x2), std::min(y, y2)), QPoint(std::max(x, x2), std::max(y, y2)));
+    switch (n % 6) {
+      case 5: {
+        const bool inside = n % 4 == 1;
+        const Color fill = Rgb(30, n % 256, 200);
+        surface->SetFillStyle(inside ? kFillSolid : kFillTransparent);
+        surface->SetFillColor(fill);
+        surface->Box(x, y, x2, y2, colour, false);
+        if (inside) painter.fillRect(box, QColor(RedOf(fill), GreenOf(fill), BlueOf(fill)));
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(box.topLeft(), QSize(box.width() - 1, box.height() - 1)));
+        break;
+      }
       case 3:
         surface->Box(x, y, x2, y2, colour, true);
-        painter.fillRect(QRect(QPoint(std::min(x, x2), std::min(y, y2)), QPoint(std::max(x, x2), std::max(y, y2))), qcolour);
+        painter.fillRect(box, qcolour);
         break;
       case 4:
         surface->PSet(x, y, colour);
@@ -240,10 +258,6 @@ TEST(SurfaceTest, PixelsWrittenDirectlyAreThePaintersPixels) {
         break;
       default: {
         surface->Line(x, y, x2, y2, colour);
-        QPen pen(qcolour);
-        pen.setWidth(width);
-        pen.setCapStyle(Qt::SquareCap);
-        pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
         painter.drawLine(x, y, x2, y2);
       }
