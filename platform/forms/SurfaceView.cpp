@@ -69,4 +69,12 @@ void SurfaceView::Refresh() {
   if (Handle().widget) Handle().widget->repaint();
 }
 
+void SurfaceView::RefreshWith(std::span<const std::unique_ptr<SurfaceView>> others) {
+  // Marked first, the others are painted by the repaint of this one, with all of its form that
+  // waits to be painted.
+  for (const std::unique_ptr<SurfaceView>& view : others)
+    if (view && view->Visible() && view->Handle().widget) view->Handle().widget->update();
+  Refresh();
+}
+
 }  // namespace forms

@@ -226,7 +226,8 @@ TEST_F(Forms, APictureViewShowsItsPictureAndTheFormsBackgroundBeyondIt) {
   const QImage shown = view->grab().toImage();
   ASSERT_EQ(shown.size(), QSize(100, 80));
   EXPECT_EQ(shown.pixelColor(49, 39), QColor(200, 10, 20));
-  for (const QPoint at : {QPoint(50, 0), QPoint(0, 40), QPoint(99, 79)}) EXPECT_EQ(shown.pixelColor(at), background) << at.x() << "," << at.y();
+  for (const QPoint at : {QPoint(50, 0), QPoint(0, 40), QPoint(99, 79)})
+    EXPECT_EQ(shown.pixelColor(at), background) << at.x() << "," << at.y();
 }
 
 TEST_F(Forms, FocusMovesByCodeAndTheFormReportsTheControlHoldingIt) {
