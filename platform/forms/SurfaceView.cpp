@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 #include "platform/forms/FormsImpl.h"
@@ -14,12 +15,20 @@ namespace {
 class SurfaceWidget : public QWidget {
  public:
   SurfaceWidget(const SurfaceView& view, const graphics::Surface& surface, QWidget* parent)
-      : QWidget(parent), m_view(view), m_surface(surface) {}
+      : QWidget(parent), m_view(view), m_surface(surface) {
+    // The view paints every pixel of itself, so the form's background beneath it is never
+    // painted first: an animation repaints six full windows every step.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.drawImage(0, 0, graphics::ImageOf(m_surface));
+    const QImage& picture = graphics::ImageOf(m_surface);
+    painter.drawImage(0, 0, picture);
+    // Beyond a picture smaller than the view, the background the form would have shown.
+    for (const QRect& rest : QRegion(rect()).subtracted(QRegion(picture.rect())))
+      painter.fillRect(rest, palette().brush(backgroundRole()));
   }
   // Unset, presses pass through to the form beneath like the moves.
   void mousePressEvent(QMouseEvent* event) override {
@@ -58,6 +67,14 @@ SurfaceView::SurfaceView(Container& parent, const graphics::Surface& surface)
 
 void SurfaceView::Refresh() {
   if (Handle().widget) Handle().widget->repaint();
+}
+
+void SurfaceView::RefreshWith(std::span<const std::unique_ptr<SurfaceView>> others) {
+  // Marked first, the others are painted by the repaint of this one, with all of its form that
+  // waits to be painted.
+  for (const std::unique_ptr<SurfaceView>& view : others)
+    if (view && view->Visible() && view->Handle().widget) view->Handle().widget->update();
+  Refresh();
 }
 
 }  // namespace forms

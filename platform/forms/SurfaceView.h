@@ -2,6 +2,8 @@
 // A control that shows the picture of a screen drawing surface, as drawn so far. The surface is
 // the program's; the control only paints it, from its top-left corner, when asked.
 #include <functional>
+#include <memory>
+#include <span>
 
 #include "platform/forms/Control.h"
 
@@ -16,6 +18,9 @@ class SurfaceView : public Control {
   SurfaceView(Container& parent, const graphics::Surface& surface);
   // Paints the surface's current picture now.
   void Refresh();
+  // Paints this view and the shown ones of others over it now, in one pass: a repaint of each
+  // would wait for the display to take the one before.
+  void RefreshWith(std::span<const std::unique_ptr<SurfaceView>> others);
   // The pointer over the view, in pixels from its corner; buttons and shift as for a form's mouse.
   // Unset, the moves pass through to the form beneath.
   std::function<void(int button, int shift, double px, double py)> MouseMove;

@@ -7,6 +7,16 @@ namespace vesk {
 namespace {
 // The system window colour, the background of the form and its boxes.
 constexpr graphics::Color kWindowColor = graphics::kWhite;
+
+// A recording composes the form every frame at the same sizes: a new picture only when the size
+// changes, the one in use cleared otherwise.
+void ClearToSize(graphics::Surface& picture, int widthPixels, int heightPixels) {
+  widthPixels = std::max(1, widthPixels);
+  heightPixels = std::max(1, heightPixels);
+  if (picture.PixelWidth() != widthPixels || picture.PixelHeight() != heightPixels)
+    picture.Resize(widthPixels, heightPixels);
+  picture.Cls();
+}
 }  // namespace
 
 bigform::bigform() : Form("bigform"), m_canvas(graphics::Surface::ForScreen(1, 1)), m_view(*this, *m_canvas) {
@@ -34,23 +44,17 @@ void bigform::window1_Click(int) { Hide(); }
 
 void bigform::Cls() {
   Form_Load();
-  m_canvas->Resize(std::max(1, ToPixelsX(ScaleWidth())), std::max(1, ToPixelsY(ScaleHeight())));
-  m_canvas->Cls();
+  ClearToSize(*m_canvas, ToPixelsX(ScaleWidth()), ToPixelsY(ScaleHeight()));
   m_view.Move(0, 0, ScaleWidth(), ScaleHeight());
 }
 
 void bigform::PlaceBox(int index, double left, double top, double width, double height) {
   const size_t k = static_cast<size_t>(index);
   window1[k]->Move(left, top, width, height);
-  m_boxPictures[k]->Resize(std::max(1, ToPixelsX(width)), std::max(1, ToPixelsY(height)));
-  m_boxPictures[k]->Cls();
+  ClearToSize(*m_boxPictures[k], ToPixelsX(width), ToPixelsY(height));
   window1[k]->SetVisible(true);
 }
 
-void bigform::Refresh() {
-  m_view.Refresh();
-  for (const std::unique_ptr<forms::SurfaceView>& box : window1)
-    if (box->Visible()) box->Refresh();
-}
+void bigform::Refresh() { m_view.RefreshWith(window1); }
 
 }  // namespace vesk

@@ -270,11 +270,7 @@ void window1::SetMenuCaption(const std::string& name, const std::string& caption
   if (forms::MenuItem* menu = Menu(name)) menu->SetCaption(caption);
 }
 
-void window1::Refresh() {
-  m_picture.Refresh();
-  for (const std::unique_ptr<forms::SurfaceView>& box : Picture1)
-    if (box->Visible()) box->Refresh();
-}
+void window1::Refresh() { m_picture.RefreshWith(Picture1); }
 
 void window1::Show() { Form::Show(); }
 void window1::Hide() { Form::Hide(); }

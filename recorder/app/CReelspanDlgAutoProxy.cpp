@@ -172,10 +172,11 @@ void CReelspanDlgAutoProxy::CallMethod(const std::shared_ptr<IncomingCall>& call
     case kGetRecordState: return call->Reply(int16_t(d.RecordState()));
     case kCaptureSingleFrame: {
       if (d.RecordState() != Paused) return call->Reply(false);
-      const int32_t before = d.Engine().framesWritten();
-      // The frame is grabbed and written before the answer, so the caller may draw the next one.
-      d.Engine().OnSingleShot();
-      return call->Reply(d.Engine().framesWritten() > before);
+      // The screen is read before the answer, so the caller may draw its next frame at once;
+      // the frame is compressed and written while it does. A frame that cannot be written
+      // ends the recording, and the next call is refused.
+      call->Reply(d.Engine().TakeSingleFrame());
+      return d.Engine().WriteSingleFrame();
     }
     case kShowWindow:
       d.windowHidden = 0;

@@ -443,17 +443,29 @@ void CaptureEngine::GrabFrameLocked() {
 }
 
 void CaptureEngine::GrabSingleFrame() {
+  TakeSingleFrame();
+  WriteSingleFrame();
+}
+
+bool CaptureEngine::TakeSingleFrame() {
   // Frames grabbed before the pause and still waiting are discarded now rather than when their
   // messages come, so that the ring has room and the single frame is never dropped.
   for (int i = 0; i < FrameRing::kRotating; ++i) {
     if (m_ring.Busy(i)) m_ring.Free(i);
   }
-  {
-    std::lock_guard lock(m_grabLock);
-    m_grabEnabled = 0;
-    m_recordState.store(Recording, std::memory_order_release);
-    GrabFrameLocked();
-  }
+  std::lock_guard lock(m_grabLock);
+  m_grabEnabled = 0;
+  m_recordState.store(Recording, std::memory_order_release);
+  // With the ring empty, every single frame goes through its first slot: one frame's memory,
+  // still in the cache when the frame is compressed, rather than ten in turn.
+  m_grabIndex = -1;
+  m_writeIndex = -1;
+  const int32_t before = m_framesGrabbed.load();
+  GrabFrameLocked();
+  return m_framesGrabbed.load() > before;
+}
+
+void CaptureEngine::WriteSingleFrame() {
   WriteVideoFrame(0);
   SetRecordState(Paused);
   m_grabEnabled = 1;

@@ -51,7 +51,14 @@ class CaptureEngine {
   void OnEngineMessage(const EngineMessage& message);
   // kind 0 a grabbed frame is waiting, 2 a frame was dropped.
   void WriteVideoFrame(int kind);
+  // One frame while paused: grabbed, then written. A caller waiting on the grab alone (the
+  // automation's single frame) takes the two halves apart: the screen is read before it is
+  // answered, and the frame is compressed and written while it draws the next one. Between the
+  // halves the engine records with the timer's grabs held off; nothing else may run there.
   void GrabSingleFrame();
+  // True when a frame was read.
+  bool TakeSingleFrame();
+  void WriteSingleFrame();
   void OnSingleShot();
   // The area's corner moved while a recording runs: the next grabs read there.
   void MoveArea(int32_t startX, int32_t startY);

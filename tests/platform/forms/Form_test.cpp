@@ -211,6 +211,25 @@ TEST_F(Forms, MouseOverThePictureReachesTheFormInTheOrderOfAClickAndADoubleClick
                                             "click", "dblclick", "up 1/0 30,40"}));
 }
 
+TEST_F(Forms, APictureViewShowsItsPictureAndTheFormsBackgroundBeyondIt) {
+  forms::Form form("f");
+  form.Move(0, 0, 6000, 4500);
+  const std::unique_ptr<graphics::Surface> image = graphics::Surface::ForScreen(50, 40);
+  image->SetBackColor(graphics::Rgb(200, 10, 20));
+  image->Cls();
+  forms::SurfaceView picture(form, *image);
+  picture.Move(0, 0, 100 * 15, 80 * 15);  // twice the picture each way
+  QWidget* view = picture.Handle().widget;
+  const QColor background = view->palette().color(view->backgroundRole());
+  ASSERT_NE(background, QColor(200, 10, 20));
+  // Painted alone, as a repaint of the view paints it: nothing of the form is drawn beneath.
+  const QImage shown = view->grab().toImage();
+  ASSERT_EQ(shown.size(), QSize(100, 80));
+  EXPECT_EQ(shown.pixelColor(49, 39), QColor(200, 10, 20));
+  for (const QPoint at : {QPoint(50, 0), QPoint(0, 40), QPoint(99, 79)})
+    EXPECT_EQ(shown.pixelColor(at), background) << at.x() << "," << at.y();
+}
+
 TEST_F(Forms, FocusMovesByCodeAndTheFormReportsTheControlHoldingIt) {
   forms::Form form("f");
   forms::Panel panel(form);

@@ -7,11 +7,16 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <array>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
+#include "platform/forms/DisplaySync.h"
 #include "platform/forms/FormsImpl.h"
+#include "platform/graphics/Surface.h"
+#include "postprocessor/windows/WindowComposition.h"
 #include "tests/postprocessor/windows/PlotWindowFixture.h"
 
 namespace vesktest {
@@ -79,6 +84,38 @@ TEST_F(PlotWindowsOnScreen, ArrowKeysTypedIntoTheProfileWindowStepTheAnimationOn
   EXPECT_EQ(vesk::sections.windows.windowRecord[1], firstRecord + 2 * vesk::startup.frameSkip);
   EXPECT_NE(WindowOnScreen(Plot(1)), before) << "the new frame, DAY label and all, is on the screen";
   EXPECT_EQ(vesk::programFlags.currentWindow, 6);
+}
+
+TEST_F(PlotWindowsOnScreen, EveryCompositionForARecordingPutsEachWindowsPresentPictureOnTheScreen) {
+  ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb");
+  ASSERT_TRUE(StartOnSample());
+  Window().cmdgoplot_Click();
+  LetEventsRun(300);
+  vesk::bigform& big = forms->bigform;
+  // The first composition of a recording shows the form, which the display then exposes.
+  vesk::ComposeWindowsForRecording();
+  LetEventsRun(300);
+  const std::array<QColor, 2> marks = {QColor(255, 0, 255), QColor(0, 255, 0)};
+  for (const QColor& mark : marks) {
+    // A mark in each used window's picture, on the screen when the recorder reads it, right after
+    // the composition and the wait for the display: the composition itself puts it there.
+    for (int w = 1; w <= 4; ++w) {
+      graphics::Surface& canvas = Plot(w).Canvas();
+      canvas.SetScaleMode(graphics::ScaleMode::Pixels);
+      canvas.Box(0, 0, 20, 20, graphics::Rgb(mark.red(), mark.green(), mark.blue()), true);
+    }
+    vesk::ComposeWindowsForRecording();
+    forms::SyncWithDisplay();
+    for (int w = 1; w <= 4; ++w) {
+      const forms::SurfaceView& box = *big.window1[static_cast<size_t>(w - 1)];
+      ASSERT_TRUE(box.Visible()) << w;
+      const QPoint corner = box.Handle().widget->mapToGlobal(QPoint(0, 0));
+      const QImage shown =
+          QGuiApplication::primaryScreen()->grabWindow(0, corner.x() + 5, corner.y() + 5, 1, 1).toImage();
+      EXPECT_EQ(shown.pixelColor(0, 0), mark) << "window " << w << "'s box";
+    }
+  }
+  big.Hide();
 }
 
 }  // namespace

@@ -365,6 +365,26 @@ TEST(GrabSingleFrame, WhilePausedAddsExactlyOneFrameAndStaysPaused) {
   EXPECT_EQ(capturetest::ReadAviFrames(rig.file).chunks.size(), 2u);
 }
 
+TEST(GrabSingleFrame, InTwoHalvesTheScreenIsReadFirstAndWrittenAsRead) {
+  Rig rig;
+  rig.settings.Compressor = Code("DIB ");
+  ASSERT_TRUE(rig.engine.StartRecording(reelsp2::Paused, rig.settings));
+  for (int frame = 1; frame <= 3; ++frame) {
+    EXPECT_TRUE(rig.engine.TakeSingleFrame()) << frame;
+    EXPECT_EQ(rig.screen->grabs.size(), size_t(frame));
+    EXPECT_EQ(rig.engine.framesWritten(), frame - 1) << "nothing written before the second half";
+    rig.engine.WriteSingleFrame();
+    EXPECT_EQ(rig.engine.framesWritten(), frame);
+    EXPECT_EQ(rig.engine.RecordState(), reelsp2::Paused);
+    rig.host.Dispatch(rig.engine);  // the grab's own message writes nothing more
+    EXPECT_EQ(rig.engine.framesWritten(), frame);
+  }
+  rig.engine.StopRecording();
+  const capturetest::AviFrames avi = capturetest::ReadAviFrames(rig.file);
+  ASSERT_EQ(avi.chunks.size(), 3u);
+  for (size_t k = 0; k < 3; ++k) EXPECT_EQ(uint8_t(avi.chunks[k][0]), k + 1) << "each frame is its own screen read";
+}
+
 TEST(GrabSingleFrame, AFullRingLeftFromBeforeThePauseNeverDropsTheSingleFrame) {
   Rig rig;
   rig.settings.Compressor = Code("DIB ");
