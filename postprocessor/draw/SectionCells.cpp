@@ -68,19 +68,25 @@ struct CellFaces {
   double own = 0, above = 0, below = 0;
 };
 
-CellFaces FacesOf(int i, int k, int KT) {
-  const int kTop = KTopOf(i, KT);
+// A cell cut into one part, its middle, needs only its faces and its own value.
+CellFaces FacesOfWholeCell(int i, int k, int KT) {
   CellFaces c;
-  c.atTop = k == kTop;
-  c.atBottom = k == CellCountOf(i);
+  c.atTop = k == KTopOf(i, KT);
   c.face = Depth(i, k);
   c.faceAbove = Depth(i, k - 1);
+  c.own = Value(i, k);
+  return c;
+}
+
+CellFaces FacesOf(int i, int k, int KT) {
+  const int kTop = KTopOf(i, KT);
+  CellFaces c = FacesOfWholeCell(i, k, KT);
+  c.atBottom = k == CellCountOf(i);
   c.aboveCentre = k - 1 == kTop ? c.faceAbove / 2 : (Depth(i, k - 2) + c.faceAbove) / 2;
   c.centreFromAbove = (c.faceAbove + c.face) / 2;
   // The top cell's centre, seen from below, lies halfway down from the surface.
   c.centreFromBelow = c.atTop ? c.face / 2 : c.centreFromAbove;
   c.belowCentre = (c.face + Depth(i, k + 1)) / 2;
-  c.own = Value(i, k);
   c.above = Value(i, k - 1);
   c.below = Value(i, k + 1);
   return c;
@@ -358,7 +364,19 @@ bool BarrierAt(int item, int segment, int layer) {
 }  // namespace
 
 CellPart SubdivideCellVertically(int i, int k, int n, int j, float E, int KT) {
-  return PartOf(FacesOf(i, k, KT), n, j, E);
+  return PartOf(n == 1 ? FacesOfWholeCell(i, k, KT) : FacesOf(i, k, KT), n, j, E);
+}
+
+void SubdivideCell(int i, int k, float E, int KT, std::span<CellPart> parts) {
+  const int n = static_cast<int>(parts.size());
+  if (n == 1) {
+    // With the count known here the one part's arithmetic folds: an unsmoothed frame asks this
+    // for every cell.
+    parts[0] = PartOf(FacesOfWholeCell(i, k, KT), 1, 1, E);
+    return;
+  }
+  const CellFaces faces = FacesOf(i, k, KT);
+  for (int j = 1; j <= n; ++j) parts[static_cast<size_t>(j - 1)] = PartOf(faces, n, j, E);
 }
 
 int PartsPerCell(int16_t verticalSmoothing) {

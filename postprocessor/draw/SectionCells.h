@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "platform/graphics/Surface.h"
 
@@ -22,6 +23,8 @@ struct CellPart {
 // whose top layer is KT. The middle part takes the cell's value, the others a linear blend towards
 // the centre of the neighbouring cell, measured at the part's middle.
 CellPart SubdivideCellVertically(int i, int k, int n, int j, float E, int KT);
+// All parts.size() parts of the cell at once, its faces read once.
+void SubdivideCell(int i, int k, float E, int KT, std::span<CellPart> parts);
 
 // The pixel rows of the parts of a section as they are painted: a part's top is the bottom of the
 // part above it, and the columns of a section mostly share their layers' elevations, so a row

@@ -180,6 +180,7 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
   }
   boxes.reserve(parts * static_cast<size_t>(n));
   PartRows rows(window);
+  std::vector<CellPart> cellParts(static_cast<size_t>(n));
   for (int i = range.first; i <= range.last; ++i) {
     if (!ColumnInside(s, i)) continue;
     const size_t si = static_cast<size_t>(i);
@@ -197,8 +198,8 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
     bool extremeMet = false;
     const float surface = f.windowSurfaceElevation(sw, si);
     for (int k = f.segmentTopLayer[si] - KT + 1; k <= f.segmentWetCells[si]; ++k) {
-      for (int j = 1; j <= n; ++j) {
-        const CellPart part = SubdivideCellVertically(i, k, n, j, surface, KT);
+      SubdivideCell(i, k, surface, KT, cellParts);
+      for (const CellPart& part : cellParts) {
         if (trace != nullptr && std::fabs(part.value) > std::fabs(extreme)) {
           extreme = part.value;
           extremeMet = true;
