@@ -49,22 +49,31 @@ QString ToQString(const std::string& text) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// Fills count pixels from row on, four at a time: cells are a few pixels wide, so the loop's own
-// steps and a tail count as much as the stores. The last four may overlap the ones before them,
-// which writes the same colour twice instead of stepping through a tail; a row of a cell's width
-// is then two stores.
+// Fills count pixels from row on, four at a time; the last four may overlap the ones before them,
+// which writes the same colour twice instead of stepping through a tail.
 inline void FillRow(QRgb* row, int count, QRgb rgb) {
   if (count < 4) {
     for (int x = 0; x < count; ++x) row[x] = rgb;
     return;
   }
   const QRgb four[4] = {rgb, rgb, rgb, rgb};
-  if (count > 8) {
-    for (int x = 0; x + 4 < count; x += 4) std::memcpy(row + x, four, sizeof four);
-  } else {
-    std::memcpy(row, four, sizeof four);
-  }
+  for (int x = 0; x + 4 < count; x += 4) std::memcpy(row + x, four, sizeof four);
   std::memcpy(row + count - 4, four, sizeof four);
+}
+
+// Fills rows rows of count pixels from first on, stride pixels apart. Cells are a few pixels
+// wide, so the loop's own steps count as much as the stores: a row of four to eight pixels is two
+// stores, chosen once for all the rows.
+inline void FillRows(QRgb* first, qsizetype stride, int rows, int count, QRgb rgb) {
+  if (count >= 4 && count <= 8) {
+    const QRgb four[4] = {rgb, rgb, rgb, rgb};
+    for (int row = 0; row < rows; ++row, first += stride) {
+      std::memcpy(first, four, sizeof four);
+      std::memcpy(first + count - 4, four, sizeof four);
+    }
+    return;
+  }
+  for (int row = 0; row < rows; ++row, first += stride) FillRow(first, count, rgb);
 }
 
 // The fixed-point quotient of two 26.6 lengths in 16.16, truncated as the painter's line stepper
@@ -289,8 +298,8 @@ struct Surface::Impl {
     const int top = std::max(area.top, 0), bottom = std::min(area.bottom, imageHeight - 1);
     if (left > right || top > bottom) return;
     const QRgb rgb = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
-    uchar* bits = Bits();
-    for (int y = top; y <= bottom; ++y) FillRow(reinterpret_cast<QRgb*>(bits + y * imageStride) + left, right - left + 1, rgb);
+    const qsizetype stride = imageStride / static_cast<qsizetype>(sizeof(QRgb));
+    FillRows(reinterpret_cast<QRgb*>(Bits()) + top * stride + left, stride, bottom - top + 1, right - left + 1, rgb);
   }
   // Rows top, top + 1, ... each filled from its left to its right pixel; a row whose left lies
   // beyond its right is left alone. Rows lie inside the image.
@@ -317,8 +326,7 @@ struct Surface::Impl {
       const int top = std::max(std::min(box.top.device, box.bottom.device), 0);
       const int bottom = std::min(std::max(box.top.device, box.bottom.device), imageHeight - 1);
       const QRgb rgb = qRgb(RedOf(box.color), GreenOf(box.color), BlueOf(box.color));
-      QRgb* pixel = first + top * stride;
-      for (int y = top; y <= bottom; ++y, pixel += stride) FillRow(pixel, count, rgb);
+      FillRows(first + top * stride, stride, bottom - top + 1, count, rgb);
     }
   }
   // A thin solid line inside the image, written straight into it.
