@@ -60,7 +60,8 @@ double Blend(double own, double other, double a, double b) {
 }
 
 // What the parts of one cell are worked out from, read once for all its parts: its faces, the
-// depths of its centre and of the centres of the cells above and below, and the three values.
+// depths of its centre and of the centres of the cells above and below, and the three values. The
+// middle part, the only one of an unsmoothed cell, needs neither neighbour.
 struct CellFaces {
   bool atTop = false, atBottom = false;  // k is the column's top cell, its last cell
   float face = 0, faceAbove = 0;
@@ -68,19 +69,14 @@ struct CellFaces {
   double own = 0, above = 0, below = 0;
 };
 
-// A cell cut into one part, its middle, needs only its faces and its own value.
-CellFaces FacesOfWholeCell(int i, int k, int KT) {
+inline CellFaces FacesOf(int i, int k, int KT, bool neighbours) {
+  const int kTop = KTopOf(i, KT);
   CellFaces c;
-  c.atTop = k == KTopOf(i, KT);
+  c.atTop = k == kTop;
   c.face = Depth(i, k);
   c.faceAbove = Depth(i, k - 1);
   c.own = Value(i, k);
-  return c;
-}
-
-CellFaces FacesOf(int i, int k, int KT) {
-  const int kTop = KTopOf(i, KT);
-  CellFaces c = FacesOfWholeCell(i, k, KT);
+  if (!neighbours) return c;
   c.atBottom = k == CellCountOf(i);
   c.aboveCentre = k - 1 == kTop ? c.faceAbove / 2 : (Depth(i, k - 2) + c.faceAbove) / 2;
   c.centreFromAbove = (c.faceAbove + c.face) / 2;
@@ -92,7 +88,8 @@ CellFaces FacesOf(int i, int k, int KT) {
   return c;
 }
 
-// Part j of n of the cell, whose column's surface lies at E.
+// Part j of n of the cell, whose column's surface lies at E; faces read with their neighbours
+// unless j is the middle part.
 inline CellPart PartOf(const CellFaces& c, int n, int j, float E) {
   const int h = n / 2;
   float topDepth, bottomDepth;
@@ -175,7 +172,7 @@ class PartCache {
     Part* parts = column.parts.data() + sk * column.stride;
     if (column.counts[sk] != n) {
       column.counts[sk] = n;
-      const CellFaces faces = FacesOf(i, k, m_KT);
+      const CellFaces faces = FacesOf(i, k, m_KT, n > 1);
       for (int p = 1; p <= n; ++p) {
         Part& part = parts[p - 1];
         part.part = PartOf(faces, n, p, E);
@@ -364,7 +361,7 @@ bool BarrierAt(int item, int segment, int layer) {
 }  // namespace
 
 CellPart SubdivideCellVertically(int i, int k, int n, int j, float E, int KT) {
-  return PartOf(n == 1 ? FacesOfWholeCell(i, k, KT) : FacesOf(i, k, KT), n, j, E);
+  return PartOf(FacesOf(i, k, KT, j != n / 2 + 1), n, j, E);
 }
 
 void SubdivideCell(int i, int k, float E, int KT, std::span<CellPart> parts) {
@@ -372,10 +369,10 @@ void SubdivideCell(int i, int k, float E, int KT, std::span<CellPart> parts) {
   if (n == 1) {
     // With the count known here the one part's arithmetic folds: an unsmoothed frame asks this
     // for every cell.
-    parts[0] = PartOf(FacesOfWholeCell(i, k, KT), 1, 1, E);
+    parts[0] = PartOf(FacesOf(i, k, KT, false), 1, 1, E);
     return;
   }
-  const CellFaces faces = FacesOf(i, k, KT);
+  const CellFaces faces = FacesOf(i, k, KT, true);
   for (int j = 1; j <= n; ++j) parts[static_cast<size_t>(j - 1)] = PartOf(faces, n, j, E);
 }
 

@@ -133,6 +133,32 @@ TEST_F(SectionCellsTest, ABarrierStopsBlendingOnlyForItsLayers) {
   EXPECT_GT(Runs(45, 20, 40).size(), 1u);
 }
 
+// Columns of equal values are painted part box by part box, runs of them as one box: each column
+// still from its own surface down to its own bottom, and a damaged cell whose lower face lies
+// above its upper one leaves the cells above it whole.
+TEST_F(SectionCellsTest, BoxesOfEqualPartsKeepEachColumnsOwnRows) {
+  const graphics::Color white = graphics::kWhite;
+  portfolio.window[1].horizontalSmoothing = 1;
+  portfolio.window[1].verticalSmoothing = 3;
+  Column(1, 0, 20, {30, 30}, 100);
+  Column(2, 20, 40, {30, 30}, 90);
+  DrawSectionCells(*window, 1, 1, 2, 0, 254, 1, 7);
+  const graphics::Color level = window->Point(10, 85);
+  EXPECT_NE(level, white);
+  EXPECT_EQ(window->Point(10, 95), level) << "column 1 below its surface at 100";
+  EXPECT_EQ(window->Point(10, 75), white) << "column 1 ends at 80";
+  EXPECT_EQ(window->Point(30, 95), white) << "column 2 starts at 90";
+  EXPECT_EQ(window->Point(30, 75), level);
+
+  SetUp();
+  portfolio.window[1].horizontalSmoothing = 1;
+  portfolio.window[1].verticalSmoothing = 3;
+  Column(1, 0, 20, {30, 30, 30});
+  sections.cells.cellInterfaceDepths(1, 3) = 15;
+  DrawSectionCells(*window, 1, 1, 1, 0, 254, 1, 7);
+  for (const double y : {99.0, 90.0, 80.5, 80.0}) EXPECT_NE(window->Point(10, y), white) << y;
+}
+
 TEST_F(SectionCellsTest, SmoothedStepsBeyondTheScaleTakeItsEndLevels) {
   portfolio.window[1].horizontalSmoothing = 3;
   Column(1, 0, 20, {-100});
