@@ -850,13 +850,6 @@ void Surface::Polygon(std::span<const PixelPoint> points) {
   });
 }
 
-Surface::Edge Surface::EdgeOfPixel(double pixel) {
-  Edge edge;
-  edge.pixel = pixel;
-  edge.valid = ToDevice(pixel, edge.device);
-  return edge;
-}
-
 void Surface::PaintPicture(const Surface& source, double x, double y) {
   Impl& d = *m_impl;
   if (source.m_impl->isPrinter) return;

@@ -156,6 +156,7 @@ class Surface {
     explicit Edges(const PixelMap& map) : m_map(map) {}
     Edge X(double x) const { return Of(m_map.ToPixelX(x)); }
     Edge Y(double y) const { return Of(m_map.ToPixelY(y)); }
+    // A coordinate already in pixels, rounded as EdgeX and EdgeY round.
     static Edge Of(double pixel) {
       Edge edge;
       edge.pixel = pixel;
@@ -191,10 +192,6 @@ class Surface {
   Color PointInPixels(double px, double py) const;
   // A polygon given in pixels, outlined in the fore colour and filled as the fill style says.
   void Polygon(std::span<const PixelPoint> points);
-  // A coordinate already in pixels as an edge, rounded as EdgeX and EdgeY round: for a caller that
-  // converts the many coordinates of a frame with a PixelMap of its own (Map()), which spares
-  // asking the surface for its scale on each.
-  static Edge EdgeOfPixel(double pixel);
   // Copies the whole picture of another screen surface with its top-left corner at (x, y).
   void PaintPicture(const Surface& source, double x, double y);
 

@@ -73,7 +73,7 @@ bool Inside(const Cell& c, const PlotWindowSettings& s) {
 
 graphics::PixelPoint PixelOf(const graphics::PixelMap& map, const Corner& c) {
   using graphics::Surface;
-  const Surface::Edge x = Surface::EdgeOfPixel(map.ToPixelX(c.x)), y = Surface::EdgeOfPixel(map.ToPixelY(c.y));
+  const Surface::Edge x = Surface::Edges::Of(map.ToPixelX(c.x)), y = Surface::Edges::Of(map.ToPixelY(c.y));
   if (x.valid && y.valid) return {x.device, y.device};
   auto round = [](double v) { return static_cast<int>(std::lround(std::clamp(v, -1.0e7, 1.0e7))); };
   return {round(x.pixel), round(y.pixel)};

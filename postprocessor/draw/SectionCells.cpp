@@ -545,11 +545,11 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
         PartRow& row = partRows[partIndex++];
         if (!(row.top == y1)) {
           row.top = y1;
-          row.topEdge = graphics::Surface::EdgeOfPixel(map.ToPixelY(y1));
+          row.topEdge = graphics::Surface::Edges::Of(map.ToPixelY(y1));
         }
         if (!(row.bottom == y2)) {
           row.bottom = y2;
-          row.bottomEdge = graphics::Surface::EdgeOfPixel(map.ToPixelY(y2));
+          row.bottomEdge = graphics::Surface::Edges::Of(map.ToPixelY(y2));
         }
         const graphics::Surface::Edge& top = row.topEdge;
         const graphics::Surface::Edge& bottom = row.bottomEdge;

@@ -3,10 +3,7 @@
 // and below, and the section painted part by part, with or without steps blended across the
 // column from the neighbouring columns. Read from the section state the renderers fill
 // (postprocessor/state/sections.h) for the current window.
-#include <array>
-#include <bit>
 #include <cstdint>
-#include <limits>
 #include <span>
 
 #include "platform/graphics/Surface.h"
@@ -25,35 +22,6 @@ struct CellPart {
 CellPart SubdivideCellVertically(int i, int k, int n, int j, float E, int KT);
 // All parts.size() parts of the cell at once, its faces read once.
 void SubdivideCell(int i, int k, float E, int KT, std::span<CellPart> parts);
-
-// The pixel rows of the parts of a section as they are painted: a part's top is the bottom of the
-// part above it, and the columns of a section mostly share their layers' elevations, so a row
-// worked out once is handed back for the same elevation instead of being converted again. Good
-// for one frame in one scale.
-class PartRows {
- public:
-  explicit PartRows(const graphics::Surface& surface) : m_edges(surface.EdgesInScale()) {
-    for (Entry& entry : m_entries) entry.y = std::numeric_limits<float>::quiet_NaN();
-  }
-  graphics::Surface::Edge At(float y) {
-    const uint32_t bits = std::bit_cast<uint32_t>(y);
-    Entry& entry = m_entries[(bits * 0x9E3779B1u) >> 24];
-    if (entry.y == y) return entry.edge;
-    // Handed back from the conversion, not read back from the table it was just stored in.
-    const graphics::Surface::Edge edge = m_edges.Y(y);
-    entry = {y, edge};
-    return edge;
-  }
-
- private:
-  static constexpr size_t kEntries = 256;  // indexed by the top 8 bits of a 32-bit hash
-  struct Entry {
-    float y;
-    graphics::Surface::Edge edge;
-  };
-  graphics::Surface::Edges m_edges;
-  std::array<Entry, kEntries> m_entries;
-};
 
 // Parts per cell of an Animation window by its vertical smoothing 0..3: 1, 3, 5, 7.
 int PartsPerCell(int16_t verticalSmoothing);

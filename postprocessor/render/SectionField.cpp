@@ -1,7 +1,10 @@
 #include "postprocessor/render/SectionField.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/base/Numbers.h"
@@ -151,6 +154,35 @@ base::Result<SectionRange, SectionError> BuildSectionField(int item, int w, cons
 }
 
 namespace {
+
+// The pixel rows of the parts of a section as they are painted: a part's top is the bottom of the
+// part above it, and the columns of a section mostly share their layers' elevations, so a row
+// worked out once is handed back for the same elevation instead of being converted again. Good
+// for one frame in one scale.
+class PartRows {
+ public:
+  explicit PartRows(const graphics::Surface& surface) : m_edges(surface.EdgesInScale()) {
+    for (Entry& entry : m_entries) entry.y = std::numeric_limits<float>::quiet_NaN();
+  }
+  graphics::Surface::Edge At(float y) {
+    const uint32_t bits = std::bit_cast<uint32_t>(y);
+    Entry& entry = m_entries[(bits * 0x9E3779B1u) >> 24];
+    if (entry.y == y) return entry.edge;
+    // Handed back from the conversion, not read back from the table it was just stored in.
+    const graphics::Surface::Edge edge = m_edges.Y(y);
+    entry = {y, edge};
+    return edge;
+  }
+
+ private:
+  static constexpr size_t kEntries = 256;  // indexed by the top 8 bits of a 32-bit hash
+  struct Entry {
+    float y;
+    graphics::Surface::Edge edge;
+  };
+  graphics::Surface::Edges m_edges;
+  std::array<Entry, kEntries> m_entries;
+};
 
 // One box per part; the trace is kept only when given
 // (a printed page keeps none).
