@@ -76,52 +76,45 @@ bool ToDevice(double value, int& out) {
   return true;
 }
 
-// The fixed-point quotient of two 26.6 lengths in 16.16, as the painter's line stepper forms it.
+// The fixed-point quotient of two 26.6 lengths in 16.16, truncated as the painter's line stepper
+// forms it in integers. Within the pixel limit the dividend stays far below 2^53, where a quotient
+// of doubles truncates to the same integer, and the division is quicker in doubles.
 int FixedQuotient(int num, int den) {
-  if (std::abs(num) > 0x7fff) return static_cast<int>(static_cast<long long>(num) * (1 << 16) / den);
-  return num * (1 << 16) / den;
+  return static_cast<int>(static_cast<double>(num) * (1 << 16) / den);
 }
 
-// The pixels of a one-pixel solid line between two pixel centres, as the painter's aliased
-// stepper sets them with square caps: the caps reach half a pixel past each end, the longer axis
-// is stepped one pixel at a time and the other in 16.16 fixed point. Written by hand, a frame's
-// tens of thousands of short arrow strokes cost what their pixels cost.
-template <class Put>
-void StepThinLine(int x1, int y1, int x2, int y2, Put put) {
-  int X1 = x1 * 64, Y1 = y1 * 64, X2 = x2 * 64, Y2 = y2 * 64;
-  const bool steep = std::abs(X2 - X1) < std::abs(Y2 - Y1);
-  // Step along y for a steep line, with the roles of the axes swapped back when writing.
-  if (steep) {
-    std::swap(X1, Y1);
-    std::swap(X2, Y2);
-  }
-  if (X1 > X2) {
-    std::swap(X1, X2);
-    std::swap(Y1, Y2);
-  }
+// How the painter's aliased stepper sets the pixels of a one-pixel solid line between two pixel
+// centres with square caps: the caps reach half a pixel past each end, the longer axis (y for a
+// steep line) is stepped one pixel at a time from first to before end, and the other in 16.16
+// fixed point from minor by inc.
+struct ThinLineSteps {
+  bool steep = false;
+  int first = 0, end = 0, minor = 0, inc = 0;
+};
+
+// Worked out without branches on the line's direction, which would be guessed wrong for arrow
+// strokes of every direction.
+ThinLineSteps StepsOfThinLine(int x1, int y1, int x2, int y2) {
+  ThinLineSteps steps;
+  const int ax = x1 * 64, ay = y1 * 64, bx = x2 * 64, by = y2 * 64;
+  steps.steep = std::abs(bx - ax) < std::abs(by - ay);
+  const int majorA = steps.steep ? ay : ax, minorA = steps.steep ? ax : ay;
+  const int majorB = steps.steep ? by : bx, minorB = steps.steep ? bx : by;
+  const bool back = majorA > majorB;
+  int X1 = back ? majorB : majorA, Y1 = back ? minorB : minorA;
+  int X2 = back ? majorA : majorB, Y2 = back ? minorA : minorB;
   const int inc = FixedQuotient(Y2 - Y1, X2 - X1);
   int minor = Y1 * (1 << 10);
   X1 -= 32;
   minor -= inc >> 1;
   X2 += 32;
-  int major = (X1 + 32) >> 6;
-  const int end = (X2 + 32) >> 6;
-  if (major == end) return;
+  steps.first = (X1 + 32) >> 6;
+  steps.end = (X2 + 32) >> 6;
   const int round = inc > 0 ? 32 : 0;
-  minor += ((major * (1 << 6)) + round - X1) * inc >> 6;
-  // One loop per direction: arrow strokes are a few pixels long, and a test per pixel costs as
-  // much as the store.
-  if (steep) {
-    do {
-      put(minor >> 16, major);
-      minor += inc;
-    } while (++major < end);
-  } else {
-    do {
-      put(major, minor >> 16);
-      minor += inc;
-    } while (++major < end);
-  }
+  minor += ((steps.first * (1 << 6)) + round - X1) * inc >> 6;
+  steps.minor = minor;
+  steps.inc = inc;
+  return steps;
 }
 
 // Pixels from left to right and top to bottom, both ends included.
@@ -314,12 +307,17 @@ struct Surface::Impl {
     }
   }
   // A thin solid line inside the image, written straight into it.
+  // Both ends lie inside the image, and so does every pixel between them: the stepped axis runs
+  // from one end's pixel to the other's, and the other axis never passes either end's.
   void ThinLine(int x1, int y1, int x2, int y2, QRgb rgb) {
-    uchar* bits = Bits();
-    const qsizetype stride = imageStride;
-    StepThinLine(x1, y1, x2, y2, [&](int x, int y) {
-      if (InsideImage(x, y)) reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
-    });
+    const ThinLineSteps steps = StepsOfThinLine(x1, y1, x2, y2);
+    // One loop for both directions, the axes' roles given by the steps through the image.
+    const qsizetype majorStep = steps.steep ? imageStride : 4, minorStep = steps.steep ? 4 : imageStride;
+    uchar* pixel = Bits() + steps.first * majorStep;
+    int minor = steps.minor;
+    for (int major = steps.first; major < steps.end; ++major, pixel += majorStep, minor += steps.inc) {
+      *reinterpret_cast<QRgb*>(pixel + (minor >> 16) * minorStep) = rgb;
+    }
   }
   // One line between device pixels; solid says the line may be written straight into the image.
   void DeviceLine(int a, int b, int c, int e, Color color, bool solid) {
@@ -652,9 +650,12 @@ void Surface::Circle(double x, double y, double radius, Color color) {
 }
 
 void Surface::PSet(double x, double y, Color color) {
+  const PixelMap map = m_impl->Map();
+  PSetInPixels(map.ToPixelX(x), map.ToPixelY(y), color);
+}
+
+void Surface::PSetInPixels(double px, double py, Color color) {
   Impl& d = *m_impl;
-  const PixelMap map = d.Map();
-  const double px = map.ToPixelX(x), py = map.ToPixelY(y);
   d.penX = px;
   d.penY = py;
   int a, b;
@@ -669,11 +670,15 @@ void Surface::PSet(double x, double y, Color color) {
 }
 
 Color Surface::Point(double x, double y) const {
+  const PixelMap map = m_impl->Map();
+  return PointInPixels(map.ToPixelX(x), map.ToPixelY(y));
+}
+
+Color Surface::PointInPixels(double px, double py) const {
   const Impl& d = *m_impl;
   if (d.isPrinter) return -1;
-  const PixelMap map = d.Map();
   int a, b;
-  if (!ToDevice(map.ToPixelX(x), a) || !ToDevice(map.ToPixelY(y), b)) return -1;
+  if (!ToDevice(px, a) || !ToDevice(py, b)) return -1;
   if (!d.InsideImage(a, b)) return -1;
   d.EndPainter();
   // The screen image is always 32-bit RGB, so its pixels are read straight from their row: an

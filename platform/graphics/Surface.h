@@ -156,6 +156,9 @@ class Surface {
   void PSet(double x, double y, Color color);
   // The colour of the pixel at (x, y); -1 outside the surface or on the printer.
   Color Point(double x, double y) const;
+  // The same two with the point given in pixels of this surface, for a caller that has it there.
+  void PSetInPixels(double px, double py, Color color);
+  Color PointInPixels(double px, double py) const;
   // A polygon given in pixels, outlined in the fore colour and filled as the fill style says.
   void Polygon(std::span<const PixelPoint> points);
   // Copies the whole picture of another screen surface with its top-left corner at (x, y).

@@ -159,11 +159,13 @@ class VectorField {
       return;
     }
     // Light grey over the darkest tenth of the scale, where black would not show.
-    const graphics::Color pixel = m_window.Point(xc, yc);
+    const graphics::PixelMap map = m_window.Map();
+    const double px = map.ToPixelX(xc), py = map.ToPixelY(yc);
+    const graphics::Color pixel = m_window.PointInPixels(px, py);
     const bool dark = m_levelOf(pixel) < colorScale.scaleColorCount / 10.0;
     m_arrows.Draw(xc, yc, xt, yt, dark ? graphics::PaletteColor(kLightGrey) : graphics::kBlack);
-    // The cell's own colour stays at its centre, where the next overlay reads it.
-    if (pixel >= 0) m_window.PSet(xc, yc, pixel);
+    // The cell's own colour goes back to the pixel it was read from, where the next overlay reads it.
+    if (pixel >= 0) m_window.PSetInPixels(px, py, pixel);
   }
 
   int m_device;
