@@ -231,9 +231,12 @@ TEST(SurfaceTest, PixelsWrittenDirectlyAreThePaintersPixels) {
     const QRect box(QPoint(std::min(x, x2), std::min(y, y2)), QPoint(std::max(x, x2), std::max(y, y2)));
     switch (n % 6) {
       case 5: {
-        const bool inside = n % 4 == 1;
+        // Every fill style but the transparent one paints the inside.
+        const int16_t styles[] = {kFillTransparent, kFillSolid, 4};
+        const int16_t style = styles[(n / 6) % 3];
+        const bool inside = style != kFillTransparent;
         const Color fill = Rgb(30, n % 256, 200);
-        surface->SetFillStyle(inside ? kFillSolid : kFillTransparent);
+        surface->SetFillStyle(style);
         surface->SetFillColor(fill);
         surface->Box(x, y, x2, y2, colour, false);
         if (inside) painter.fillRect(box, QColor(RedOf(fill), GreenOf(fill), BlueOf(fill)));
