@@ -52,11 +52,11 @@ QString ToQString(const std::string& text) {
 }
 
 // std::lround for values within the pixel limit, without the library call: a frame rounds the
-// corners of tens of thousands of cells. Both the whole part and the rest are exact there.
+// corners of tens of thousands of cells and the ends of as many arrow strokes. Adding the largest
+// double below one half, signed as the value, and truncating rounds every value below 2^52 half
+// away from zero: a rest just below one half stays below one after the addition.
 int RoundHalfAway(double value) {
-  const int whole = static_cast<int>(value);
-  const double rest = value - whole;
-  return whole + static_cast<int>(rest >= 0.5) - static_cast<int>(rest <= -0.5);
+  return static_cast<int>(value + std::copysign(0.49999999999999994, value));
 }
 
 // Fills count pixels from row on, two at a time: cells are a few pixels wide, so the loop's own

@@ -206,6 +206,24 @@ struct BesidePainter {
   unsigned seed = 7;
 };
 
+// A point in pixels lands on the pixel its coordinates round to, halves away from zero, as
+// std::lround rounds them: the doubles just below a half stay on the lower pixel.
+TEST(SurfaceTest, PixelCoordinatesRoundHalfAwayFromZero) {
+  const double belowHalf = std::nextafter(0.5, 0.0);
+  const double cases[] = {0.0, belowHalf, 0.5, 2.5, std::nextafter(2.5, 0.0), 3.5, std::nextafter(3.5, 9.0),
+                          8.25, 8.75, std::nextafter(9.5, 0.0), 9.5};
+  for (const double value : cases) {
+    auto surface = Surface::ForScreen(12, 12);
+    surface->PSetInPixels(value, value, kBlack);
+    const int expected = static_cast<int>(std::lround(value));
+    EXPECT_EQ(surface->PointInPixels(expected, expected), kBlack) << value;
+    int black = 0;
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 12; ++x) black += surface->PointInPixels(x, y) == kBlack;
+    EXPECT_EQ(black, 1) << value;
+  }
+}
+
 // Lines and boxes of every kind the surface writes into the image itself (level, upright, to a
 // neighbouring pixel, filled boxes, outlines with or without a filled inside, dots) interleaved
 // with ones the painter draws, each in its own colour so that a change of order shows: the picture
