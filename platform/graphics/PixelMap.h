@@ -2,10 +2,30 @@
 // How a scale maps onto a surface's pixels: the scale's left and top corner and its extent in its
 // own units, over the surface's size in pixels. The surface converts every coordinate with it; a
 // caller that converts many points in a scale the surface is not set to keeps one of its own.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace graphics {
+
+// Far beyond any page, yet safe to hand to integer pixel calls.
+inline constexpr double kPixelLimit = 1.0e7;
+
+// std::lround for values within the pixel limit, without the library call: a frame rounds the
+// corners of tens of thousands of cells and the ends of as many arrow strokes. Adding the largest
+// double below one half, signed as the value, and truncating rounds every value below 2^52 half
+// away from zero: a rest just below one half stays below one after the addition.
+inline int RoundHalfAway(double value) {
+  return static_cast<int>(value + std::copysign(0.49999999999999994, value));
+}
+
+// A coordinate in pixels as the integer pixel calls take it; false for NaN and infinities, which
+// would otherwise turn into undefined integers.
+inline bool ToDevice(double value, int& out) {
+  if (!std::isfinite(value)) return false;
+  out = RoundHalfAway(std::clamp(value, -kPixelLimit, kPixelLimit));
+  return true;
+}
 
 class PixelMap {
  public:

@@ -29,8 +29,6 @@ namespace {
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kScreenDpi = 96.0;
 constexpr int kPrinterDpi = 600;
-// Far beyond any page, yet safe to hand to integer pixel calls.
-constexpr double kPixelLimit = 1.0e7;
 
 // Fonts need a GUI application object; programs make one at start, tests and tools may not.
 void EnsureGuiApplication() {
@@ -51,29 +49,22 @@ QString ToQString(const std::string& text) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// std::lround for values within the pixel limit, without the library call: a frame rounds the
-// corners of tens of thousands of cells and the ends of as many arrow strokes. Adding the largest
-// double below one half, signed as the value, and truncating rounds every value below 2^52 half
-// away from zero: a rest just below one half stays below one after the addition.
-int RoundHalfAway(double value) {
-  return static_cast<int>(value + std::copysign(0.49999999999999994, value));
-}
-
-// Fills count pixels from row on, two at a time: cells are a few pixels wide, so the loop's own
-// steps count as much as the stores.
-void FillRow(QRgb* row, int count, QRgb rgb) {
-  const uint64_t pair = static_cast<uint64_t>(rgb) << 32 | rgb;
-  int x = 0;
-  for (; x + 2 <= count; x += 2) std::memcpy(row + x, &pair, sizeof pair);
-  if (x < count) row[x] = rgb;
-}
-
-// A coordinate that can be handed to the integer pixel calls; false for NaN and infinities, which
-// would otherwise turn into undefined integers.
-bool ToDevice(double value, int& out) {
-  if (!std::isfinite(value)) return false;
-  out = RoundHalfAway(std::clamp(value, -kPixelLimit, kPixelLimit));
-  return true;
+// Fills count pixels from row on, four at a time: cells are a few pixels wide, so the loop's own
+// steps and a tail count as much as the stores. The last four may overlap the ones before them,
+// which writes the same colour twice instead of stepping through a tail; a row of a cell's width
+// is then two stores.
+inline void FillRow(QRgb* row, int count, QRgb rgb) {
+  if (count < 4) {
+    for (int x = 0; x < count; ++x) row[x] = rgb;
+    return;
+  }
+  const QRgb four[4] = {rgb, rgb, rgb, rgb};
+  if (count > 8) {
+    for (int x = 0; x + 4 < count; x += 4) std::memcpy(row + x, four, sizeof four);
+  } else {
+    std::memcpy(row, four, sizeof four);
+  }
+  std::memcpy(row + count - 4, four, sizeof four);
 }
 
 // The fixed-point quotient of two 26.6 lengths in 16.16, truncated as the painter's line stepper
@@ -179,7 +170,13 @@ struct Surface::Impl {
 
   // The scale in use, or the one of a mode; a user scale keeps its corners while another mode is in
   // use. Every coordinate is converted with it.
-  PixelMap Map() const { return MapOf(mode); }
+  // Kept until the scale, the mode or the size changes: a frame converts hundreds of thousands of
+  // coordinates in one scale.
+  const PixelMap& Map() const {
+    if (!mapInUse) mapInUse = MapOf(mode);
+    return *mapInUse;
+  }
+  mutable std::optional<PixelMap> mapInUse;
   PixelMap MapOf(ScaleMode of) const {
     const int width = PixelWidth(), height = PixelHeight();
     if (of == ScaleMode::User) return {scaleLeft, scaleTop, scaleWidth, scaleHeight, width, height};
@@ -306,7 +303,24 @@ struct Surface::Impl {
       FillRow(reinterpret_cast<QRgb*>(bits + (top + static_cast<qsizetype>(row)) * imageStride) + from, to - from + 1, rgb);
     }
   }
-  // A thin solid line inside the image, written straight into it.
+  // One column of boxes, each box's rows filled in turn between the column's edges.
+  void FillColumn(const Surface::BoxColumn& column) {
+    if (!column.left.valid || !column.right.valid) return;
+    const int left = std::max(std::min(column.left.device, column.right.device), 0);
+    const int right = std::min(std::max(column.left.device, column.right.device), imageWidth - 1);
+    if (left > right) return;
+    const int count = right - left + 1;
+    const qsizetype stride = imageStride / static_cast<qsizetype>(sizeof(QRgb));
+    QRgb* const first = reinterpret_cast<QRgb*>(Bits()) + left;
+    for (const Surface::ColumnBox& box : column.boxes) {
+      if (!box.top.valid || !box.bottom.valid) continue;
+      const int top = std::max(std::min(box.top.device, box.bottom.device), 0);
+      const int bottom = std::min(std::max(box.top.device, box.bottom.device), imageHeight - 1);
+      const QRgb rgb = qRgb(RedOf(box.color), GreenOf(box.color), BlueOf(box.color));
+      QRgb* pixel = first + top * stride;
+      for (int y = top; y <= bottom; ++y, pixel += stride) FillRow(pixel, count, rgb);
+    }
+  }
   // Both ends lie inside the image, and so does every pixel between them: the stepped axis runs
   // from one end's pixel to the other's, and the other axis never passes either end's.
   void ThinLine(int x1, int y1, int x2, int y2, QRgb rgb) {
@@ -374,7 +388,6 @@ Surface::Surface(const PrinterSetup& setup) : m_impl(std::make_unique<Impl>()) {
   d.isPrinter = true;
   d.setup = setup;
   d.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  d.printerPixels.reset();
   d.printer->setResolution(kPrinterDpi);
   d.printer->setPageOrientation(QPageLayout::Portrait);
   if (!setup.documentName.empty()) d.printer->setDocName(ToQString(setup.documentName));
@@ -426,6 +439,7 @@ void Surface::Resize(int widthPixels, int heightPixels) {
   d.imageWidth = d.image.width();
   d.imageHeight = d.image.height();
   d.imageStride = d.image.bytesPerLine();
+  d.mapInUse.reset();
   const int dotsPerMeter = static_cast<int>(std::lround(kScreenDpi / 0.0254));
   d.image.setDotsPerMeterX(dotsPerMeter);
   d.image.setDotsPerMeterY(dotsPerMeter);
@@ -441,11 +455,13 @@ void Surface::SetScale(double left, double top, double right, double bottom) {
   d.scaleTop = map->Top();
   d.scaleWidth = map->Width();
   d.scaleHeight = map->Height();
+  d.mapInUse.reset();
 }
 
 void Surface::SetScaleMode(ScaleMode mode) {
   // Returning to the user scale keeps the last corners set.
   m_impl->mode = mode;
+  m_impl->mapInUse.reset();
 }
 
 ScaleMode Surface::GetScaleMode() const { return m_impl->mode; }
@@ -569,19 +585,11 @@ void Surface::LinesInPixels(std::span<const PixelLine> lines, Color color) {
   d.penY = lines.back().y2;
 }
 
-Surface::Edge Surface::EdgeX(double x) const {
-  Edge edge;
-  edge.pixel = m_impl->ToPixelX(x);
-  edge.valid = ToDevice(edge.pixel, edge.device);
-  return edge;
-}
+Surface::Edge Surface::EdgeX(double x) const { return Edges::Of(m_impl->ToPixelX(x)); }
 
-Surface::Edge Surface::EdgeY(double y) const {
-  Edge edge;
-  edge.pixel = m_impl->ToPixelY(y);
-  edge.valid = ToDevice(edge.pixel, edge.device);
-  return edge;
-}
+Surface::Edge Surface::EdgeY(double y) const { return Edges::Of(m_impl->ToPixelY(y)); }
+
+Surface::Edges Surface::EdgesInScale() const { return Edges(m_impl->Map()); }
 
 void Surface::FillBox(const Edge& x1, const Edge& y1, const Edge& x2, const Edge& y2, Color color) {
   Impl& d = *m_impl;
@@ -597,6 +605,24 @@ void Surface::FillBox(const Edge& x1, const Edge& y1, const Edge& x2, const Edge
   }
   d.penX = x2.pixel;
   d.penY = y2.pixel;
+}
+
+void Surface::FillColumns(std::span<const BoxColumn> columns) {
+  Impl& d = *m_impl;
+  if (!d.CanWriteDirectly()) {
+    for (const BoxColumn& column : columns) {
+      for (const ColumnBox& box : column.boxes) FillBox(column.left, box.top, column.right, box.bottom, box.color);
+    }
+    return;
+  }
+  for (const BoxColumn& column : columns) d.FillColumn(column);
+  // The current point FillBox leaves: the last box's corner.
+  for (auto column = columns.rbegin(); column != columns.rend(); ++column) {
+    if (column->boxes.empty()) continue;
+    d.penX = column->right.pixel;
+    d.penY = column->boxes.back().bottom.pixel;
+    break;
+  }
 }
 
 void Surface::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
@@ -821,6 +847,7 @@ int16_t Surface::Orientation() const {
 void Surface::SetOrientation(int16_t orientation) {
   if (!m_impl->isPrinter) return;
   m_impl->printerPixels.reset();
+  m_impl->mapInUse.reset();
   m_impl->printer->setPageOrientation(orientation == kLandscape ? QPageLayout::Landscape
                                                                 : QPageLayout::Portrait);
 }

@@ -149,9 +149,39 @@ class Surface {
   };
   Edge EdgeX(double x) const;
   Edge EdgeY(double y) const;
+  // The same conversions without a call each, for painters of many boxes: good while the scale,
+  // its mode and the surface's size stay as they were.
+  class Edges {
+   public:
+    explicit Edges(const PixelMap& map) : m_map(map) {}
+    Edge X(double x) const { return Of(m_map.ToPixelX(x)); }
+    Edge Y(double y) const { return Of(m_map.ToPixelY(y)); }
+    static Edge Of(double pixel) {
+      Edge edge;
+      edge.pixel = pixel;
+      edge.valid = ToDevice(pixel, edge.device);
+      return edge;
+    }
+
+   private:
+    PixelMap m_map;
+  };
+  Edges EdgesInScale() const;
   // The box Box(x1, y1, x2, y2, color, true) fills, given by its edges; leaves the current point
   // at (x2, y2) as Box does.
   void FillBox(const Edge& x1, const Edge& y1, const Edge& x2, const Edge& y2, Color color);
+  // Columns of boxes, each column's boxes sharing its x edges, filled as FillBox would fill them
+  // one after another, column by column: the parts of a section, tens of thousands a frame, cost
+  // one call for all instead of one each.
+  struct ColumnBox {
+    Edge top, bottom;
+    Color color = 0;
+  };
+  struct BoxColumn {
+    Edge left, right;
+    std::span<const ColumnBox> boxes;
+  };
+  void FillColumns(std::span<const BoxColumn> columns);
   void Circle(double x, double y, double radius, Color color);
   void PSet(double x, double y, Color color);
   // The colour of the pixel at (x, y); -1 outside the surface or on the printer.

@@ -7,25 +7,6 @@
 
 namespace vesk {
 
-int ColorIndexForValue(double value, double start, double end, const ColorScale& scale) {
-  // The level is an index of the scale's tables, so a count read from a file cannot reach past them.
-  const int n = std::min<int>(scale.scaleColorCount, static_cast<int>(scale.scaleColor.Upper()));
-  if (start < end) {
-    if (value <= start) return 1;
-    if (value >= end) return n;
-  } else {
-    if (value <= end) return n;
-    if (value >= start) return 1;
-  }
-  // Only a value strictly between unequal limits gets here, or one that is not a number. The level
-  // is the whole part of the rounded position; from 1 up, truncation is that whole part, and is
-  // cheaper than floor in a call made for every cell part.
-  const double index = 1 + (value - start) * (n - 1) / (end - start) + 0.5;
-  if (!(index >= 1)) return 1;
-  if (index >= n + 1) return n;
-  return static_cast<int>(index);
-}
-
 namespace {
 
 // The next active break after `after`, or 0 when there is none.
@@ -106,10 +87,6 @@ namespace {
 bool IsPlotWindow(int window) { return window >= 1 && window <= kPlotWindows; }
 
 }  // namespace
-
-int ColorIndexForValue(double value, double start, double end) {
-  return ColorIndexForValue(value, start, end, colorScale);
-}
 
 void BandColorForValue(double value, int16_t& colour) {
   const int w = programFlags.currentWindow;

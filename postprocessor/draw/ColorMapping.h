@@ -2,6 +2,7 @@
 // Turns a value into a colour: a level of the blended colour scale, or the colour number of the
 // band of a window's band table that holds it. Lookups on shared state; they draw nothing and do
 // not allocate, since the painters call them for every cell part.
+#include <algorithm>
 #include <cstdint>
 
 #include "postprocessor/runfiles/PlotWindowSettings.h"
@@ -11,8 +12,25 @@ namespace vesk {
 
 // Level 1..scaleColorCount of the value on the scale from start to end (end may lie below start).
 // Equal limits divide nothing: values at or below give the top level, values above level 1. A
-// value that is not a number gets level 1.
-int ColorIndexForValue(double value, double start, double end, const ColorScale& scale);
+// value that is not a number gets level 1. Inline: called for every cell part of a frame.
+inline int ColorIndexForValue(double value, double start, double end, const ColorScale& scale) {
+  // The level is an index of the scale's tables, so a count read from a file cannot reach past them.
+  const int n = std::min<int>(scale.scaleColorCount, static_cast<int>(scale.scaleColor.Upper()));
+  if (start < end) {
+    if (value <= start) return 1;
+    if (value >= end) return n;
+  } else {
+    if (value <= end) return n;
+    if (value >= start) return 1;
+  }
+  // Only a value strictly between unequal limits gets here, or one that is not a number. The level
+  // is the whole part of the rounded position; from 1 up, truncation is that whole part, and is
+  // cheaper than floor.
+  const double index = 1 + (value - start) * (n - 1) / (end - start) + 0.5;
+  if (!(index >= 1)) return 1;
+  if (index >= n + 1) return n;
+  return static_cast<int>(index);
+}
 
 // The colour number (of the program palette) of the band of the window's band table that holds the
 // value; a value on a break takes the band beyond it. When no band holds it, colour is left as it
@@ -25,7 +43,9 @@ void SelectColorPalette(int16_t colorOption, ColorScale& scale);
 
 // The same on the program state: the scale in use, and the band table and colour option of the
 // current window or of the given window 1..6 (any other number does nothing).
-int ColorIndexForValue(double value, double start, double end);
+inline int ColorIndexForValue(double value, double start, double end) {
+  return ColorIndexForValue(value, start, end, colorScale);
+}
 void BandColorForValue(double value, int16_t& colour);
 void SelectColorPalette(int window);
 

@@ -3,6 +3,8 @@
 // and below, and the section painted part by part, with or without steps blended across the
 // column from the neighbouring columns. Read from the section state the renderers fill
 // (postprocessor/state/sections.h) for the current window.
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 
@@ -21,24 +23,33 @@ struct CellPart {
 // the centre of the neighbouring cell, measured at the part's middle.
 CellPart SubdivideCellVertically(int i, int k, int n, int j, float E, int KT);
 
-// The pixel rows of the parts of a section column as they are painted top down: a part's top is
-// the bottom of the part above it, so the row last worked out is handed back for the same
-// elevation instead of being converted again.
+// The pixel rows of the parts of a section as they are painted: a part's top is the bottom of the
+// part above it, and the columns of a section mostly share their layers' elevations, so a row
+// worked out once is handed back for the same elevation instead of being converted again. Good
+// for one frame in one scale.
 class PartRows {
  public:
-  explicit PartRows(const graphics::Surface& surface) : m_surface(surface) {}
+  explicit PartRows(const graphics::Surface& surface) : m_edges(surface.EdgesInScale()) {
+    for (Entry& entry : m_entries) entry.y = std::numeric_limits<float>::quiet_NaN();
+  }
   graphics::Surface::Edge At(float y) {
-    if (!(y == m_y)) {
-      m_y = y;
-      m_edge = m_surface.EdgeY(y);
-    }
-    return m_edge;
+    const uint32_t bits = std::bit_cast<uint32_t>(y);
+    Entry& entry = m_entries[(bits * 0x9E3779B1u) >> 24];
+    if (entry.y == y) return entry.edge;
+    // Handed back from the conversion, not read back from the table it was just stored in.
+    const graphics::Surface::Edge edge = m_edges.Y(y);
+    entry = {y, edge};
+    return edge;
   }
 
  private:
-  const graphics::Surface& m_surface;
-  float m_y = std::numeric_limits<float>::quiet_NaN();
-  graphics::Surface::Edge m_edge;
+  static constexpr size_t kEntries = 256;  // indexed by the top 8 bits of a 32-bit hash
+  struct Entry {
+    float y;
+    graphics::Surface::Edge edge;
+  };
+  graphics::Surface::Edges m_edges;
+  std::array<Entry, kEntries> m_entries;
 };
 
 // Parts per cell of an Animation window by its vertical smoothing 0..3: 1, 3, 5, 7.

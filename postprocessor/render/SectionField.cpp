@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -151,7 +152,8 @@ base::Result<SectionRange, SectionError> BuildSectionField(int item, int w, cons
 
 namespace {
 
-// One box per part; the trace is kept only when given (a printed page keeps none).
+// One box per part; the trace is kept only when given
+// (a printed page keeps none).
 void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int KT, double day,
                 AnimationTrace* trace) {
   const size_t sw = static_cast<size_t>(w);
@@ -159,13 +161,32 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
   const SectionFrameState& f = sections.frame;
   const int n = PartsPerCell(s.verticalSmoothing);
   const bool paint = s.hydrographFlag != 2 && (s.colorType == 0 || s.colorType == 1);
+  // Read once: the boxes written for every part could, for all the compiler knows, change them.
+  const float yMin = s.yMin, yMax = s.yMax;
+  const bool banded = s.colorType == 1;
+  const double start = f.colorScaleStart, end = f.colorScaleEnd;
+  // The whole section goes to the surface at once.
+  std::vector<graphics::Surface::ColumnBox> boxes;
+  struct Column {
+    graphics::Surface::Edge left, right;
+    size_t first;
+  };
+  std::vector<Column> columns;
+  // Sized once: the section's parts are a few megabytes, which growing by steps would copy over and over.
+  size_t parts = 0;
+  for (int i = range.first; i <= range.last; ++i) {
+    const size_t si = static_cast<size_t>(i);
+    parts += static_cast<size_t>(std::max(0, f.segmentWetCells[si] - (f.segmentTopLayer[si] - KT)));
+  }
+  boxes.reserve(parts * static_cast<size_t>(n));
+  PartRows rows(window);
   for (int i = range.first; i <= range.last; ++i) {
     if (!ColumnInside(s, i)) continue;
     const size_t si = static_cast<size_t>(i);
     const float left = f.segmentEdgeDistance[si], right = f.segmentEdgeDistance[si + 1];
     // Every part of the column shares its x edges: they are turned into pixels once.
     const graphics::Surface::Edge x1 = window.EdgeX(left), x2 = window.EdgeX(right);
-    PartRows rows(window);
+    columns.push_back({x1, x2, boxes.size()});
     if (trace != nullptr) {
       trace->animationTraceFirst[sw] = range.first;
       trace->animationTraceLast[sw] = range.last;
@@ -182,16 +203,16 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
           extreme = part.value;
           extremeMet = true;
         }
-        if (!paint || part.top < s.yMin || part.top > s.yMax || part.bottom < s.yMin || part.bottom > s.yMax) continue;
+        if (!paint || part.top < yMin || part.top > yMax || part.bottom < yMin || part.bottom > yMax) continue;
         int number = 0;
-        if (s.colorType == 1) {
+        if (banded) {
           int16_t band = 0;
           BandColorForValue(part.value, band);
           number = band;
         } else {
-          number = ColorIndexForValue(part.value, f.colorScaleStart, f.colorScaleEnd);
+          number = ColorIndexForValue(part.value, start, end);
         }
-        window.FillBox(x1, rows.At(part.top), x2, rows.At(part.bottom), SectionColor(s.colorType, number));
+        boxes.push_back({rows.At(part.top), rows.At(part.bottom), SectionColor(s.colorType, number)});
       }
     }
     if (extremeMet) {
@@ -199,6 +220,13 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
       trace->animationTraceTime(si, sw) = day;
     }
   }
+  std::vector<graphics::Surface::BoxColumn> filled;
+  filled.reserve(columns.size());
+  for (size_t c = 0; c < columns.size(); ++c) {
+    const size_t end = c + 1 < columns.size() ? columns[c + 1].first : boxes.size();
+    filled.push_back({columns[c].left, columns[c].right, std::span(boxes).subspan(columns[c].first, end - columns[c].first)});
+  }
+  window.FillColumns(filled);
 }
 
 }  // namespace

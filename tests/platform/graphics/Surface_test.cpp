@@ -180,6 +180,16 @@ TEST(SurfaceTest, DottedLineLeavesGaps) {
 // A white picture drawn with an aliased painter beside a screen surface of the same size in pixel
 // units, and the count of pixels where the two differ: the surface writes some shapes itself and
 // must set exactly the painter's pixels.
+// Pseudo-random numbers, the same on every run.
+struct Numbers {
+  // One below range.
+  int Next(int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+  }
+  unsigned seed = 7;
+};
+
 struct BesidePainter {
   explicit BesidePainter(int size) : surface(Surface::ForScreen(size, size)), reference(size, size, QImage::Format_RGB32) {
     surface->SetScaleMode(ScaleMode::Pixels);
@@ -195,15 +205,11 @@ struct BesidePainter {
       for (int x = 0; x < reference.width(); ++x) differing += picture.pixel(x, y) != reference.pixel(x, y);
     return differing;
   }
-  // A pseudo-random number below range, the same on every run.
-  int Next(int range) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
-  }
+  int Next(int range) { return numbers.Next(range); }
   std::unique_ptr<Surface> surface;
   QImage reference;
   QPainter painter;
-  unsigned seed = 7;
+  Numbers numbers;
 };
 
 // A point in pixels lands on the pixel its coordinates round to, halves away from zero, as
@@ -279,6 +285,47 @@ TEST(SurfaceTest, PixelsWrittenDirectlyAreThePaintersPixels) {
     }
   }
   EXPECT_EQ(beside.Differing(), 0);
+}
+
+// Columns of boxes given together fill what the same boxes filled one by one fill, whatever the
+// boxes' order down a column, shared or reversed edges, edges outside the image or not numbers.
+TEST(SurfaceTest, ColumnsOfBoxesFillWhatTheirBoxesFillOneByOne) {
+  constexpr int kSize = 120;
+  Numbers seeds;
+  auto batched = Surface::ForScreen(kSize, kSize), single = Surface::ForScreen(kSize, kSize);
+  for (auto* surface : {batched.get(), single.get()}) surface->SetScale(-10, 130, 110, -10);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (int frame = 0; frame < 40; ++frame) {
+    std::vector<std::vector<Surface::ColumnBox>> boxes(12);
+    std::vector<Surface::BoxColumn> columns;
+    for (size_t c = 0; c < boxes.size(); ++c) {
+      double left = seeds.Next(130) - 15;
+      const double right = left + (frame % 3 == 0 ? -1 : 1) * seeds.Next(20);
+      if (c == 5) left = nan;
+      const int order = seeds.Next(3);  // down the image, up it, or anywhere
+      double y = order == 1 ? -15 : 135;
+      for (int b = 0; b < 25; ++b) {
+        const double height = seeds.Next(12) * 0.7;
+        double top = y, bottom = order == 1 ? y + height : y - height;
+        if (order == 2) top = seeds.Next(150) - 15, bottom = top - height;
+        y = bottom;
+        if (seeds.Next(40) == 0) bottom = nan;
+        boxes[c].push_back({batched->EdgeY(top), batched->EdgeY(bottom), Rgb(frame * 5, static_cast<int>(c) * 20, b * 9)});
+        single->FillBox(single->EdgeX(left), single->EdgeY(top), single->EdgeX(right), single->EdgeY(bottom),
+                        boxes[c].back().color);
+      }
+      columns.push_back({batched->EdgeX(left), batched->EdgeX(right), boxes[c]});
+    }
+    batched->FillColumns(columns);
+    EXPECT_EQ(batched->CurrentX(), single->CurrentX());
+    EXPECT_EQ(batched->CurrentY(), single->CurrentY());
+  }
+  const QImage& a = ImageOf(*batched);
+  const QImage& b = ImageOf(*single);
+  int differing = 0;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+  EXPECT_EQ(differing, 0);
 }
 
 // Long strokes step in wide fixed-point values, and ones starting or ending at the image's edge
