@@ -12,11 +12,11 @@ namespace graphics {
 inline constexpr double kPixelLimit = 1.0e7;
 
 // std::lround for values within the pixel limit, without the library call: a frame rounds the
-// corners of tens of thousands of cells. Both the whole part and the rest are exact there.
+// corners of tens of thousands of cells and the ends of as many arrow strokes. Adding the largest
+// double below one half, signed as the value, and truncating rounds every value below 2^52 half
+// away from zero: a rest just below one half stays below one after the addition.
 inline int RoundHalfAway(double value) {
-  const int whole = static_cast<int>(value);
-  const double rest = value - whole;
-  return whole + static_cast<int>(rest >= 0.5) - static_cast<int>(rest <= -0.5);
+  return static_cast<int>(value + std::copysign(0.49999999999999994, value));
 }
 
 // A coordinate in pixels as the integer pixel calls take it; false for NaN and infinities, which

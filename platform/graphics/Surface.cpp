@@ -647,7 +647,7 @@ void Surface::Box(double x1, double y1, double x2, double y2, Color color, bool 
     const PixelRect area{std::min(a, c), std::min(b, e), std::max(a, c), std::max(b, e)};
     if (d.CanOutlineDirectly(area)) {
       // The painter's thin outline is the rectangle's four edge rows and columns of pixels.
-      if (d.fillStyle == kFillSolid) d.FillSpans(area, d.fill);
+      if (d.fillStyle != kFillTransparent) d.FillSpans(area, d.fill);
       d.FillSpans({area.left, area.top, area.right, area.top}, color);
       d.FillSpans({area.left, area.bottom, area.right, area.bottom}, color);
       d.FillSpans({area.left, area.top, area.left, area.bottom}, color);

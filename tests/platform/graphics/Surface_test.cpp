@@ -212,6 +212,24 @@ struct BesidePainter {
   Numbers numbers;
 };
 
+// A point in pixels lands on the pixel its coordinates round to, halves away from zero, as
+// std::lround rounds them: the doubles just below a half stay on the lower pixel.
+TEST(SurfaceTest, PixelCoordinatesRoundHalfAwayFromZero) {
+  const double belowHalf = std::nextafter(0.5, 0.0);
+  const double cases[] = {0.0, belowHalf, 0.5, 2.5, std::nextafter(2.5, 0.0), 3.5, std::nextafter(3.5, 9.0),
+                          8.25, 8.75, std::nextafter(9.5, 0.0), 9.5};
+  for (const double value : cases) {
+    auto surface = Surface::ForScreen(12, 12);
+    surface->PSetInPixels(value, value, kBlack);
+    const int expected = static_cast<int>(std::lround(value));
+    EXPECT_EQ(surface->PointInPixels(expected, expected), kBlack) << value;
+    int black = 0;
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 12; ++x) black += surface->PointInPixels(x, y) == kBlack;
+    EXPECT_EQ(black, 1) << value;
+  }
+}
+
 // Lines and boxes of every kind the surface writes into the image itself (level, upright, to a
 // neighbouring pixel, filled boxes, outlines with or without a filled inside, dots) interleaved
 // with ones the painter draws, each in its own colour so that a change of order shows: the picture
@@ -237,9 +255,12 @@ TEST(SurfaceTest, PixelsWrittenDirectlyAreThePaintersPixels) {
     const QRect box(QPoint(std::min(x, x2), std::min(y, y2)), QPoint(std::max(x, x2), std::max(y, y2)));
     switch (n % 6) {
       case 5: {
-        const bool inside = n % 4 == 1;
+        // Every fill style but the transparent one paints the inside.
+        const int16_t styles[] = {kFillTransparent, kFillSolid, 4};
+        const int16_t style = styles[(n / 6) % 3];
+        const bool inside = style != kFillTransparent;
         const Color fill = Rgb(30, n % 256, 200);
-        surface->SetFillStyle(inside ? kFillSolid : kFillTransparent);
+        surface->SetFillStyle(style);
         surface->SetFillColor(fill);
         surface->Box(x, y, x2, y2, colour, false);
         if (inside) painter.fillRect(box, QColor(RedOf(fill), GreenOf(fill), BlueOf(fill)));
