@@ -71,9 +71,8 @@ bool Inside(const Cell& c, const PlotWindowSettings& s) {
   return c.leftBottom.x >= s.xMin && c.rightBottom.x <= s.xMax && c.leftBottom.y >= s.yMin && c.rightTop.y <= s.yMax;
 }
 
-graphics::PixelPoint PixelOf(const graphics::PixelMap& map, const Corner& c) {
-  using graphics::Surface;
-  const Surface::Edge x = Surface::Edges::Of(map.ToPixelX(c.x)), y = Surface::Edges::Of(map.ToPixelY(c.y));
+graphics::PixelPoint PixelOf(const graphics::Surface::Edges& edges, const Corner& c) {
+  const graphics::Surface::Edge x = edges.X(c.x), y = edges.Y(c.y);
   if (x.valid && y.valid) return {x.device, y.device};
   auto round = [](double v) { return static_cast<int>(std::lround(std::clamp(v, -1.0e7, 1.0e7))); };
   return {round(x.pixel), round(y.pixel)};
@@ -84,17 +83,17 @@ graphics::PixelPoint PixelOf(const graphics::PixelMap& map, const Corner& c) {
 // the surface's scale, taken once.
 class CornerPixels {
  public:
-  explicit CornerPixels(const graphics::Surface& surface) : m_map(surface.Map()) {}
+  explicit CornerPixels(const graphics::Surface& surface) : m_edges(surface.EdgesInScale()) {}
   graphics::PixelPoint Bottom(const Corner& c, bool left) {
     const Kept& kept = m_top[left ? 0 : 1];
     if (kept.valid && kept.corner.x == c.x && kept.corner.y == c.y) return kept.pixel;
-    return PixelOf(m_map, c);
+    return PixelOf(m_edges, c);
   }
   // Kept field by field: a copy of the whole corner reads, in one load, the halves of a cell
   // just written by separate stores, which stalls the processor on every cell.
   graphics::PixelPoint Top(const Corner& c, bool left) {
     Kept& kept = m_top[left ? 0 : 1];
-    const graphics::PixelPoint pixel = PixelOf(m_map, c);
+    const graphics::PixelPoint pixel = PixelOf(m_edges, c);
     kept.corner.x = c.x;
     kept.corner.y = c.y;
     kept.pixel = pixel;
@@ -108,7 +107,7 @@ class CornerPixels {
     graphics::PixelPoint pixel;
     bool valid = false;
   };
-  const graphics::PixelMap m_map;
+  const graphics::Surface::Edges m_edges;
   std::array<Kept, 2> m_top;
 };
 

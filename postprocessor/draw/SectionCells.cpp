@@ -445,7 +445,7 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
   PartCache parts(KT, colourOf);
   std::vector<graphics::Surface::Edge> stepEdges;
   // Every part's rows are converted with the scale in use, taken once.
-  const graphics::PixelMap map = window.Map();
+  const graphics::Surface::Edges rowEdges = window.EdgesInScale();
   ColumnRuns runs(window);
   // The rows of the parts painted, by their place down the column painted last: the level surface
   // of a reservoir gives its columns the same part elevations, which are not converted again.
@@ -545,11 +545,11 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
         PartRow& row = partRows[partIndex++];
         if (!(row.top == y1)) {
           row.top = y1;
-          row.topEdge = graphics::Surface::Edges::Of(map.ToPixelY(y1));
+          row.topEdge = rowEdges.Y(y1);
         }
         if (!(row.bottom == y2)) {
           row.bottom = y2;
-          row.bottomEdge = graphics::Surface::Edges::Of(map.ToPixelY(y2));
+          row.bottomEdge = rowEdges.Y(y2);
         }
         const graphics::Surface::Edge& top = row.topEdge;
         const graphics::Surface::Edge& bottom = row.bottomEdge;
