@@ -46,6 +46,8 @@ class PixelMap {
   double Top() const { return m_top; }
   double Width() const { return m_width; }
   double Height() const { return m_height; }
+  int PixelWidth() const { return m_pixelWidth; }
+  int PixelHeight() const { return m_pixelHeight; }
 
   double ToPixelX(double x) const { return (x - m_left) * m_pixelWidth / m_width; }
   double ToPixelY(double y) const { return (y - m_top) * m_pixelHeight / m_height; }
@@ -59,6 +61,24 @@ class PixelMap {
  private:
   double m_left, m_top, m_width, m_height;
   int m_pixelWidth, m_pixelHeight;
+};
+
+// A map's conversions to pixels as products, its ratios worked out once: an overlay converts
+// tens of thousands of arrows a frame in one scale, and a division costs several products. A
+// product may differ from the map's quotient in the last bit, which moves a pixel only where a
+// coordinate falls within that bit of a half.
+class PixelProducts {
+ public:
+  explicit PixelProducts(const PixelMap& map)
+      : m_map(map), m_perUnitX(map.PixelWidth() / map.Width()), m_perUnitY(map.PixelHeight() / map.Height()) {}
+
+  const PixelMap& Map() const { return m_map; }
+  double ToPixelX(double x) const { return (x - m_map.Left()) * m_perUnitX; }
+  double ToPixelY(double y) const { return (y - m_map.Top()) * m_perUnitY; }
+
+ private:
+  PixelMap m_map;
+  double m_perUnitX, m_perUnitY;
 };
 
 }  // namespace graphics

@@ -27,7 +27,9 @@ std::optional<graphics::PixelMap> RestoredMap(const graphics::Surface& surface, 
 ArrowPen::ArrowPen(graphics::Surface& surface, int device, int w, bool mirrored)
     : m_surface(surface), m_device(device), m_w(IsPlotWindow(w) ? static_cast<size_t>(w) : 0), m_mirrored(mirrored),
       m_twips(surface.MapOf(graphics::ScaleMode::Twips)), m_restored(RestoredMap(surface, m_w, mirrored)),
-      m_tail(m_restored.value_or(m_twips)) {
+      m_tail(m_restored.value_or(m_twips)), m_shaft(surface.Map()), m_twipsPerPixelX(m_twips.UnitsPerPixelX()),
+      m_twipsPerPixelY(m_twips.UnitsPerPixelY()), m_pixelsPerTwipX(1 / m_twipsPerPixelX),
+      m_pixelsPerTwipY(1 / m_twipsPerPixelY) {
   if (m_w == 0) return;
   const PlotWindowSettings& s = portfolio.window[m_w];
   if (device == 0) {
@@ -45,6 +47,17 @@ ArrowPen::ArrowPen(graphics::Surface& surface, int device, int w, bool mirrored)
 }
 
 void ArrowPen::RestoreScale() { SetWindowScale(m_surface, m_w, m_mirrored); }
+
+const graphics::PixelProducts& ArrowPen::ShaftScale() {
+  const graphics::PixelMap map = m_surface.Map();
+  if (!(map == m_shaft.Map())) m_shaft = graphics::PixelProducts(map);
+  return m_shaft;
+}
+
+ArrowPen::Pixel ArrowPen::TailInPixels(double x1, double y1) {
+  const graphics::PixelProducts& shaft = ShaftScale();
+  return {shaft.ToPixelX(x1), shaft.ToPixelY(y1)};
+}
 
 void ArrowPen::Draw(double x1, double y1, double x2, double y2, graphics::Color colour) {
   if (m_w == 0 || (m_device != 0 && m_device != 1)) return;
@@ -68,27 +81,27 @@ void ArrowPen::Draw(double x1, double y1, double x2, double y2, graphics::Color 
       return;
     }
   }
-  // The conversions the surface makes when switched to twips, back to the restored scale and to
-  // twips again, done on maps of those scales so that the surface switches once per arrow.
-  const graphics::PixelMap shaft = d.Map();
+  const graphics::PixelProducts& shaft = ShaftScale();
   const double tailX = shaft.ToPixelX(x1), tailY = shaft.ToPixelY(y1);
   const double tipX = shaft.ToPixelX(x2), tipY = shaft.ToPixelY(y2);
-  const graphics::PixelMap& twips = m_twips;
-  const double tx = twips.FromPixelX(tipX), ty = twips.FromPixelY(tipY);
   // The overlay draws its shafts in the restored scale itself, where the tail is where the shaft
   // began.
-  const bool sameScale = m_tail == shaft;
+  const bool sameScale = m_tail.Map() == shaft.Map();
   const bool restoredAlready = m_restored && sameScale && d.GetScaleMode() == graphics::ScaleMode::User;
-  const double sx = twips.FromPixelX(sameScale ? tailX : m_tail.ToPixelX(x1)) - tx;
-  const double sy = twips.FromPixelY(sameScale ? tailY : m_tail.ToPixelY(y1)) - ty;
-  const double D = std::hypot(sx, sy);
-  const double u = D > 0 ? sx * m_head / D : 0, v = D > 0 ? sy * m_head / D : 0;
-  const double headX = twips.ToPixelX(tx), headY = twips.ToPixelY(ty);
-  const double b1x = tx + u * kCosA - v * kSinA + 0.5, b1y = ty + u * kSinA + v * kCosA + 0.5;
-  const double b2x = tx + u * kCosA + v * kSinA + 0.5, b2y = ty + v * kCosA - u * kSinA + 0.5;
-  const graphics::PixelLine lines[] = {{tailX, tailY, tipX, tipY},
-                                       {headX, headY, twips.ToPixelX(b1x), twips.ToPixelY(b1y)},
-                                       {headX, headY, twips.ToPixelX(b2x), twips.ToPixelY(b2y)}};
+  // The head is worked out in twips of the device, from the tip back towards the tail located in
+  // the restored scale, and its barbs' ends are turned back into pixels.
+  const double sx = ((sameScale ? tailX : m_tail.ToPixelX(x1)) - tipX) * m_twipsPerPixelX;
+  const double sy = ((sameScale ? tailY : m_tail.ToPixelY(y1)) - tipY) * m_twipsPerPixelY;
+  const double squared = sx * sx + sy * sy;
+  const double D = std::isfinite(squared) ? std::sqrt(squared) : std::hypot(sx, sy);
+  const double toHead = D > 0 ? m_head / D : 0;
+  const double u = sx * toHead, v = sy * toHead;
+  const double b1x = tipX + (u * kCosA - v * kSinA + 0.5) * m_pixelsPerTwipX;
+  const double b1y = tipY + (u * kSinA + v * kCosA + 0.5) * m_pixelsPerTwipY;
+  const double b2x = tipX + (u * kCosA + v * kSinA + 0.5) * m_pixelsPerTwipX;
+  const double b2y = tipY + (v * kCosA - u * kSinA + 0.5) * m_pixelsPerTwipY;
+  const graphics::PixelLine lines[] = {
+      {tailX, tailY, tipX, tipY}, {tipX, tipY, b1x, b1y}, {tipX, tipY, b2x, b2y}};
   d.LinesInPixels(lines, colour);
   // Switching to twips and restoring a scale already in use would leave the surface as it is.
   if (!restoredAlready) {

@@ -20,9 +20,17 @@ class ArrowPen {
   ArrowPen(graphics::Surface& surface, int device, int w, bool mirrored);
 
   void Draw(double x1, double y1, double x2, double y2, graphics::Color colour);
+  // Where a shaft from (x1, y1) drawn now begins on the surface, in pixels: the overlay reads the
+  // cell's colour there.
+  struct Pixel {
+    double x, y;
+  };
+  Pixel TailInPixels(double x1, double y1);
 
  private:
   void RestoreScale();
+  // The scale the surface is in, as products; made again only when the scale has changed.
+  const graphics::PixelProducts& ShaftScale();
 
   graphics::Surface& m_surface;
   int m_device;
@@ -35,7 +43,10 @@ class ArrowPen {
   // and stays in twips; and the scale the tail is located in, the one the surface is then in.
   graphics::PixelMap m_twips;
   std::optional<graphics::PixelMap> m_restored;
-  graphics::PixelMap m_tail;
+  graphics::PixelProducts m_tail;
+  graphics::PixelProducts m_shaft;
+  // Twips are a fixed number of pixels each way, so the head is built in pixels scaled by these.
+  double m_twipsPerPixelX, m_twipsPerPixelY, m_pixelsPerTwipX, m_pixelsPerTwipY;
 };
 
 // In the window's main scale.

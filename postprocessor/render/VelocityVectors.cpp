@@ -22,12 +22,19 @@ namespace {
 
 constexpr int kLightGrey = 7;
 
-// The length of a velocity component as a share of an axis range; a speed factor of 0 or one that
-// is not a number gives the component no length rather than an infinite one.
-double Reach(double range, double velocity, double factor) {
-  if (factor == 0 || !std::isfinite(factor)) return 0;
-  return range * velocity / 20 / factor;
-}
+// The length of a velocity component as a share of an axis range: a twentieth of the range per
+// speed factor, worked out once for all the frame's arrows. A speed factor of 0 or one that is not
+// a number gives the component no length rather than an infinite one.
+class Reach {
+ public:
+  Reach(double range, double factor)
+      : m_valid(factor != 0 && std::isfinite(factor)), m_perVelocity(m_valid ? range / 20 / factor : 0) {}
+  double operator()(double velocity) const { return m_valid ? velocity * m_perVelocity : 0; }
+
+ private:
+  bool m_valid;
+  double m_perVelocity;
+};
 
 // The colour level of a pixel of the window as the display shows it: the last level of the
 // scale shown in that colour, or the last level when none is. Cached per draw, since a frame's
@@ -92,6 +99,8 @@ class VectorField {
     const CellField& cells = sections.cells;
     const double yMin = m_s.yMin, yMax = m_s.yMax;
     const double groundFloor = driverState.hitBoxes[m_w].xAxisBox.MinY;
+    const Reach across(static_cast<double>(m_s.xMax) - m_s.xMin, m_s.xScalingFactor);
+    const Reach upwards(yMax - yMin, m_s.yScalingFactor);
     for (int s = m_frame.first; s <= m_frame.last; ++s) {
       // A dry column keeps a count of one cell, but has no water to draw from.
       if (!m_frame.Wet(s)) continue;
@@ -106,8 +115,8 @@ class VectorField {
         bottom = surface - f.columnDepths[sn];
         if (inside && top >= yMin && top <= yMax && bottom >= yMin && bottom <= yMax) {
           const double xc = (left + right) / 2, yc = (top + bottom) / 2;
-          const double xt = xc - Reach(static_cast<double>(m_s.xMax) - m_s.xMin, cells.cellValues(ss, sn), m_s.xScalingFactor);
-          const double yt = yc - Reach(yMax - yMin, cells.cellValuesAux(ss, sn), m_s.yScalingFactor);
+          const double xt = xc - across(cells.cellValues(ss, sn));
+          const double yt = yc - upwards(cells.cellValuesAux(ss, sn));
           DrawArrow(xc, yc, xt, yt);
         }
         if (inside) top = bottom;
@@ -159,8 +168,8 @@ class VectorField {
       return;
     }
     // Light grey over the darkest tenth of the scale, where black would not show.
-    const graphics::PixelMap map = m_window.Map();
-    const double px = map.ToPixelX(xc), py = map.ToPixelY(yc);
+    // On the window the arrows are drawn on the surface the pixels are read from.
+    const auto [px, py] = m_arrows.TailInPixels(xc, yc);
     const graphics::Color pixel = m_window.PointInPixels(px, py);
     const bool dark = m_levelOf(pixel) < colorScale.scaleColorCount / 10.0;
     m_arrows.Draw(xc, yc, xt, yt, dark ? graphics::PaletteColor(kLightGrey) : graphics::kBlack);

@@ -224,8 +224,10 @@ TEST_F(ArrowTest, HeadsArePixelForPixelThoseOfSwitchingTheScales) {
       HeadBySwitchingScales(*reference, x1, y1, x2, y2, head, c.mirrored);
       ASSERT_EQ(surface->ScaleLeft(), reference->ScaleLeft()) << c.name;
       ASSERT_EQ(surface->ScaleWidth(), reference->ScaleWidth()) << c.name;
-      ASSERT_EQ(surface->CurrentX(), reference->CurrentX()) << c.name;
-      ASSERT_EQ(surface->CurrentY(), reference->CurrentY()) << c.name;
+      // The head is worked out in another order than the switches take, so the pen left at the
+      // last barb's end may differ in the last bits.
+      ASSERT_NEAR(surface->CurrentX(), reference->CurrentX(), 1e-9) << c.name;
+      ASSERT_NEAR(surface->CurrentY(), reference->CurrentY(), 1e-9) << c.name;
       int differing = 0, black = 0;
       for (graphics::Surface* d : {surface.get(), reference.get()}) d->SetScaleMode(graphics::ScaleMode::Pixels);
       for (double py = top; py <= bottom; ++py)
