@@ -22,6 +22,11 @@ inline int RoundHalfAway(double value) {
 // A coordinate in pixels as the integer pixel calls take it; false for NaN and infinities, which
 // would otherwise turn into undefined integers.
 inline bool ToDevice(double value, int& out) {
+  // One test for the common case: a coordinate within the limit is finite and needs no clamping.
+  if (std::fabs(value) <= kPixelLimit) {
+    out = RoundHalfAway(value);
+    return true;
+  }
   if (!std::isfinite(value)) return false;
   out = RoundHalfAway(std::clamp(value, -kPixelLimit, kPixelLimit));
   return true;

@@ -329,6 +329,10 @@ struct Surface::Impl {
       FillRows(first + top * stride, stride, bottom - top + 1, count, rgb);
     }
   }
+  // One pixel inside the image.
+  void SetPixel(int x, int y, QRgb rgb) {
+    *reinterpret_cast<QRgb*>(Bits() + y * imageStride + x * static_cast<qsizetype>(sizeof(QRgb))) = rgb;
+  }
   // A thin solid line inside the image, written straight into it.
   // Both ends lie inside the image, and so does every pixel between them: the stepped axis runs
   // from one end's pixel to the other's, and the other axis never passes either end's.
@@ -337,26 +341,35 @@ struct Surface::Impl {
     // One loop for both directions, the axes' roles given by the steps through the image.
     const qsizetype majorStep = steps.steep ? imageStride : 4, minorStep = steps.steep ? 4 : imageStride;
     uchar* pixel = Bits() + steps.first * majorStep;
-    int minor = steps.minor;
-    for (int major = steps.first; major < steps.end; ++major, pixel += majorStep, minor += steps.inc) {
+    uchar* const end = Bits() + steps.end * majorStep;
+    // In 64 bits the minor position needs no widening before it is scaled to its row or column.
+    for (qsizetype minor = steps.minor; pixel != end; pixel += majorStep, minor += steps.inc) {
       *reinterpret_cast<QRgb*>(pixel + (minor >> 16) * minorStep) = rgb;
     }
   }
-  // One line between device pixels; solid says the line may be written straight into the image.
-  void DeviceLine(int a, int b, int c, int e, Color color, bool solid) {
-    if (solid && (a == c || b == e)) {
+  // One line between device pixels; solid says the line may be written straight into the image,
+  // in rgb, the colour's pixel.
+  void DeviceLine(int a, int b, int c, int e, Color color, QRgb rgb, bool solid) {
+    if (solid && drawWidth <= 1 && InsideImage(a, b) && InsideImage(c, e)) {
+      // The stepper sets the pixels of every thin line: a level or upright one is its row or
+      // column, a step to a neighbour its two ends. Only a line of one pixel has no direction to
+      // step in.
+      if (a == c && b == e) {
+        SetPixel(a, b, rgb);
+      } else {
+        ThinLine(a, b, c, e, rgb);
+      }
+    } else if (solid && (a == c || b == e)) {
       // A solid level or upright line is the rectangle its square-capped pen covers.
       const int width = std::max<int>(1, drawWidth), low = (width - 1) / 2, high = width / 2;
       FillSpans({std::min(a, c) - low, std::min(b, e) - low, std::max(a, c) + high, std::max(b, e) + high}, color);
     } else if (solid && drawWidth <= 1 && std::abs(a - c) <= 1 && std::abs(b - e) <= 1) {
-      // A thin line to a neighbouring pixel is its two end pixels; curves of many points are
-      // mostly such steps.
+      // A thin step to a neighbouring pixel, partly outside the image, is what lies inside of its
+      // two end pixels.
       FillSpans({a, b, a, b}, color);
       FillSpans({c, e, c, e}, color);
-    } else if (solid && drawWidth <= 1 && InsideImage(a, b) && InsideImage(c, e)) {
-      // Lines reaching out of the image stay with the painter, which clips them its own way.
-      ThinLine(a, b, c, e, qRgb(RedOf(color), GreenOf(color), BlueOf(color)));
     } else {
+      // Other lines reaching out of the image stay with the painter, which clips them its own way.
       Paint([&](QPainter& painter) {
         painter.setPen(Pen(color));
         painter.drawLine(a, b, c, e);
@@ -371,7 +384,11 @@ struct Surface::Impl {
   }
   // The spans of the rows of a convex polygon being filled, kept to spare an allocation per cell.
   std::vector<int> rowLeft, rowRight;
-  bool InsideImage(int x, int y) const { return x >= 0 && x < imageWidth && y >= 0 && y < imageHeight; }
+  // As unsigned numbers a negative coordinate lies beyond the image too: one test a direction.
+  bool InsideImage(int x, int y) const {
+    return static_cast<unsigned>(x) < static_cast<unsigned>(imageWidth) &&
+           static_cast<unsigned>(y) < static_cast<unsigned>(imageHeight);
+  }
   void EndScreenPainting() const {
     writableBits = nullptr;
     EndPainter();
@@ -584,10 +601,11 @@ void Surface::LinesInPixels(std::span<const PixelLine> lines, Color color) {
   Impl& d = *m_impl;
   if (lines.empty()) return;
   const bool solid = d.CanWriteDirectly() && d.drawStyle == kDrawSolid;
+  const QRgb rgb = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
   for (const PixelLine& line : lines) {
     int a, b, c, e;
     if (ToDevice(line.x1, a) && ToDevice(line.y1, b) && ToDevice(line.x2, c) && ToDevice(line.y2, e)) {
-      d.DeviceLine(a, b, c, e, color, solid);
+      d.DeviceLine(a, b, c, e, color, rgb, solid);
     }
   }
   d.penX = lines.back().x2;
@@ -696,6 +714,11 @@ void Surface::PSetInPixels(double px, double py, Color color) {
   int a, b;
   if (!ToDevice(px, a) || !ToDevice(py, b)) return;
   const int size = std::max<int>(1, d.drawWidth);
+  if (size == 1 && d.CanWriteDirectly() && d.InsideImage(a, b)) {
+    // An overlay puts back a pixel per arrow.
+    d.SetPixel(a, b, qRgb(RedOf(color), GreenOf(color), BlueOf(color)));
+    return;
+  }
   const QRect dot(a - (size - 1) / 2, b - (size - 1) / 2, size, size);
   if (d.CanWriteDirectly()) {
     d.FillSpans({dot.left(), dot.top(), dot.right(), dot.bottom()}, color);
