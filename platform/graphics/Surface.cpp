@@ -76,9 +76,9 @@ inline void FillRows(QRgb* first, qsizetype stride, int rows, int count, QRgb rg
   for (int row = 0; row < rows; ++row, first += stride) FillRow(first, count, rgb);
 }
 
-// The fixed-point quotient of two 26.6 lengths in 16.16, truncated as the painter's line stepper
-// forms it in integers. Within the pixel limit the dividend stays far below 2^53, where a quotient
-// of doubles truncates to the same integer, and the division is quicker in doubles.
+// The 16.16 fixed-point quotient of two whole-pixel lengths, truncated as the painter's line
+// stepper forms it in integers. Within the pixel limit the dividend stays far below 2^53, where a
+// quotient of doubles truncates to the same integer, and the division is quicker in doubles.
 int FixedQuotient(int num, int den) {
   return static_cast<int>(static_cast<double>(num) * (1 << 16) / den);
 }
@@ -93,27 +93,22 @@ struct ThinLineSteps {
 };
 
 // Worked out without branches on the line's direction, which would be guessed wrong for arrow
-// strokes of every direction.
+// strokes of every direction. The painter steps in 26.6 fixed point from half a pixel before the
+// first end; from ends on pixel centres its sums come out in whole pixels: the stepped axis runs
+// from the lower end through the higher one, and the other starts at its end's pixel, raised by
+// half a step, rounded up, when it rises.
 ThinLineSteps StepsOfThinLine(int x1, int y1, int x2, int y2) {
   ThinLineSteps steps;
-  const int ax = x1 * 64, ay = y1 * 64, bx = x2 * 64, by = y2 * 64;
-  steps.steep = std::abs(bx - ax) < std::abs(by - ay);
-  const int majorA = steps.steep ? ay : ax, minorA = steps.steep ? ax : ay;
-  const int majorB = steps.steep ? by : bx, minorB = steps.steep ? bx : by;
+  steps.steep = std::abs(x2 - x1) < std::abs(y2 - y1);
+  const int majorA = steps.steep ? y1 : x1, minorA = steps.steep ? x1 : y1;
+  const int majorB = steps.steep ? y2 : x2, minorB = steps.steep ? x2 : y2;
   const bool back = majorA > majorB;
-  int X1 = back ? majorB : majorA, Y1 = back ? minorB : minorA;
-  int X2 = back ? majorA : majorB, Y2 = back ? minorA : minorB;
-  const int inc = FixedQuotient(Y2 - Y1, X2 - X1);
-  int minor = Y1 * (1 << 10);
-  X1 -= 32;
-  minor -= inc >> 1;
-  X2 += 32;
-  steps.first = (X1 + 32) >> 6;
-  steps.end = (X2 + 32) >> 6;
-  const int round = inc > 0 ? 32 : 0;
-  minor += ((steps.first * (1 << 6)) + round - X1) * inc >> 6;
-  steps.minor = minor;
-  steps.inc = inc;
+  const int low = back ? majorB : majorA, high = back ? majorA : majorB;
+  const int from = back ? minorB : minorA, to = back ? minorA : minorB;
+  steps.inc = FixedQuotient(to - from, high - low);
+  steps.first = low;
+  steps.end = high + 1;
+  steps.minor = from * (1 << 16) + (steps.inc > 0 ? (steps.inc + 1) >> 1 : 0);
   return steps;
 }
 
@@ -739,9 +734,10 @@ Color Surface::PointInPixels(double px, double py) const {
   if (!ToDevice(px, a) || !ToDevice(py, b)) return -1;
   if (!d.InsideImage(a, b)) return -1;
   d.EndPainter();
-  // The screen image is always 32-bit RGB, so its pixels are read straight from their row: an
-  // overlay reads one per arrow.
-  return FromQRgb(reinterpret_cast<const QRgb*>(d.image.constScanLine(b))[a]);
+  // The screen image is always 32-bit RGB, so its pixels are read straight from their row, through
+  // the pixels kept for writing when there are: an overlay reads one per arrow.
+  const uchar* const bits = d.writableBits != nullptr ? d.writableBits : d.image.constBits();
+  return FromQRgb(reinterpret_cast<const QRgb*>(bits + b * d.imageStride)[a]);
 }
 
 namespace {

@@ -54,14 +54,8 @@ const graphics::PixelProducts& ArrowPen::ShaftScale() {
   return m_shaft;
 }
 
-ArrowPen::Pixel ArrowPen::TailInPixels(double x1, double y1) {
-  const graphics::PixelProducts& shaft = ShaftScale();
-  return {shaft.ToPixelX(x1), shaft.ToPixelY(y1)};
-}
-
 void ArrowPen::Draw(double x1, double y1, double x2, double y2, graphics::Color colour) {
   if (m_w == 0 || (m_device != 0 && m_device != 1)) return;
-  graphics::Surface& d = m_surface;
   if (m_device == 0) {
     double cut = 0;
     bool isCut = false;
@@ -77,21 +71,33 @@ void ArrowPen::Draw(double x1, double y1, double x2, double y2, graphics::Color 
     if (isCut) {
       // The tail and the tip lie on either side of the cut, so y1 differs from y2 here.
       const double xCut = x2 == x1 ? x1 : x1 + (cut - y1) / ((y2 - y1) / (x2 - x1));
-      d.Line(x1, y1, xCut, cut, colour);
+      m_surface.Line(x1, y1, xCut, cut, colour);
       return;
     }
   }
+  DrawPlaced(Place(x1, y1, x2, y2), colour);
+}
+
+ArrowPen::Placed ArrowPen::Place(double x1, double y1, double x2, double y2) {
   const graphics::PixelProducts& shaft = ShaftScale();
-  const double tailX = shaft.ToPixelX(x1), tailY = shaft.ToPixelY(y1);
-  const double tipX = shaft.ToPixelX(x2), tipY = shaft.ToPixelY(y2);
+  Placed arrow;
+  arrow.shaft = {shaft.ToPixelX(x1), shaft.ToPixelY(y1), shaft.ToPixelX(x2), shaft.ToPixelY(y2)};
   // The overlay draws its shafts in the restored scale itself, where the tail is where the shaft
   // began.
   const bool sameScale = m_tail.Map() == shaft.Map();
-  const bool restoredAlready = m_restored && sameScale && d.GetScaleMode() == graphics::ScaleMode::User;
+  arrow.restoredAlready = m_restored && sameScale && m_surface.GetScaleMode() == graphics::ScaleMode::User;
+  arrow.tailX = sameScale ? arrow.shaft.x1 : m_tail.ToPixelX(x1);
+  arrow.tailY = sameScale ? arrow.shaft.y1 : m_tail.ToPixelY(y1);
+  return arrow;
+}
+
+void ArrowPen::DrawPlaced(const Placed& arrow, graphics::Color colour) {
+  if (m_w == 0 || (m_device != 0 && m_device != 1)) return;
+  graphics::Surface& d = m_surface;
   // The head is worked out in twips of the device, from the tip back towards the tail located in
   // the restored scale, and its barbs' ends are turned back into pixels.
-  const double sx = ((sameScale ? tailX : m_tail.ToPixelX(x1)) - tipX) * m_twipsPerPixelX;
-  const double sy = ((sameScale ? tailY : m_tail.ToPixelY(y1)) - tipY) * m_twipsPerPixelY;
+  const double tipX = arrow.shaft.x2, tipY = arrow.shaft.y2;
+  const double sx = (arrow.tailX - tipX) * m_twipsPerPixelX, sy = (arrow.tailY - tipY) * m_twipsPerPixelY;
   const double squared = sx * sx + sy * sy;
   const double D = std::isfinite(squared) ? std::sqrt(squared) : std::hypot(sx, sy);
   const double toHead = D > 0 ? m_head / D : 0;
@@ -100,11 +106,10 @@ void ArrowPen::Draw(double x1, double y1, double x2, double y2, graphics::Color 
   const double b1y = tipY + (u * kSinA + v * kCosA + 0.5) * m_pixelsPerTwipY;
   const double b2x = tipX + (u * kCosA + v * kSinA + 0.5) * m_pixelsPerTwipX;
   const double b2y = tipY + (v * kCosA - u * kSinA + 0.5) * m_pixelsPerTwipY;
-  const graphics::PixelLine lines[] = {
-      {tailX, tailY, tipX, tipY}, {tipX, tipY, b1x, b1y}, {tipX, tipY, b2x, b2y}};
+  const graphics::PixelLine lines[] = {arrow.shaft, {tipX, tipY, b1x, b1y}, {tipX, tipY, b2x, b2y}};
   d.LinesInPixels(lines, colour);
   // Switching to twips and restoring a scale already in use would leave the surface as it is.
-  if (!restoredAlready) {
+  if (!arrow.restoredAlready) {
     d.SetScaleMode(graphics::ScaleMode::Twips);
     RestoreScale();
   }

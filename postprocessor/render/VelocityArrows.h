@@ -20,12 +20,17 @@ class ArrowPen {
   ArrowPen(graphics::Surface& surface, int device, int w, bool mirrored);
 
   void Draw(double x1, double y1, double x2, double y2, graphics::Color colour);
-  // Where a shaft from (x1, y1) drawn now begins on the surface, in pixels: the overlay reads the
-  // cell's colour there.
-  struct Pixel {
-    double x, y;
+
+  // An arrow that gets its head, placed on the surface in the scale it is in now: Draw in two
+  // steps, for the overlay, which cuts its arrows itself and reads the cell's colour where the
+  // shaft begins before it chooses the arrow's. Drawn in the scale it was placed in.
+  struct Placed {
+    graphics::PixelLine shaft;
+    double tailX = 0, tailY = 0;  // the tail in the restored scale
+    bool restoredAlready = false;
   };
-  Pixel TailInPixels(double x1, double y1);
+  Placed Place(double x1, double y1, double x2, double y2);
+  void DrawPlaced(const Placed& arrow, graphics::Color colour);
 
  private:
   void RestoreScale();

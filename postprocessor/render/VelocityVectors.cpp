@@ -167,12 +167,13 @@ class VectorField {
       m_arrows.Draw(xc, yc, xt, yt, graphics::kBlack);
       return;
     }
-    // Light grey over the darkest tenth of the scale, where black would not show.
-    // On the window the arrows are drawn on the surface the pixels are read from.
-    const auto [px, py] = m_arrows.TailInPixels(xc, yc);
+    // Light grey over the darkest tenth of the scale, where black would not show: the colour is
+    // read where the shaft begins on the window, the surface the arrows are drawn on.
+    const ArrowPen::Placed arrow = m_arrows.Place(xc, yc, xt, yt);
+    const double px = arrow.shaft.x1, py = arrow.shaft.y1;
     const graphics::Color pixel = m_window.PointInPixels(px, py);
     const bool dark = m_levelOf(pixel) < colorScale.scaleColorCount / 10.0;
-    m_arrows.Draw(xc, yc, xt, yt, dark ? graphics::PaletteColor(kLightGrey) : graphics::kBlack);
+    m_arrows.DrawPlaced(arrow, dark ? graphics::PaletteColor(kLightGrey) : graphics::kBlack);
     // The cell's own colour goes back to the pixel it was read from, where the next overlay reads it.
     if (pixel >= 0) m_window.PSetInPixels(px, py, pixel);
   }
