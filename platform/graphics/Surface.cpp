@@ -598,10 +598,18 @@ void Surface::LinesInPixels(std::span<const PixelLine> lines, Color color) {
   const bool solid = d.CanWriteDirectly() && d.drawStyle == kDrawSolid;
   const QRgb rgb = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
   for (const PixelLine& line : lines) {
-    int a, b, c, e;
-    if (ToDevice(line.x1, a) && ToDevice(line.y1, b) && ToDevice(line.x2, c) && ToDevice(line.y2, e)) {
-      d.DeviceLine(a, b, c, e, color, rgb, solid);
+    // The four ends are tested and rounded side by side: an arrow is three lines, a frame 60,000.
+    const double ends[4] = {line.x1, line.y1, line.x2, line.y2};
+    bool within = true;
+    for (const double end : ends) within &= std::fabs(end) <= kPixelLimit;
+    int device[4];
+    if (within) {
+      for (int k = 0; k < 4; ++k) device[k] = RoundHalfAway(ends[k]);
+    } else if (!(ToDevice(ends[0], device[0]) && ToDevice(ends[1], device[1]) && ToDevice(ends[2], device[2]) &&
+                 ToDevice(ends[3], device[3]))) {
+      continue;
     }
+    d.DeviceLine(device[0], device[1], device[2], device[3], color, rgb, solid);
   }
   d.penX = lines.back().x2;
   d.penY = lines.back().y2;

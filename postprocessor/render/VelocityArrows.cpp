@@ -27,7 +27,8 @@ std::optional<graphics::PixelMap> RestoredMap(const graphics::Surface& surface, 
 ArrowPen::ArrowPen(graphics::Surface& surface, int device, int w, bool mirrored)
     : m_surface(surface), m_device(device), m_w(IsPlotWindow(w) ? static_cast<size_t>(w) : 0), m_mirrored(mirrored),
       m_twips(surface.MapOf(graphics::ScaleMode::Twips)), m_restored(RestoredMap(surface, m_w, mirrored)),
-      m_tail(m_restored.value_or(m_twips)), m_shaft(surface.Map()), m_twipsPerPixelX(m_twips.UnitsPerPixelX()),
+      m_tail(m_restored.value_or(m_twips)), m_shaft(surface.Map()), m_shaftIsTail(m_shaft.Map() == m_tail.Map()),
+      m_twipsPerPixelX(m_twips.UnitsPerPixelX()),
       m_twipsPerPixelY(m_twips.UnitsPerPixelY()), m_pixelsPerTwipX(1 / m_twipsPerPixelX),
       m_pixelsPerTwipY(1 / m_twipsPerPixelY) {
   if (m_w == 0) return;
@@ -50,7 +51,10 @@ void ArrowPen::RestoreScale() { SetWindowScale(m_surface, m_w, m_mirrored); }
 
 const graphics::PixelProducts& ArrowPen::ShaftScale() {
   const graphics::PixelMap map = m_surface.Map();
-  if (!(map == m_shaft.Map())) m_shaft = graphics::PixelProducts(map);
+  if (!(map == m_shaft.Map())) {
+    m_shaft = graphics::PixelProducts(map);
+    m_shaftIsTail = map == m_tail.Map();
+  }
   return m_shaft;
 }
 
@@ -84,10 +88,9 @@ ArrowPen::Placed ArrowPen::Place(double x1, double y1, double x2, double y2) {
   arrow.shaft = {shaft.ToPixelX(x1), shaft.ToPixelY(y1), shaft.ToPixelX(x2), shaft.ToPixelY(y2)};
   // The overlay draws its shafts in the restored scale itself, where the tail is where the shaft
   // began.
-  const bool sameScale = m_tail.Map() == shaft.Map();
-  arrow.restoredAlready = m_restored && sameScale && m_surface.GetScaleMode() == graphics::ScaleMode::User;
-  arrow.tailX = sameScale ? arrow.shaft.x1 : m_tail.ToPixelX(x1);
-  arrow.tailY = sameScale ? arrow.shaft.y1 : m_tail.ToPixelY(y1);
+  arrow.restoredAlready = m_restored && m_shaftIsTail && m_surface.GetScaleMode() == graphics::ScaleMode::User;
+  arrow.tailX = m_shaftIsTail ? arrow.shaft.x1 : m_tail.ToPixelX(x1);
+  arrow.tailY = m_shaftIsTail ? arrow.shaft.y1 : m_tail.ToPixelY(y1);
   return arrow;
 }
 

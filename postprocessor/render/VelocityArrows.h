@@ -50,6 +50,7 @@ class ArrowPen {
   std::optional<graphics::PixelMap> m_restored;
   graphics::PixelProducts m_tail;
   graphics::PixelProducts m_shaft;
+  bool m_shaftIsTail;
   // Twips are a fixed number of pixels each way, so the head is built in pixels scaled by these.
   double m_twipsPerPixelX, m_twipsPerPixelY, m_pixelsPerTwipX, m_pixelsPerTwipY;
 };
