@@ -134,6 +134,13 @@ TEST_F(ArrowTest, HeadLengthFollowsTheWindowUnderAScreenCapAndThePageOnPaper) {
   }
 }
 
+TEST_F(ArrowTest, AnArrowFromFarBeyondThePictureKeepsItsHead) {
+  // The tail so far off that the squares of its distance in twips overflow.
+  DrawVectorArrow(*surface, -1e200, 50, 60, 50, graphics::kBlack, 0);
+  EXPECT_TRUE(Black(30, 50));
+  EXPECT_GT(HeadReach(60, 50), 2);
+}
+
 TEST_F(ArrowTest, AZeroLengthArrowIsAPointWithItsHeadCollapsed) {
   DrawVectorArrow(*surface, 50, 50, 50, 50, graphics::kBlack, 0);
   EXPECT_TRUE(Black(50, 50));
