@@ -28,9 +28,8 @@ ArrowPen::ArrowPen(graphics::Surface& surface, int device, int w, bool mirrored)
     : m_surface(surface), m_device(device), m_w(IsPlotWindow(w) ? static_cast<size_t>(w) : 0), m_mirrored(mirrored),
       m_twips(surface.MapOf(graphics::ScaleMode::Twips)), m_restored(RestoredMap(surface, m_w, mirrored)),
       m_tail(m_restored.value_or(m_twips)), m_shaft(surface.Map()), m_shaftIsTail(m_shaft.Map() == m_tail.Map()),
-      m_twipsPerPixelX(m_twips.UnitsPerPixelX()),
-      m_twipsPerPixelY(m_twips.UnitsPerPixelY()), m_pixelsPerTwipX(1 / m_twipsPerPixelX),
-      m_pixelsPerTwipY(1 / m_twipsPerPixelY) {
+      m_twipsPerPixelX(m_twips.UnitsPerPixelX()), m_twipsPerPixelY(m_twips.UnitsPerPixelY()),
+      m_pixelsPerTwipX(1 / m_twipsPerPixelX), m_pixelsPerTwipY(1 / m_twipsPerPixelY) {
   if (m_w == 0) return;
   const PlotWindowSettings& s = portfolio.window[m_w];
   if (device == 0) {

@@ -49,6 +49,7 @@ class ArrowPen {
   graphics::PixelMap m_twips;
   std::optional<graphics::PixelMap> m_restored;
   graphics::PixelProducts m_tail;
+  // The scale the surface was last found in, and whether tails are located in it too.
   graphics::PixelProducts m_shaft;
   bool m_shaftIsTail;
   // Twips are a fixed number of pixels each way, so the head is built in pixels scaled by these.
