@@ -598,18 +598,11 @@ void Surface::LinesInPixels(std::span<const PixelLine> lines, Color color) {
   const bool solid = d.CanWriteDirectly() && d.drawStyle == kDrawSolid;
   const QRgb rgb = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
   for (const PixelLine& line : lines) {
-    // The four ends are tested and rounded side by side: an arrow is three lines, a frame 60,000.
-    const double ends[4] = {line.x1, line.y1, line.x2, line.y2};
-    bool within = true;
-    for (const double end : ends) within &= std::fabs(end) <= kPixelLimit;
-    int device[4];
-    if (within) {
-      for (int k = 0; k < 4; ++k) device[k] = RoundHalfAway(ends[k]);
-    } else if (!(ToDevice(ends[0], device[0]) && ToDevice(ends[1], device[1]) && ToDevice(ends[2], device[2]) &&
-                 ToDevice(ends[3], device[3]))) {
-      continue;
-    }
-    d.DeviceLine(device[0], device[1], device[2], device[3], color, rgb, solid);
+    // All four ends are rounded before any is tested, without a branch between them: an arrow is
+    // three lines, a frame 60,000.
+    int a = 0, b = 0, c = 0, e = 0;
+    const bool valid = ToDevice(line.x1, a) & ToDevice(line.y1, b) & ToDevice(line.x2, c) & ToDevice(line.y2, e);
+    if (valid) d.DeviceLine(a, b, c, e, color, rgb, solid);
   }
   d.penX = lines.back().x2;
   d.penY = lines.back().y2;
@@ -717,14 +710,14 @@ void Surface::PSetInPixels(double px, double py, Color color) {
   int a, b;
   if (!ToDevice(px, a) || !ToDevice(py, b)) return;
   const int size = std::max<int>(1, d.drawWidth);
-  if (size == 1 && d.CanWriteDirectly() && d.InsideImage(a, b)) {
-    // An overlay puts back a pixel per arrow.
-    d.SetPixel(a, b, qRgb(RedOf(color), GreenOf(color), BlueOf(color)));
-    return;
-  }
   const QRect dot(a - (size - 1) / 2, b - (size - 1) / 2, size, size);
   if (d.CanWriteDirectly()) {
-    d.FillSpans({dot.left(), dot.top(), dot.right(), dot.bottom()}, color);
+    // An overlay puts back a pixel per arrow: one pixel inside the image is written as one.
+    if (size == 1 && d.InsideImage(a, b)) {
+      d.SetPixel(a, b, qRgb(RedOf(color), GreenOf(color), BlueOf(color)));
+    } else {
+      d.FillSpans({dot.left(), dot.top(), dot.right(), dot.bottom()}, color);
+    }
     return;
   }
   d.Paint([&](QPainter& painter) { painter.fillRect(dot, ToQColor(color)); });

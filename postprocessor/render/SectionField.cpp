@@ -184,8 +184,7 @@ class PartRows {
   std::array<Entry, kEntries> m_entries;
 };
 
-// One box per part; the trace is kept only when given
-// (a printed page keeps none).
+// One box per part; the trace is kept only when given (a printed page keeps none).
 void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int KT, double day,
                 AnimationTrace* trace) {
   const size_t sw = static_cast<size_t>(w);
