@@ -181,6 +181,11 @@ struct Surface::Impl {
     return *mapInUse;
   }
   mutable std::optional<PixelMap> mapInUse;
+  uint64_t scaleChanges = 0;
+  void ScaleChanged() {
+    mapInUse.reset();
+    ++scaleChanges;
+  }
   PixelMap MapOf(ScaleMode of) const {
     const int width = PixelWidth(), height = PixelHeight();
     if (of == ScaleMode::User) return {scaleLeft, scaleTop, scaleWidth, scaleHeight, width, height};
@@ -324,6 +329,18 @@ struct Surface::Impl {
       FillRows(first + top * stride, stride, bottom - top + 1, count, rgb);
     }
   }
+  // The square of the pen's width centred on a pixel; a pixel of the thin pen may reach outside the
+  // image here. Apart from PSetInPixels's own case of one pixel inside, which an overlay sets per
+  // arrow and which stays in line there.
+  [[gnu::noinline]] void Dot(int a, int b, Color color) {
+    const int size = std::max<int>(1, drawWidth);
+    const QRect dot(a - (size - 1) / 2, b - (size - 1) / 2, size, size);
+    if (CanWriteDirectly()) {
+      FillSpans({dot.left(), dot.top(), dot.right(), dot.bottom()}, color);
+      return;
+    }
+    Paint([&](QPainter& painter) { painter.fillRect(dot, ToQColor(color)); });
+  }
   // One pixel inside the image.
   void SetPixel(int x, int y, QRgb rgb) {
     *reinterpret_cast<QRgb*>(Bits() + y * imageStride + x * static_cast<qsizetype>(sizeof(QRgb))) = rgb;
@@ -460,7 +477,7 @@ void Surface::Resize(int widthPixels, int heightPixels) {
   d.imageWidth = d.image.width();
   d.imageHeight = d.image.height();
   d.imageStride = d.image.bytesPerLine();
-  d.mapInUse.reset();
+  d.ScaleChanged();
   const int dotsPerMeter = static_cast<int>(std::lround(kScreenDpi / 0.0254));
   d.image.setDotsPerMeterX(dotsPerMeter);
   d.image.setDotsPerMeterY(dotsPerMeter);
@@ -476,13 +493,13 @@ void Surface::SetScale(double left, double top, double right, double bottom) {
   d.scaleTop = map->Top();
   d.scaleWidth = map->Width();
   d.scaleHeight = map->Height();
-  d.mapInUse.reset();
+  d.ScaleChanged();
 }
 
 void Surface::SetScaleMode(ScaleMode mode) {
   // Returning to the user scale keeps the last corners set.
   m_impl->mode = mode;
-  m_impl->mapInUse.reset();
+  m_impl->ScaleChanged();
 }
 
 ScaleMode Surface::GetScaleMode() const { return m_impl->mode; }
@@ -493,6 +510,7 @@ double Surface::ScaleWidth() const { return m_impl->Map().Width(); }
 double Surface::ScaleHeight() const { return m_impl->Map().Height(); }
 
 PixelMap Surface::Map() const { return m_impl->Map(); }
+uint64_t Surface::ScaleChanges() const { return m_impl->scaleChanges; }
 PixelMap Surface::MapOf(ScaleMode mode) const { return m_impl->MapOf(mode); }
 std::optional<PixelMap> Surface::MapOfScale(double left, double top, double right, double bottom) const {
   return PixelMap::OfCorners(left, top, right, bottom, m_impl->PixelWidth(), m_impl->PixelHeight());
@@ -709,18 +727,12 @@ void Surface::PSetInPixels(double px, double py, Color color) {
   d.penY = py;
   int a, b;
   if (!ToDevice(px, a) || !ToDevice(py, b)) return;
-  const int size = std::max<int>(1, d.drawWidth);
-  const QRect dot(a - (size - 1) / 2, b - (size - 1) / 2, size, size);
-  if (d.CanWriteDirectly()) {
-    // An overlay puts back a pixel per arrow: one pixel inside the image is written as one.
-    if (size == 1 && d.InsideImage(a, b)) {
-      d.SetPixel(a, b, qRgb(RedOf(color), GreenOf(color), BlueOf(color)));
-    } else {
-      d.FillSpans({dot.left(), dot.top(), dot.right(), dot.bottom()}, color);
-    }
+  // An overlay puts back a pixel per arrow: one pixel inside the image is written as one.
+  if (d.CanWriteDirectly() && d.drawWidth <= 1 && d.InsideImage(a, b)) {
+    d.SetPixel(a, b, qRgb(RedOf(color), GreenOf(color), BlueOf(color)));
     return;
   }
-  d.Paint([&](QPainter& painter) { painter.fillRect(dot, ToQColor(color)); });
+  d.Dot(a, b, color);
 }
 
 Color Surface::Point(double x, double y) const {
@@ -904,7 +916,7 @@ int16_t Surface::Orientation() const {
 void Surface::SetOrientation(int16_t orientation) {
   if (!m_impl->isPrinter) return;
   m_impl->printerPixels.reset();
-  m_impl->mapInUse.reset();
+  m_impl->ScaleChanged();
   m_impl->printer->setPageOrientation(orientation == kLandscape ? QPageLayout::Landscape
                                                                 : QPageLayout::Portrait);
 }

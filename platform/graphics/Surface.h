@@ -80,6 +80,9 @@ class Surface {
   // SetScale would refuse it) maps to pixels, for callers that convert many points in a scale the
   // surface is not set to.
   PixelMap Map() const;
+  // Counts every change of the scale, its mode or the size: a caller keeping its own conversions
+  // asks whether they still hold without fetching and comparing maps.
+  uint64_t ScaleChanges() const;
   PixelMap MapOf(ScaleMode mode) const;
   std::optional<PixelMap> MapOfScale(double left, double top, double right, double bottom) const;
   // Conversions between the scale in use and pixels of this surface.

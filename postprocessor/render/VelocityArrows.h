@@ -5,6 +5,7 @@
 // DAY label) or downwards (past the y axis) is cut there and has no head; on the printer nothing is
 // cut. An arrow with a head leaves the device in the user scale it restored; a cut one leaves the
 // scale as it found it.
+#include <cmath>
 #include <optional>
 
 #include "platform/graphics/Surface.h"
@@ -33,9 +34,13 @@ class ArrowPen {
   void DrawPlaced(const Placed& arrow, graphics::Color colour);
 
  private:
+  static constexpr double kBarbAngle = 20 * 3.14159 / 180;
+  static inline const double kSinA = std::sin(kBarbAngle), kCosA = std::cos(kBarbAngle);
+
   void RestoreScale();
   // The scale the surface is in, as products; made again only when the scale has changed.
   const graphics::PixelProducts& ShaftScale();
+  void NoteShaftScale();
 
   graphics::Surface& m_surface;
   int m_device;
@@ -49,9 +54,12 @@ class ArrowPen {
   graphics::PixelMap m_twips;
   std::optional<graphics::PixelMap> m_restored;
   graphics::PixelProducts m_tail;
-  // The scale the surface was last found in, and whether tails are located in it too.
+  // The scale the surface was last found in, known by the surface's count of scale changes then;
+  // whether tails are located in it too, and whether it is the restored scale itself, which an
+  // arrow then need not restore.
   graphics::PixelProducts m_shaft;
-  bool m_shaftIsTail;
+  uint64_t m_shaftChanges;
+  bool m_shaftIsTail = false, m_shaftIsRestored = false;
   // Twips are a fixed number of pixels each way, so the head is built in pixels scaled by these.
   double m_twipsPerPixelX, m_twipsPerPixelY, m_pixelsPerTwipX, m_pixelsPerTwipY;
 };
@@ -62,5 +70,52 @@ void DrawVectorArrow(graphics::Surface& surface, double x1, double y1, double x2
 // The same in the mirrored scale when the current window's orientation is 1.
 void DrawVectorArrowAlt(graphics::Surface& surface, double x1, double y1, double x2, double y2,
                         graphics::Color colour, int device);
+
+// The overlay places and draws 20,000 arrows a frame: these stay in line with it, so that a
+// placed arrow is handed over in registers. A value handed over through memory in other pieces
+// than it was stored in waits for every pixel stored before it to reach the cache.
+inline const graphics::PixelProducts& ArrowPen::ShaftScale() {
+  const uint64_t changes = m_surface.ScaleChanges();
+  if (changes != m_shaftChanges) {
+    m_shaft = graphics::PixelProducts(m_surface.Map());
+    m_shaftChanges = changes;
+    NoteShaftScale();
+  }
+  return m_shaft;
+}
+
+inline ArrowPen::Placed ArrowPen::Place(double x1, double y1, double x2, double y2) {
+  const graphics::PixelProducts& shaft = ShaftScale();
+  Placed arrow;
+  arrow.shaft = {shaft.ToPixelX(x1), shaft.ToPixelY(y1), shaft.ToPixelX(x2), shaft.ToPixelY(y2)};
+  arrow.restoredAlready = m_shaftIsRestored;
+  arrow.tailX = m_shaftIsTail ? arrow.shaft.x1 : m_tail.ToPixelX(x1);
+  arrow.tailY = m_shaftIsTail ? arrow.shaft.y1 : m_tail.ToPixelY(y1);
+  return arrow;
+}
+
+inline void ArrowPen::DrawPlaced(const Placed& arrow, graphics::Color colour) {
+  if (m_w == 0 || (m_device != 0 && m_device != 1)) return;
+  graphics::Surface& d = m_surface;
+  // The head is worked out in twips of the device, from the tip back towards the tail located in
+  // the restored scale, and its barbs' ends are turned back into pixels.
+  const double tipX = arrow.shaft.x2, tipY = arrow.shaft.y2;
+  const double sx = (arrow.tailX - tipX) * m_twipsPerPixelX, sy = (arrow.tailY - tipY) * m_twipsPerPixelY;
+  const double squared = sx * sx + sy * sy;
+  const double D = std::isfinite(squared) ? std::sqrt(squared) : std::hypot(sx, sy);
+  const double toHead = D > 0 ? m_head / D : 0;
+  const double u = sx * toHead, v = sy * toHead;
+  const double b1x = tipX + (u * kCosA - v * kSinA + 0.5) * m_pixelsPerTwipX;
+  const double b1y = tipY + (u * kSinA + v * kCosA + 0.5) * m_pixelsPerTwipY;
+  const double b2x = tipX + (u * kCosA + v * kSinA + 0.5) * m_pixelsPerTwipX;
+  const double b2y = tipY + (v * kCosA - u * kSinA + 0.5) * m_pixelsPerTwipY;
+  const graphics::PixelLine lines[] = {arrow.shaft, {tipX, tipY, b1x, b1y}, {tipX, tipY, b2x, b2y}};
+  d.LinesInPixels(lines, colour);
+  // Switching to twips and restoring a scale already in use would leave the surface as it is.
+  if (!arrow.restoredAlready) {
+    d.SetScaleMode(graphics::ScaleMode::Twips);
+    RestoreScale();
+  }
+}
 
 }  // namespace vesk

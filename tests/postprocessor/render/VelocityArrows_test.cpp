@@ -196,7 +196,8 @@ void HeadBySwitchingScales(graphics::Surface& d, double x1, double y1, double x2
 
 // Many arrows, each on a clean picture, set the pixels and leave the scale and the pen that the
 // scale switches they stand for would: in the main scale, the mirrored one, and with the shaft
-// drawn in a scale of its own as the legend's key draws it.
+// drawn in a scale of its own as the legend's key draws it. A pen kept from arrow to arrow, as
+// the overlay keeps one, draws the same though the scale changes between its arrows.
 TEST_F(ArrowTest, HeadsArePixelForPixelThoseOfSwitchingTheScales) {
   struct Case {
     const char* name;
@@ -216,10 +217,12 @@ TEST_F(ArrowTest, HeadsArePixelForPixelThoseOfSwitchingTheScales) {
     };
     const double head = std::min(6000 / 100.0, forms::Screen::Width() / 200.0);
     auto reference = graphics::Surface::ForScreen(400, 300);
+    auto kept = graphics::Surface::ForScreen(400, 300);
+    ArrowPen pen(*kept, 0, 1, c.mirrored);
     for (int n = 0; n < 150; ++n) {
       // Tails and tips inside the water, so that no arrow is cut: the head is what is compared.
       const double x1 = 20 + next(60), y1 = 30 + next(30), x2 = x1 - 12 + next(24), y2 = y1 - 12 + next(24);
-      for (graphics::Surface* d : {surface.get(), reference.get()}) {
+      for (graphics::Surface* d : {surface.get(), reference.get(), kept.get()}) {
         d->Cls();
         d->SetScale(c.shaftLeft, c.shaftTop, c.shaftRight, c.shaftBottom);
       }
@@ -229,6 +232,7 @@ TEST_F(ArrowTest, HeadsArePixelForPixelThoseOfSwitchingTheScales) {
       const double bottom = std::max(surface->ToPixelY(y1), surface->ToPixelY(y2)) + 6;
       DrawVectorArrowAlt(*surface, x1, y1, x2, y2, graphics::kBlack, 0);
       HeadBySwitchingScales(*reference, x1, y1, x2, y2, head, c.mirrored);
+      pen.Draw(x1, y1, x2, y2, graphics::kBlack);
       ASSERT_EQ(surface->ScaleLeft(), reference->ScaleLeft()) << c.name;
       ASSERT_EQ(surface->ScaleWidth(), reference->ScaleWidth()) << c.name;
       // The head is worked out in another order than the switches take, so the pen left at the
@@ -236,10 +240,13 @@ TEST_F(ArrowTest, HeadsArePixelForPixelThoseOfSwitchingTheScales) {
       ASSERT_NEAR(surface->CurrentX(), reference->CurrentX(), 1e-9) << c.name;
       ASSERT_NEAR(surface->CurrentY(), reference->CurrentY(), 1e-9) << c.name;
       int differing = 0, black = 0;
-      for (graphics::Surface* d : {surface.get(), reference.get()}) d->SetScaleMode(graphics::ScaleMode::Pixels);
+      for (graphics::Surface* d : {surface.get(), reference.get(), kept.get()}) {
+        d->SetScaleMode(graphics::ScaleMode::Pixels);
+      }
       for (double py = top; py <= bottom; ++py)
         for (double px = left; px <= right; ++px) {
           differing += surface->Point(px, py) != reference->Point(px, py) ? 1 : 0;
+          differing += kept->Point(px, py) != surface->Point(px, py) ? 1 : 0;
           black += surface->Point(px, py) == graphics::kBlack ? 1 : 0;
         }
       ASSERT_EQ(differing, 0) << c.name << ", arrow " << n;
