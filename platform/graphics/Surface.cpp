@@ -96,19 +96,18 @@ struct ThinLineSteps {
 // strokes of every direction. The painter steps in 26.6 fixed point from half a pixel before the
 // first end; from ends on pixel centres its sums come out in whole pixels: the stepped axis runs
 // from the lower end through the higher one, and the other starts at its end's pixel, raised by
-// half a step, rounded up, when it rises.
+// half a step, rounded up, when it rises. Stepping from either end, the step is the same quotient,
+// as both its lengths change sign.
 ThinLineSteps StepsOfThinLine(int x1, int y1, int x2, int y2) {
   ThinLineSteps steps;
-  steps.steep = std::abs(x2 - x1) < std::abs(y2 - y1);
-  const int majorA = steps.steep ? y1 : x1, minorA = steps.steep ? x1 : y1;
-  const int majorB = steps.steep ? y2 : x2, minorB = steps.steep ? x2 : y2;
-  const bool back = majorA > majorB;
-  const int low = back ? majorB : majorA, high = back ? majorA : majorB;
-  const int from = back ? minorB : minorA, to = back ? minorA : minorB;
-  steps.inc = FixedQuotient(to - from, high - low);
-  steps.first = low;
-  steps.end = high + 1;
-  steps.minor = from * (1 << 16) + (steps.inc > 0 ? (steps.inc + 1) >> 1 : 0);
+  const int dx = x2 - x1, dy = y2 - y1;
+  steps.steep = std::abs(dx) < std::abs(dy);
+  const int major = steps.steep ? y1 : x1, minor = steps.steep ? x1 : y1;
+  const int along = steps.steep ? dy : dx, across = steps.steep ? dx : dy;
+  steps.inc = FixedQuotient(across, along);
+  steps.first = major + std::min(along, 0);
+  steps.end = major + std::max(along, 0) + 1;
+  steps.minor = (minor + (along < 0 ? across : 0)) * (1 << 16) + (steps.inc > 0 ? (steps.inc + 1) >> 1 : 0);
   return steps;
 }
 
