@@ -43,6 +43,7 @@ void EnsureGuiApplication() {
 QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
 
 Color FromQRgb(QRgb rgb) { return Rgb(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+QRgb ToQRgb(Color color) { return qRgb(RedOf(color), GreenOf(color), BlueOf(color)); }
 
 QString ToQString(const std::string& text) {
   const std::string utf8 = base::Win1252ToUtf8(text);
@@ -296,14 +297,14 @@ struct Surface::Impl {
     const int left = std::max(area.left, 0), right = std::min(area.right, imageWidth - 1);
     const int top = std::max(area.top, 0), bottom = std::min(area.bottom, imageHeight - 1);
     if (left > right || top > bottom) return;
-    const QRgb rgb = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
+    const QRgb rgb = ToQRgb(color);
     const qsizetype stride = imageStride / static_cast<qsizetype>(sizeof(QRgb));
     FillRows(reinterpret_cast<QRgb*>(Bits()) + top * stride + left, stride, bottom - top + 1, right - left + 1, rgb);
   }
   // Rows top, top + 1, ... each filled from its left to its right pixel; a row whose left lies
   // beyond its right is left alone. Rows lie inside the image.
   void FillRowSpans(int top, const std::vector<int>& left, const std::vector<int>& right, Color color) {
-    const QRgb rgb = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
+    const QRgb rgb = ToQRgb(color);
     uchar* bits = Bits();
     for (size_t row = 0; row < left.size(); ++row) {
       const int from = std::max(left[row], 0), to = std::min(right[row], imageWidth - 1);
@@ -324,13 +325,12 @@ struct Surface::Impl {
       if (!box.top.valid || !box.bottom.valid) continue;
       const int top = std::max(std::min(box.top.device, box.bottom.device), 0);
       const int bottom = std::min(std::max(box.top.device, box.bottom.device), imageHeight - 1);
-      const QRgb rgb = qRgb(RedOf(box.color), GreenOf(box.color), BlueOf(box.color));
+      const QRgb rgb = ToQRgb(box.color);
       FillRows(first + top * stride, stride, bottom - top + 1, count, rgb);
     }
   }
-  // The square of the pen's width centred on a pixel; a pixel of the thin pen may reach outside the
-  // image here. Apart from PSetInPixels's own case of one pixel inside, which an overlay sets per
-  // arrow and which stays in line there.
+  // The square of the pen's width centred on a pixel, clipped to the image or left to the painter.
+  // Out of line: PSetInPixels keeps only its one-pixel case, which an overlay takes per arrow.
   [[gnu::noinline]] void Dot(int a, int b, Color color) {
     const int size = std::max<int>(1, drawWidth);
     const QRect dot(a - (size - 1) / 2, b - (size - 1) / 2, size, size);
@@ -613,7 +613,7 @@ void Surface::LinesInPixels(std::span<const PixelLine> lines, Color color) {
   Impl& d = *m_impl;
   if (lines.empty()) return;
   const bool solid = d.CanWriteDirectly() && d.drawStyle == kDrawSolid;
-  const QRgb rgb = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
+  const QRgb rgb = ToQRgb(color);
   for (const PixelLine& line : lines) {
     // All four ends are rounded before any is tested, without a branch between them: an arrow is
     // three lines, a frame 60,000.
@@ -728,7 +728,7 @@ void Surface::PSetInPixels(double px, double py, Color color) {
   if (!ToDevice(px, a) || !ToDevice(py, b)) return;
   // An overlay puts back a pixel per arrow: one pixel inside the image is written as one.
   if (d.CanWriteDirectly() && d.drawWidth <= 1 && d.InsideImage(a, b)) {
-    d.SetPixel(a, b, qRgb(RedOf(color), GreenOf(color), BlueOf(color)));
+    d.SetPixel(a, b, ToQRgb(color));
     return;
   }
   d.Dot(a, b, color);

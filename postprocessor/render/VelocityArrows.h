@@ -28,7 +28,6 @@ class ArrowPen {
   struct Placed {
     graphics::PixelLine shaft;
     double tailX = 0, tailY = 0;  // the tail in the restored scale
-    bool restoredAlready = false;
   };
   Placed Place(double x1, double y1, double x2, double y2);
   void DrawPlaced(const Placed& arrow, graphics::Color colour);
@@ -72,8 +71,7 @@ void DrawVectorArrowAlt(graphics::Surface& surface, double x1, double y1, double
                         graphics::Color colour, int device);
 
 // The overlay places and draws 20,000 arrows a frame: these stay in line with it, so that a
-// placed arrow is handed over in registers. A value handed over through memory in other pieces
-// than it was stored in waits for every pixel stored before it to reach the cache.
+// placed arrow is handed over in registers.
 inline const graphics::PixelProducts& ArrowPen::ShaftScale() {
   const uint64_t changes = m_surface.ScaleChanges();
   if (changes != m_shaftChanges) {
@@ -88,7 +86,6 @@ inline ArrowPen::Placed ArrowPen::Place(double x1, double y1, double x2, double 
   const graphics::PixelProducts& shaft = ShaftScale();
   Placed arrow;
   arrow.shaft = {shaft.ToPixelX(x1), shaft.ToPixelY(y1), shaft.ToPixelX(x2), shaft.ToPixelY(y2)};
-  arrow.restoredAlready = m_shaftIsRestored;
   arrow.tailX = m_shaftIsTail ? arrow.shaft.x1 : m_tail.ToPixelX(x1);
   arrow.tailY = m_shaftIsTail ? arrow.shaft.y1 : m_tail.ToPixelY(y1);
   return arrow;
@@ -112,7 +109,7 @@ inline void ArrowPen::DrawPlaced(const Placed& arrow, graphics::Color colour) {
   const graphics::PixelLine lines[] = {arrow.shaft, {tipX, tipY, b1x, b1y}, {tipX, tipY, b2x, b2y}};
   d.LinesInPixels(lines, colour);
   // Switching to twips and restoring a scale already in use would leave the surface as it is.
-  if (!arrow.restoredAlready) {
+  if (!m_shaftIsRestored) {
     d.SetScaleMode(graphics::ScaleMode::Twips);
     RestoreScale();
   }
