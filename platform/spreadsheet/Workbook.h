@@ -16,7 +16,7 @@ namespace spreadsheet {
 enum class CellKind : uint8_t { Empty, Number, Text, Error };
 
 // A cell as the workbook stores it; for a formula, the value it last computed; for a date or a
-// time, its day serial (day 0 is 30 December 1899, as the workbook counts). Texts are in
+// time, its day serial (from 30 December 1899; an .xlsx of the 1904 system gives its own). Texts are in
 // Windows-1252, as all text of the programs; text stays valid while its Sheet lives.
 struct CellValue {
   CellKind kind = CellKind::Empty;
