@@ -175,12 +175,14 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(const std::string& te
     if (!Number(recordYear, yearValue) || !Number(col.month.Of(line), month) || !Number(col.day.Of(line), day) ||
         !Number(col.hour.Of(line), hour) || !Number(col.minute.Of(line), minute))
       return MakeBuildError(BuildErrorKind::TypeMismatch, where);
-    int monthNumber = static_cast<int>(month);
+    int32_t monthNumber = 0, yearNumber = 0;
+    if (!base::ToInt32(month, monthNumber) || !base::ToInt32(yearValue, yearNumber))
+      return MakeBuildError(BuildErrorKind::Overflow, where);
     if (monthNumber != month || monthNumber < 1 || monthNumber > 12)
       return MakeBuildError(BuildErrorKind::SubscriptOutOfRange, where);
     Observation o;
     o.month = monthNumber;
-    o.julianDay = GetDay(static_cast<int>(yearValue), monthNumber, day, hour, minute, tables.cumulativeDays);
+    o.julianDay = GetDay(yearNumber, monthNumber, day, hour, minute, tables.cumulativeDays);
     if (auto warning = GetDayRangeMessage(o.julianDay)) outcome.warnings.push_back(*warning);
     o.julianDay += shiftHours / 24;
 

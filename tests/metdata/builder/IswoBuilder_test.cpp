@@ -68,9 +68,11 @@ TEST_F(IswoBuilderTest, UnitsOfTheW2File) {
 TEST_F(IswoBuilderTest, AFieldWithoutANumberOrAMonthOutOfTheYearStopsTheBuild) {
   std::string blankPressure = Place(Iswo("00", "270", "0036", " 6", "2882", "2700", "10132"), 105, "     ");
   std::string month13 = Place(Iswo("00", "270", "0036", " 6", "2882", "2700", "10132"), 12, "14");
+  std::string yearBeyondInt = Place(Iswo("00", "270", "0036", " 6", "2882", "2700", "10132"), 8, "9E99");
   struct Case { std::string line; BuildErrorKind kind; };
   for (const Case& c : {Case{blankPressure, BuildErrorKind::TypeMismatch},
-                        Case{month13, BuildErrorKind::SubscriptOutOfRange}}) {
+                        Case{month13, BuildErrorKind::SubscriptOutOfRange},
+                        Case{yearBeyondInt, BuildErrorKind::Overflow}}) {
     auto outcome = Convert({Iswo("00", "270", "0036", " 6", "2882", "2700", "10132"), c.line}, MetModel::W2);
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error().kind, c.kind);
