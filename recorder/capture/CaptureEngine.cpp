@@ -1,7 +1,8 @@
 #include "recorder/capture/CaptureEngine.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -215,11 +216,14 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
 
 void CaptureEngine::StopRecording() {
   if (!m_active) return;
-  FinishRecording();
+  const std::function<void()> report = FinishRecording();
+  // Idle before anything is shown: while a box waits for its answer, a second copy asking for the
+  // state hears that the recording has ended.
   m_host.RecordingStopped();
+  report();
 }
 
-void CaptureEngine::FinishRecording() {
+std::function<void()> CaptureEngine::FinishRecording() {
   m_recordState.store(Stopped, std::memory_order_release);
   m_timer.Kill();
   m_host.WriteRecordStatus(Stopped);
@@ -255,24 +259,26 @@ void CaptureEngine::FinishRecording() {
   m_compressed = {};
   m_active = false;
 
-  if (!soundWritten) m_host.ShowMessage(m_host.LoadResString(kSoundWriteFailureString));
+  const std::string soundFailure = soundWritten ? "" : m_host.LoadResString(kSoundWriteFailureString);
   const std::string partial = PartialFileName(m_fileName);
   const int32_t written = m_framesWritten.load();
+  std::string failure;
   if (!finished) {
     // What was written may not play: keep it apart, and an older file of the name whole.
-    m_host.ShowMessage(finishFailure + ": the recording could not be finished and is kept as " + partial + ".");
-    return;
-  }
-  if (written == 0) {
+    failure = finishFailure + ": the recording could not be finished and is kept as " + partial + ".";
+  } else if (written == 0) {
     std::remove(partial.c_str());
-    return;
+  } else if (std::rename(partial.c_str(), m_fileName.c_str()) != 0) {
+    failure = "The recording could not be named " + m_fileName + " and is kept as " + partial + ".";
   }
-  if (std::rename(partial.c_str(), m_fileName.c_str()) != 0) {
-    m_host.ShowMessage("The recording could not be named " + m_fileName + " and is kept as " + partial + ".");
-    return;
-  }
-  if (written < 0) m_host.ShowFrameRateReport();
-  else m_host.ShowRecordResult(written, m_framesDropped.load());
+  const int32_t dropped = m_framesDropped.load();
+  return [this, soundFailure, failure, finished, written, dropped] {
+    if (!soundFailure.empty()) m_host.ShowMessage(soundFailure);
+    if (!failure.empty()) return m_host.ShowMessage(failure);
+    if (!finished || written == 0) return;
+    if (written < 0) m_host.ShowFrameRateReport();
+    else m_host.ShowRecordResult(written, dropped);
+  };
 }
 
 void CaptureEngine::OnEngineMessage(const EngineMessage& message) {
@@ -401,7 +407,10 @@ void CaptureEngine::GrabFrameLocked() {
     if (m_ring.Busy(next)) {
       const int32_t dropped = ++m_framesDropped;
       const int32_t counted = ++m_framesWritten;
-      if (2 * dropped > counted) {
+      // Judged on its first few frames, a recording that would keep nearly all of them stops at a
+      // start-up stall: the rule waits for a second's worth of frames.
+      const bool aSecondCounted = m_framesGrabbed.load() + dropped >= std::ceil(s.FPS);
+      if (aSecondCounted && 2 * dropped > counted) {
         m_timerEnded = true;
         m_framesWritten = -10;
         m_host.PostEngineMessage({EngineMessage::StopForDrops});

@@ -92,7 +92,8 @@ class CaptureEngine {
 
  private:
   bool FailStart(const std::string& text);
-  void FinishRecording();
+  // Ends the recording and gives back what to tell the user about it.
+  std::function<void()> FinishRecording();
   void GrabFrameLocked();
   void WriteFailed(const std::string& text);
   // False, with the reason on the status line, when the recording must go without sound.

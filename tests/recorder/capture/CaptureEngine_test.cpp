@@ -191,6 +191,8 @@ TEST(GrabFrame, WithTenFramesWaitingTheEleventhIsDroppedAndTooManyDropsStop) {
   rig.engine.OnEngineMessage({EngineMessage::StopForDrops});
   EXPECT_EQ(rig.engine.RecordState(), reelsp2::Stopped);
   EXPECT_EQ(rig.host.frameRateReports, 1);
+  // The window is idle before the report shows, so the state read while it shows is stopped.
+  EXPECT_EQ(rig.host.events, (std::vector<std::string>{"stopped", "frame-rate report"}));
   EXPECT_TRUE(rig.host.results.empty());
   EXPECT_EQ(capturetest::ReadAviFrames(rig.file).chunks.size(), 10u);  // the frames written are kept
 }
@@ -204,6 +206,25 @@ TEST(GrabFrame, AWriterThatNeverRunsStopsTheRecordingAtTheFirstDrop) {
   const std::vector<EngineMessage> posted = rig.host.Take();
   ASSERT_EQ(posted.size(), 1u);
   EXPECT_EQ(posted[0].kind, EngineMessage::StopForDrops);
+}
+
+TEST(GrabFrame, TheDropRuleWaitsForASecondOfFrames) {
+  // At 30 a second a writer stalled from the start holds ten frames; the drops that follow stop
+  // the recording only once thirty frames were counted. The frame timer grabs too.
+  Rig rig;
+  rig.settings.FPS = 30;
+  rig.settings.FPSPlay = 30;
+  ASSERT_TRUE(rig.engine.StartRecording(reelsp2::Recording, rig.settings));
+  bool stopped = false;
+  for (int i = 0; i < 100 && !stopped; ++i) {
+    rig.Frame(false);
+    for (const EngineMessage& m : rig.host.Take()) stopped = stopped || m.kind == EngineMessage::StopForDrops;
+  }
+  ASSERT_TRUE(stopped);
+  EXPECT_EQ(rig.engine.framesWritten(), -10);
+  EXPECT_GE(rig.engine.framesGrabbed() + rig.engine.framesDropped(), 30);
+  EXPECT_GE(rig.engine.framesDropped(), 16);
+  rig.engine.StopRecording();
 }
 
 TEST(GrabFrame, CursFrameThreeReadsTheScreenOnGrabsZeroThreeAndSix) {
