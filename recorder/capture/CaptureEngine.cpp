@@ -136,13 +136,15 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
   m_writer = std::make_unique<AVIOutputFile>();
 
   m_fccHandler = settings.Compressor != 0 ? uint32_t(settings.Compressor) : defaultCode;
+  // Uncompressed frames are written without the fourth byte, which readers take for alpha: opaque,
+  // and a quarter less to write.
+  if (depth == 32 && (m_fccHandler == kMsvc || m_fccHandler == kDib)) {
+    m_captureBitmap.biBitCount = 24;
+    m_captureBitmap.biSizeImage = media::DibStride(settings.Width, 24) * uint32_t(settings.Height);
+  }
   if (m_fccHandler != kDib) {
     m_encoder = media::OpenVideoEncoder(m_fccHandler);
     if (!m_encoder) return FailStart(kNoCompressor);
-    if (depth == 32 && m_fccHandler == kMsvc) {
-      m_captureBitmap.biBitCount = 24;
-      m_captureBitmap.biSizeImage = media::DibStride(settings.Width, 24) * uint32_t(settings.Height);
-    }
     // Frames at the screen's own depth, and the 24-bit frames of our Video 1 (whose colours a
     // 32-bit pixel holds whole), go to the encoder as grabbed, top row first: no turned or
     // narrowed copy.
@@ -187,7 +189,7 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
   // The source's own frame memory spares a copy of every frame grabbed.
   m_ring.Allocate(size_t(settings.Width) * size_t(settings.Height) * 4, [this] { return m_source->FrameMemory(); });
   // Only frames that are converted need a buffer of their own.
-  if (!m_encodeFromGrab && (m_encoder || m_captureBitmap.biBitCount != 32)) m_dib.assign(m_frameBytes, 0);
+  if (!m_encodeFromGrab) m_dib.assign(m_frameBytes, 0);
 
   screen::PointerState pointer;
   m_source->Pointer(pointer);
@@ -325,26 +327,17 @@ void CaptureEngine::WriteVideoFrame(int kind) {
       m_lastWrittenStamp = slot.paletteStamp;
     }
     try {
-      if (!m_encoder && m_captureBitmap.biBitCount == 32) {
-        // Full frames of screen pixels are written row by row from the bottom, as they lie in
-        // the grab: no turned copy first.
-        const size_t stride = size_t(m_settings.Width) * 4;
-        m_rows.clear();
-        for (int32_t y = m_settings.Height - 1; y >= 0; --y) m_rows.push_back({slot.pixels.data() + size_t(y) * stride, stride});
-        m_video->Write(1, m_rows, 1);
+      if (!m_encodeFromGrab) {
+        media::BgraToDib(slot.pixels.data(), m_settings.Width, m_settings.Height, m_captureBitmap.biBitCount,
+                         m_dib.data());
+      }
+      if (m_encoder) {
+        bool key = false;
+        const uint8_t* frame = m_encodeFromGrab ? slot.pixels.data() : m_dib.data();
+        if (!m_encoder->Compress(frame, m_compressed, key)) return WriteFailed(kCompressionFailure);
+        m_video->Write(key ? 1 : 0, m_compressed.data(), uint32_t(m_compressed.size()), 1);
       } else {
-        if (!m_encodeFromGrab) {
-          media::BgraToDib(slot.pixels.data(), m_settings.Width, m_settings.Height, m_captureBitmap.biBitCount,
-                           m_dib.data());
-        }
-        if (m_encoder) {
-          bool key = false;
-          const uint8_t* frame = m_encodeFromGrab ? slot.pixels.data() : m_dib.data();
-          if (!m_encoder->Compress(frame, m_compressed, key)) return WriteFailed(kCompressionFailure);
-          m_video->Write(key ? 1 : 0, m_compressed.data(), uint32_t(m_compressed.size()), 1);
-        } else {
-          m_video->Write(1, m_dib.data(), m_frameBytes, 1);
-        }
+        m_video->Write(1, m_dib.data(), m_frameBytes, 1);
       }
     } catch (const std::exception& e) {
       return WriteFailed(e.what());

@@ -153,7 +153,6 @@ class CaptureEngine {
   int32_t m_writeIndex = -1;
   std::vector<uint8_t> m_dib;
   bool m_encodeFromGrab = false;  // the encoder takes the grabbed pixels themselves
-  std::vector<base::WritePiece> m_rows;  // a full frame's rows, bottom-up, for one gathered write
   std::vector<uint8_t> m_compressed;
   timer::FrameTimer m_timer;
   std::unique_ptr<SoundTrack> m_sound;

@@ -133,6 +133,9 @@ TEST(StartRecording, StreamHeaderAndFormatByDepthCompressorAndRates) {
       {0, 0, 5, 15, FourCC("MSVC"), 333, 5000, FourCC("MSVC"), 16, 24},
       {8, 0, 10, 10, FourCC("MRLE"), 1000, 10000, 1, 8, 8},
       {24, Code("DIB "), 10, 10, FourCC("DIB "), 1000, 10000, 0, 24, 24},
+      // uncompressed from a 32-bit screen: 24-bit frames, with no fourth byte for readers to take
+      // for a transparent alpha
+      {0, Code("DIB "), 10, 10, FourCC("DIB "), 1000, 10000, 0, 24, 24},
       {16, 0, 10, 10, FourCC("MSVC"), 1000, 10000, FourCC("MSVC"), 16, 16},
   };
   for (const Case& c : cases) {
@@ -156,7 +159,10 @@ TEST(StartRecording, StreamHeaderAndFormatByDepthCompressorAndRates) {
     EXPECT_EQ(U32(avi.strh, 40), 7000u) << c.maxBpp;    // dwQuality
     EXPECT_EQ(U32(avi.strf, 16), c.strfCompression) << c.maxBpp;
     EXPECT_EQ(base::LoadU16(reinterpret_cast<const unsigned char*>(avi.strf.data()) + 14), c.strfBits) << c.maxBpp;
-    EXPECT_EQ(avi.chunks.size(), 1u) << c.maxBpp;
+    ASSERT_EQ(avi.chunks.size(), 1u) << c.maxBpp;
+    if (c.handler == FourCC("DIB ")) {
+      EXPECT_EQ(avi.chunks[0].size(), rig.engine.frameBytes());
+    }
   }
 }
 
