@@ -300,6 +300,27 @@ bool ToInt32(double value, int32_t& out) {
   return true;
 }
 
+bool ReadInt32(std::string_view text, int32_t& out) {
+  size_t at = 0;
+  while (at < text.size() && (text[at] == ' ' || (text[at] >= '\t' && text[at] <= '\r'))) ++at;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+  size_t end = at;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  // The sign goes with the digits, so that -2147483648 itself is read.
+  std::string digits = negative ? "-" : "";
+  digits.append(text.substr(at, end - at));
+  if (end == at) {
+    out = 0;
+    return true;
+  }
+  int32_t value = 0;
+  const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || stop != digits.data() + digits.size()) return false;
+  out = value;
+  return true;
+}
+
 int16_t ClampInt16(double value) {
   if (std::isnan(value)) return 0;
   double rounded = std::nearbyint(value);

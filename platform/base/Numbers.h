@@ -19,6 +19,10 @@ bool IsNumberText(std::string_view text);
 // outside the type's range or NaN fails (the caller reports it).
 bool ToInt16(double value, int16_t& out);
 bool ToInt32(double value, int32_t& out);
+// An integer text read as the C library's atoi reads it (leading blanks, a sign, the digits up to
+// the first other character; no digits reads 0), but a value beyond int32 fails rather than
+// wrapping or saturating.
+bool ReadInt32(std::string_view text, int32_t& out);
 // Clamping forms for values that are already known to be in range or where saturation is wanted.
 int16_t ClampInt16(double value);
 int32_t ClampInt32(double value);
