@@ -191,6 +191,17 @@ TEST_F(ModelToolsTest, TheBatchListIsSavedOnlyByAddingAndHoldsAHundredRuns) {
   EXPECT_EQ(m_prompter.messages[0].prompt, "Max. number runs in batch list is 100.  No more allowed.");
   EXPECT_EQ(full.lstRuns->ListCount(), 100);
   EXPECT_EQ(m_root.ReadPath(UserFolder() + "/batchlist.txt"), hundred);
+
+  // A list edited by hand past the limit loads its first hundred runs with the same message.
+  const std::string more = hundred + "/runs/r100/w2_ms.exe\r\n/runs/r101/w2_ms.exe\r\n";
+  Put("home/Documents/Tez_w2v4.0/batchlist.txt", more);
+  frmBatchW2 tooLong(settings);
+  tooLong.Form_Load();
+  ASSERT_EQ(m_prompter.messages.size(), 2u);
+  EXPECT_EQ(m_prompter.messages[1].prompt, "Max. number runs in batch list is 100.  No more allowed.");
+  ASSERT_EQ(tooLong.lstRuns->ListCount(), 100);
+  EXPECT_EQ(tooLong.lstRuns->List(99), "/runs/r99/w2_ms.exe");
+  EXPECT_EQ(m_root.ReadPath(UserFolder() + "/batchlist.txt"), more);
 }
 
 TEST_F(ModelToolsTest, TheBatchWindowStartsItsRunsInTheChosenMode) {
