@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "interface/modelfiles/FieldWriters.h"
+#include "interface/modelfiles/FlowRecords.h"
 #include "interface/modelfiles/PathHelpers.h"
 #include "interface/modelfiles/RunError.h"
 #include "platform/base/Numbers.h"
@@ -789,52 +790,31 @@ std::string InflowFailure(const std::string& what, const std::string& path) {
          msgBreak + kNotWritten;
 }
 
-// The title line and the first and last day of the inflow file: three heading lines, then day and
-// flow values in pairs, separated by blanks, commas or line ends.
+// The title line and the first and last day of the inflow file.
 base::Result<InflowPeriod, ControlFileError> ReadInflowPeriod(const std::string& path) {
   auto lines = base::ReadLines(base::ResolvePath(path));
   if (!lines) {
     const RunError error = lines.error().kind == base::FileError::NotFound ? ErrFileNotFound() : ErrPathAccess();
     return base::Error<ControlFileError>{ControlFileError::InflowFile, InflowFailure(ErrorText(error), path), path};
   }
-  const std::vector<std::string>& text = lines.value();
-  if (text.size() < 3) {
-    return base::Error<ControlFileError>{ControlFileError::InflowFile,
-                                         InflowFailure(ErrorText(ErrInputPastEnd()), path), path};
-  }
-  InflowPeriod period{text[0]};
-  size_t count = 0;
-  for (size_t n = 3; n < text.size(); ++n) {
-    const std::string& line = text[n];
-    size_t i = 0;
-    while (true) {
-      while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-      if (i >= line.size()) break;
-      const size_t start = i;
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != ',') ++i;
-      const std::string value = line.substr(start, i - start);
-      while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-      if (i < line.size() && line[i] == ',') ++i;
-      if (!base::IsNumberText(value)) {
+  auto records = ReadFlowRecords(lines.value());
+  if (!records) {
+    std::string what;
+    switch (records.error().kind) {
+      case FlowRecordsError::NoHeading: what = ErrorText(ErrInputPastEnd()); break;
+      case FlowRecordsError::NotANumber:
         return base::Error<ControlFileError>{
             ControlFileError::InflowFile,
-            "The inflow file of branch 1" + msgBreak + path + msgBreak + "holds \"" + value + "\" on line " +
-                std::to_string(n + 1) + " where a day or a flow should stand." + msgBreak + kNotWritten,
+            "The inflow file of branch 1" + msgBreak + path + msgBreak + "holds \"" + records.error().message +
+                "\" on line " + records.error().where + " where a day or a flow should stand." + msgBreak + kNotWritten,
             path};
-      }
-      if (count % 2 == 0) {
-        const double day = base::ReadNumber(value);
-        if (count == 0) period.firstDay = day;
-        period.lastDay = day;
-      }
-      ++count;
+      case FlowRecordsError::NoRecords: what = "The file holds no day and flow values after its three heading lines."; break;
+      case FlowRecordsError::DayWithoutFlow: what = ErrorText(ErrInputPastEnd()) + ": the last day has no flow."; break;
     }
-  }
-  if (count == 0 || count % 2 != 0) {
-    const std::string what = count == 0 ? "The file holds no day and flow values after its three heading lines."
-                                        : ErrorText(ErrInputPastEnd()) + ": the last day has no flow.";
     return base::Error<ControlFileError>{ControlFileError::InflowFile, InflowFailure(what, path), path};
   }
+  const FlowRecords& read = records.value();
+  InflowPeriod period{read.heading[0], read.days.front(), read.days.back()};
   return period;
 }
 
