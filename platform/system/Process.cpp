@@ -16,8 +16,11 @@ namespace {
 // posix_spawn attributes and file actions, released on every path.
 class SpawnSetup {
  public:
+  // The program gets standard input, output and error and none of our other descriptors: a plot
+  // file, a socket or a pipe left open in it would keep a file locked or a peer waiting after we end.
   SpawnSetup() {
-    m_actionsOk = posix_spawn_file_actions_init(&m_actions) == 0;
+    m_actionsOk = posix_spawn_file_actions_init(&m_actions) == 0 &&
+                  posix_spawn_file_actions_addclosefrom_np(&m_actions, STDERR_FILENO + 1) == 0;
   }
   ~SpawnSetup() {
     if (m_actionsOk) posix_spawn_file_actions_destroy(&m_actions);
