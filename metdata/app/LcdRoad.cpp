@@ -73,19 +73,13 @@ void ConvertLcdToMetFile(const LcdConvertChoice& choice, const std::string& prog
   base::Result<BuildOutcome, BuildErrorKind> built = BuildOutcome();
   {
     forms::WaitPointer wait;
-    built = ConvertLcdFile(file, choice.staCode, settings, [](const std::string& text) {
-      base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::None);
-    });
+    built = ConvertLcdFile(file, choice.staCode, settings);
   }
   if (status) status("");
   if (!built) {
-    const BuildError& e = built.error();
-    int number = ErrorNumber(e.kind);
-    std::string text = number != 0 && e.message == ErrorDescription(e.kind)
-                           ? "Error " + std::to_string(number) + msgBreak + e.message
-                           : e.message;
-    return Show(text + msgBreak + e.where, base::MsgIcon::Exclamation);
+    return Show(BuildErrorText(built.error()), base::MsgIcon::Exclamation);
   }
+  for (const std::string& warning : built->warnings) Show(warning, base::MsgIcon::Exclamation);
   RunProgram({textViewerPath, built->resultPath}, "nowait");
 }
 
