@@ -47,12 +47,15 @@ std::optional<std::string> BuildLcdFromMonthlyZips(const LcdCollectChoice& choic
   request.stationName = StationNameOfRow(choice.stationRow);
   request.deleteExtracted = choice.deleteFiles;
   request.status = status;
-  base::Result<std::string, LcdFileErrorKind> collected = std::string();
+  base::Result<LcdCollected, LcdFileErrorKind> collected = LcdCollected();
   {
     forms::WaitPointer wait;
     collected = CollectLcdStationFile(request, LcdArchiveExtractor());
   }
-  if (collected) return collected.value();
+  if (collected) {
+    for (const std::string& warning : collected->warnings) Show(warning, base::MsgIcon::Exclamation);
+    return collected->path;
+  }
   const LcdFileError& error = collected.error();
   Show(error.message, error.kind == LcdFileErrorKind::NoData ? base::MsgIcon::Information
                                                              : base::MsgIcon::Exclamation);
