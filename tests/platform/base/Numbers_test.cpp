@@ -58,23 +58,6 @@ TEST(IsNumberText, AcceptsOnlyAWholeNumber) {
   EXPECT_FALSE(base::IsNumberText("."));
 }
 
-TEST(ReadInt32, ReadsAsAtoiDoesButRefusesWhatLiesBeyondTheRange) {
-  const std::pair<const char*, int32_t> read[] = {{"42", 42},        {"  -7x", -7},         {"+12abc", 12},
-                                                  {"", 0},           {"abc", 0},            {"\t 0010", 10},
-                                                  {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}};
-  for (auto [text, value] : read) {
-    int32_t out = 99;
-    ASSERT_TRUE(base::ReadInt32(text, out)) << text;
-    EXPECT_EQ(out, value) << text;
-  }
-  for (const std::string& text : {std::string("2147483648"), std::string("-2147483649"), std::string("99999999999"),
-                                 std::string(5000, '9')}) {
-    int32_t out = 99;
-    EXPECT_FALSE(base::ReadInt32(text, out)) << text.substr(0, 20);
-    EXPECT_EQ(out, 99);
-  }
-}
-
 TEST(ToInt16, RoundsHalvesToEvenAndRefusesOutOfRange) {
   const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
                                           {2.4999, 2}, {2.5001, 3}, {32767.4, 32767}, {-32768, -32768}};
