@@ -66,7 +66,7 @@ class IcProfiles {
     if (source < 0) source = LastStationSegment();
     if (source < 1 || source > m_NCol) return Column(field, s);
     const auto src = static_cast<size_t>(source);
-    const int sourceTop = Top(source);
+    const int sourceTop = FirstWritten(source);
     std::vector<double> values;
     bool holding = false;
     double held = 0;
@@ -94,9 +94,18 @@ class IcProfiles {
   double Elws(int s) const { return At(m_g.ELWS, s); }
   double E(int s, int k) const { return m_E(static_cast<size_t>(s), static_cast<size_t>(k)); }
 
+  // The surface layer, or the first below it with a cell: a surface in the top boundary layer,
+  // which has none, would otherwise leave a station's own segment without data.
+  int FirstWritten(int s) const {
+    for (int i = Top(s); i <= m_NLay - 1; ++i) {
+      if (Width(s, i) != 0) return i;
+    }
+    return Top(s);
+  }
+
   // Measured values of any sign are data; only the fill value is not.
   bool HasData(const base::CellArray1<double>& field, int s) const {
-    return field(static_cast<size_t>(s), static_cast<size_t>(Top(s))) != kNoIcData;
+    return field(static_cast<size_t>(s), static_cast<size_t>(FirstWritten(s))) != kNoIcData;
   }
 
   int LastStationSegment() const {

@@ -49,7 +49,10 @@ std::string FolderOf(const std::string& path) {
 
 frmBuildIC::frmBuildIC() {
   form.SetCaption("Build Spatially-Variable ICs");
-  form.Move(60, 450, 11190, 4800);
+  form.SetLeft(60);
+  form.SetTop(450);
+  // The status bar's place (top 4545, 255 high) makes the inner height 4800.
+  form.SetInnerSize(11190, 4800);
   Label4 = Caption(form,
                    "The Build IC routine creates a spatially-variable initial conditions file (LPT.NPT) for W2 using "
                    "columnar field data from a spreadsheet.  Create a 'BuildIC' worksheet in a spreadsheet using "

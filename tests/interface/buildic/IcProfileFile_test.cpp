@@ -178,6 +178,24 @@ TEST_F(IcProfileFileTest, AStationWithoutSamplesGivesNoDataAndTheFirstOfTwoRowsO
   EXPECT_NE(text.find("Segment 9\r\n" + kT + "\r\n" + Values({"-99.", "-99."}) + "\r\n"), std::string::npos);
 }
 
+TEST_F(IcProfileFileTest, AStationWhoseSurfaceStandsInTheTopBoundaryLayerKeepsItsOwnProfile) {
+  // Segment 3 stands 1 m into layer 1, which has no cells: its first written layer is layer 2.
+  ModelGrid grid = Grid();
+  grid.ELWS[3] = 109;
+  const std::string monitored = m_folder.File("monitored.npt"), all = m_folder.File("all.npt");
+  ASSERT_TRUE(WriteIcProfileFile(monitored, grid, m_data, false).ok());
+  ASSERT_TRUE(WriteIcProfileFile(all, grid, m_data, true).ok());
+  const auto segment3 = [](const std::string& text) {
+    const size_t at = text.find("Segment 3\r\n");
+    return text.substr(at, text.find("Segment 4\r\n") - at);
+  };
+  const std::string own = segment3(m_folder.Read("monitored.npt"));
+  // Samples at 109, 107 and 104 m: layer 2's middle is the second, layer 3's a third of the way
+  // from the third: 10 + 8 / 3; layers 4 and 5 lie below the deepest.
+  EXPECT_NE(own.find(Values({"18.", "12.667", "10.", "10."})), std::string::npos) << own;
+  EXPECT_EQ(segment3(m_folder.Read("all.npt")), own);
+}
+
 TEST_F(IcProfileFileTest, AFileThatCannotBeWrittenLeavesNothingBehind) {
   const std::string path = m_folder.File("gone/" + IcProfileFileName(true));
   const Report<RunError> report = WriteIcProfileFile(path, Grid(), m_data, true);

@@ -12,8 +12,10 @@
 #include "interface/modelfiles/ControlFileReader.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/CaptionFit.h"
 #include "tests/interface/TestFolder.h"
 #include "tests/interface/buildic/BuildIcBook.h"
+#include "tests/support/CaptionReport.h"
 
 namespace tez {
 namespace {
@@ -55,6 +57,11 @@ class frmBuildICTest : public ::testing::Test {
 
 TEST_F(frmBuildICTest, LoadsWithTheControlFilesFolderAndAllSegmentsChosen) {
   EXPECT_EQ(m_window->form.Caption(), "Build Spatially-Variable ICs");
+  // The Close button stands whole above the status bar, and every caption fits.
+  EXPECT_NEAR(m_window->form.ScaleHeight(), 4800, 15);
+  EXPECT_LE(m_window->cmdClose->Top() + m_window->cmdClose->Height(), 4545);
+  const auto clipped = forms::CaptionsThatDoNotFit(m_window->form);
+  EXPECT_TRUE(clipped.empty()) << testsupport::CaptionReport(clipped);
   EXPECT_EQ(m_window->txtBuildIC->Text(), m_folder.Path());
   EXPECT_TRUE(m_window->optAllSegs->Value());
   EXPECT_FALSE(m_window->optFldSegs->Value());
