@@ -181,9 +181,10 @@ TEST_F(ModelToolsTest, CreateSpreadsheetWritesTheBuildFileOfTheChosenWaterbodyAn
   ASSERT_EQ(m_prompter.messages.size(), 4u);
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(m_prompter.messages[i].prompt, "Bad entry.  Try again!.");
   const std::string book = m_root.File("Two WB/BuildFile.xlsx"), text = m_root.File("Two WB/BuildFile.txt");
-  EXPECT_EQ(m_prompter.messages[3].prompt, "Your spreadsheet text file is:\r" + base::ToLower(book) +
-                                               "\r\rA tab-delimited text version is:\r" + base::ToLower(text) +
-                                               "\r\rOpen the Excel file now?");
+  const std::string shown = base::ToLower(m_root.File("Two WB"));
+  EXPECT_EQ(m_prompter.messages[3].prompt, "Your spreadsheet text file is:\r" + shown +
+                                               "/BuildFile.xlsx\r\rA tab-delimited text version is:\r" + shown +
+                                               "/BuildFile.txt\r\rOpen the Excel file now?");
   EXPECT_EQ(m_prompter.messages[3].buttons, base::MsgButtons::YesNo);
   EXPECT_EQ(m_prompter.messages[3].icon, base::MsgIcon::Question);
   EXPECT_EQ(AwaitStart("xdg-open").back(), book);
