@@ -92,6 +92,25 @@ TEST_F(frmChkBuildTest, LoadSummarisesTheBuildFileAndSetsTheDefaults) {
   EXPECT_TRUE(w.cmdClost->Enabled());
   EXPECT_EQ(model.grid.NCol, 5);
 
+  // The settings it cannot change name the templates it copies, each text centred in its frame.
+  const std::vector<std::pair<std::string, std::string>> settings = {
+      {"Branch Inflows", "synthetic 1980 on branch 1, a third of it on the others"},
+      {"Branch Outflows", "outflow = inflow"},
+      {"Branch Inflow Temp", "synthetic 1980"},
+      {"Lateral Inflows", "none"},
+      {"Branch Inflow WQ", "synthetic 1980"},
+      {"Meteorology", "synthetic 1980"},
+      {"WQ Variables and Rates", "max. variables, Degray rates"}};
+  const auto& texts = w.FixedTexts();
+  for (const auto& [frame, text] : settings) {
+    auto at = std::find_if(texts.begin(), texts.end(), [&](const auto& l) { return l->Caption() == frame; });
+    ASSERT_TRUE(at != texts.end() && at + 1 != texts.end()) << frame;
+    EXPECT_EQ((*(at + 1))->Caption(), text) << frame;
+    EXPECT_EQ((*(at + 1))->GetAlignment(), forms::Alignment::Center) << frame;
+  }
+  for (const auto& label : texts) EXPECT_EQ(label->Caption().find("Degray 1980"), std::string::npos) << label->Caption();
+  EXPECT_TRUE(w.cmdCreate->HasPicture());
+
   const auto clipped = forms::CaptionsThatDoNotFit(w.form);
   EXPECT_TRUE(clipped.empty()) << testsupport::CaptionReport(clipped);
 }
