@@ -1,0 +1,18 @@
+#pragma once
+// What a program leaves behind when a fatal signal ends it. Started from a desktop menu, a program
+// that faults ends without a word; with the handler it writes the signal and the calls it was in
+// to standard error and to a crash file, then ends by the signal as before (a core dump included).
+#include <string>
+
+namespace sys {
+
+// The signals handled: SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT (an uncaught exception or a
+// failed assertion ends by SIGABRT).
+void InstallCrashHandler(const std::string& program, const std::string& folder);
+// The folder of the crash file from now on, for a program that learns its data folder after start;
+// an empty folder writes to standard error only.
+void SetCrashFolder(const std::string& folder);
+// "<folder>/<program>.crash.txt": replaced by each crash, so it tells of the last one.
+std::string CrashFilePath(const std::string& program, const std::string& folder);
+
+}  // namespace sys
