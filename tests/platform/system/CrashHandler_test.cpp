@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <string>
 
 #include "platform/base/TextFile.h"
+#include "platform/system/Process.h"
 #include "tests/support/ScratchFolder.h"
 
 // Outside an unnamed namespace, so that the program's exported symbols name it in the backtrace.
@@ -77,6 +81,26 @@ TEST(CrashHandler, WithoutAFolderItTellsStandardErrorOnly) {
       },
       ::testing::KilledBySignal(SIGSEGV), "FaultInOurCode");
   EXPECT_TRUE(ReadAll(sys::CrashFilePath("crashtest", folder.Path())).empty());
+}
+
+// Standard error a pipe whose reader has gone: the toolkit's next warning must not end the
+// program; a program it starts still ends by SIGPIPE, as pipelines expect.
+TEST(CrashHandler, AWriteToAPipeNobodyReadsFailsInsteadOfEndingTheProgram) {
+  ::testing::FLAGS_gtest_death_test_style = "fast";
+  testsupport::ScratchFolder folder;
+  EXPECT_EXIT(
+      {
+        sys::InstallCrashHandler("crashtest", folder.Path());
+        int ends[2];
+        if (::pipe(ends) != 0) std::_Exit(3);
+        ::close(ends[0]);
+        const bool failed = ::write(ends[1], "warning\n", 8) < 0 && errno == EPIPE;
+        const sys::StartResult child =
+            sys::StartProgram({"sh", "-c", "kill -PIPE $$; exit 0"}, {sys::StartWait::Wait, ""});
+        // The child ended by the signal: no exit code.
+        std::_Exit(failed && child.started && child.exitCode == -1 ? 0 : 4);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
