@@ -98,7 +98,10 @@ StartResult StartProgram(const std::vector<std::string>& arguments, const StartO
   } else {
     // Someone must collect the program's exit or it stays a zombie until we end; a blocked
     // waiter per program keeps the caller free and owns nothing else.
-    std::thread([pid] { WaitFor(pid); }).detach();
+    std::thread([pid, ended = options.ended] {
+      const int code = WaitFor(pid);
+      if (ended) ended(code);
+    }).detach();
   }
   return result;
 }
