@@ -11,6 +11,7 @@
 #include "postprocessor/dialogs/setupavi.h"
 #include "postprocessor/app/frmabt.h"
 #include "postprocessor/app/frmadd.h"
+#include "postprocessor/app/frmauto1.h"
 #include "postprocessor/app/frmsaveas.h"
 #include "postprocessor/app/getfile.h"
 #include "postprocessor/windows/DeferredCommands.h"
@@ -33,6 +34,7 @@ class ProgramForms {
   vesk::getfile getfile2{"getfile2"};
   vesk::frmabt frmabt;
   vesk::frmsaveas frmsaveas;
+  vesk::frmauto1 frmauto1;
   vesk::setupavi setupavi;
   vesk::frmchange frmchange;
   vesk::frmrate frmrate;

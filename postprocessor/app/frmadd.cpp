@@ -24,6 +24,7 @@
 #include "postprocessor/portfolio/PaletteFiles.h"
 #include "postprocessor/portfolio/RunList.h"
 #include "postprocessor/portfolio/SettingsFile.h"
+#include "postprocessor/tools/Autoprofile.h"
 #include "postprocessor/state.h"
 #include "postprocessor/state/draw.h"
 
@@ -120,10 +121,10 @@ frmadd::frmadd()
       addline3(mnuFile, "-"),
       cmdexit(mnuFile, "E&xit"),
       cmdauto1(*this, "&Autoprofile"),
-      mnuExpress(cmdauto1, "E&xpress..."),
-      mnuExpressDates(cmdauto1, "Express (Separated) dates per station..."),
-      mnuExpressStations(cmdauto1, "Express (Separated) stations per date..."),
-      mnuCustom(cmdauto1, "&Custom..."),
+      cmdexpress(cmdauto1, "E&xpress..."),
+      cmdexpress2(cmdauto1, "Express (Separated) dates per station..."),
+      cmdexpress3(cmdauto1, "Express (Separated) stations per date..."),
+      cmdcustom(cmdauto1, "&Custom..."),
       mnuHelpMenu(*this, "&Help"),
       mnuHelp(mnuHelpMenu, "&Help"),
       mnuAbout(mnuHelpMenu, "&About"),
@@ -220,6 +221,10 @@ void frmadd::WireEvents() {
   addopen.Click = [this] { addopen_Click(); };
   addsave.Click = [this] { addsave_Click(); };
   addsaveas.Click = [this] { addsaveas_Click(); };
+  cmdexpress.Click = [] { ExpressAutoprofile(ExpressCommand::Overlaid); };
+  cmdexpress2.Click = [] { ExpressAutoprofile(ExpressCommand::DatesPerStation); };
+  cmdexpress3.Click = [] { ExpressAutoprofile(ExpressCommand::StationsPerDate); };
+  cmdcustom.Click = [] { Forms().frmauto1.Open(); };
   for (int i = 1; i <= 10; ++i) old(i).Click = [this, i] { old_Click(i); };
   cmdexit.Click = [this] { cmdexit_Click(); };
   mnuHelp.Click = [this] { mnuHelp_Click(); };
