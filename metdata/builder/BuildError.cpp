@@ -9,6 +9,7 @@ int ErrorNumber(BuildErrorKind kind) {
     case BuildErrorKind::FileNotFound: return 53;
     case BuildErrorKind::TypeMismatch: return 13;
     case BuildErrorKind::SubscriptOutOfRange: return 9;
+    case BuildErrorKind::Overflow: return 6;
     case BuildErrorKind::InputPastEnd: return 62;
     case BuildErrorKind::ReadFailed: return 57;
     case BuildErrorKind::FieldRefused:
@@ -23,6 +24,7 @@ std::string ErrorDescription(BuildErrorKind kind) {
     case BuildErrorKind::FileNotFound: return "File not found";
     case BuildErrorKind::TypeMismatch: return "Type mismatch";
     case BuildErrorKind::SubscriptOutOfRange: return "Subscript out of range";
+    case BuildErrorKind::Overflow: return "Overflow";
     case BuildErrorKind::InputPastEnd: return "Input past end of file";
     case BuildErrorKind::ReadFailed: return "Device I/O error";
     case BuildErrorKind::FieldRefused:

@@ -11,6 +11,7 @@ enum class BuildErrorKind {
   FileNotFound,         // 53
   TypeMismatch,         // 13: a field that should hold a number does not
   SubscriptOutOfRange,  // 9: a month outside 1 to 12
+  Overflow,             // 6: a whole-number field beyond what an integer holds ("9E99" as a year)
   InputPastEnd,         // 62: a file that ends before what must follow
   FieldRefused,         // a value too wide for its column
   ReadFailed,           // 57: the source could not be read to its end

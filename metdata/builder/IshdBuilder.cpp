@@ -188,12 +188,16 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(const std::string& te
         !number("day", col.day, col.day.Of(line), day) || !number("hour", col.hour, col.hour.Of(line), hour) ||
         !number("minute", col.minute, col.minute.Of(line), minute))
       return mismatch();
-    int monthNumber = static_cast<int>(month);
+    int32_t monthNumber = 0, yearNumber = 0;
+    if (!base::ToInt32(month, monthNumber))
+      return MakeBuildError(BuildErrorKind::Overflow, SourcePlace(sourceName, lineNumber, "month", col.month));
+    if (!base::ToInt32(yearValue, yearNumber))
+      return MakeBuildError(BuildErrorKind::Overflow, SourcePlace(sourceName, lineNumber, "year", col.year));
     if (monthNumber != month || monthNumber < 1 || monthNumber > 12)
       return MakeBuildError(BuildErrorKind::SubscriptOutOfRange, SourcePlace(sourceName, lineNumber, "month", col.month));
     Observation o;
     o.month = monthNumber;
-    o.julianDay = GetDay(static_cast<int>(yearValue), monthNumber, day, hour, minute, tables.cumulativeDays);
+    o.julianDay = GetDay(yearNumber, monthNumber, day, hour, minute, tables.cumulativeDays);
     if (auto warning = GetDayRangeMessage(o.julianDay)) outcome.warnings.push_back(*warning);
     o.julianDay += shiftHours / 24;
 

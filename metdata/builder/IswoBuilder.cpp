@@ -74,12 +74,16 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIswoFile(const std::string& un
     else if (w2 && r.iwdir > 360) ++c.wdir;
     else if (!w2 && r.ipresl > 90000) ++c.pres;
     else {
-      int month = static_cast<int>(r.month);
+      int32_t month = 0, year = 0;
+      if (!base::ToInt32(r.month, month))
+        return MakeBuildError(BuildErrorKind::Overflow, SourcePlace(sourceName, c.read, "month", kMonth));
+      if (!base::ToInt32(r.year, year))
+        return MakeBuildError(BuildErrorKind::Overflow, SourcePlace(sourceName, c.read, "year", kYear));
       if (month != r.month || month < 1 || month > 12)
         return MakeBuildError(BuildErrorKind::SubscriptOutOfRange, SourcePlace(sourceName, c.read, "month", kMonth));
       Observation o;
       o.month = month;
-      o.julianDay = GetDay(static_cast<int>(r.year), month, r.day, r.hour, r.minute, tables.cumulativeDays);
+      o.julianDay = GetDay(year, month, r.day, r.hour, r.minute, tables.cumulativeDays);
       if (auto warning = GetDayRangeMessage(o.julianDay)) outcome.warnings.push_back(*warning);
       o.airTemp = r.idbt / 10 - 273.2;
       o.dewPoint = r.idpt / 10 - 273.2;

@@ -33,8 +33,8 @@ bool IsMonthLine(std::string_view line) { return line.find("onth:") != std::stri
 // Month in columns 8-9, year in 11-14, the format word after column 36.
 base::Result<MonthLine, BuildErrorKind> ReadMonthLine(std::string_view line, const std::string& where) {
   MonthLine m;
-  m.month = static_cast<int>(base::ReadNumber(base::Mid(line, 8, 2)));
-  m.year = static_cast<int>(base::ReadNumber(base::Mid(line, 11, 4)));
+  if (!base::ReadInt32(base::Mid(line, 8, 2), m.month) || !base::ReadInt32(base::Mid(line, 11, 4), m.year))
+    return MakeBuildError(BuildErrorKind::Overflow, where);
   std::string format = base::Trim(base::Mid(line, 37));
   if (format == "LCD") m.fields = &kLcd;
   else if (format == "QCLCD") m.fields = &kQclcd;

@@ -145,6 +145,17 @@ TEST_F(ModelToolsTest, TheControlFileEntriesReachTheirToolsWhichSayTheyAreNotThe
     EXPECT_EQ(m_prompter.messages[0].prompt, std::string(c.tool) + " is not part of this version of tez yet.");
     EXPECT_EQ(m_prompter.messages[0].icon, base::MsgIcon::Information);
   }
+  // The entries whose tools take no file say so at once.
+  const Case withoutFile[] = {{main.mnuRunMgmt.get(), "Run Management"},
+                              {main.mnuFileCompare.get(), "The control-file comparison"}};
+  for (const Case& c : withoutFile) {
+    m_prompter.messages.clear();
+    const size_t dialogs = m_prompter.fileDialogs.size();
+    c.item->Choose();
+    ASSERT_EQ(m_prompter.messages.size(), 1u) << c.tool;
+    EXPECT_EQ(m_prompter.messages[0].prompt, std::string(c.tool) + " is not part of this version of tez yet.");
+    EXPECT_EQ(m_prompter.fileDialogs.size(), dialogs) << c.tool;
+  }
 }
 
 TEST_F(ModelToolsTest, TheBatchListIsSavedOnlyByAddingAndHoldsAHundredRuns) {
@@ -191,6 +202,17 @@ TEST_F(ModelToolsTest, TheBatchListIsSavedOnlyByAddingAndHoldsAHundredRuns) {
   EXPECT_EQ(m_prompter.messages[0].prompt, "Max. number runs in batch list is 100.  No more allowed.");
   EXPECT_EQ(full.lstRuns->ListCount(), 100);
   EXPECT_EQ(m_root.ReadPath(UserFolder() + "/batchlist.txt"), hundred);
+
+  // A list edited by hand past the limit loads its first hundred runs with the same message.
+  const std::string more = hundred + "/runs/r100/w2_ms.exe\r\n/runs/r101/w2_ms.exe\r\n";
+  Put("home/Documents/Tez_w2v4.0/batchlist.txt", more);
+  frmBatchW2 tooLong(settings);
+  tooLong.Form_Load();
+  ASSERT_EQ(m_prompter.messages.size(), 2u);
+  EXPECT_EQ(m_prompter.messages[1].prompt, "Max. number runs in batch list is 100.  No more allowed.");
+  ASSERT_EQ(tooLong.lstRuns->ListCount(), 100);
+  EXPECT_EQ(tooLong.lstRuns->List(99), "/runs/r99/w2_ms.exe");
+  EXPECT_EQ(m_root.ReadPath(UserFolder() + "/batchlist.txt"), more);
 }
 
 TEST_F(ModelToolsTest, TheBatchWindowStartsItsRunsInTheChosenMode) {

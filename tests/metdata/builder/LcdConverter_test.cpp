@@ -180,6 +180,7 @@ TEST_F(LcdConverterTest, FilesThatAreNotStationFilesAreRefused) {
       {{"Station Name:,S", MonthLine("01/2003", "LCD")}, BuildErrorKind::TypeMismatch},
       {{MonthLine("01/2003", "ISD"), "Station Name:,S"}, BuildErrorKind::TypeMismatch},
       {{MonthLine("13/2003", "LCD"), "Station Name:,S"}, BuildErrorKind::SubscriptOutOfRange},
+      {{MonthLine("01/9E99", "LCD"), "Station Name:,S"}, BuildErrorKind::Overflow},
   };
   for (const Case& c : cases) {
     auto outcome = Convert(c.lines, MetModel::W2);

@@ -95,6 +95,13 @@ TEST(Workbook, RefusesWhatItCannotRead) {
       {"toolarge.xlsx", WorkbookError::TooLarge, "(1048576 rows by 16384 columns) is beyond the 10000000 cells"},
       {"twobranch.xlsx", WorkbookError::NoSuchSheet, "no sheet named 'Missing'"},
       {"twobranch.xls", WorkbookError::NoSuchSheet, "no sheet named 'Missing'"},
+      // The library's fault ends only the child that reads the file.
+      {"faults_reader.xls", WorkbookError::Corrupt, "the .xls workbook cannot be read"},
+      {"overreads_reader.xls", WorkbookError::Corrupt, "the .xls workbook cannot be read"},
+      // Small files that would inflate far beyond any Build File.
+      {"hugetext.xlsx", WorkbookError::TooLarge, "longer than the 16 MB"},
+      {"manytexts.xlsx", WorkbookError::TooLarge, "beyond the 64 MB"},
+      {"deepnesting.xlsx", WorkbookError::TooLarge, "deeper than the 256 levels"},
   };
   for (const Case& c : cases) {
     auto workbook = Workbook::Open(kData + "/" + c.file);
@@ -107,7 +114,7 @@ TEST(Workbook, RefusesWhatItCannotRead) {
 }
 
 TEST(SheetBuilder, KeepsTheLastValueOfACellGivenTwice) {
-  Sheet::Builder builder("s", {"shared"});
+  Sheet::Builder builder("s", std::make_shared<const std::vector<std::string>>(1, "shared"));
   ASSERT_TRUE(builder.Set(2, 3, CellKind::Number, 1));
   ASSERT_TRUE(builder.Set(2, 3, CellKind::Text, 0, 0));
   EXPECT_FALSE(builder.Set(0, 1, CellKind::Number, 1));

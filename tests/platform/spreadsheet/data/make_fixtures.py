@@ -128,9 +128,12 @@ SHEET_RELS = (
 )
 
 
-def hand_cut(name, sheet_xml):
-    """A minimal .xlsx of one sheet "BuildFile" whose sheet part is given as it stands."""
-    with zipfile.ZipFile(os.path.join(HERE, name), "w", zipfile.ZIP_DEFLATED) as z:
+def hand_cut(name, sheet_xml, shared_xml=None):
+    """A minimal .xlsx of one sheet "BuildFile" whose sheet part (and shared-strings part) is given
+    as it stands."""
+    with zipfile.ZipFile(os.path.join(HERE, name), "w", zipfile.ZIP_DEFLATED, compresslevel=9) as z:
+        if shared_xml is not None:
+            z.writestr("xl/sharedStrings.xml", '<?xml version="1.0" encoding="UTF-8"?><sst>' + shared_xml + "</sst>")
         z.writestr(
             "_rels/.rels",
             '<?xml version="1.0" encoding="UTF-8"?>'
@@ -155,6 +158,15 @@ def hand_cut(name, sheet_xml):
         )
 
 
+def hostile():
+    """Small archives that inflate to what no Build File holds; and .xls files on which FreeXL
+    faults, found by a fuzzer mutating twobranch.xls: faults_reader.xls ends FreeXL with SIGSEGV,
+    overreads_reader.xls makes it read below a stack buffer (seen under AddressSanitizer)."""
+    hand_cut("hugetext.xlsx", '<row r="1"><c r="A1" t="s"><v>0</v></c></row>', "<si><t>" + "x" * (65 << 20) + "</t></si>")
+    hand_cut("manytexts.xlsx", '<row r="1"><c r="A1" t="s"><v>0</v></c></row>', "<si/>" * 2_200_000)
+    hand_cut("deepnesting.xlsx", '<row r="1"><c r="A1"><v>1</v></c></row>' + "<x>" * 300 + "</x>" * 300)
+
+
 def main():
     with tempfile.TemporaryDirectory() as tmp:
         for name, sheets in WORKBOOKS.items():
@@ -175,6 +187,7 @@ def main():
     hand_cut("toolarge.xlsx", '<row r="1"><c r="A1"><v>1</v></c></row><row r="1048576"><c r="XFD1048576"><v>1</v></c></row>')
     hand_cut("badxml.xlsx", '<row r="1"><c r="A1"><v>1</v></c></row><row r="2"><c r="A2"><v>2</v>')
     hand_cut("badref.xlsx", '<row r="1"><c r="1A"><v>1</v></c></row>')
+    hostile()
     for ext in (".xlsx", ".xls"):
         with open(os.path.join(HERE, "twobranch" + ext), "rb") as f:
             data = f.read()
