@@ -120,7 +120,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& sta
   long badSpeeds = 0, firstBadSpeedLine = 0;
   std::string firstBadSpeed;
   // The last date written, to tell data that end before the year does.
-  int lastYear = 0, lastMonth = 0, lastDay = 0;
+  int32_t lastYear = 0, lastMonth = 0, lastDay = 0;
   while (next()) {
     if (base::Trim(line).empty()) continue;
     if (IsMonthLine(line)) {
@@ -182,7 +182,8 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& sta
     if (auto added = writer.Add(o); !added) return added.error();
     lastYear = month->year;
     lastMonth = month->month;
-    lastDay = static_cast<int>(base::ReadNumber(fields[1]));
+    // A day beyond any month still ends the data before the year's last day.
+    if (!base::ReadInt32(fields[1], lastDay)) lastDay = 0;
   }
   // One box for all such lines: a file of another layout has one on every line.
   if (badSpeeds > 0)
