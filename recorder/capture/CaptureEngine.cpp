@@ -309,7 +309,7 @@ void CaptureEngine::WriteVideoFrame(int kind) {
       return WriteFailed(e.what());
     }
     ++m_framesWritten;
-    return;
+    return WriteSoundToPicture();
   }
   const int start = std::max(m_writeIndex, 0);
   int index = m_writeIndex;
@@ -343,6 +343,8 @@ void CaptureEngine::WriteVideoFrame(int kind) {
       return WriteFailed(e.what());
     }
     ++m_framesWritten;
+    m_ring.Free(index);
+    return WriteSoundToPicture();
   }
   m_ring.Free(index);
 }
@@ -472,8 +474,20 @@ void CaptureEngine::WriteSingleFrame() {
   SetRecordState(Paused);
   m_grabEnabled = 1;
   if (m_sound == nullptr || RecordState() == Stopped) return;
+  m_sound->AddSilence(m_settings.FPSPlay);
+  WriteSoundToPicture();
+}
+
+int64_t CaptureEngine::SoundFramesOfPicture() const {
+  const AVIStreamHeader& h = m_video->GetStreamInfo();
+  if (h.dwRate == 0) return 0;
+  return int64_t(h.dwLength) * h.dwScale * m_sound->Format().nSamplesPerSec / h.dwRate;
+}
+
+void CaptureEngine::WriteSoundToPicture() {
+  if (m_sound == nullptr || m_video == nullptr || m_writeFailed) return;
   try {
-    m_sound->WriteSilence(m_settings.FPSPlay);
+    m_sound->WriteUpTo(SoundFramesOfPicture());
   } catch (const std::exception&) {
     WriteFailed(m_host.LoadResString(kSoundWriteFailureString));
   }
@@ -497,30 +511,25 @@ void CaptureEngine::StartSound(int32_t initialState) {
                     " does not start.");
 }
 
-bool CaptureEngine::WriteSoundBlock(std::vector<uint8_t>& block) {
-  if (m_sound == nullptr || block.empty()) return true;
+void CaptureEngine::OnSoundReady() {
+  if (!m_active) return;
+  std::vector<std::vector<uint8_t>> blocks = m_soundInput->ReadBlocks();
+  if (m_sound == nullptr) return;
+  for (auto& block : blocks) m_sound->TakeBlock(block);
+  WriteSoundToPicture();
+}
+
+bool CaptureEngine::FlushSound() {
+  if (!m_soundInput->IsOpen() || m_sound == nullptr) return true;
+  for (auto& block : m_soundInput->ReadBlocks()) m_sound->TakeBlock(block);
+  std::vector<uint8_t> last = m_soundInput->TakePartialBlock();
+  m_sound->TakeBlock(last);
   try {
-    m_sound->WriteAudioBlock(block);
+    m_sound->Finish(SoundFramesOfPicture());
   } catch (const std::exception&) {
     return false;
   }
   return true;
-}
-
-void CaptureEngine::OnSoundReady() {
-  if (!m_active) return;
-  for (auto& block : m_soundInput->ReadBlocks()) {
-    if (!WriteSoundBlock(block)) return WriteFailed(m_host.LoadResString(kSoundWriteFailureString));
-  }
-}
-
-bool CaptureEngine::FlushSound() {
-  if (!m_soundInput->IsOpen()) return true;
-  for (auto& block : m_soundInput->ReadBlocks()) {
-    if (!WriteSoundBlock(block)) return false;
-  }
-  std::vector<uint8_t> last = m_soundInput->TakePartialBlock();
-  return WriteSoundBlock(last);
 }
 
 void CaptureEngine::NoteMouseClick(MouseClick click) {

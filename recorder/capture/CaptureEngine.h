@@ -99,8 +99,12 @@ class CaptureEngine {
   // False, with the reason on the status line, when the recording must go without sound.
   bool OpenSound();
   void StartSound(int32_t initialState);
-  // False after a failed write, which ends the recording.
-  bool WriteSoundBlock(std::vector<uint8_t>& block);
+  // The sound's length in sample frames that the video written so far lasts.
+  int64_t SoundFramesOfPicture() const;
+  // Writes the kept sound as far as the picture goes; a failed write ends the recording.
+  void WriteSoundToPicture();
+  // At the stop: the rest of the sound, the sound stream made as long as the picture. False when
+  // a write failed.
   bool FlushSound();
 
   ICaptureHost& m_host;
