@@ -13,6 +13,7 @@
 #include "recorder/capture/CursorDrawing.h"
 #include "recorder/capture/FileNaming.h"
 #include "recorder/capture/FrameTiming.h"
+#include "recorder/engine/PartialAviFile.h"
 #include "recorder/engine/ReserveFile.h"
 
 namespace reelsp2 {
@@ -108,6 +109,7 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
   const uint32_t defaultCode = depth > 8 ? kMsvc : depth == 8 ? kMrle : kDib;
 
   std::string name = AviFileName(settings.AVIFileName);
+  FinishCutOffRecording(name, settings.IncFilename != 0);
   if (settings.IncFilename != 0) {
     auto numbered = NextNumberedFileName(name, FileExists);
     if (!numbered) return FailStart(numbered.error().message);
@@ -214,6 +216,33 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
                            initialState == Recording);
   }
   return true;
+}
+
+void CaptureEngine::FinishCutOffRecording(const std::string& name, bool incFilename) {
+  const std::string partial = PartialFileName(name);
+  if (!FileExists(partial)) return;
+  // Its reserve file holds nothing; a new recording of another number would leave it behind.
+  DeleteReserveFile(name);
+  auto target = RecoveredFileName(name, incFilename, FileExists);
+  if (!target) {
+    m_host.ShowMessage("A recording cut off before its end is kept as " + partial + ": " + target.error().message);
+    return;
+  }
+  auto finished = FinishPartialAvi(partial, target.value());
+  if (finished) {
+    std::remove(partial.c_str());
+    m_host.ShowMessage("A recording cut off before its end is finished as " + target.value() + " (" +
+                       std::to_string(finished.value()) + " frames).");
+    return;
+  }
+  std::remove(target.value().c_str());
+  // Nothing to keep; the new recording writes over it.
+  if (finished.error().kind == PartialAviError::NoFrames) return;
+  // Out of the way of the new recording, as it is: it may still play.
+  const std::string kept = target.value() + ".recording";
+  const bool moved = std::rename(partial.c_str(), kept.c_str()) == 0;
+  m_host.ShowMessage("A recording cut off before its end could not be finished (" + finished.error().message +
+                     ") and is kept as " + (moved ? kept : partial) + ".");
 }
 
 void CaptureEngine::StopRecording() {

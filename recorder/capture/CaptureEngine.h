@@ -92,6 +92,9 @@ class CaptureEngine {
 
  private:
   bool FailStart(const std::string& text);
+  // A recording of that name cut off before its end (the program killed) is finished into a
+  // playable file of a name of its own, and the user told.
+  void FinishCutOffRecording(const std::string& name, bool incFilename);
   // Ends the recording and gives back what to tell the user about it.
   std::function<void()> FinishRecording();
   void GrabFrameLocked();
