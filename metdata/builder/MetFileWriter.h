@@ -51,7 +51,8 @@ class MetFileWriter {
   base::Status<BuildErrorKind> Add(const Observation& o);
   // Puts the written file in place and, when asked, fills it on every hour into the result (the
   // intermediate file is removed either way). Returns the result's path.
-  base::Result<std::string, BuildErrorKind> Finish();
+  // A fill's warning goes to warnings.
+  base::Result<std::string, BuildErrorKind> Finish(std::vector<std::string>& warnings);
   // The end of a conversion that read its source to the end (or failed reading it at sourcePath):
   // Finish, and the outcome with the result's path.
   base::Result<BuildOutcome, BuildErrorKind> Complete(BuildOutcome outcome, bool readFailed,
