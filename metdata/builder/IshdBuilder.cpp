@@ -128,7 +128,7 @@ std::string IshdTitle(std::string_view stationRow, const std::string& year, doub
 
 base::Result<std::string, BuildErrorKind> ReadIshdHeadLine(const std::string& textPath) {
   SourceLines lines;
-  if (!lines.Open(textPath)) return MakeBuildError(BuildErrorKind::FileNotFound, textPath);
+  if (!lines.Open(textPath)) return lines.Failure(textPath);
   std::string_view line;
   if (!lines.Next(line)) return MakeBuildError(BuildErrorKind::InputPastEnd, textPath);
   return std::string(line);
@@ -138,7 +138,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(const std::string& te
                                                            double shiftHours, const std::string& title,
                                                            const MetFileNames& names, const BuildSettings& settings) {
   SourceLines lines;
-  if (!lines.Open(textPath)) return MakeBuildError(BuildErrorKind::FileNotFound, textPath);
+  if (!lines.Open(textPath)) return lines.Failure(textPath);
   std::string_view line;
   if (!lines.Next(line)) return MakeBuildError(BuildErrorKind::InputPastEnd, textPath);
   const IshdColumns standard = IshdColumnsFromHeadLine(line);
@@ -218,7 +218,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(const std::string& te
     o.cloudTenths = CloudTenths(sky);
     if (auto added = writer.Add(o); !added) return added.error();
   }
-  return writer.Complete(std::move(outcome), lines.ReadFailed(), textPath);
+  return writer.Complete(std::move(outcome), lines, textPath);
 }
 
 }  // namespace wendlor

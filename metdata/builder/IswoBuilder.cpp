@@ -44,7 +44,7 @@ std::string IswoTitle(std::string_view stationRow, const std::string& unpackedPa
 base::Result<BuildOutcome, BuildErrorKind> ConvertIswoFile(const std::string& unpackedPath, const std::string& title,
                                                            const MetFileNames& names, const BuildSettings& settings) {
   SourceLines lines;
-  if (!lines.Open(unpackedPath)) return MakeBuildError(BuildErrorKind::FileNotFound, unpackedPath);
+  if (!lines.Open(unpackedPath)) return lines.Failure(unpackedPath);
   MetTables tables = BuildMetTables();
   MetFileWriter writer(settings, tables, names, title);
   if (settings.status) settings.status("Building output file...");
@@ -83,7 +83,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIswoFile(const std::string& un
       if (auto added = writer.Add(o); !added) return added.error();
     }
   }
-  return writer.Complete(std::move(outcome), lines.ReadFailed(), unpackedPath);
+  return writer.Complete(std::move(outcome), lines, unpackedPath);
 }
 
 }  // namespace wendlor

@@ -86,7 +86,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& sta
                                                           const BuildSettings& settings,
                                                           const std::function<void(const std::string&)>& notice) {
   SourceLines lines;
-  if (!lines.Open(stationFile)) return MakeBuildError(BuildErrorKind::FileNotFound, stationFile);
+  if (!lines.Open(stationFile)) return lines.Failure(stationFile);
   std::string_view line;
   bool found = false;
   while (!found && lines.Next(line)) found = !base::Trim(line).empty();
@@ -168,7 +168,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& sta
     o.cloudTenths = c.cloud;
     if (auto added = writer.Add(o); !added) return added.error();
   }
-  return writer.Complete(std::move(outcome), lines.ReadFailed(), stationFile);
+  return writer.Complete(std::move(outcome), lines, stationFile);
 }
 
 }  // namespace wendlor

@@ -47,9 +47,9 @@ base::Result<std::string, BuildErrorKind> MetFileWriter::Finish(std::vector<std:
   return result;
 }
 
-base::Result<BuildOutcome, BuildErrorKind> MetFileWriter::Complete(BuildOutcome outcome, bool readFailed,
+base::Result<BuildOutcome, BuildErrorKind> MetFileWriter::Complete(BuildOutcome outcome, const SourceLines& source,
                                                                    const std::string& sourcePath) {
-  if (readFailed) return MakeBuildError(BuildErrorKind::ReadFailed, sourcePath);
+  if (source.ReadFailed()) return source.Failure(sourcePath);
   auto result = Finish(outcome.warnings);
   if (!result) return result.error();
   outcome.resultPath = result.value();

@@ -7,6 +7,7 @@
 #include "metdata/builder/BuildError.h"
 #include "metdata/builder/MetCalendar.h"
 #include "metdata/builder/MetFormats.h"
+#include "metdata/builder/SourceLines.h"
 #include "platform/base/Result.h"
 #include "platform/base/TextFile.h"
 
@@ -55,7 +56,7 @@ class MetFileWriter {
   base::Result<std::string, BuildErrorKind> Finish(std::vector<std::string>& warnings);
   // The end of a conversion that read its source to the end (or failed reading it at sourcePath):
   // Finish, and the outcome with the result's path.
-  base::Result<BuildOutcome, BuildErrorKind> Complete(BuildOutcome outcome, bool readFailed,
+  base::Result<BuildOutcome, BuildErrorKind> Complete(BuildOutcome outcome, const SourceLines& source,
                                                       const std::string& sourcePath);
 
  private:

@@ -67,7 +67,7 @@ TEST_F(TextFileTest, WholeFileReadsRefuseFifosAndFilesOverTheirLimit) {
   auto fifo = base::ReadLines(Path("pipe.txt"));
   ASSERT_FALSE(fifo);
   EXPECT_EQ(fifo.error().kind, base::FileError::NotAFile);
-  EXPECT_EQ(fifo.error().message, "Not a regular file: " + Path("pipe.txt"));
+  EXPECT_EQ(fifo.error().message, "Not a regular file (a FIFO): " + Path("pipe.txt"));
 
   // A sparse file just past the default limit takes no disk space to make.
   {
