@@ -42,10 +42,16 @@ Result<std::vector<std::string>, FileError> ReadLines(const std::string& path, i
   auto bytes = ReadBytes(path, limit);
   if (!bytes) return bytes.error();
   std::vector<std::string> lines;
+  bool tooLong = false;
   ForEachLine(bytes.value(), [&](std::string_view line) {
-    lines.emplace_back(line);
-    return true;
+    tooLong = line.size() > kLineLimit;
+    if (!tooLong) lines.emplace_back(line);
+    return !tooLong;
   });
+  if (tooLong)
+    return Fail(FileError::TooLarge, path,
+                "Line " + std::to_string(lines.size() + 1) + " is longer than the " + std::to_string(kLineLimit) +
+                    " characters a line may have");
   return lines;
 }
 
