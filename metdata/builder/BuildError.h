@@ -11,6 +11,7 @@ enum class BuildErrorKind {
   FileNotFound,         // 53
   TypeMismatch,         // 13: a field that should hold a number does not
   SubscriptOutOfRange,  // 9: a month outside 1 to 12
+  Overflow,             // 6: a whole-number field beyond what an integer holds ("9E99" as a year)
   InputPastEnd,         // 62: a file that ends before what must follow
   FieldRefused,         // a value too wide for its column
   ReadFailed,           // 57: the source could not be read to its end
@@ -24,5 +25,8 @@ int ErrorNumber(BuildErrorKind kind);
 // The description that goes with the number ("File not found").
 std::string ErrorDescription(BuildErrorKind kind);
 BuildError MakeBuildError(BuildErrorKind kind, std::string where);
+// The box text of a stopped build: "Error " and the number where there is one, the message, and
+// where it happened (the fill's message already says all).
+std::string BuildErrorText(const BuildError& error);
 
 }  // namespace wendlor

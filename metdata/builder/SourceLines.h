@@ -18,6 +18,10 @@ struct SourceColumn {
   }
 };
 
+// Where a source value lies, as the builders' messages name it: "in file <file>, line <n>" and,
+// when given, ", field <name> (columns <a>-<b>)".
+std::string SourcePlace(const std::string& file, long line, std::string_view field = {}, SourceColumn column = {});
+
 class SourceLines {
  public:
   // Opens the file read-only; false (with the file missing or unreadable) leaves nothing open.
