@@ -16,7 +16,7 @@
 #include "platform/system/CrashHandler.h"
 #include "platform/system/Process.h"
 #include "postprocessor/state.h"
-#include "postprocessor/app/AnimationTimer.h"
+#include "postprocessor/windows/AnimationTimer.h"
 #include "postprocessor/app/DataFolder.h"
 #include "postprocessor/app/ItemListText.h"
 #include "postprocessor/app/ProgramForms.h"
