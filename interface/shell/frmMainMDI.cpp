@@ -16,6 +16,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/WindowActivation.h"
+#include "platform/system/CrashHandler.h"
 
 namespace tez {
 namespace {
@@ -153,6 +154,7 @@ bool frmMainMDI::Form_Load() {
   settings.documentsFolder = ReadSpecialFolders();
   settings.appFolder = m_programFolder;
   settings.userFolder = base::JoinPath(settings.documentsFolder, "Tez_w2" + settings.modelVersion);
+  sys::SetCrashFolder(settings.userFolder);
   form.Move(0, 0, forms::Screen::Width(), kDesignHeight);
   forms::Application::DoEvents();
   // Help pages open in the browser.
