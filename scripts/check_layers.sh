@@ -50,7 +50,6 @@ CHECKED=(
   "interface/buildfile|interface/modelfiles,platform/spreadsheet/Workbook.h,platform/spreadsheet/WorkbookWriter.h"
   "interface/buildic|interface/modelfiles,interface/buildfile/CellValues.h,platform/spreadsheet/Workbook.h"
   "interface/runs|interface/modelfiles"
-  "interface/viewer|interface/modelfiles"
   "metdata/finder|"
   "metdata/builder|metdata/finder"
   "recorder/engine|"

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/base/Numbers.h"
@@ -19,6 +20,9 @@ Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 Point operator*(double k, Point a) { return {k * a.x, k * a.y}; }
 Point Mid(Point a, Point b) { return 0.5 * (a + b); }
 Point Bearing(double a) { return {std::sin(a), std::cos(a)}; }
+
+// Head segments of 0 or below join no segment of the grid (a negative one names an outside link).
+constexpr int kNoHead = std::numeric_limits<int32_t>::min();
 
 // The grid's branch and waterbody numbers as whole numbers, each checked against the arrays it
 // indexes, so that the layout reads no cell outside the grid.
@@ -46,7 +50,7 @@ struct GridIndex {
       return true;
     };
     if (!read(g.US, x.NBr, 1, x.NCol, x.US) || !read(g.DS, x.NBr, 1, x.NCol, x.DS) ||
-        !read(g.UHS, x.NBr, 0, x.NCol, x.UHS) || !read(g.DHS, x.NBr, 0, x.NCol, x.DHS) ||
+        !read(g.UHS, x.NBr, kNoHead, x.NCol, x.UHS) || !read(g.DHS, x.NBr, kNoHead, x.NCol, x.DHS) ||
         !read(g.BS, x.NWB, 1, x.NBr, x.BS) || !read(g.BE, x.NWB, 1, x.NBr, x.BE)) {
       return fail();
     }

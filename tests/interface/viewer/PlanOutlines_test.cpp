@@ -7,8 +7,13 @@
 #include <initializer_list>
 #include <map>
 
+#include "tests/interface/viewer/ViewerGrid.h"
+
 namespace tez {
 namespace {
+
+using testing::Grid;
+using testing::Values;
 
 constexpr double pi = 3.1415926536;  // the program's own constant, not the exact one
 
@@ -37,32 +42,6 @@ Outline Next(const Outline& before, double L, double W, double theta) {
 Outline Moved(Outline o, P by) {
   for (P& p : o) p = p - by;
   return o;
-}
-
-base::Array1<double> Values(std::initializer_list<double> v) {
-  base::Array1<double> a(v.size());
-  size_t i = 1;
-  for (double x : v) a[i++] = x;
-  return a;
-}
-
-// Segments with their length, width in layer 2 and PHI0; the others of NCol have no cell.
-struct Seg {
-  double L, W, PHI0;
-};
-ModelGrid Grid(int NCol, const std::map<int, Seg>& segs) {
-  ModelGrid g;
-  g.NCol = g.IMX = NCol;
-  g.NLay = g.KMX = 4;
-  g.DLX = g.PHI0 = base::Array1<double>(static_cast<size_t>(NCol), 0);
-  g.DLX.Fill(1000);
-  g.CWidth.Resize(static_cast<size_t>(NCol), 4);
-  for (const auto& [i, s] : segs) {
-    g.DLX[static_cast<size_t>(i)] = s.L;
-    g.PHI0[static_cast<size_t>(i)] = s.PHI0;
-    g.CWidth(static_cast<size_t>(i), 2) = s.W;
-  }
-  return g;
 }
 
 void ExpectOutline(const PlanOutlines& o, int i, const Outline& e) {
