@@ -1,9 +1,10 @@
-// The plan view's geometry of a model of 1,000 columns in 10 branches, each branch after the first
-// flowing into the middle of the one before it: the outlines of one layer, chained and placed, and
-// the view's extent, as every drawing of the plan view works them out.
+// The plan view of a model of 1,000 columns in 10 branches, each branch after the first flowing into
+// the middle of the one before it: the whole drawing on a 600 x 600 picture (outlines chained and
+// placed, extent, frame, legend, labels), and the segment pick of a click.
 #include <benchmark/benchmark.h>
 
-#include "interface/viewer/PlanOutlines.h"
+#include "interface/viewer/PlanView.h"
+#include "platform/graphics/Surface.h"
 
 namespace {
 
@@ -37,18 +38,31 @@ tez::ModelGrid Grid() {
   return g;
 }
 
-void BM_PlanOutlines1000Columns10Branches(benchmark::State& state) {
+void BM_PlanView1000Columns10Branches(benchmark::State& state) {
   const tez::ModelGrid grid = Grid();
+  auto surface = graphics::Surface::ForScreen(600, 600);
+  tez::PlanExtent kept;
   for (auto _ : state) {
-    auto outlines = tez::LayOutPlanSegments(grid, 2, pi);
+    auto outlines = tez::DrawPlanView(*surface, grid, {2, std::nullopt, false, pi}, kept);
     if (!outlines.ok()) {
-      state.SkipWithError("layout failed");
+      state.SkipWithError("drawing failed");
       break;
     }
-    benchmark::DoNotOptimize(tez::ViewPlanExtent(tez::AutoPlanExtent(grid, outlines.value())));
+    benchmark::DoNotOptimize(outlines);
   }
 }
-BENCHMARK(BM_PlanOutlines1000Columns10Branches)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanView1000Columns10Branches)->Unit(benchmark::kMillisecond);
+
+void BM_PickSegment1000Columns(benchmark::State& state) {
+  const tez::ModelGrid grid = Grid();
+  const auto outlines = tez::LayOutPlanSegments(grid, 2, pi);
+  double x = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tez::NearestSegment(outlines.value(), grid.NCol, x, 1000));
+    x += 10;
+  }
+}
+BENCHMARK(BM_PickSegment1000Columns)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -236,6 +236,16 @@ base::Result<PlanOutlines, RunError> LayOutPlanSegments(const ModelGrid& grid, i
   return Layout(grid, index.value(), layer, pi).Run();
 }
 
+int NearestSegment(const PlanOutlines& o, int NCol, double x, double y) {
+  int best = 1;
+  double dmin = 1e12;
+  for (size_t i = 2; i + 1 <= static_cast<size_t>(NCol) && i <= o.planX0.Upper(); ++i) {
+    const double d = std::hypot(x - (o.planX0[i] + o.planX2[i]) / 2, y - (o.planY0[i] + o.planY2[i]) / 2);
+    if (d < dmin) dmin = d, best = static_cast<int>(i);
+  }
+  return best;
+}
+
 PlanExtent AutoPlanExtent(const ModelGrid& grid, const PlanOutlines& o) {
   PlanExtent e{o.planX0[2], o.planX0[2], o.planY0[2], o.planY0[2]};
   const auto take = [&](double x, double y) {

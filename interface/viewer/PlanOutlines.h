@@ -28,6 +28,11 @@ struct PlanOutlines {
 // fault 11 when a segment with a cell in the layer has length 0.
 base::Result<PlanOutlines, RunError> LayOutPlanSegments(const ModelGrid& grid, int layer, double pi);
 
+// The column 2..NCol-1 whose outline centre (the middle of its diagonal P0-P2) lies nearest the
+// point; the lower column of two as near; 1 when there is none. Columns not drawn have their
+// centre at the origin.
+int NearestSegment(const PlanOutlines& outlines, int NCol, double x, double y);
+
 struct PlanExtent {
   double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
   bool operator==(const PlanExtent&) const = default;

@@ -19,6 +19,11 @@ struct ViewerState {
   PlanExtent saved;                     // kept for "lock plan view scale"; all 0: not yet set
   PlanOutlines outlines;                // as the plan view drew them last
   SectionCells section;                 // the selected column's cells in the cross-section
+  // The marked cell's edges in the profile [0..NLay]: x upstream and downstream, top and bottom.
+  base::Array1<double> resUpX, resDownX, resTop, resBottom;
+  // The rectangle dragged in the plan view, in plan metres; a drag is in progress.
+  float zoomX1 = 0, zoomY1 = 0, zoomX2 = 0, zoomY2 = 0;
+  bool zoomDrag = false;
 };
 
 inline ViewerState viewer;

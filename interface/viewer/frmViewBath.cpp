@@ -1,6 +1,8 @@
 #include "interface/viewer/frmViewBath.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "interface/ProgramSettings.h"
 #include "interface/helpers/FormParts.h"
@@ -11,6 +13,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/Screen.h"
 
 namespace tez {
@@ -20,6 +23,12 @@ constexpr uint32_t kBlueText = 0xFF0000;  // red + 256 green + 65536 blue
 constexpr int kLightCyan = 11;
 
 size_t At(double index) { return static_cast<size_t>(index); }
+
+// Choosing an entry runs the list's handler only when the choice changes.
+template <class List>
+void Choose(List& list, int index) {
+  if (list.ListIndex() != index) list.SetListIndex(index);
+}
 
 // The branch number of a branch box entry: the number after its first blank, none without one.
 std::optional<int> BranchOfEntry(const std::string& entry) {
@@ -96,6 +105,16 @@ frmViewBath::frmViewBath() {
   cmdDn->Click = [this] { LayerDown(); };
   cmdReset->Click = [this] { ResetPlanZoom(); };
   cmdClose->Click = [this] { CloseViewer(); };
+  forms::SurfaceView& plan = *picConnect->view;
+  plan.MouseDown = [this](int button, int, double px, double py) { BeginZoomDrag(button, px, py); };
+  plan.MouseMove = [this](int, int, double px, double py) { TrackZoomDrag(px, py); };
+  plan.MouseUp = [this](int, int, double, double) { EndZoomDrag(); };
+  plan.DblClick = [this] { UnzoomPlanView(); };
+  plan.Click = [this] { PickPlanSegment(); };
+  picLay->view->MouseDown = [this](int, int, double px, double py) { MarkSectionPress(px, py); };
+  picLay->view->Click = [this] { PickSectionCell(); };
+  picRes->view->MouseDown = [this](int, int, double px, double py) { MarkProfilePress(px, py); };
+  picRes->view->Click = [this] { PickProfileCell(); };
 }
 
 frmViewBath::~frmViewBath() = default;
@@ -108,6 +127,7 @@ bool frmViewBath::DrawPlanView() {
     return false;
   }
   PlanViewRequest request{*layer, std::nullopt, chkFixPV->Value() == 1, settings.pi};
+  if (viewer.zoomDrag) request.zoom = PlanExtent{viewer.zoomX1, viewer.zoomX2, viewer.zoomY1, viewer.zoomY2};
   auto drawn = tez::DrawPlanView(*picConnect->surface, g, request, viewer.saved);
   picConnect->view->Refresh();
   if (!drawn.ok()) {
@@ -149,7 +169,7 @@ void frmViewBath::ShowViewerWindow() {
   form.Show();
   LayoutViewerWindow();
   viewer.clickSource = "segments";
-  cboBranch->SetListIndex(1);
+  Choose(*cboBranch, 1);
 }
 
 void frmViewBath::LayoutViewerWindow() {
@@ -193,8 +213,8 @@ void frmViewBath::LayoutViewerWindow() {
   if (!DrawPlanView()) return;
   SetViewerCaption();
   if (cboBranch->ListCount() > 1) {
-    cboBranch->SetListIndex(0);
-    cboBranch->SetListIndex(1);
+    Choose(*cboBranch, 0);
+    Choose(*cboBranch, 1);
   }
   lstRiverKm->SetFocus();
 }
@@ -221,7 +241,7 @@ void frmViewBath::ChooseBranch() {
     km += g.DLX[static_cast<size_t>(i) + 1] / 1000;
     lstRiverKm->AddItem(base::FormatPattern(km, "0.00"));
   }
-  if (viewer.planPick != "yes") lstRiverKm->SetListIndex(0);
+  if (viewer.planPick != "yes") Choose(*lstRiverKm, 0);
   lstRiverKm->SetFocus();
 }
 
@@ -275,17 +295,246 @@ void frmViewBath::ChooseRiverKm() {
                  base::MsgButtons::OK, base::MsgIcon::Exclamation);
     return;
   }
-  const auto c = static_cast<size_t>(viewer.selCol), k = static_cast<size_t>(viewer.selLay);
-  lblBrStat->SetCaption(" " + std::to_string(viewer.selBranch) + "   " + std::to_string(viewer.selCol) + "    " +
-                        std::to_string(viewer.selLay) + "   " +
-                        base::NumberTextTrimmed(g.EBOT[static_cast<size_t>(w)] + viewer.figures.gridDepth) + "m");
-  lblCellDim->SetCaption("   " + base::FormatPattern(g.CWidth(c, k), "0.0") + "     " +
-                         base::FormatPattern(g.DLX[c], "0.0") + "    " + base::FormatPattern(g.HLay[k], "0.00"));
+  WriteReadouts(g.EBOT[static_cast<size_t>(w)] + viewer.figures.gridDepth);
   // The previous segment gets its own colour back; the selected one is outlined in light cyan.
   if (previous > 0) Outline(previous, SegmentColor(g, previous));
   Outline(viewer.selCol, graphics::PaletteColor(kLightCyan));
   picConnect->view->Refresh();
+  // The cell marked last in the profile gets its own edges back.
+  if (viewer.prevLay != 0 && previous != 0) {
+    const CellEdgeColors c = ProfileEdgeColors(g, viewer.figures, *branch, previous, viewer.prevLay);
+    ProfileCell(viewer.prevLay, c.top, c.bottom);
+    picRes->view->Refresh();
+  }
   viewer.prevLay = 0;
+  if (viewer.clickSource != "reservoir") {
+    // A point above any grid: layer 2 of the new column.
+    m_sectionPress = {100000, 100000};
+    PickSectionCell();
+  }
+}
+
+void frmViewBath::WriteReadouts(double topElevation) {
+  const ModelGrid& g = model.grid;
+  const auto c = static_cast<size_t>(viewer.selCol), k = static_cast<size_t>(viewer.selLay);
+  lblBrStat->SetCaption(" " + std::to_string(viewer.selBranch) + "   " + std::to_string(viewer.selCol) + "    " +
+                        std::to_string(viewer.selLay) + "   " + base::NumberTextTrimmed(topElevation) + "m");
+  lblCellDim->SetCaption("   " + base::FormatPattern(g.CWidth(c, k), "0.0") + "     " +
+                         base::FormatPattern(g.DLX[c], "0.0") + "    " + base::FormatPattern(g.HLay[k], "0.00"));
+}
+
+// The band is drawn dotted and inverted: drawn twice, it leaves the picture as it was.
+void frmViewBath::ZoomBand() {
+  graphics::Surface& s = *picConnect->surface;
+  s.SetDrawStyle(graphics::kDrawDot);
+  s.SetDrawMode(graphics::kModeInvert);
+  const double x1 = viewer.zoomX1, y1 = viewer.zoomY1, x2 = viewer.zoomX2, y2 = viewer.zoomY2;
+  s.Line(x1, y1, x2, y1, graphics::kBlack);
+  s.Line(x2, y1, x2, y2, graphics::kBlack);
+  s.Line(x2, y2, x1, y2, graphics::kBlack);
+  s.Line(x1, y2, x1, y1, graphics::kBlack);
+  s.SetDrawStyle(graphics::kDrawSolid);
+  s.SetDrawMode(graphics::kModeCopyPen);
+}
+
+void frmViewBath::BeginZoomDrag(int button, double px, double py) {
+  m_planPress = {picConnect->UserX(px), picConnect->UserY(py)};
+  picConnect->view->Refresh();
+  if (button != 1) return;
+  viewer.zoomDrag = true;
+  viewer.zoomX1 = viewer.zoomX2 = static_cast<float>(m_planPress.x);
+  viewer.zoomY1 = viewer.zoomY2 = static_cast<float>(m_planPress.y);
+}
+
+void frmViewBath::TrackZoomDrag(double px, double py) {
+  if (!viewer.zoomDrag) return;
+  ZoomBand();
+  m_planPress = {picConnect->UserX(px), picConnect->UserY(py)};
+  viewer.zoomX2 = static_cast<float>(m_planPress.x);
+  viewer.zoomY2 = static_cast<float>(m_planPress.y);
+  ZoomBand();
+  picConnect->view->Refresh();
+}
+
+void frmViewBath::EndZoomDrag() {
+  if (!viewer.zoomDrag) return;
+  m_dragged = viewer.zoomX2 != viewer.zoomX1 || viewer.zoomY2 != viewer.zoomY1;
+  ZoomBand();
+  picConnect->view->Refresh();
+  if (std::abs(viewer.zoomX2 - viewer.zoomX1) >= 1000 && std::abs(viewer.zoomY2 - viewer.zoomY1) >= 1000) {
+    if (viewer.zoomX1 > viewer.zoomX2) std::swap(viewer.zoomX1, viewer.zoomX2);
+    if (viewer.zoomY1 > viewer.zoomY2) std::swap(viewer.zoomY1, viewer.zoomY2);
+    DrawPlanView();
+  }
+  viewer.zoomDrag = false;
+}
+
+void frmViewBath::UnzoomPlanView() { DrawPlanView(); }
+
+void frmViewBath::PickPlanSegment() {
+  // The release that ends a drag is no click on a segment: a drag too small to zoom leaves the
+  // view as it was.
+  if (std::exchange(m_dragged, false)) return;
+  const ModelGrid& g = model.grid;
+  viewer.clickSource = "segments";
+  const int best = NearestSegment(viewer.outlines, g.NCol, m_planPress.x, m_planPress.y);
+  for (int b = 1; b <= g.NBr && cboBranch->ListCount() > g.NBr; ++b) {
+    const auto bi = static_cast<size_t>(b);
+    if (!(g.US[bi] <= best && best <= g.DS[bi])) continue;
+    forms::Application::DoEvents();
+    viewer.planPick = "yes";
+    Choose(*cboBranch, b);
+    Choose(*lstRiverKm, static_cast<int>(g.DS[bi]) - best);
+    viewer.selBranch = b;
+    break;
+  }
+  lstRiverKm->SetFocus();
+}
+
+void frmViewBath::MarkSectionPress(double px, double py) {
+  m_sectionPress = {picLay->UserX(px), picLay->UserY(py)};
+  picLay->view->Refresh();
+}
+
+void frmViewBath::MarkProfilePress(double px, double py) {
+  m_profilePress = {picRes->UserX(px), picRes->UserY(py)};
+  picRes->view->Refresh();
+}
+
+// The layer at height y of the column: 2 above the grid, the column's last cell below it.
+int frmViewBath::LayerAt(double y, int column, int w, const base::Array1<double>& top,
+                         const base::Array1<double>& bottom) const {
+  const ModelGrid& g = model.grid;
+  if (y > g.EBOT[static_cast<size_t>(w)] + viewer.figures.gridDepth) return 2;
+  const auto c = static_cast<size_t>(column);
+  for (int k = 2; k <= g.NLay - 1; ++k) {
+    const auto layer = static_cast<size_t>(k);
+    if (!(g.CWidth(c, layer) > 0)) return k - 1;
+    if (bottom[layer] <= y && y <= top[layer]) return k;
+  }
+  // Below the bottom of a column whose cells reach the grid's last layer.
+  return g.NLay - 1;
+}
+
+void frmViewBath::PickSectionCell() {
+  const ModelGrid& g = model.grid;
+  viewer.clickSource = "layers";
+  const std::string shown = cboBranch->Text();
+  const int b = base::ClampInt32(base::ReadNumber(base::Trim(shown.size() > 3 ? shown.substr(3) : "")));
+  const int w = FirstWaterbodyOf(g, b);
+  if (w == 0) {
+    base::MsgBox("picLay: Could not determine which waterbody!  Branch=" + std::to_string(b), base::MsgButtons::OK,
+                 base::MsgIcon::Exclamation);
+    return;
+  }
+  viewer.selLay = LayerAt(m_sectionPress.y, viewer.selCol, w, viewer.section.layTop, viewer.section.layBottom);
+  HighLightSelection(w, 0, viewer.selCol, 0, 0, m_sectionPress.y, "clicklay");
+}
+
+void frmViewBath::PickProfileCell() {
+  const ModelGrid& g = model.grid;
+  // With "none" chosen the profile is empty: nothing to pick.
+  if (cboBranch->ListIndex() < 1) return;
+  viewer.clickSource = "reservoir";
+  const int b = viewer.selBranch;
+  const auto bi = static_cast<size_t>(b);
+  const double x = m_profilePress.x, L = viewer.figures.branchLength[bi];
+  const auto us = static_cast<size_t>(g.US[bi]), ds = static_cast<size_t>(g.DS[bi]);
+  int col = 0;
+  double u = 0, d = 0;
+  if (x <= 0) {
+    col = static_cast<int>(ds), u = g.DLX[ds], d = 0;
+  } else if (x >= L) {
+    col = static_cast<int>(us), u = L, d = L - g.DLX[us];
+  } else {
+    d = L;
+    for (size_t i = us; i <= ds; ++i) {
+      u = d;
+      d = u - g.DLX[i];
+      if (d < x && x < u) {
+        col = static_cast<int>(i);
+        break;
+      }
+    }
+  }
+  // A press on the edge two columns share falls in neither.
+  if (col == 0) return;
+  HighLightSelection(LastWaterbodyOf(g, b), static_cast<int>(ds), col, u, d, m_profilePress.y, "clickres");
+}
+
+void frmViewBath::ProfileCell(int layer, graphics::Color top, graphics::Color bottom) {
+  const auto p = static_cast<size_t>(layer);
+  if (p > viewer.resUpX.Upper()) return;
+  graphics::Surface& s = *picRes->surface;
+  const double xu = viewer.resUpX[p], xd = viewer.resDownX[p], yt = viewer.resTop[p], yb = viewer.resBottom[p];
+  s.Line(xu, yt, xd, yt, top);
+  s.Line(xd, yt, xd, yb, graphics::kBlack);
+  s.Line(xd, yb, xu, yb, bottom);
+  s.Line(xu, yb, xu, yt, graphics::kBlack);
+}
+
+void frmViewBath::SectionCell(int layer, graphics::Color color) {
+  const auto p = static_cast<size_t>(layer);
+  const SectionCells& c = viewer.section;
+  if (p > c.layLeft.Upper()) return;
+  graphics::Surface& s = *picLay->surface;
+  s.Line(c.layLeft[p], c.layTop[p], c.layRight[p], c.layTop[p], color);
+  s.Line(c.layRight[p], c.layTop[p], c.layRight[p], c.layBottom[p], color);
+  s.Line(c.layRight[p], c.layBottom[p], c.layLeft[p], c.layBottom[p], color);
+  s.Line(c.layLeft[p], c.layBottom[p], c.layLeft[p], c.layTop[p], color);
+}
+
+void frmViewBath::HighLightSelection(int w, int DS, int column, double u, double d, double y,
+                                     const std::string& source) {
+  const ModelGrid& g = model.grid;
+  const auto nlay = static_cast<size_t>(g.NLay);
+  if (viewer.prevLay != 0) {
+    const CellEdgeColors c = ProfileEdgeColors(g, viewer.figures, viewer.selBranch, viewer.selCol, viewer.prevLay);
+    ProfileCell(viewer.prevLay, c.top, c.bottom);
+    SectionCell(viewer.prevLay, graphics::kBlack);
+  }
+  const auto fresh = [&] {
+    for (auto* a : {&viewer.resUpX, &viewer.resDownX, &viewer.resTop, &viewer.resBottom}) a->Resize(nlay), a->Fill(0);
+    viewer.resTop[1] = g.EBOT[static_cast<size_t>(w)] + viewer.figures.gridDepth + g.HLay[1];
+  };
+  // The top of the marked layer: EBOT and the heights of the layers from it down.
+  const auto topOf = [&](int layer) {
+    double top = g.EBOT[static_cast<size_t>(w)];
+    for (size_t k = static_cast<size_t>(std::max(layer, 2)); k + 1 <= nlay; ++k) top += g.HLay[k];
+    return top;
+  };
+  if (source == "clicklay") {
+    fresh();
+    const auto b = static_cast<size_t>(viewer.selBranch), sel = static_cast<size_t>(viewer.selLay);
+    double upstream = 0;
+    for (size_t i = static_cast<size_t>(g.US[b]); i <= static_cast<size_t>(viewer.selCol); ++i) upstream += g.DLX[i];
+    const double xd = viewer.figures.branchLength[b] - upstream;
+    viewer.resUpX[sel] = xd + g.DLX[static_cast<size_t>(viewer.selCol)];
+    viewer.resDownX[sel] = xd;
+    for (size_t k = 2; k <= sel; ++k) {
+      viewer.resTop[k] = viewer.resTop[k - 1] - g.HLay[k - 1];
+      viewer.resBottom[k] = viewer.resTop[k] - g.HLay[k];
+    }
+    WriteReadouts(topOf(viewer.selLay));
+  } else if (source == "clickres") {
+    Choose(*lstRiverKm, DS - column);
+    fresh();
+    for (size_t k = 2; k + 1 <= nlay; ++k) {
+      viewer.resUpX[k] = u;
+      viewer.resDownX[k] = d;
+      viewer.resTop[k] = viewer.resTop[k - 1] - g.HLay[k - 1];
+      viewer.resBottom[k] = viewer.resTop[k] - g.HLay[k];
+    }
+    viewer.selLay = LayerAt(y, viewer.selCol, w, viewer.resTop, viewer.resBottom);
+    WriteReadouts(topOf(viewer.selLay));
+  }
+  const graphics::Color cyan = graphics::PaletteColor(kLightCyan);
+  ProfileCell(viewer.selLay, cyan, cyan);
+  SectionCell(viewer.selLay, cyan);
+  picRes->view->Refresh();
+  picLay->view->Refresh();
+  viewer.prevLay = viewer.selLay;
+  lstRiverKm->SetFocus();
 }
 
 void frmViewBath::LayerUp() {

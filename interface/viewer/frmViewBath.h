@@ -15,6 +15,7 @@
 #include "platform/forms/Panel.h"
 #include "platform/forms/SurfaceView.h"
 #include "platform/forms/TextBox.h"
+#include "platform/base/Array1.h"
 #include "platform/graphics/Surface.h"
 
 namespace tez {
@@ -23,6 +24,9 @@ namespace tez {
 struct ViewerPicture {
   ViewerPicture(forms::Container& parent, const std::string& tip);
   void Move(double left, double top, double width, double height);
+  // A point in pixels of the view in the scale its drawing left set.
+  double UserX(double px) const { return surface->FromPixelX(px); }
+  double UserY(double py) const { return surface->FromPixelY(py); }
   std::unique_ptr<graphics::Surface> surface;
   std::unique_ptr<forms::SurfaceView> view;
 };
@@ -42,6 +46,16 @@ class frmViewBath {
   void LayerDown();
   void ResetPlanZoom();
   void CloseViewer();
+  // The mouse in the three views, positions in pixels of the view.
+  void BeginZoomDrag(int button, double px, double py);
+  void TrackZoomDrag(double px, double py);
+  void EndZoomDrag();
+  void UnzoomPlanView();
+  void PickPlanSegment();
+  void MarkSectionPress(double px, double py);
+  void PickSectionCell();
+  void MarkProfilePress(double px, double py);
+  void PickProfileCell();
 
   forms::Form form{"frmViewBath"};
   std::unique_ptr<ViewerPicture> picConnect, picLay, picRes;
@@ -54,10 +68,22 @@ class frmViewBath {
   std::unique_ptr<forms::CommandButton> cmdUp, cmdDn, cmdReset, cmdClose;
 
  private:
-  // Draws the plan view of the layer in the layer box; false (its message shown) when it was not.
+  struct Position {
+    double x = 0, y = 0;
+  };
+  // Draws the plan view of the layer in the layer box, on the zoom rectangle while a drag ends;
+  // false (its message shown) when it was not drawn.
   bool DrawPlanView();
   void SetViewerCaption();
   void Outline(int column, graphics::Color color);
+  void ZoomBand();
+  void WriteReadouts(double topElevation);
+  int LayerAt(double y, int column, int w, const base::Array1<double>& top, const base::Array1<double>& bottom) const;
+  void HighLightSelection(int w, int DS, int column, double u, double d, double y, const std::string& source);
+  void ProfileCell(int layer, graphics::Color top, graphics::Color bottom);
+  void SectionCell(int layer, graphics::Color color);
+  Position m_planPress, m_sectionPress, m_profilePress;
+  bool m_dragged = false;  // the drag that ended last moved its corner
   std::vector<std::unique_ptr<forms::Label>> m_captions;
 };
 

@@ -195,3 +195,145 @@ TEST_F(frmViewBathTest, OpensOnTheTwoWaterbodyModelAsTheControlFileReaderFillsIt
 
 }  // namespace
 }  // namespace tez
+
+namespace tez {
+namespace {
+
+using Action = forms::SurfaceView::MouseAction;
+
+class frmViewBathMouseTest : public frmViewBathTest {
+ protected:
+  void SetUp() override {
+    frmViewBathTest::SetUp();
+    // Segment 3's cells end at layer 10.
+    for (size_t k = 11; k <= 39; ++k) model.grid.CWidth(3, k) = 0;
+    Open();
+  }
+  // A press and release at a point of a view, in the view's own units.
+  static void Press(ViewerPicture& p, double x, double y, int button = 1) {
+    p.view->UserMouse(Action::Down, button, 0, p.surface->ToPixelX(x), p.surface->ToPixelY(y));
+  }
+  static void Release(ViewerPicture& p, double x, double y, int button = 1) {
+    p.view->UserMouse(Action::Up, button, 0, p.surface->ToPixelX(x), p.surface->ToPixelY(y));
+  }
+  static void Move(ViewerPicture& p, double x, double y, int button = 1) {
+    p.view->MouseMove(button, 0, p.surface->ToPixelX(x), p.surface->ToPixelY(y));
+  }
+  static void Click(ViewerPicture& p, double x, double y) {
+    Press(p, x, y);
+    Release(p, x, y);
+  }
+  void Drag(double x1, double y1, double x2, double y2, int button = 1) {
+    ViewerPicture& p = *m_window->picConnect;
+    Press(p, x1, y1, button);
+    Move(p, (x1 + x2) / 2, (y1 + y2) / 2, button);
+    Move(p, x2, y2, button);
+    Release(p, x2, y2, button);
+  }
+  struct Scale {
+    double left, top, width, height;
+  };
+  Scale PlanScale() const {
+    const graphics::Surface& s = *m_window->picConnect->surface;
+    return {s.ScaleLeft(), s.ScaleTop(), s.ScaleWidth(), s.ScaleHeight()};
+  }
+  static void ExpectScale(const Scale& a, const Scale& b) {
+    EXPECT_NEAR(a.left, b.left, 1e-3);
+    EXPECT_NEAR(a.top, b.top, 1e-3);
+    EXPECT_NEAR(a.width, b.width, 1e-3);
+    EXPECT_NEAR(a.height, b.height, 1e-3);
+  }
+  // The middle of a segment's outline in the plan view.
+  static std::pair<double, double> Centre(int i) {
+    const PlanOutlines& o = viewer.outlines;
+    const auto s = static_cast<size_t>(i);
+    return {(o.planX0[s] + o.planX2[s]) / 2, (o.planY0[s] + o.planY2[s]) / 2};
+  }
+};
+
+TEST_F(frmViewBathMouseTest, AClickInThePlanSelectsTheNearestSegmentWithItsBranchAndKilometre) {
+  const auto [x, y] = Centre(11);
+  Click(*m_window->picConnect, x, y);
+  EXPECT_EQ(m_window->cboBranch->Text(), "Br 2");
+  EXPECT_EQ(m_window->lstRiverKm->ListIndex(), 1);
+  EXPECT_EQ(viewer.selCol, 11);
+  EXPECT_EQ(viewer.selBranch, 2);
+  EXPECT_EQ(m_window->lblBrStat->Caption(), " 2   11    2   138m");
+  EXPECT_EQ(m_window->lblCellDim->Caption(), "   60.0     2000.0    1.00");
+  EXPECT_TRUE(Prompts().empty());
+}
+
+TEST_F(frmViewBathMouseTest, ADragOfAThousandMetresZoomsAndASmallerOneLeavesThePicture) {
+  const Scale whole = PlanScale();
+  const auto [x, y] = Centre(5);
+  const std::vector<graphics::Color> before = Pixels(*m_window->picConnect->surface);
+  Drag(x, y, x + 999.9, y + 1500);
+  EXPECT_EQ(Pixels(*m_window->picConnect->surface), before);
+  ExpectScale(PlanScale(), whole);
+  EXPECT_FALSE(viewer.zoomDrag);
+
+  // The rectangle squared (already square here) and 15 % added on each side.
+  Drag(x, y, x + 1000, y + 1000);
+  const Scale zoomed{x - 150, y + 1150, 1300, -1300};
+  ExpectScale(PlanScale(), zoomed);
+  // Right to left and top to bottom: the same extent.
+  m_window->UnzoomPlanView();
+  Drag(x + 1000, y + 1000, x, y);
+  ExpectScale(PlanScale(), zoomed);
+  // A double click draws the whole grid again.
+  m_window->picConnect->view->UserMouse(Action::DoubleClick, 1, 0, 10, 10);
+  ExpectScale(PlanScale(), whole);
+  // The right button never drags.
+  Drag(x, y, x + 3000, y + 3000, 2);
+  ExpectScale(PlanScale(), whole);
+}
+
+TEST_F(frmViewBathMouseTest, ACrossSectionPressAboveTheGridMarksLayerTwoAndBelowTheLastCellThatCell) {
+  m_window->cboBranch->SetListIndex(1);
+  m_window->lstRiverKm->SetListIndex(5);  // column 8 - 5
+  ASSERT_EQ(viewer.selCol, 3);
+  ViewerPicture& section = *m_window->picLay;
+  Click(section, 0, 101);  // 1 m above the grid's bottom, below the column's last cell
+  EXPECT_EQ(viewer.selLay, 10);
+  EXPECT_EQ(m_window->lblBrStat->Caption(), " 1   3    10   130m");
+  Click(section, 0, 500);
+  EXPECT_EQ(viewer.selLay, 2);
+  // Layer 5 spans 134..135 m.
+  Click(section, 12345, 134.5);
+  EXPECT_EQ(viewer.selLay, 5);
+  // Marked in light cyan in the cross-section; layer 2's box is black again.
+  const SectionCells& c = viewer.section;
+  const graphics::Surface& s = *section.surface;
+  EXPECT_EQ(s.Point((c.layLeft[5] + c.layRight[5]) / 2, c.layTop[5]), graphics::PaletteColor(11));
+  EXPECT_EQ(s.Point(c.layLeft[2], (c.layTop[2] + c.layBottom[2]) / 2), graphics::kBlack);
+}
+
+TEST_F(frmViewBathMouseTest, AProfilePressBeyondEitherEndSelectsTheEndColumnAndRestoresTheEdgesItMarked) {
+  ViewerPicture& profile = *m_window->picRes;
+  Click(profile, -50, 137.5);  // beyond the downstream end, in layer 2
+  EXPECT_EQ(viewer.selCol, 8);
+  EXPECT_EQ(viewer.selLay, 2);
+  const graphics::Surface& s = *profile.surface;
+  const double mid = (viewer.resUpX[2] + viewer.resDownX[2]) / 2;
+  EXPECT_EQ(s.Point(mid, viewer.resTop[2]), graphics::PaletteColor(11));
+  Click(profile, -50, 130.5);  // the same column, layer 9
+  EXPECT_EQ(viewer.selLay, 9);
+  // Layer 2 of column 8, branch 1's last, has its light blue edges back.
+  EXPECT_EQ(s.Point(mid, viewer.resTop[2]), graphics::PaletteColor(9));
+
+  Click(profile, 7000 + 50, 137.5);  // beyond the upstream end
+  EXPECT_EQ(viewer.selCol, 2);
+  EXPECT_EQ(m_window->lstRiverKm->ListIndex(), 6);
+  EXPECT_EQ(m_window->lblBrStat->Caption(), " 1   2    2   138m");
+  EXPECT_EQ(s.Point(7000 - 500, viewer.resTop[2]), graphics::PaletteColor(11));
+
+  // With "none" chosen a press does nothing.
+  m_window->cboBranch->SetListIndex(0);
+  const int column = viewer.selCol;
+  Click(profile, 3000, 137.5);
+  EXPECT_EQ(viewer.selCol, column);
+  EXPECT_TRUE(Prompts().empty());
+}
+
+}  // namespace
+}  // namespace tez

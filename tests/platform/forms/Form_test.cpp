@@ -211,6 +211,35 @@ TEST_F(Forms, MouseOverThePictureReachesTheFormInTheOrderOfAClickAndADoubleClick
                                             "click", "dblclick", "up 1/0 30,40"}));
 }
 
+TEST_F(Forms, APictureViewWithHandlersTakesItsOwnPressesAndTheReleaseAfterADoubleClickIsNoClick) {
+  forms::Form form("f");
+  form.Move(0, 0, 6000, 4500);
+  const std::unique_ptr<graphics::Surface> image = graphics::Surface::ForScreen(200, 100);
+  forms::SurfaceView picture(form, *image);
+  picture.Move(0, 0, form.ScaleWidth(), form.ScaleHeight());
+  std::vector<std::string> seen;
+  form.MouseDown = [&](int, int, double, double) { seen.push_back("form down"); };
+  picture.MouseDown = [&](int button, int, double x, double y) {
+    seen.push_back("down " + std::to_string(button) + " " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+  };
+  picture.MouseUp = [&](int button, int, double, double) { seen.push_back("up " + std::to_string(button)); };
+  picture.Click = [&] { seen.push_back("click"); };
+  picture.DblClick = [&] { seen.push_back("dblclick"); };
+  QWidget* target = picture.Handle().widget;
+  auto send = [target](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+  };
+  send(QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, {10, 20}, Qt::LeftButton, Qt::NoButton);
+  send(QEvent::MouseButtonDblClick, {10, 20}, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, {10, 20}, Qt::LeftButton, Qt::NoButton);
+  send(QEvent::MouseButtonPress, {5, 5}, Qt::RightButton, Qt::RightButton);
+  send(QEvent::MouseButtonRelease, {5, 5}, Qt::RightButton, Qt::NoButton);
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 1 10,20", "up 1", "click", "dblclick", "up 1", "down 2 5,5",
+                                            "up 2"}));
+}
+
 TEST_F(Forms, APictureViewShowsItsPictureAndTheFormsBackgroundBeyondIt) {
   forms::Form form("f");
   form.Move(0, 0, 6000, 4500);
