@@ -23,6 +23,8 @@ tez::ModelGrid Grid() {
   g.BE = base::Array1<double>(1, kBranches);
   g.DLX = base::Array1<double>(n, 800);
   g.PHI0 = base::Array1<double>(n, 0);
+  g.HLay = base::Array1<double>(static_cast<size_t>(kLayers), 1);
+  g.EBOT = base::Array1<double>(1, 100);
   g.CWidth.Resize(n, static_cast<size_t>(kLayers));
   for (size_t b = 1; b <= branches; ++b) {
     // Boundary columns at either end of each branch.

@@ -35,8 +35,10 @@ struct GridIndex {
     const auto fail = [] { return base::Error<RunError>{ErrSubscript(), ErrorText(ErrSubscript()), ""}; };
     if (x.NCol < 2 || x.NWB < 1 || x.NBr < 1 || layer < 1) return fail();
     const auto cols = static_cast<size_t>(x.NCol);
+    // The other views read every layer of the grid and each waterbody's bottom as well.
+    const auto layers = static_cast<size_t>(std::max(g.NLay, layer));
     if (g.DLX.Upper() < cols || g.PHI0.Upper() < cols || g.CWidth.UpperColumn() < cols ||
-        g.CWidth.UpperLayer() < static_cast<size_t>(layer)) {
+        g.CWidth.UpperLayer() < layers || g.HLay.Upper() < layers || g.EBOT.Upper() < static_cast<size_t>(x.NWB)) {
       return fail();
     }
     const auto read = [](const base::Array1<double>& from, int count, int low, int high, std::vector<int>& to) {

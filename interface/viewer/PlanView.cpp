@@ -44,6 +44,19 @@ graphics::Color SegmentColor(const ModelGrid& g, int column) {
   return graphics::kBlack;
 }
 
+void DrawFourSides(graphics::Surface& s, const std::array<double, 8>& xy, graphics::Color color) {
+  for (size_t c = 0; c < 4; ++c) {
+    const size_t n = (c + 1) % 4;
+    s.Line(xy[2 * c], xy[2 * c + 1], xy[2 * n], xy[2 * n + 1], color);
+  }
+}
+
+void DrawSegmentOutline(graphics::Surface& s, const PlanOutlines& o, size_t i, graphics::Color color) {
+  DrawFourSides(s, {o.planX0[i], o.planY0[i], o.planX1[i], o.planY1[i], o.planX2[i], o.planY2[i], o.planX3[i],
+                    o.planY3[i]},
+                color);
+}
+
 base::Result<PlanOutlines, RunError> DrawPlanView(graphics::Surface& s, const ModelGrid& g,
                                                   const PlanViewRequest& request, PlanExtent& kept) {
   s.Cls();
@@ -68,11 +81,7 @@ base::Result<PlanOutlines, RunError> DrawPlanView(graphics::Surface& s, const Mo
   for (size_t w = 1; w <= static_cast<size_t>(g.NWB); ++w) {
     for (size_t i = At(g.US[At(g.BS[w])]); i <= At(g.DS[At(g.BE[w])]); ++i) {
       if (g.CWidth(i, layer) == 0) continue;
-      const graphics::Color c = SegmentColor(g, static_cast<int>(i));
-      s.Line(o.planX0[i], o.planY0[i], o.planX1[i], o.planY1[i], c);
-      s.Line(o.planX1[i], o.planY1[i], o.planX2[i], o.planY2[i], c);
-      s.Line(o.planX2[i], o.planY2[i], o.planX3[i], o.planY3[i], c);
-      s.Line(o.planX3[i], o.planY3[i], o.planX0[i], o.planY0[i], c);
+      DrawSegmentOutline(s, o, i, SegmentColor(g, static_cast<int>(i)));
     }
   }
 

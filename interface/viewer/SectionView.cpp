@@ -5,10 +5,17 @@
 #include "interface/viewer/AxisStep.h"
 #include "interface/viewer/ElevationAxis.h"
 #include "interface/viewer/GridFigures.h"
+#include "interface/viewer/PlanView.h"
 #include "platform/base/Numbers.h"
 #include "platform/graphics/Surface.h"
 
 namespace tez {
+
+void DrawLayerBox(graphics::Surface& s, const SectionCells& c, size_t k, graphics::Color color) {
+  DrawFourSides(s, {c.layLeft[k], c.layTop[k], c.layRight[k], c.layTop[k], c.layRight[k], c.layBottom[k], c.layLeft[k],
+                    c.layBottom[k]},
+                color);
+}
 
 base::Result<SectionCells, RunError> DrawSegLayersLabeled(graphics::Surface& s, const ModelGrid& g,
                                                           const SectionRequest& r) {
@@ -48,13 +55,7 @@ base::Result<SectionCells, RunError> DrawSegLayersLabeled(graphics::Surface& s, 
   s.SetScale(xL, yT, xR, yB);
   const double Wp = xR - xL, Hp = yT - yB;
 
-  for (size_t k = 2; k + 1 <= nlay; ++k) {
-    const double l = cells.layLeft[k], rt = cells.layRight[k], t = cells.layTop[k], b = cells.layBottom[k];
-    s.Line(l, t, rt, t, graphics::kBlack);
-    s.Line(rt, t, rt, b, graphics::kBlack);
-    s.Line(rt, b, l, b, graphics::kBlack);
-    s.Line(l, b, l, t, graphics::kBlack);
-  }
+  for (size_t k = 2; k + 1 <= nlay; ++k) DrawLayerBox(s, cells, k, graphics::kBlack);
 
   const double x0 = xL + 0.11 * Wp, y0 = yB + 0.03 * Hp, fw = 0.86 * Wp, fh = 0.94 * Hp;
   s.Line(x0, y0, x0, y0 + fh);

@@ -7,6 +7,7 @@
 #include "interface/modelfiles/RunError.h"
 #include "platform/base/Array1.h"
 #include "platform/base/Result.h"
+#include "platform/graphics/Color.h"
 
 namespace graphics {
 class Surface;
@@ -28,6 +29,9 @@ struct SectionRequest {
   bool lockWidth = false;  // every column to the widest top layer's scale
   double centre = 0;       // x of the centre line: half the surface's width in twips
 };
+
+// A layer's box: top edge, right side, bottom edge, left side.
+void DrawLayerBox(graphics::Surface& surface, const SectionCells& cells, size_t layer, graphics::Color color);
 
 // The view's own messages arrive as the error's message.
 base::Result<SectionCells, RunError> DrawSegLayersLabeled(graphics::Surface& surface, const ModelGrid& grid,

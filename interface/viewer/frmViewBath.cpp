@@ -249,11 +249,7 @@ void frmViewBath::Outline(int column, graphics::Color color) {
   const auto i = static_cast<size_t>(column);
   const PlanOutlines& o = viewer.outlines;
   if (i > o.planX0.Upper()) return;
-  graphics::Surface& s = *picConnect->surface;
-  s.Line(o.planX0[i], o.planY0[i], o.planX1[i], o.planY1[i], color);
-  s.Line(o.planX1[i], o.planY1[i], o.planX2[i], o.planY2[i], color);
-  s.Line(o.planX2[i], o.planY2[i], o.planX3[i], o.planY3[i], color);
-  s.Line(o.planX3[i], o.planY3[i], o.planX0[i], o.planY0[i], color);
+  DrawSegmentOutline(*picConnect->surface, o, i, color);
 }
 
 void frmViewBath::ChooseRiverKm() {
@@ -475,13 +471,8 @@ void frmViewBath::ProfileCell(int layer, graphics::Color top, graphics::Color bo
 
 void frmViewBath::SectionCell(int layer, graphics::Color color) {
   const auto p = static_cast<size_t>(layer);
-  const SectionCells& c = viewer.section;
-  if (p > c.layLeft.Upper()) return;
-  graphics::Surface& s = *picLay->surface;
-  s.Line(c.layLeft[p], c.layTop[p], c.layRight[p], c.layTop[p], color);
-  s.Line(c.layRight[p], c.layTop[p], c.layRight[p], c.layBottom[p], color);
-  s.Line(c.layRight[p], c.layBottom[p], c.layLeft[p], c.layBottom[p], color);
-  s.Line(c.layLeft[p], c.layBottom[p], c.layLeft[p], c.layTop[p], color);
+  if (p > viewer.section.layLeft.Upper()) return;
+  DrawLayerBox(*picLay->surface, viewer.section, p, color);
 }
 
 void frmViewBath::HighLightSelection(int w, int DS, int column, double u, double d, double y,

@@ -70,16 +70,15 @@ SurfaceView::SurfaceView(Container& parent, const graphics::Surface& surface)
 void SurfaceView::UserMouse(MouseAction action, int button, int shift, double px, double py, bool inside) {
   switch (action) {
     case MouseAction::Down:
-      m_releaseEndsDoubleClick = false;
+      m_clicks.Press();
       if (MouseDown) MouseDown(button, shift, px, py);
       break;
     case MouseAction::Up:
       if (MouseUp) MouseUp(button, shift, px, py);
-      if (!m_releaseEndsDoubleClick && button == 1 && inside && Click) Click();
-      m_releaseEndsDoubleClick = false;
+      if (m_clicks.Release() && button == 1 && inside && Click) Click();
       break;
     case MouseAction::DoubleClick:
-      m_releaseEndsDoubleClick = true;
+      m_clicks.DoubleClick();
       if (DblClick) DblClick();
       break;
   }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 
+#include "platform/forms/ClickSequence.h"
 #include "platform/forms/Control.h"
 
 namespace graphics {
@@ -40,7 +41,7 @@ class SurfaceView : public Control {
   bool TakesPresses() const { return Click || MouseDown || MouseUp || DblClick; }
 
  private:
-  bool m_releaseEndsDoubleClick = false;
+  ClickSequence m_clicks;
 };
 
 }  // namespace forms

@@ -68,6 +68,7 @@ ModelGrid ThreeBranches() {
   g.UHS = Values({0, 0, 5});
   g.BS = Values({1, 3});
   g.BE = Values({2, 3});
+  g.EBOT = Values({100, 90});
   return g;
 }
 
@@ -118,6 +119,7 @@ TEST(LayOutPlanSegments, ABranchWithoutHeadSegmentsIsPlacedByTheBranchThatFlowsI
   g.UHS = Values({0, 0});
   g.BS = Values({1});
   g.BE = Values({2});
+  g.EBOT = Values({100});
   const auto laid = LayOutPlanSegments(g, 2, pi);
   ASSERT_TRUE(laid.ok()) << laid.error().message;
 
