@@ -4,6 +4,7 @@
 
 #include "platform/base/Prompt.h"
 #include "postprocessor/app/ProgramForms.h"
+#include "postprocessor/editor/PortfolioWindow.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
@@ -78,7 +79,7 @@ void AddProfileItemForSet(int i, const SetItemChoices& choices, const ExpressCom
   PortfolioItem& item = portfolio.item[sn];
   const PortfolioItem& model = portfolio.item[kTemplateSlot];
   const int p = choices.constituentPosition[sw];
-  item.itemConstituent = frmadd::ConstituentListCode(p + 1);
+  item.itemConstituent = ConstituentListCode(p + 1);
   item.itemConstituentPosition = static_cast<int16_t>(p + 1);
   PlotWindowSettings& s = portfolio.window[sw];
   s.windowType = kProfile;
