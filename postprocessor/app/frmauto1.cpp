@@ -35,7 +35,9 @@ frmauto1::frmauto1()
       Command3(*this, "Cancel") {
   SetCaption("Create Portfolio from Field Data");
   SetFixedDialog(true);
-  Move(0, 0, 11565, 6645);
+  // The controls are laid out in an inner area of the designed size.
+  Move(0, 0, Width(), Height());
+  SetInnerSize(11565, 6645);
   lstfiles.Move(240, 240, 9015, 645);
   Command1.Move(240, 1320, 1815, 495);
   cmddelete.Move(2520, 1320, 1815, 495);
@@ -70,7 +72,7 @@ frmauto1::frmauto1()
 }
 
 void frmauto1::PrepareHidden() {
-  Move(0, 0, 11565, 6645);
+  Move(0, 0, Width(), Height());
   lstfiles.Clear();
   grid.SetVisible(false);
   FillWindowConstituentLists();
