@@ -15,7 +15,8 @@ namespace spreadsheet {
 // Error: a spreadsheet error value ("#N/A", "#DIV/0!"), its text in CellValue::text.
 enum class CellKind : uint8_t { Empty, Number, Text, Error };
 
-// A cell as the workbook stores it; for a formula, the value it last computed. Texts are in
+// A cell as the workbook stores it; for a formula, the value it last computed; for a date or a
+// time, its day serial (from 30 December 1899; an .xlsx of the 1904 system gives its own). Texts are in
 // Windows-1252, as all text of the programs; text stays valid while its Sheet lives.
 struct CellValue {
   CellKind kind = CellKind::Empty;
@@ -26,7 +27,7 @@ struct CellValue {
 // Bounds on what a workbook may make us hold, far above any Build File.
 inline constexpr int64_t kMaxSheetCells = 10'000'000;  // the rectangle up to the last used cell
 // The texts a sheet may hold, its shared ones included: their bytes and kTextOverhead for each.
-inline constexpr int64_t kMaxWorkbookTexts = int64_t(64) << 20;
+inline constexpr int64_t kMaxWorkbookTexts = int64_t(16) << 20;
 inline constexpr int64_t kTextOverhead = 32;
 // How deep the elements of a workbook's XML part may nest.
 inline constexpr int kMaxXmlDepth = 256;

@@ -13,9 +13,10 @@
 #include "platform/forms/ScopedFlag.h"
 #include "platform/forms/Screen.h"
 #include "platform/graphics/Surface.h"
+#include "platform/system/CrashHandler.h"
 #include "platform/system/Process.h"
 #include "postprocessor/state.h"
-#include "postprocessor/app/AnimationTimer.h"
+#include "postprocessor/windows/AnimationTimer.h"
 #include "postprocessor/app/DataFolder.h"
 #include "postprocessor/app/ItemListText.h"
 #include "postprocessor/app/ProgramForms.h"
@@ -266,6 +267,7 @@ bool frmadd::Form_Load() {
   mnuRunDirectory.SetVisible(false);
   // 5, 6. The data folder and its default files.
   settings.dataFolder = PrepareDataFolder(forms::Application::DocumentsFolder(), settings.programFolder);
+  sys::SetCrashFolder(settings.dataFolder);
   for (const char* name : {"discretecolors.dat", "colormap.dat", "autoconvert.dat", "const.def", "vesk.ini",
                            "whitespace.dat"})
     SeedDataFile(settings.programFolder, settings.dataFolder, name);
