@@ -15,7 +15,7 @@
 
 #include "platform/system/Process.h"
 #include "postprocessor/portfolio/FieldData.h"
-#include "postprocessor/tools/FieldDataSets.h"
+#include "postprocessor/portfolio/FieldDataSets.h"
 
 namespace {
 

@@ -238,7 +238,7 @@ class Express : public Autoprofile {
         if (chooser.lstfiles.List(e) == name) chooser.lstfiles.SetListIndex(e);
       chooser.Command2.Press();
     });
-    vesk::ExpressAutoprofile(command);
+    forms->frmauto1.Express(command);
   }
   static std::vector<int> ItemsPerWindow() {
     std::vector<int> counts(6, 0);
