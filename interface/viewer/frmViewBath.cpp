@@ -22,8 +22,6 @@ namespace {
 constexpr uint32_t kBlueText = 0xFF0000;  // red + 256 green + 65536 blue
 constexpr int kLightCyan = 11;
 
-size_t At(double index) { return static_cast<size_t>(index); }
-
 // Choosing an entry runs the list's handler only when the choice changes.
 template <class List>
 void Choose(List& list, int index) {
