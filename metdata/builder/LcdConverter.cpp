@@ -85,7 +85,7 @@ MetFileNames LcdFileNames(const std::string& outputFolder, const std::string& cl
 base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& stationFile, std::string_view staCode,
                                                           const BuildSettings& settings) {
   SourceLines lines;
-  if (!lines.Open(stationFile)) return MakeBuildError(BuildErrorKind::FileNotFound, "in file " + stationFile);
+  if (!lines.Open(stationFile)) return lines.Failure("in file " + stationFile);
   std::string_view line;
   long lineNumber = 0;
   auto next = [&] {
@@ -195,7 +195,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& sta
     outcome.warnings.push_back("The data of " + stationFile + " end on " + base::FormatPattern(lastMonth, "00") +
                                "/" + base::FormatPattern(lastDay, "00") + "/" + std::to_string(lastYear) +
                                ", before the last day of the year: the met file ends there.");
-  return writer.Complete(std::move(outcome), lines.ReadFailed(), stationFile);
+  return writer.Complete(std::move(outcome), lines, stationFile);
 }
 
 }  // namespace wendlor

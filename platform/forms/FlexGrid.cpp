@@ -26,11 +26,19 @@ std::unique_ptr<WidgetHandle> MakeGrid(Container& parent) {
 
 QTableWidget* TableOf(const WidgetHandle& handle) { return static_cast<QTableWidget*>(handle.widget.data()); }
 
+// Rows as high as a line of the grid's font and a little room, as the grids were designed with.
+void FitRows(QTableWidget* table) {
+  const int height = table->fontMetrics().height() + 2;
+  table->verticalHeader()->setMinimumSectionSize(height);
+  table->verticalHeader()->setDefaultSectionSize(height);
+}
+
 }  // namespace
 
 FlexGrid::FlexGrid(Container& parent) : Control(parent, MakeGrid(parent)) {
   SetCols(m_cols);
   QTableWidget* table = TableOf(Handle());
+  FitRows(table);
   QObject::connect(table, &QTableWidget::cellPressed, [this](int row, int col) {
     m_mouseRow = row;
     m_mouseCol = col;
@@ -107,6 +115,8 @@ double FlexGrid::RowHeight() const {
   const int unit = std::max(Parent().ToPixelsY(1000), 1);
   return pixels * 1000.0 / unit;
 }
+
+void FlexGrid::SizeOrFontChanged() { FitRows(TableOf(Handle())); }
 
 void FlexGrid::ClickCell(int row, int col) {
   m_mouseRow = row;

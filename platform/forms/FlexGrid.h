@@ -42,6 +42,9 @@ class FlexGrid : public Control {
 
   std::function<void()> Click;
 
+ protected:
+  void SizeOrFontChanged() override;
+
  private:
   void ShowRow(int row);
 

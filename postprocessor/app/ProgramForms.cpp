@@ -4,7 +4,6 @@
 
 #include "postprocessor/windows/AviRecording.h"
 
-
 namespace vesk {
 
 namespace {
@@ -21,6 +20,12 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
 
 ProgramForms::~ProgramForms() {
   g_forms = m_previous;
+}
+
+void ProgramForms::ShowPortfolioWindow() {
+  CenterPortfolioForm();
+  frmadd.RefreshItemList();
+  frmadd.Show();
 }
 
 std::vector<forms::Form*> ProgramForms::AllForms() {

@@ -2,6 +2,7 @@
 // Every form of vesk32, created once and hidden rather than destroyed until the exit unloads them.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "postprocessor/app/DialogLists.h"
@@ -16,12 +17,13 @@
 #include "postprocessor/app/getfile.h"
 #include "postprocessor/windows/DeferredCommands.h"
 #include "postprocessor/windows/PlotEditors.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/windows/bigform.h"
 #include "postprocessor/windows/window1.h"
 
 namespace vesk {
 
-class ProgramForms {
+class ProgramForms : public FormsOfPlotWindows {
  public:
   // Installs itself as the program's forms for its lifetime.
   ProgramForms();
@@ -49,7 +51,17 @@ class ProgramForms {
   vesk::DeferredCommands deferredCommands;
 
   // Plot window w = 1..6: window 1 is the default instance, 2..6 are plotWindow2..plotWindow6.
-  window1& PlotWindow(int w) { return *m_plotWindows[static_cast<size_t>(w - 1)]; }
+  window1& PlotWindow(int w) override { return *m_plotWindows[static_cast<size_t>(w - 1)]; }
+  vesk::bigform& CompositionForm() override { return bigform; }
+  vesk::setupavi& AviSetup() override { return setupavi; }
+  dialogs::frmcheck& CompatibilityReport() override { return frmcheck; }
+  DeferredCommands& WaitingCommands() override { return deferredCommands; }
+  const PlotEditors& Editors() override { return plotEditors; }
+  void ChooseFileName(const std::string& caption, const std::string& extension, const std::string& folder,
+                      const std::string& fileLabel, const std::string& filesLabel) override {
+    getfile.ChooseName(caption, extension, folder, fileLabel, filesLabel);
+  }
+  void ShowPortfolioWindow() override;
   // The forms in the order they were loaded, for the exit's unload scan.
   std::vector<forms::Form*> AllForms();
 
