@@ -56,8 +56,10 @@ fuzz-build: deps $(FUZZ_DIR)/build.ninja
 fuzz: fuzz-build
 	bash scripts/fuzz.sh $(FUZZ_DIR) -max_total_time=$(FUZZ_SECONDS)
 
+# A year of hourly met lines takes most of a second under the sanitizers, more on a busy machine:
+# the smoke run that CI depends on catches hangs, not slowness.
 fuzz-smoke: fuzz-build
-	bash scripts/fuzz.sh $(FUZZ_DIR) -runs=$(FUZZ_RUNS)
+	bash scripts/fuzz.sh $(FUZZ_DIR) -runs=$(FUZZ_RUNS) 10
 
 clean:
 	rm -rf build

@@ -84,7 +84,7 @@ int main() {
   }
   std::string unpackedText = unpacked.value().front();
   double unzipSeconds = Seconds(Clock::now() - start);
-  auto built = wendlor::ConvertIshdFile(unpackedText, kYear, -5, "bench", wendlor::IshdFileNames(folder, "722540", kYear, -5),
+  auto built = wendlor::ConvertIshdFile(unpackedText, unpackedText, kYear, -5, "bench", wendlor::IshdFileNames(folder, "722540", kYear, -5),
                                         settings);
   double ours = Seconds(Clock::now() - start);
   if (!built) {

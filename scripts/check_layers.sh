@@ -12,7 +12,7 @@ CHECKED=(
   "postprocessor/runfiles|"
   "postprocessor/portfolio|postprocessor/runfiles"
   "interface/modelfiles|"
-  "interface/buildfile|interface/modelfiles,platform/spreadsheet/Workbook.h"
+  "interface/buildfile|interface/modelfiles,platform/spreadsheet/Workbook.h,platform/spreadsheet/WorkbookWriter.h"
   "interface/runs|interface/modelfiles"
   "metdata/finder|"
   "metdata/builder|metdata/finder"

@@ -103,7 +103,9 @@ class BuildSheetReader {
     m_CMult = Cell(3, 4);
     m_LMult = Cell(3, 5);
     const CellValue units = Cell(3, 6);
-    m_IntMode = Cell(3, 7);
+    // A grid of five columns or fewer leaves the used range six cells wide: the interpolation
+    // mode is then an empty cell, which only a refinement would need.
+    m_IntMode = m_sheet.Cell(3, 7);
     h.buildTitle = CellText(title);
     h.UType = UnitsDescriptor(units);
     Check(m_NBr, "#branches not found.", true);

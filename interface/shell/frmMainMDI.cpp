@@ -79,13 +79,13 @@ forms::MenuItem& frmMainMDI::Separator(forms::MenuItem& menu) {
 
 void frmMainMDI::BuildMenus() {
   mnuFile = std::make_unique<forms::MenuItem>(form, "&File");
-  mnuRunMgmt = Entry(*mnuFile, "&Run Management...");
+  mnuRunMgmt = Entry(*mnuFile, "&Run Management...", &frmMainMDI::mnuRunMgmt_Click);
   Separator(*mnuFile);
   mnuFileW2Input = Entry(*mnuFile, "Open W2 &Input File...", &frmMainMDI::mnuFileW2Input_Click);
   mnuRunW2InputBuilder = Entry(*mnuFile, "&New Build...", &frmMainMDI::mnuRunW2InputBuilder_Click);
   mnuCreateXLS = Entry(*mnuFile, "&Create Spreadsheet from W2 Bathymetry", &frmMainMDI::mnuCreateXLS_Click);
   mnuBackCalc = Entry(*mnuFile, "&Back Calculate Inflow...");
-  mnuFileCompare = Entry(*mnuFile, "Com&pare Control Files...");
+  mnuFileCompare = Entry(*mnuFile, "Com&pare Control Files...", &frmMainMDI::mnuFileCompare_Click);
   mnuBuildIC = Entry(*mnuFile, "&Build IC...", &frmMainMDI::mnuBuildIC_Click);
   mnuFindMet = Entry(*mnuFile, "&Find Met Station...", &frmMainMDI::mnuFindMet_Click);
   mnuW2InputEditor = Entry(*mnuFile, "&Mass Injection...", &frmMainMDI::mnuW2InputEditor_Click);
@@ -280,6 +280,8 @@ void frmMainMDI::mnuRunW2InputBuilder_Click() {
   chkBuild->Form_Load();
 }
 
+void frmMainMDI::mnuRunMgmt_Click() { ToolNotThereYet("Run Management"); }
+void frmMainMDI::mnuFileCompare_Click() { ToolNotThereYet("The control-file comparison"); }
 void frmMainMDI::mnuBuildIC_Click() { OpenW2Con("buildic", model, tools, settings.userFolder); }
 void frmMainMDI::mnuCreateXLS_Click() { OpenW2Con("createxls", model, tools, settings.userFolder); }
 void frmMainMDI::mnuViewBath_Click() { OpenW2Con("viewbath", model, tools, settings.userFolder); }

@@ -63,6 +63,8 @@ class frmMainMDI {
   void mnuFileOpenOutput_Click();
   void mnuRunW2InputBuilder_Click();
   void mnuBuildIC_Click();
+  void mnuRunMgmt_Click();
+  void mnuFileCompare_Click();
   void mnuCreateXLS_Click();
   void mnuViewBath_Click();
   void mnuW2InputEditor_Click();

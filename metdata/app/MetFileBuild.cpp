@@ -26,11 +26,6 @@ namespace {
 
 const char* const kNoYearSelected = "No year selected.";
 
-std::string BuildErrorText(const BuildError& error) {
-  int number = ErrorNumber(error.kind);
-  return number != 0 ? "Error " + std::to_string(number) + msgBreak + error.message : error.message;
-}
-
 void ShowOk(const std::string& text, base::MsgIcon icon = base::MsgIcon::None) {
   base::MsgBox(text, base::MsgButtons::OK, icon);
 }
@@ -144,6 +139,7 @@ void BuildIswoMetFile(const MetFileChoice& choice, const std::string& programFol
   pathIn = base::ResolvePath(base::JoinPath(base::ToNativePath(choice.stationDataPath),
                                             LastChars(choice.staCode, 6) + LastChars(choice.yr, 2) + ".gz"));
   if (!std::filesystem::exists(pathIn)) return notFound();
+  const std::string source = pathIn;  // what the build's messages name
   std::string copy = base::JoinPath(folder, BaseNameUpper(pathIn) + ".gz");
   if (auto why = run.CopyIn(pathIn, copy)) return run.Fail("Error 75" + msgBreak + "Path/File access error: " + *why);
   pathIn = copy;
@@ -157,7 +153,7 @@ void BuildIswoMetFile(const MetFileChoice& choice, const std::string& programFol
 
   MetFileNames names = IswoFileNames(folder, choice.staCode, choice.yr);
   pathOut = FillsEveryHour(run.settings) ? names.intermediate : names.direct;
-  auto built = ConvertIswoFile(unpacked, IswoTitle(choice.stationRow, unpacked), names, run.settings);
+  auto built = ConvertIswoFile(unpacked, source, IswoTitle(choice.stationRow, unpacked), names, run.settings);
   if (!built) {
     if (built.error().kind == BuildErrorKind::FileNotFound) return notFound();
     return run.Fail(BuildErrorText(built.error()));
@@ -194,7 +190,8 @@ void BuildIshdMetFile(const std::string& year, const MetFileChoice& choice, cons
   MetFileNames names = IshdFileNames(folder, choice.staCode, choice.yr, shift.hours);
   run.Status("Opening output =" + (FillsEveryHour(run.settings) ? names.intermediate : names.direct));
   ShowOk(HeadLineMessage(headLine.value()));
-  auto built = ConvertIshdFile(text, year, shift.hours, title, names, run.settings);
+  auto built = ConvertIshdFile(text, archive + ": " + base::FileNameOf(text), year, shift.hours, title, names,
+                               run.settings);
   if (!built) return run.Fail(BuildErrorText(built.error()));
   run.Finish(built.value());
 }

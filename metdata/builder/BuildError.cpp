@@ -1,5 +1,7 @@
 #include "metdata/builder/BuildError.h"
 
+#include "metdata/finder/FinderText.h"
+
 namespace wendlor {
 
 int ErrorNumber(BuildErrorKind kind) {
@@ -36,6 +38,13 @@ std::string ErrorDescription(BuildErrorKind kind) {
 
 BuildError MakeBuildError(BuildErrorKind kind, std::string where) {
   return {kind, ErrorDescription(kind), std::move(where)};
+}
+
+std::string BuildErrorText(const BuildError& error) {
+  int number = ErrorNumber(error.kind);
+  std::string text = number != 0 ? "Error " + std::to_string(number) + msgBreak + error.message : error.message;
+  if (error.kind != BuildErrorKind::FillFailed && !error.where.empty()) text += msgBreak + error.where;
+  return text;
 }
 
 }  // namespace wendlor

@@ -26,5 +26,8 @@ int ErrorNumber(BuildErrorKind kind);
 // The description that goes with the number ("File not found").
 std::string ErrorDescription(BuildErrorKind kind);
 BuildError MakeBuildError(BuildErrorKind kind, std::string where);
+// The box text of a stopped build: "Error " and the number where there is one, the message, and
+// where it happened (the fill's message already says all).
+std::string BuildErrorText(const BuildError& error);
 
 }  // namespace wendlor

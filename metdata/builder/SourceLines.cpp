@@ -22,6 +22,17 @@ size_t LineEnd(const std::string& buffer, size_t start) {
 
 }  // namespace
 
+std::string SourcePlace(const std::string& file, long line, std::string_view field, SourceColumn column) {
+  std::string place = "in file " + file + ", line " + std::to_string(line);
+  if (!field.empty()) {
+    place += ", field " + std::string(field);
+    if (column.width > 0)
+      place += " (columns " + std::to_string(column.first) + "-" + std::to_string(column.first + column.width - 1) +
+               ")";
+  }
+  return place;
+}
+
 bool SourceLines::Open(const std::string& path) {
   auto opened = base::OpenForReading(path);
   m_buffer.clear();

@@ -15,7 +15,8 @@ namespace spreadsheet {
 // Error: a spreadsheet error value ("#N/A", "#DIV/0!"), its text in CellValue::text.
 enum class CellKind : uint8_t { Empty, Number, Text, Error };
 
-// A cell as the workbook stores it; for a formula, the value it last computed. Texts are in
+// A cell as the workbook stores it; for a formula, the value it last computed; for a date or a
+// time, its day serial (from 30 December 1899; an .xlsx of the 1904 system gives its own). Texts are in
 // Windows-1252, as all text of the programs; text stays valid while its Sheet lives.
 struct CellValue {
   CellKind kind = CellKind::Empty;

@@ -14,10 +14,12 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <optional>
 #include <unordered_map>
 
 #include "platform/base/Bytes.h"
+#include "platform/base/Calendar.h"
 #include "platform/base/FileDescriptor.h"
 #include "platform/base/Text.h"
 #include "platform/spreadsheet/WorkbookSource.h"
@@ -48,6 +50,26 @@ std::string FreeXlError(int code) {
     case FREEXL_BIFF_WORKBOOK_NOT_FOUND: return "the file holds no .xls workbook";
     default: return "the .xls workbook cannot be read (FreeXL error " + std::to_string(code) + ")";
   }
+}
+
+// A date or time cell is a day serial in the workbook, as an .xlsx gives it; FreeXL gives it as
+// its text, "2009-07-06", "2009-07-06 12:00:00" or "12:00:00", which is turned back here.
+std::optional<double> DaySerialOf(const FreeXL_CellValue& value) {
+  const char* text = value.value.text_value;
+  if (!text) return std::nullopt;
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+  double second = 0;
+  int read = 0;
+  if (value.type == FREEXL_CELL_TIME) {
+    if (std::sscanf(text, "%d:%d:%lf%n", &hour, &minute, &second, &read) != 3) return std::nullopt;
+  } else if (value.type == FREEXL_CELL_DATE) {
+    if (std::sscanf(text, "%d-%d-%d%n", &year, &month, &day, &read) != 3) return std::nullopt;
+  } else if (std::sscanf(text, "%d-%d-%d %d:%d:%lf%n", &year, &month, &day, &hour, &minute, &second, &read) != 6) {
+    return std::nullopt;
+  }
+  if (text[read] != '\0') return std::nullopt;
+  const double days = value.type == FREEXL_CELL_TIME ? 0 : static_cast<double>(base::DaySerial(year, month, day));
+  return days + (hour * 3600 + minute * 60 + second) / 86400;
 }
 
 // The child's side: FreeXL opens the workbook and the names, or one sheet's cells, are written to
@@ -102,11 +124,16 @@ class ChildReport {
         switch (value.type) {
           case FREEXL_CELL_INT: Number(r, c, value.value.int_value); break;
           case FREEXL_CELL_DOUBLE: Number(r, c, value.value.double_value); break;
-          case FREEXL_CELL_TEXT:
-          case FREEXL_CELL_SST_TEXT:
           case FREEXL_CELL_DATE:
           case FREEXL_CELL_DATETIME:
-          case FREEXL_CELL_TIME: {
+          case FREEXL_CELL_TIME:
+            if (const std::optional<double> serial = DaySerialOf(value)) {
+              Number(r, c, *serial);
+              break;
+            }
+            [[fallthrough]];
+          case FREEXL_CELL_TEXT:
+          case FREEXL_CELL_SST_TEXT: {
             const char* text = value.value.text_value ? value.value.text_value : "";
             auto [at, added] = texts.try_emplace(text, static_cast<uint32_t>(texts.size()));
             if (added) {

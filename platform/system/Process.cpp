@@ -16,8 +16,11 @@ namespace {
 // posix_spawn attributes and file actions, released on every path.
 class SpawnSetup {
  public:
+  // The program gets standard input, output and error and none of our other descriptors: a plot
+  // file, a socket or a pipe left open in it would keep a file locked or a peer waiting after we end.
   SpawnSetup() {
-    m_actionsOk = posix_spawn_file_actions_init(&m_actions) == 0;
+    m_actionsOk = posix_spawn_file_actions_init(&m_actions) == 0 &&
+                  posix_spawn_file_actions_addclosefrom_np(&m_actions, STDERR_FILENO + 1) == 0;
   }
   ~SpawnSetup() {
     if (m_actionsOk) posix_spawn_file_actions_destroy(&m_actions);
@@ -83,7 +86,10 @@ StartResult StartProgram(const std::vector<std::string>& arguments, const StartO
   } else {
     // Someone must collect the program's exit or it stays a zombie until we end; a blocked
     // waiter per program keeps the caller free and owns nothing else.
-    std::thread([pid] { WaitFor(pid); }).detach();
+    std::thread([pid, ended = options.ended] {
+      const int code = WaitFor(pid);
+      if (ended) ended(code);
+    }).detach();
   }
   return result;
 }

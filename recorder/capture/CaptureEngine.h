@@ -92,7 +92,8 @@ class CaptureEngine {
 
  private:
   bool FailStart(const std::string& text);
-  void FinishRecording();
+  // Ends the recording and gives back what to tell the user about it.
+  std::function<void()> FinishRecording();
   void GrabFrameLocked();
   void WriteFailed(const std::string& text);
   // False, with the reason on the status line, when the recording must go without sound.
@@ -152,7 +153,6 @@ class CaptureEngine {
   int32_t m_writeIndex = -1;
   std::vector<uint8_t> m_dib;
   bool m_encodeFromGrab = false;  // the encoder takes the grabbed pixels themselves
-  std::vector<base::WritePiece> m_rows;  // a full frame's rows, bottom-up, for one gathered write
   std::vector<uint8_t> m_compressed;
   timer::FrameTimer m_timer;
   std::unique_ptr<SoundTrack> m_sound;

@@ -23,7 +23,7 @@ CASES=(
   'recorder/engine/Macro.cpp|#include HEADER_NAME|an include by macro'
   'platform/base/Up.h|#include "../forms/Form.h"|platform/base reaching out'
   'metdata/builder/Outside.cpp|#include "../../recorder/engine/Writer.h"|a relative path to a folder the row does not allow'
-  'interface/buildfile/Writer.cpp|#include "platform/spreadsheet/WorkbookWriter.h"|a header beside the one header the row allows'
+  'interface/buildfile/Source.cpp|#include "platform/spreadsheet/WorkbookSource.h"|a header beside the headers the row allows'
   'interface/buildfile/Prefix.cpp|#include "platform/spreadsheet/Workbook.h.in"|a name that only begins with the allowed header'
 )
 

@@ -51,7 +51,11 @@ TEST_F(LcdRoadTest, CreateFileCollectsTheYearAndConvertsIt) {
   window.optW2fromNCD->SetValue(true);
   window.chkFixedUIfromNCD->SetValue(0);
   window.cmdMetFile->Click();
-  EXPECT_TRUE(prompter.messages.empty()) << prompter.messages[0].prompt;
+  // January's first day alone: the met file ends there, and the box says so.
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "The data of " + data.File("NCDC.lcd") +
+                                             " end on 01/01/2003, before the last day of the year: the met file "
+                                             "ends there.");
   EXPECT_EQ(window.txtFile->Text(), data.File("NCDC.lcd"));
   EXPECT_FALSE(window.cmdBrowseFile->Enabled());
   ASSERT_EQ(starter.started.size(), 1u);
@@ -91,7 +95,8 @@ TEST_F(LcdRoadTest, CreateMetFileChecksItsBox) {
   ASSERT_EQ(prompter.messages.size(), 3u);
   EXPECT_EQ(prompter.messages[0].prompt, "No file entered to convert.");
   EXPECT_EQ(prompter.messages[1].prompt, "No such file:\r\r" + data.File("none.lcd"));
-  EXPECT_TRUE(prompter.messages[2].prompt.starts_with("The first line is not a month line"));
+  EXPECT_EQ(prompter.messages[2].prompt,
+            "Error 13\r\rThe first line is not a month line\r\rin file " + data.File("notes.lcd") + ", line 1");
   EXPECT_TRUE(starter.started.empty());
 }
 

@@ -17,7 +17,7 @@ std::string W2At(double day, double air, double direction = 4.712) {
   return W2DataLine({day, air, 5, 2, direction, 3, -99}).value();
 }
 std::string RqualAt(double day, double pressure) {
-  return RqualIntermediateLine({day, 0.5, 10, 5, pressure, 2, 100, 0}).value();
+  return RqualIntermediateLine({day, 0.5, 10, 5, pressure, 2, 100, 0}, MetBuilder::Iswo).value();
 }
 
 class FillEveryHourTest : public ::testing::Test {

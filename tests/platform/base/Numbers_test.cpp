@@ -83,7 +83,7 @@ TEST(ReadInt32, ReadsAFieldAndRefusesWhatIntCannotHold) {
     ASSERT_TRUE(base::ReadInt32(in, v)) << in;
     EXPECT_EQ(v, expected) << in;
   }
-  for (const char* beyond : {"9E99", "-9E99", "2147483648", "-2147483649", "1e999"}) {
+  for (const char* beyond : {"9E99", "-9E99", "2147483648", "-2147483649", "99999999999", "1e999"}) {
     int32_t v = 99;
     EXPECT_FALSE(base::ReadInt32(beyond, v)) << beyond;
     EXPECT_EQ(v, 99) << beyond;

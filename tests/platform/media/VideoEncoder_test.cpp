@@ -1,13 +1,17 @@
 #include "platform/media/VideoEncoder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <vector>
 
@@ -246,6 +250,27 @@ TEST(LibavVideoEncoder, Video1FromLibavcodecDecodesLikeOurs) {
   const std::vector<uint8_t> decoded = decoder.Decode(out, 2);
   // The one-colour block of the bottom row: the same colour, the right way up.
   EXPECT_EQ((decoded[0] | decoded[1] << 8) & 0x7FFF, 0x7C00);
+}
+
+TEST(InstalledVideoCompressors, TheLibraryKeepsQuietWhileTheListIsFilled) {
+  // Every encoder is tried on formats many refuse; what they would say goes nowhere.
+  unsetenv("MEDIA_DEBUG");
+  char path[] = "/tmp/media-stderr-XXXXXX";
+  const int file = mkstemp(path);
+  ASSERT_GE(file, 0);
+  std::fflush(stderr);
+  const int saved = dup(2);
+  dup2(file, 2);
+  const auto listed = media::InstalledVideoCompressors(Dib(64, 48, 24));
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  close(file);
+  std::stringstream said;
+  said << std::ifstream(path).rdbuf();
+  std::remove(path);
+  EXPECT_FALSE(listed.empty());
+  EXPECT_EQ(said.str(), "");
 }
 
 }  // namespace

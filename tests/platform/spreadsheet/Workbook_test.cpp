@@ -67,6 +67,26 @@ TEST_P(BothFormats, GivesFormulasTheirComputedValuesAndErrorsTheirText) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, BothFormats, testing::Values(".xlsx", ".xls"));
 
+TEST(XlsWorkbook, GivesTheFormulaResultsOfTheOlderFormat) {
+  const Sheet sheet = ReadSheetOf("formulas.biff5.xls", "BuildFile");
+  ExpectText(sheet, 1, 1, "BIFF5 formulas");
+  ExpectNumber(sheet, 3, 1, 1000);  // =500*2
+  ExpectNumber(sheet, 3, 2, 12.5);
+  const CellValue error = sheet.Cell(4, 1);  // =NA()
+  EXPECT_EQ(error.kind, CellKind::Error);
+  EXPECT_EQ(error.text, "#N/A");
+  ExpectText(sheet, 4, 2, "joined");  // ="joined"
+}
+
+TEST(XlsWorkbook, GivesDatesAndTimesAsTheirDaySerials) {
+  // As an .xlsx gives them: 6 July 2009 is day 40000, noon half a day, 18:00 three quarters.
+  const Sheet sheet = ReadSheetOf("dates.xls", "Dates");
+  ExpectNumber(sheet, 1, 1, 40000);
+  ExpectNumber(sheet, 1, 2, 40000.5);
+  ExpectNumber(sheet, 1, 3, 0.75);
+  ExpectNumber(sheet, 1, 4, 40000);
+}
+
 TEST(XlsxWorkbook, PlacesRowsAndCellsWithoutReferencesAfterTheOnesBefore) {
   const Sheet sheet = ReadSheetOf("norefs.xlsx", "BuildFile");
   EXPECT_EQ(sheet.LastRow(), 4);
