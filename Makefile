@@ -1,4 +1,4 @@
-# The two commands of the README, `make run` and `make test`, and `make lint`.
+# The two commands of the README, `make run` and `make test`; `make lint`; `make fuzz` (fuzz/README.md).
 JOBS ?= $(shell nproc)
 TEST_DIR := build/test
 RUN_DIR := build/run
