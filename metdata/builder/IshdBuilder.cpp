@@ -139,9 +139,9 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(const std::string& te
                                                            double shiftHours, const std::string& title,
                                                            const MetFileNames& names, const BuildSettings& settings) {
   SourceLines lines;
-  if (!lines.Open(textPath)) return lines.Failure(textPath);
+  if (!lines.Open(textPath)) return lines.Failure("in file " + sourceName);
   std::string_view line;
-  if (!lines.Next(line)) return MakeBuildError(BuildErrorKind::InputPastEnd, textPath);
+  if (!lines.Next(line)) return MakeBuildError(BuildErrorKind::InputPastEnd, "in file " + sourceName);
   const IshdColumns standard = IshdColumnsFromHeadLine(line);
   IshdColumns shifted = standard;
   for (SourceColumn IshdColumns::*field :

@@ -54,7 +54,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIswoFile(const std::string& un
                                                            const std::string& sourceName, const std::string& title,
                                                            const MetFileNames& names, const BuildSettings& settings) {
   SourceLines lines;
-  if (!lines.Open(unpackedPath)) return lines.Failure(unpackedPath);
+  if (!lines.Open(unpackedPath)) return lines.Failure("in file " + sourceName);
   MetTables tables = BuildMetTables();
   MetFileWriter writer(MetBuilder::Iswo, settings, tables, names, title);
   if (settings.status) settings.status("Building output file...");

@@ -120,7 +120,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& sta
   long badSpeeds = 0, firstBadSpeedLine = 0;
   std::string firstBadSpeed;
   // The last date written, to tell data that end before the year does.
-  int lastYear = 0, lastMonth = 0, lastDay = 0;
+  int32_t lastYear = 0, lastMonth = 0, lastDay = 0;
   while (next()) {
     if (base::Trim(line).empty()) continue;
     if (IsMonthLine(line)) {
@@ -162,8 +162,6 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& sta
                                                                          : base::ReadNumber(c.direction);
     if (w2 && degrees > 360) continue;
     double pressure = base::ReadNumber(IsMissing(c.pressure) ? fallbackPressure : c.pressure);
-    int32_t day = 0;
-    if (!base::ReadInt32(fields[1], day)) return MakeBuildError(BuildErrorKind::Overflow, SourcePlace(stationFile, lineNumber));
     Observation o;
     o.month = month->month;
     o.julianDay = GetDay(month->year, month->month, base::ReadNumber(fields[1]), base::ReadNumber(base::Mid(time, 1, 2)),
@@ -184,7 +182,8 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& sta
     if (auto added = writer.Add(o); !added) return added.error();
     lastYear = month->year;
     lastMonth = month->month;
-    lastDay = day;
+    // A day beyond any month still ends the data before the year's last day.
+    if (!base::ReadInt32(fields[1], lastDay)) lastDay = 0;
   }
   // One box for all such lines: a file of another layout has one on every line.
   if (badSpeeds > 0)

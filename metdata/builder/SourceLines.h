@@ -20,12 +20,12 @@ struct SourceColumn {
   }
 };
 
-// Far beyond a line of any station file; a longer one is no source of ours and is not held.
-inline constexpr size_t kMaxSourceLine = size_t(1) << 20;
-
 // Where a source value lies, as the builders' messages name it: "in file <file>, line <n>" and,
 // when given, ", field <name> (columns <a>-<b>)".
 std::string SourcePlace(const std::string& file, long line, std::string_view field = {}, SourceColumn column = {});
+
+// Far beyond a line of any station file; a longer one is no source of ours and is not held.
+inline constexpr size_t kMaxSourceLine = size_t(1) << 20;
 
 class SourceLines {
  public:

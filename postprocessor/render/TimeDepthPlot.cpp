@@ -17,7 +17,7 @@
 #include "postprocessor/draw/PrintedText.h"
 #include "postprocessor/draw/SectionCells.h"
 #include "postprocessor/draw/WindowFirstItem.h"
-#include "postprocessor/driver/PlotWindowTarget.h"
+#include "postprocessor/render/PlotWindowTarget.h"
 #include "postprocessor/portfolio/SurferLevels.h"
 #include "postprocessor/render/TimeDepthIsoLine.h"
 #include "postprocessor/render/TimeDepthZones.h"

@@ -1,4 +1,4 @@
-#include "postprocessor/app/AnimationTimer.h"
+#include "postprocessor/windows/AnimationTimer.h"
 
 #include "platform/base/Prompt.h"
 #include "platform/forms/ScopedFlag.h"
