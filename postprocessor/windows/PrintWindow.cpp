@@ -44,8 +44,10 @@ void CompleteAnimationPage(window1& window, graphics::Surface& printer) {
 
 bool PrintPlotWindow(window1& window, graphics::Surface& printer) {
   window.MakeCurrent();
-  EnsureLandscapePrinter(printer, drawState.printing);
-  if (drawState.printing.printerLandscape == 0) return false;
+  if (const auto refusal = EnsureLandscapePrinter(printer, drawState.printing)) {
+    base::MsgBox(*refusal, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    return false;
+  }
   {
     PrinterInUse inUse(printer);
     int device = 1;
