@@ -48,6 +48,7 @@ CHECKED=(
   "postprocessor/portfolio|postprocessor/runfiles"
   "interface/modelfiles|"
   "interface/buildfile|interface/modelfiles,platform/spreadsheet/Workbook.h,platform/spreadsheet/WorkbookWriter.h"
+  "interface/buildic|interface/modelfiles,interface/buildfile/CellValues.h,platform/spreadsheet/Workbook.h"
   "interface/runs|interface/modelfiles"
   "metdata/finder|"
   "metdata/builder|metdata/finder"

@@ -43,15 +43,16 @@ W2ConTasks::Outcome CreateBuildSpreadsheet(const ModelDescription& model, const 
     ShowWarning("The control file describes no waterbody." + msgBreak + "Create spreadsheet routine aborted.");
     return std::nullopt;
   }
-  std::string textPath, bookPath;
+  std::string folder, textPath, bookPath;
   {
     forms::WaitPointer wait;
     const std::optional<int> jw = ChooseWaterbody(model.grid.NWB);
     if (!jw) return std::nullopt;
-    const auto folder = DirOnly(model.control.bathFilePath);
-    if (!folder) return ErrPathAccess();
-    textPath = base::JoinPath(folder.value(), "BuildFile.txt");
-    bookPath = base::JoinPath(folder.value(), BuildFileWorkbookName(version));
+    const auto dir = DirOnly(model.control.bathFilePath);
+    if (!dir) return ErrPathAccess();
+    folder = dir.value();
+    textPath = base::JoinPath(folder, "BuildFile.txt");
+    bookPath = base::JoinPath(folder, BuildFileWorkbookName(version));
 
     const BuildFileCells cells = BuildFileRows(model, *jw);
     if (auto written = WriteBuildFileText(textPath, cells); !written) return written.error().kind;
@@ -63,9 +64,12 @@ W2ConTasks::Outcome CreateBuildSpreadsheet(const ModelDescription& model, const 
     }
     forms::Application::DoEvents();
   }
+  // The folder is shown in lower case, as tez shows folders; the names keep theirs.
+  const std::string shown = base::ToLower(folder);
   const base::MsgResult open = base::MsgBox(
-      "Your spreadsheet text file is:\r" + base::ToLower(bookPath) + msgBreak + "A tab-delimited text version is:\r" +
-          base::ToLower(textPath) + msgBreak + "Open the Excel file now?",
+      "Your spreadsheet text file is:\r" + base::JoinPath(shown, BuildFileWorkbookName(version)) + msgBreak +
+          "A tab-delimited text version is:\r" + base::JoinPath(shown, "BuildFile.txt") + msgBreak +
+          "Open the Excel file now?",
       base::MsgButtons::YesNo, base::MsgIcon::Question, kProgramTitle);
   if (open == base::MsgResult::Yes) ExecCmd({"xdg-open", bookPath}, "nowait");
   return std::nullopt;

@@ -82,7 +82,6 @@ W2ConTasks::Outcome ToolNotThereYet(const std::string& tool) {
 
 W2ConTasks ModelFileTools() {
   W2ConTasks tools;
-  tools.showBuildIC = [](const std::string&) { return ToolNotThereYet("Build IC"); };
   tools.createBuildSpreadsheet = [] { return CreateBuildSpreadsheet(model, excel); };
   tools.showInEditor = [](const std::string&) { return ToolNotThereYet("The input editor"); };
   tools.showViewBath = [] { return ToolNotThereYet("The bathymetry viewer"); };

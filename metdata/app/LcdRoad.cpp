@@ -1,5 +1,7 @@
 #include "metdata/app/LcdRoad.h"
 
+#include <unistd.h>
+
 #include <optional>
 
 #include "metdata/app/Launcher.h"
@@ -100,6 +102,8 @@ std::optional<std::vector<std::string>> ReadArchiveStationList(const std::string
     return std::nullopt;
   }
   auto lines = base::ReadLines(stationFile);
+  // What was extracted for the list goes again: the archive's folder is the user's.
+  for (const std::string& path : written.value()) ::unlink(path.c_str());
   if (!lines) {
     Show(lines.error().message, base::MsgIcon::Exclamation);
     return std::nullopt;

@@ -13,6 +13,7 @@
 #include "metdata/builder/IswoBuilder.h"
 #include "metdata/finder/FinderText.h"
 #include "metdata/finder/Helpers.h"
+#include "platform/base/FileDescriptor.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
@@ -54,8 +55,10 @@ class BuildRun {
   }
   void Temporary(const std::string& path) { m_temporary.push_back(path); }
 
-  // Copies source into the output folder under name; the reason when it cannot.
+  // Copies source into the output folder under name; the reason when it cannot, which names a
+  // folder, FIFO or device for what it is.
   std::optional<std::string> CopyIn(const std::string& source, const std::string& target) {
+    if (auto readable = base::OpenForReading(source); !readable) return readable.error().message;
     std::error_code error;
     std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, error);
     if (error) return error.message();
@@ -135,7 +138,7 @@ void BuildIswoMetFile(const MetFileChoice& choice, const std::string& programFol
   run.Status("Preparing .gz file...");
   pathIn = base::ResolvePath(base::JoinPath(base::ToNativePath(choice.stationDataPath),
                                             LastChars(choice.staCode, 6) + LastChars(choice.yr, 2) + ".gz"));
-  if (!base::FileExists(pathIn)) return notFound();
+  if (!std::filesystem::exists(pathIn)) return notFound();
   const std::string source = pathIn;  // what the build's messages name
   std::string copy = base::JoinPath(folder, BaseNameUpper(pathIn) + ".gz");
   if (auto why = run.CopyIn(pathIn, copy)) return run.Fail("Error 75" + msgBreak + "Path/File access error: " + *why);
@@ -165,14 +168,15 @@ void BuildIshdMetFile(const std::string& year, const MetFileChoice& choice, cons
   auto fail = [&](BuildErrorKind kind) { run.Fail(BuildErrorText(MakeBuildError(kind, ""))); };
   run.Status("Unzipping .zip file...");
   std::string archive = base::ResolvePath(base::ToNativePath(choice.stationDataPath));
-  if (!base::FileExists(archive)) return fail(BuildErrorKind::FileNotFound);
+  if (!std::filesystem::exists(archive)) return fail(BuildErrorKind::FileNotFound);
   std::string copy = base::JoinPath(folder, BaseNameUpper(archive) + ".zip");
   if (auto why = run.CopyIn(archive, copy)) return run.Fail("Error 75" + msgBreak + "Path/File access error: " + *why);
-  auto extracted = zipfile::ExtractZip(copy, folder, "*.*");
+  // A private folder of its own, so that no entry replaces a file of the output folder, and what
+  // goes afterwards is only what was extracted.
+  auto extracted = zipfile::ExtractZipPrivately(copy, folder, "*.*");
   if (!extracted) return run.Fail(extracted.error().message);
-  for (const std::string& path : extracted.value()) run.Temporary(path);
 
-  std::string text = base::ResolvePath(base::JoinPath(folder, BaseNameUpper(copy) + ".txt"));
+  std::string text = base::ResolvePath(base::JoinPath(extracted->Folder(), BaseNameUpper(copy) + ".txt"));
   run.Status("Opening unzipped .txt file...");
   auto headLine = ReadIshdHeadLine(text);
   if (!headLine) return run.Fail(BuildErrorText(headLine.error()));

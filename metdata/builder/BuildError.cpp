@@ -12,6 +12,7 @@ int ErrorNumber(BuildErrorKind kind) {
     case BuildErrorKind::Overflow: return 6;
     case BuildErrorKind::InputPastEnd: return 62;
     case BuildErrorKind::ReadFailed: return 57;
+    case BuildErrorKind::PathAccess: return 75;
     case BuildErrorKind::FieldRefused:
     case BuildErrorKind::CannotWrite:
     case BuildErrorKind::FillFailed: break;
@@ -27,6 +28,7 @@ std::string ErrorDescription(BuildErrorKind kind) {
     case BuildErrorKind::Overflow: return "Overflow";
     case BuildErrorKind::InputPastEnd: return "Input past end of file";
     case BuildErrorKind::ReadFailed: return "Device I/O error";
+    case BuildErrorKind::PathAccess: return "Path/File access error";
     case BuildErrorKind::FieldRefused:
     case BuildErrorKind::CannotWrite:
     case BuildErrorKind::FillFailed: break;

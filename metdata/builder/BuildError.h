@@ -15,6 +15,7 @@ enum class BuildErrorKind {
   InputPastEnd,         // 62: a file that ends before what must follow
   FieldRefused,         // a value too wide for its column
   ReadFailed,           // 57: the source could not be read to its end
+  PathAccess,           // 75: a source that is there but is a folder, a FIFO, a device or unreadable
   CannotWrite,          // the output could not be put in place
   FillFailed,           // the every-hour fill stopped; its message is the whole box text
 };

@@ -128,7 +128,7 @@ std::string IshdTitle(std::string_view stationRow, const std::string& year, doub
 
 base::Result<std::string, BuildErrorKind> ReadIshdHeadLine(const std::string& textPath) {
   SourceLines lines;
-  if (!lines.Open(textPath)) return MakeBuildError(BuildErrorKind::FileNotFound, textPath);
+  if (!lines.Open(textPath)) return lines.Failure(textPath);
   std::string_view line;
   if (!lines.Next(line)) return MakeBuildError(BuildErrorKind::InputPastEnd, textPath);
   return std::string(line);
@@ -139,9 +139,9 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(const std::string& te
                                                            double shiftHours, const std::string& title,
                                                            const MetFileNames& names, const BuildSettings& settings) {
   SourceLines lines;
-  if (!lines.Open(textPath)) return MakeBuildError(BuildErrorKind::FileNotFound, textPath);
+  if (!lines.Open(textPath)) return lines.Failure("in file " + sourceName);
   std::string_view line;
-  if (!lines.Next(line)) return MakeBuildError(BuildErrorKind::InputPastEnd, textPath);
+  if (!lines.Next(line)) return MakeBuildError(BuildErrorKind::InputPastEnd, "in file " + sourceName);
   const IshdColumns standard = IshdColumnsFromHeadLine(line);
   IshdColumns shifted = standard;
   for (SourceColumn IshdColumns::*field :
@@ -235,7 +235,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(const std::string& te
     o.cloudTenths = CloudTenths(sky);
     if (auto added = writer.Add(o); !added) return added.error();
   }
-  return writer.Complete(std::move(outcome), lines.ReadFailed(), sourceName);
+  return writer.Complete(std::move(outcome), lines, sourceName);
 }
 
 }  // namespace wendlor

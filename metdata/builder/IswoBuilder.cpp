@@ -54,7 +54,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIswoFile(const std::string& un
                                                            const std::string& sourceName, const std::string& title,
                                                            const MetFileNames& names, const BuildSettings& settings) {
   SourceLines lines;
-  if (!lines.Open(unpackedPath)) return MakeBuildError(BuildErrorKind::FileNotFound, unpackedPath);
+  if (!lines.Open(unpackedPath)) return lines.Failure("in file " + sourceName);
   MetTables tables = BuildMetTables();
   MetFileWriter writer(MetBuilder::Iswo, settings, tables, names, title);
   if (settings.status) settings.status("Building output file...");
@@ -95,7 +95,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIswoFile(const std::string& un
       if (auto added = writer.Add(o); !added) return added.error();
     }
   }
-  return writer.Complete(std::move(outcome), lines.ReadFailed(), sourceName);
+  return writer.Complete(std::move(outcome), lines, sourceName);
 }
 
 }  // namespace wendlor

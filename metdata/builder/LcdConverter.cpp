@@ -85,7 +85,7 @@ MetFileNames LcdFileNames(const std::string& outputFolder, const std::string& cl
 base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& stationFile, std::string_view staCode,
                                                           const BuildSettings& settings) {
   SourceLines lines;
-  if (!lines.Open(stationFile)) return MakeBuildError(BuildErrorKind::FileNotFound, "in file " + stationFile);
+  if (!lines.Open(stationFile)) return lines.Failure("in file " + stationFile);
   std::string_view line;
   long lineNumber = 0;
   auto next = [&] {
@@ -120,7 +120,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& sta
   long badSpeeds = 0, firstBadSpeedLine = 0;
   std::string firstBadSpeed;
   // The last date written, to tell data that end before the year does.
-  int lastYear = 0, lastMonth = 0, lastDay = 0;
+  int32_t lastYear = 0, lastMonth = 0, lastDay = 0;
   while (next()) {
     if (base::Trim(line).empty()) continue;
     if (IsMonthLine(line)) {
@@ -182,7 +182,8 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& sta
     if (auto added = writer.Add(o); !added) return added.error();
     lastYear = month->year;
     lastMonth = month->month;
-    lastDay = static_cast<int>(base::ReadNumber(fields[1]));
+    // A day beyond any month still ends the data before the year's last day.
+    if (!base::ReadInt32(fields[1], lastDay)) lastDay = 0;
   }
   // One box for all such lines: a file of another layout has one on every line.
   if (badSpeeds > 0)
@@ -194,7 +195,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& sta
     outcome.warnings.push_back("The data of " + stationFile + " end on " + base::FormatPattern(lastMonth, "00") +
                                "/" + base::FormatPattern(lastDay, "00") + "/" + std::to_string(lastYear) +
                                ", before the last day of the year: the met file ends there.");
-  return writer.Complete(std::move(outcome), lines.ReadFailed(), stationFile);
+  return writer.Complete(std::move(outcome), lines, stationFile);
 }
 
 }  // namespace wendlor

@@ -36,7 +36,7 @@ base::Status<BuildErrorKind> MetFileWriter::Add(const Observation& o) {
   return {};
 }
 
-base::Result<std::string, BuildErrorKind> MetFileWriter::Finish() {
+base::Result<std::string, BuildErrorKind> MetFileWriter::Finish(std::vector<std::string>& warnings) {
   if (auto committed = m_out.Commit(); !committed)
     return BuildError{BuildErrorKind::CannotWrite, committed.error().message, m_outputPath};
   if (!m_fills) return m_outputPath;
@@ -46,17 +46,18 @@ base::Result<std::string, BuildErrorKind> MetFileWriter::Finish() {
   auto filled = FillEveryHour(m_outputPath, result, m_settings.model, m_tables.cumulativeDays);
   ::unlink(m_outputPath.c_str());
   if (!filled) return filled.error();
+  if (filled->leftOut > 0) warnings.push_back(LeftOutWarning(filled->leftOut));
   return result;
 }
 
-base::Result<BuildOutcome, BuildErrorKind> MetFileWriter::Complete(BuildOutcome outcome, bool readFailed,
+base::Result<BuildOutcome, BuildErrorKind> MetFileWriter::Complete(BuildOutcome outcome, const SourceLines& source,
                                                                    const std::string& sourcePath) {
-  if (readFailed) return MakeBuildError(BuildErrorKind::ReadFailed, "in file " + sourcePath);
+  if (source.ReadFailed()) return source.Failure("in file " + sourcePath);
   if (m_fills && m_written == 0)
     return BuildError{BuildErrorKind::InputPastEnd,
                       ErrorDescription(BuildErrorKind::InputPastEnd) + ": no observation to write",
                       "in file " + sourcePath};
-  auto result = Finish();
+  auto result = Finish(outcome.warnings);
   if (!result) return result.error();
   outcome.resultPath = result.value();
   return outcome;

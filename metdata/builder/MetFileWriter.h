@@ -7,6 +7,7 @@
 #include "metdata/builder/BuildError.h"
 #include "metdata/builder/MetCalendar.h"
 #include "metdata/builder/MetFormats.h"
+#include "metdata/builder/SourceLines.h"
 #include "platform/base/Result.h"
 #include "platform/base/TextFile.h"
 
@@ -52,11 +53,12 @@ class MetFileWriter {
   base::Status<BuildErrorKind> Add(const Observation& o);
   // Puts the written file in place and, when asked, fills it on every hour into the result (the
   // intermediate file is removed either way). Returns the result's path.
-  base::Result<std::string, BuildErrorKind> Finish();
+  // A fill's warning goes to warnings.
+  base::Result<std::string, BuildErrorKind> Finish(std::vector<std::string>& warnings);
   // The end of a conversion that read its source to the end (or failed reading it at sourcePath):
   // Finish, and the outcome with the result's path. A source that gave no observation to fill is
   // refused naming it, not the intermediate file that the fill would find empty.
-  base::Result<BuildOutcome, BuildErrorKind> Complete(BuildOutcome outcome, bool readFailed,
+  base::Result<BuildOutcome, BuildErrorKind> Complete(BuildOutcome outcome, const SourceLines& source,
                                                       const std::string& sourcePath);
 
  private:

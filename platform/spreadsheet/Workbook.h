@@ -27,7 +27,7 @@ struct CellValue {
 // Bounds on what a workbook may make us hold, far above any Build File.
 inline constexpr int64_t kMaxSheetCells = 10'000'000;  // the rectangle up to the last used cell
 // The texts a sheet may hold, its shared ones included: their bytes and kTextOverhead for each.
-inline constexpr int64_t kMaxWorkbookTexts = int64_t(64) << 20;
+inline constexpr int64_t kMaxWorkbookTexts = int64_t(16) << 20;
 inline constexpr int64_t kTextOverhead = 32;
 // How deep the elements of a workbook's XML part may nest.
 inline constexpr int kMaxXmlDepth = 256;

@@ -84,11 +84,11 @@ class XmlPart {
     return QXmlStreamReader::Invalid;
   }
 
-  // No cell or text of a workbook within the bounds comes near this in one token.
-  static constexpr int64_t kMaxTokenBytes = int64_t(16) << 20;
+  // A cell holds at most 32767 characters; nothing of a workbook comes near this in one token.
+  static constexpr int64_t kMaxTokenBytes = int64_t(1) << 20;
   static constexpr const char* kInflateFailed = "the archive cannot be inflated";
   static constexpr const char* kTooDeep = "its elements nest deeper than the 256 levels that can be read";
-  static constexpr const char* kTokenTooLarge = "one of its elements is longer than the 16 MB that can be read";
+  static constexpr const char* kTokenTooLarge = "one of its elements is longer than the 1 MB that can be read";
   std::unique_ptr<zip_file_t, ZipFileCloser> m_file;
   QXmlStreamReader m_xml;
   mutable QXmlStreamAttributes m_attributes;

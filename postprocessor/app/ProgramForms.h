@@ -12,6 +12,7 @@
 #include "postprocessor/dialogs/setupavi.h"
 #include "postprocessor/app/frmabt.h"
 #include "postprocessor/app/frmadd.h"
+#include "postprocessor/app/frmauto1.h"
 #include "postprocessor/app/frmsaveas.h"
 #include "postprocessor/app/getfile.h"
 #include "postprocessor/windows/DeferredCommands.h"
@@ -35,6 +36,7 @@ class ProgramForms : public FormsOfPlotWindows {
   vesk::getfile getfile2{"getfile2"};
   vesk::frmabt frmabt;
   vesk::frmsaveas frmsaveas;
+  vesk::frmauto1 frmauto1;
   vesk::setupavi setupavi;
   vesk::frmchange frmchange;
   vesk::frmrate frmrate;

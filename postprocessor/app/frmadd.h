@@ -163,7 +163,7 @@ class frmadd : public forms::Form, public PortfolioQuestions {
   forms::MenuItem mnuFile, NEW, addopen, addsave, addsaveas, addline2;
   forms::MenuItem old1, old2, old3, old4, old5, old6, old7, old8, old9, old10;
   forms::MenuItem addline3, cmdexit;
-  forms::MenuItem cmdauto1, mnuExpress, mnuExpressDates, mnuExpressStations, mnuCustom;
+  forms::MenuItem cmdauto1, cmdexpress, cmdexpress2, cmdexpress3, cmdcustom;
   forms::MenuItem mnuHelpMenu, mnuHelp, mnuAbout;
   forms::MenuItem mnuRunDirectory, mnuSetDirectory, mnuFilterRunList;
 

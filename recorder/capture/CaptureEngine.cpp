@@ -13,6 +13,7 @@
 #include "recorder/capture/CursorDrawing.h"
 #include "recorder/capture/FileNaming.h"
 #include "recorder/capture/FrameTiming.h"
+#include "recorder/engine/PartialAviFile.h"
 #include "recorder/engine/ReserveFile.h"
 
 namespace reelsp2 {
@@ -108,6 +109,7 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
   const uint32_t defaultCode = depth > 8 ? kMsvc : depth == 8 ? kMrle : kDib;
 
   std::string name = AviFileName(settings.AVIFileName);
+  FinishCutOffRecording(name, settings.IncFilename != 0);
   if (settings.IncFilename != 0) {
     auto numbered = NextNumberedFileName(name, FileExists);
     if (!numbered) return FailStart(numbered.error().message);
@@ -216,6 +218,33 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
   return true;
 }
 
+void CaptureEngine::FinishCutOffRecording(const std::string& name, bool incFilename) {
+  const std::string partial = PartialFileName(name);
+  if (!FileExists(partial)) return;
+  // Its reserve file holds nothing; a new recording of another number would leave it behind.
+  DeleteReserveFile(name);
+  auto target = RecoveredFileName(name, incFilename, FileExists);
+  if (!target) {
+    m_host.ShowMessage("A recording cut off before its end is kept as " + partial + ": " + target.error().message);
+    return;
+  }
+  auto finished = FinishPartialAvi(partial, target.value());
+  if (finished) {
+    std::remove(partial.c_str());
+    m_host.ShowMessage("A recording cut off before its end is finished as " + target.value() + " (" +
+                       std::to_string(finished.value()) + " frames).");
+    return;
+  }
+  std::remove(target.value().c_str());
+  // Nothing to keep; the new recording writes over it.
+  if (finished.error().kind == PartialAviError::NoFrames) return;
+  // Out of the way of the new recording, as it is: it may still play.
+  const std::string kept = target.value() + ".recording";
+  const bool moved = std::rename(partial.c_str(), kept.c_str()) == 0;
+  m_host.ShowMessage("A recording cut off before its end could not be finished (" + finished.error().message +
+                     ") and is kept as " + (moved ? kept : partial) + ".");
+}
+
 void CaptureEngine::StopRecording() {
   if (!m_active) return;
   const std::function<void()> report = FinishRecording();
@@ -310,7 +339,7 @@ void CaptureEngine::WriteVideoFrame(int kind) {
       return WriteFailed(e.what());
     }
     ++m_framesWritten;
-    return;
+    return WriteSoundToPicture();
   }
   const int start = std::max(m_writeIndex, 0);
   int index = m_writeIndex;
@@ -344,6 +373,8 @@ void CaptureEngine::WriteVideoFrame(int kind) {
       return WriteFailed(e.what());
     }
     ++m_framesWritten;
+    m_ring.Free(index);
+    return WriteSoundToPicture();
   }
   m_ring.Free(index);
 }
@@ -478,8 +509,20 @@ void CaptureEngine::WriteSingleFrame() {
   SetRecordState(Paused);
   m_grabEnabled = 1;
   if (m_sound == nullptr || RecordState() == Stopped) return;
+  m_sound->AddSilence(m_settings.FPSPlay);
+  WriteSoundToPicture();
+}
+
+int64_t CaptureEngine::SoundFramesOfPicture() const {
+  const AVIStreamHeader& h = m_video->GetStreamInfo();
+  if (h.dwRate == 0) return 0;
+  return int64_t(h.dwLength) * h.dwScale * m_sound->Format().nSamplesPerSec / h.dwRate;
+}
+
+void CaptureEngine::WriteSoundToPicture() {
+  if (m_sound == nullptr || m_video == nullptr || m_writeFailed) return;
   try {
-    m_sound->WriteSilence(m_settings.FPSPlay);
+    m_sound->WriteUpTo(SoundFramesOfPicture());
   } catch (const std::exception&) {
     WriteFailed(m_host.LoadResString(kSoundWriteFailureString));
   }
@@ -503,30 +546,25 @@ void CaptureEngine::StartSound(int32_t initialState) {
                     " does not start.");
 }
 
-bool CaptureEngine::WriteSoundBlock(std::vector<uint8_t>& block) {
-  if (m_sound == nullptr || block.empty()) return true;
+void CaptureEngine::OnSoundReady() {
+  if (!m_active) return;
+  std::vector<std::vector<uint8_t>> blocks = m_soundInput->ReadBlocks();
+  if (m_sound == nullptr) return;
+  for (auto& block : blocks) m_sound->TakeBlock(block);
+  WriteSoundToPicture();
+}
+
+bool CaptureEngine::FlushSound() {
+  if (!m_soundInput->IsOpen() || m_sound == nullptr) return true;
+  for (auto& block : m_soundInput->ReadBlocks()) m_sound->TakeBlock(block);
+  std::vector<uint8_t> last = m_soundInput->TakePartialBlock();
+  m_sound->TakeBlock(last);
   try {
-    m_sound->WriteAudioBlock(block);
+    m_sound->Finish(SoundFramesOfPicture());
   } catch (const std::exception&) {
     return false;
   }
   return true;
-}
-
-void CaptureEngine::OnSoundReady() {
-  if (!m_active) return;
-  for (auto& block : m_soundInput->ReadBlocks()) {
-    if (!WriteSoundBlock(block)) return WriteFailed(m_host.LoadResString(kSoundWriteFailureString));
-  }
-}
-
-bool CaptureEngine::FlushSound() {
-  if (!m_soundInput->IsOpen()) return true;
-  for (auto& block : m_soundInput->ReadBlocks()) {
-    if (!WriteSoundBlock(block)) return false;
-  }
-  std::vector<uint8_t> last = m_soundInput->TakePartialBlock();
-  return WriteSoundBlock(last);
 }
 
 void CaptureEngine::NoteMouseClick(MouseClick click) {

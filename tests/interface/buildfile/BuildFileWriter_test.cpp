@@ -60,7 +60,9 @@ std::string OpenpyxlCells(const std::string& book, const std::string& dump) {
       "for r in ws.iter_rows():\n"
       "  out.append('|'.join('' if c.value is None else type(c.value).__name__+':'+str(c.value) for c in r).rstrip('|'))\n"
       "open(sys.argv[2],'w').write('\\n'.join(out))\n";
-  const sys::StartResult run = sys::StartProgram({"/usr/bin/python3", "-c", script, book, dump}, {sys::StartWait::Wait, ""});
+  sys::StartOptions wait;
+  wait.wait = sys::StartWait::Wait;
+  const sys::StartResult run = sys::StartProgram({"/usr/bin/python3", "-c", script, book, dump}, wait);
   EXPECT_TRUE(run.started);
   EXPECT_EQ(run.exitCode, 0);
   return testing::TestFolder::ReadPath(dump);

@@ -92,6 +92,20 @@ TEST_F(frmChkBuildTest, LoadSummarisesTheBuildFileAndSetsTheDefaults) {
   EXPECT_TRUE(w.cmdClost->Enabled());
   EXPECT_EQ(model.grid.NCol, 5);
 
+  // The settings it cannot change name the templates it copies, each text centred in its frame.
+  const auto& texts = w.FixedTexts();
+  for (const char* frame : {"Branch Inflows", "Branch Outflows", "Branch Inflow Temp", "Lateral Inflows",
+                            "Branch Inflow WQ", "Meteorology", "WQ Variables and Rates"}) {
+    auto at = std::find_if(texts.begin(), texts.end(), [&](const auto& l) { return l->Caption() == frame; });
+    ASSERT_TRUE(at != texts.end() && at + 1 != texts.end()) << frame;
+    EXPECT_EQ((*(at + 1))->GetAlignment(), forms::Alignment::Center) << frame;
+    if (std::string(frame) == "Branch Inflows") {
+      EXPECT_EQ((*(at + 1))->Caption(), "synthetic 1980 on branch 1, a third of it on the others");
+    }
+  }
+  for (const auto& label : texts) EXPECT_EQ(label->Caption().find("Degray 1980"), std::string::npos) << label->Caption();
+  EXPECT_TRUE(w.cmdCreate->HasPicture());
+
   const auto clipped = forms::CaptionsThatDoNotFit(w.form);
   EXPECT_TRUE(clipped.empty()) << testsupport::CaptionReport(clipped);
 }

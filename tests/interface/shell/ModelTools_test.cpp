@@ -181,9 +181,10 @@ TEST_F(ModelToolsTest, CreateSpreadsheetWritesTheBuildFileOfTheChosenWaterbodyAn
   ASSERT_EQ(m_prompter.messages.size(), 4u);
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(m_prompter.messages[i].prompt, "Bad entry.  Try again!.");
   const std::string book = m_root.File("Two WB/BuildFile.xlsx"), text = m_root.File("Two WB/BuildFile.txt");
-  EXPECT_EQ(m_prompter.messages[3].prompt, "Your spreadsheet text file is:\r" + base::ToLower(book) +
-                                               "\r\rA tab-delimited text version is:\r" + base::ToLower(text) +
-                                               "\r\rOpen the Excel file now?");
+  const std::string shown = base::ToLower(m_root.File("Two WB"));
+  EXPECT_EQ(m_prompter.messages[3].prompt, "Your spreadsheet text file is:\r" + shown +
+                                               "/BuildFile.xlsx\r\rA tab-delimited text version is:\r" + shown +
+                                               "/BuildFile.txt\r\rOpen the Excel file now?");
   EXPECT_EQ(m_prompter.messages[3].buttons, base::MsgButtons::YesNo);
   EXPECT_EQ(m_prompter.messages[3].icon, base::MsgIcon::Question);
   EXPECT_EQ(AwaitStart("xdg-open").back(), book);
@@ -192,6 +193,58 @@ TEST_F(ModelToolsTest, CreateSpreadsheetWritesTheBuildFileOfTheChosenWaterbodyAn
   EXPECT_EQ(row5[0], DefaultNumberText(model.grid.ELWS[8]));
   EXPECT_EQ(row5[1], "1190");
   EXPECT_TRUE(fs::exists(book));
+}
+
+TEST_F(ModelToolsTest, BuildIcWritesTheProfileFileOfTheChosenWorkbookAndAsksBeforeReplacingIt) {
+  frmMainMDI main("release", ProgramFolder());
+  ASSERT_TRUE(main.Form_Load());
+  settings.editor = m_root.File("tools/editor");  // in place of the settings file's
+  m_prompter.messages.clear();
+  fs::create_directories(m_root.File("Two WB"));
+  for (const char* name : {"w2_con.npt", "bth_wb1.npt", "bth_wb2.npt"}) {
+    fs::copy_file(kData + "/two_wb/" + name, m_root.File(std::string("Two WB/") + name));
+  }
+  fs::copy_file(SOURCE_ROOT "/tests/interface/buildic/data/buildic.xls", m_root.File("Two WB/Field.xls"));
+  m_prompter.AnswerFile(m_root.File("Two WB/w2_con.npt"));
+  main.Toolbar1_ButtonClick("ID_BuildIC");
+  ASSERT_TRUE(main.buildIC);
+  frmBuildIC& window = *main.buildIC;
+  EXPECT_TRUE(window.form.Visible());
+  EXPECT_EQ(window.txtCon->Text(), m_root.File("Two WB/w2_con.npt"));
+  EXPECT_EQ(window.txtBuildIC->Text(), m_root.File("Two WB"));
+
+  window.txtBuildIC->SetText(m_root.File("Two WB/Field.xls"));
+  window.cmdReadBuildIC->Press();
+  const std::string lpr = m_root.File("Two WB/lpr.allsegs.fromspreadsheet.npt");
+  EXPECT_TRUE(m_prompter.messages.empty());
+  EXPECT_EQ(EditorRecord().args, std::vector<std::string>{lpr});
+  const std::string written = m_root.ReadPath(lpr);
+  EXPECT_TRUE(written.starts_with("Longitudinal file of vertical profiles for ICs\r\nSegment 2\r\nTemperature  TIN"));
+  EXPECT_NE(written.find("Segment 9\r\nDO          DOIN"), std::string::npos);
+
+  // No to the question leaves the file as it was.
+  m_root.Write("Two WB/lpr.allsegs.fromspreadsheet.npt", "older\r\n");
+  m_prompter.AnswerMessage(base::MsgResult::No);
+  window.cmdReadBuildIC->Press();
+  ASSERT_EQ(m_prompter.messages.size(), 1u);
+  EXPECT_EQ(m_prompter.messages[0].prompt,
+            "This procedure will overwrite a previous file named:.\r\r" + lpr + "\r\rContinue?");
+  EXPECT_EQ(m_prompter.messages[0].buttons, base::MsgButtons::YesNo);
+  EXPECT_EQ(m_root.ReadPath(lpr), "older\r\n");
+  EXPECT_EQ(window.sbrStatus->PanelText(1), "Build IC operation aborted by user.");
+
+  // Browse reads another control file into the same window.
+  fs::create_directories(m_root.File("Other"));
+  for (const char* name : {"w2_con.npt", "bth_wb1.npt"}) {
+    fs::copy_file(kData + "/one_wb/" + name, m_root.File(std::string("Other/") + name));
+  }
+  m_prompter.AnswerFile(m_root.File("Other/w2_con.npt"));
+  window.cmdBrowseCon->Press();
+  EXPECT_EQ(main.buildIC.get(), &window);
+  EXPECT_EQ(window.txtCon->Text(), m_root.File("Other/w2_con.npt"));
+  EXPECT_EQ(model.grid.NCol, 9);
+  window.cmdClose->Press();
+  EXPECT_FALSE(window.form.Loaded());
 }
 
 TEST_F(ModelToolsTest, TheBatchListIsSavedOnlyByAddingAndHoldsAHundredRuns) {

@@ -119,8 +119,8 @@ TEST(Workbook, RefusesWhatItCannotRead) {
       {"faults_reader.xls", WorkbookError::Corrupt, "the .xls workbook cannot be read"},
       {"overreads_reader.xls", WorkbookError::Corrupt, "the .xls workbook cannot be read"},
       // Small files that would inflate far beyond any Build File.
-      {"hugetext.xlsx", WorkbookError::TooLarge, "longer than the 16 MB"},
-      {"manytexts.xlsx", WorkbookError::TooLarge, "beyond the 64 MB"},
+      {"hugetext.xlsx", WorkbookError::TooLarge, "longer than the 1 MB"},
+      {"manytexts.xlsx", WorkbookError::TooLarge, "beyond the 16 MB"},
       {"deepnesting.xlsx", WorkbookError::TooLarge, "deeper than the 256 levels"},
   };
   for (const Case& c : cases) {

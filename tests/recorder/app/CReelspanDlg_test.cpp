@@ -187,8 +187,9 @@ TEST_F(DialogTest, TheStoredSoundSettingsGiveTheRecordingItsSoundWhichStopsWhile
     EXPECT_EQ(timed->device, "plughw:2");
     ASSERT_EQ(formats.size(), 2u);
     EXPECT_EQ(formats[1], avitest::WaveFormat(1, 11025, 8));
-    EXPECT_GE(soundBytes, 2u * 4096) << "at least two blocks";
-    EXPECT_EQ(int64_t(soundBytes), timed->FramesMade());
+    EXPECT_GE(timed->FramesMade(), 2 * 4096) << "at least two blocks";
+    // As long as the picture: one frame at a hundredth of a frame a second lasts 100 s.
+    EXPECT_EQ(soundBytes, 100u * 11025);
   }
 }
 

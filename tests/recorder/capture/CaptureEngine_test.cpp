@@ -463,6 +463,56 @@ TEST(WriteVideoFrame, KeyFramesEveryKeyFramesFramesAndQualityFromCompress) {
   EXPECT_EQ(avi.keys, (std::vector<bool>{true, false, false, true, false, false, true}));
 }
 
+TEST(StartRecording, ARecordingCutOffBeforeItsEndIsFinishedUnderANameOfItsOwnAndTheUserTold) {
+  struct Case {
+    int32_t incFilename;
+    const char* recorded;   // the name the cut-off recording was written to
+    const char* finished;   // where it is finished
+    const char* next;       // where the new recording goes
+  };
+  const Case cases[] = {{0, "movie.avi", "movie-recovered0001.avi", "movie.avi"},
+                        {1, "movie0003.avi", "movie0003.avi", "movie0004.avi"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.recorded);
+    testsupport::ScratchFolder folder;
+    const std::string file = folder.File(c.recorded);
+    // Three frames written, and the process killed.
+    const int code = testkit::InChild([&] {
+      auto screen = std::make_shared<FakeScreenState>();
+      TestHost host;
+      CaptureEngine engine(host, capturetest::FakeScreen(screen));
+      reelsp2::CaptureSettings s = capturetest::QuietSettings(file);
+      if (!engine.StartRecording(reelsp2::Recording, s)) return 11;
+      for (int i = 0; i < 3; ++i) {
+        engine.GrabFrame();
+        host.Dispatch(engine);
+      }
+      std::raise(SIGKILL);
+      return 12;
+    });
+    ASSERT_EQ(code, -1);
+    ASSERT_GT(SizeOf(CaptureEngine::PartialFileName(file)), 0);
+
+    Rig rig;
+    rig.settings = capturetest::QuietSettings(file);
+    rig.settings.IncFilename = c.incFilename;
+    ASSERT_TRUE(rig.engine.StartRecording(reelsp2::Recording, rig.settings));
+    ASSERT_EQ(rig.host.messages.size(), 1u);
+    EXPECT_EQ(rig.host.messages[0], "A recording cut off before its end is finished as " +
+                                        folder.File(c.finished) + " (3 frames).");
+    rig.Frame();
+    rig.engine.StopRecording();
+    EXPECT_EQ(capturetest::ReadAviFrames(folder.File(c.finished)).chunks.size(), 3u);
+    EXPECT_EQ(capturetest::ReadAviFrames(folder.File(c.next)).chunks.size(), 1u);
+    EXPECT_EQ(SizeOf(CaptureEngine::PartialFileName(file)), -1);
+    EXPECT_EQ(SizeOf(reelsp2::ReserveFileName(file)), -1);
+    const std::string probe = avitest::ProbeVideo(folder.File(c.finished));
+    if (!probe.empty()) {
+      EXPECT_NE(probe.find("nb_read_frames=3"), std::string::npos) << probe;
+    }
+  }
+}
+
 TEST(WriteVideoFrame, AFullDiskStopsTheRecordingAndLeavesAPlayableFile) {
   testsupport::ScratchFolder folder;
   const std::string file = folder.File("full.avi");

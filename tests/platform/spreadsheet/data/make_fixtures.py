@@ -293,8 +293,8 @@ def hostile():
     """Small archives that inflate to what no Build File holds; and .xls files on which FreeXL
     faults, found by a fuzzer mutating twobranch.xls: faults_reader.xls ends FreeXL with SIGSEGV,
     overreads_reader.xls makes it read below a stack buffer (seen under AddressSanitizer)."""
-    hand_cut("hugetext.xlsx", '<row r="1"><c r="A1" t="s"><v>0</v></c></row>', "<si><t>" + "x" * (65 << 20) + "</t></si>")
-    hand_cut("manytexts.xlsx", '<row r="1"><c r="A1" t="s"><v>0</v></c></row>', "<si/>" * 2_200_000)
+    hand_cut("hugetext.xlsx", '<row r="1"><c r="A1" t="s"><v>0</v></c></row>', "<si><t>" + "x" * (17 << 20) + "</t></si>")
+    hand_cut("manytexts.xlsx", '<row r="1"><c r="A1" t="s"><v>0</v></c></row>', "<si/>" * 600_000)
     hand_cut("deepnesting.xlsx", '<row r="1"><c r="A1"><v>1</v></c></row>' + "<x>" * 300 + "</x>" * 300)
 
 
