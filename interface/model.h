@@ -13,4 +13,8 @@ inline ModelDescription model;
 // folder receives every file of the new model.
 inline std::string buildFilePath;
 
+// The workbook chosen last for Back Calculate Inflow, as chosen: its name is proposed next time,
+// its folder receives backcalc.out.txt.
+inline std::string backCalcWorkbook;
+
 }  // namespace tez

@@ -13,6 +13,7 @@ CHECKED=(
   "postprocessor/portfolio|postprocessor/runfiles"
   "interface/modelfiles|"
   "interface/buildfile|interface/modelfiles,platform/spreadsheet/Workbook.h"
+  "interface/backcalc|interface/modelfiles,interface/buildfile,platform/spreadsheet/Workbook.h"
   "interface/runs|interface/modelfiles"
   "metdata/finder|"
   "metdata/builder|metdata/finder"

@@ -64,6 +64,7 @@ class frmMainMDI {
   void mnuRunW2InputBuilder_Click();
   void mnuBuildIC_Click();
   void mnuCreateXLS_Click();
+  void mnuBackCalc_Click();
   void mnuViewBath_Click();
   void mnuW2InputEditor_Click();
   void mnuRunPRE_Click();

@@ -30,6 +30,10 @@ class XlsSource final : public Workbook::Source {
       error = {code == FREEXL_INSUFFICIENT_MEMORY ? WorkbookError::TooLarge : WorkbookError::Corrupt, FreeXlError(code), ""};
       return nullptr;
     }
+    unsigned int dateMode = FREEXL_BIFF_DATEMODE_1900;
+    if (freexl_get_info(handle, FREEXL_BIFF_DATEMODE, &dateMode) == FREEXL_OK) {
+      source->m_date1904 = dateMode == FREEXL_BIFF_DATEMODE_1904;
+    }
     for (unsigned int i = 0; i < sheets; ++i) {
       const char* name = nullptr;
       if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) != FREEXL_OK || !name) {
