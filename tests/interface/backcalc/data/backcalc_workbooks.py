@@ -14,6 +14,8 @@ Cases:
   nooutflow  the example without its "O(t)" worksheet
   shortflow  the example with one day of outflow for two gauged days
   textcell   the example with a text where a gauged flow belongs
+  flattop    the example with the table's two highest entries at one elevation (110 m), which
+             the level of 112 m lies above
   year       a year of hourly data in US units (feet, cfs-days, cfs), pseudo-random but seeded
   decade     ten years of hourly data, 87,600 rows a sheet (for the benchmark)
 
@@ -72,6 +74,8 @@ def write_example(path, case):
         wb.epoch = CALENDAR_MAC_1904
     if case == "upward":
         sheet(wb, "Vol(H)", "SI", "Volume (Mm3)", [(v, e) for e, v in reversed(TABLE)])
+    elif case == "flattop":
+        sheet(wb, "Vol(H)", "SI", "Elevation (m)", [(110.0, 30.0), (110.0, 25.0), (100.0, 12.0)])
     else:
         sheet(wb, "Vol(H)", " si ", "Elevation (m)", TABLE)
     gauge, outflow, level = example_series()
