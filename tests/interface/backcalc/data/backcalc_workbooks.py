@@ -18,6 +18,8 @@ Cases:
              the level of 112 m lies above
   year       a year of hourly data in US units (feet, cfs-days, cfs), pseudo-random but seeded
   decade     ten years of hourly data, 87,600 rows a sheet (for the benchmark)
+  sample     January's hourly data in US units whose levels follow from an inflow a quarter above
+             the gauge's (samples/backcalc/lake.backcalc.xlsx)
 
 With EXPECTED, the cases example, upward, date1904 and year also write the table the program must
 produce: its lines for example (the golden text), or one line per day of total inflow and
@@ -139,14 +141,22 @@ def write_example_expected(path):
         f.write("".join(line + "\r\n" for line in golden_lines(g, o, MIDNIGHTS, dates, TABLE)))
 
 
-def write_long(path, expected, years):
+def write_long(path, expected, days, balanced=False):
     rng = np.random.default_rng(20010101)
-    n = 8760 * years
+    n = 24 * days
     el_ft = np.linspace(300.0, 360.0, 20)  # 20 entries, upward, in feet
     vol_cfs_days = 1000.0 * (el_ft - 290.0) ** 2
     gauge_cfs = 500 + 300 * np.sin(np.arange(n) * 2 * np.pi / 8760) + rng.uniform(0, 50, n)
     outflow_cfs = 450 + rng.uniform(0, 100, n)
     level_ft = 330 + 20 * np.sin(np.arange(n + 1) * 2 * np.pi / 8760) + rng.uniform(-0.5, 0.5, n + 1)
+    if balanced:
+        # Levels that an ungauged fifth on top of the gauge would give: storage in cfs-days grows
+        # by the day's inflow less its outflow, and the level follows from the table.
+        daily_in = 1.25 * gauge_cfs.reshape(-1, 24).mean(axis=1)
+        daily_out = outflow_cfs.reshape(-1, 24).mean(axis=1)
+        storage = 1000.0 * 40.0 ** 2 + np.concatenate(([0.0], np.cumsum(daily_in - daily_out)))
+        midnights = 290.0 + np.sqrt(storage / 1000.0)
+        level_ft = np.interp(np.arange(n + 1) / 24, np.arange(days + 1), midnights)
     wb = openpyxl.Workbook(write_only=True)
     for name, unit, heading, rows in (
             ("Vol(H)", "US", "Elev (ft)", zip(el_ft.tolist(), vol_cfs_days.tolist())),
@@ -174,8 +184,8 @@ def write_long(path, expected, years):
 def main():
     case, path = sys.argv[1], sys.argv[2]
     expected = sys.argv[3] if len(sys.argv) > 3 else None
-    if case in ("year", "decade"):
-        write_long(path, expected, 1 if case == "year" else 10)
+    if case in ("year", "decade", "sample"):
+        write_long(path, expected, {"year": 365, "decade": 3650, "sample": 31}[case], case == "sample")
         return
     write_example(path, case)
     if expected:
