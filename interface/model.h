@@ -3,6 +3,7 @@
 // read last. Every window and task of tez reads and fills this instance.
 #include <string>
 
+#include "interface/modelfiles/ControlFileComparison.h"
 #include "interface/modelfiles/ModelDescription.h"
 
 namespace tez {
@@ -16,5 +17,10 @@ inline std::string buildFilePath;
 // The workbook chosen last for Back Calculate Inflow, as chosen: its name is proposed next time,
 // its folder receives backcalc.out.txt.
 inline std::string backCalcWorkbook;
+
+// The comparison of control files completed last, which the comparison window shows, exports and
+// prints; and the folder it was made in, where the next one's dialog starts.
+inline ComparisonTable comparison;
+inline std::string compareFolder;
 
 }  // namespace tez

@@ -7,6 +7,7 @@
 #include "interface/helpers/ModelRun.h"
 #include "interface/model.h"
 #include "interface/shell/BackCalc.h"
+#include "interface/shell/ControlFileCompare.h"
 #include "interface/shell/Launching.h"
 #include "interface/shell/ModelFileEntries.h"
 #include "interface/shell/PlayWav.h"
@@ -86,7 +87,7 @@ void frmMainMDI::BuildMenus() {
   mnuRunW2InputBuilder = Entry(*mnuFile, "&New Build...", &frmMainMDI::mnuRunW2InputBuilder_Click);
   mnuCreateXLS = Entry(*mnuFile, "&Create Spreadsheet from W2 Bathymetry", &frmMainMDI::mnuCreateXLS_Click);
   mnuBackCalc = Entry(*mnuFile, "&Back Calculate Inflow...", &frmMainMDI::mnuBackCalc_Click);
-  mnuFileCompare = Entry(*mnuFile, "Com&pare Control Files...");
+  mnuFileCompare = Entry(*mnuFile, "Com&pare Control Files...", &frmMainMDI::mnuFileCompare_Click);
   mnuBuildIC = Entry(*mnuFile, "&Build IC...", &frmMainMDI::mnuBuildIC_Click);
   mnuFindMet = Entry(*mnuFile, "&Find Met Station...", &frmMainMDI::mnuFindMet_Click);
   mnuW2InputEditor = Entry(*mnuFile, "&Mass Injection...", &frmMainMDI::mnuW2InputEditor_Click);
@@ -284,6 +285,7 @@ void frmMainMDI::mnuRunW2InputBuilder_Click() {
 void frmMainMDI::mnuBuildIC_Click() { OpenW2Con("buildic", model, tools, settings.userFolder); }
 void frmMainMDI::mnuCreateXLS_Click() { OpenW2Con("createxls", model, tools, settings.userFolder); }
 void frmMainMDI::mnuBackCalc_Click() { BackCalcCommand(settings, excel); }
+void frmMainMDI::mnuFileCompare_Click() { CompareControlFiles(settings, compare); }
 void frmMainMDI::mnuViewBath_Click() { OpenW2Con("viewbath", model, tools, settings.userFolder); }
 void frmMainMDI::mnuW2InputEditor_Click() { OpenW2Con("editor", model, tools, settings.userFolder); }
 

@@ -10,6 +10,7 @@
 #include "interface/newbuild/frmChkBuild.h"
 #include "interface/shell/frmAbout.h"
 #include "interface/shell/frmBatchW2.h"
+#include "interface/shell/frmCompare.h"
 #include "interface/shell/frmShowPRE.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MenuItem.h"
@@ -65,6 +66,7 @@ class frmMainMDI {
   void mnuBuildIC_Click();
   void mnuCreateXLS_Click();
   void mnuBackCalc_Click();
+  void mnuFileCompare_Click();
   void mnuViewBath_Click();
   void mnuW2InputEditor_Click();
   void mnuRunPRE_Click();
@@ -88,6 +90,8 @@ class frmMainMDI {
   // Opened by their commands; closing them discards them.
   std::unique_ptr<frmBatchW2> batch;
   std::unique_ptr<frmShowPRE> showPRE;
+  // The comparison window of the last comparison, reused by the next.
+  std::unique_ptr<frmCompare> compare;
   // The New Build window of the Build File chosen last.
   std::unique_ptr<frmChkBuild> chkBuild;
   // The tools that the control-file entries open.
