@@ -75,6 +75,9 @@ class GridView : public QTableView {
   }
   // After a change of rows, columns, widths or the fixed count: widths in pixels.
   void Layout(const std::vector<int>& widths, int fixedCols) {
+    // Rows as high as a line of the grid's font and a little, as the grids of the forms have them.
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
     int fixedWidth = 0;
     for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
       const bool fixed = c < fixedCols;
