@@ -81,7 +81,7 @@ forms::MenuItem& frmMainMDI::Separator(forms::MenuItem& menu) {
 
 void frmMainMDI::BuildMenus() {
   mnuFile = std::make_unique<forms::MenuItem>(form, "&File");
-  mnuRunMgmt = Entry(*mnuFile, "&Run Management...");
+  mnuRunMgmt = Entry(*mnuFile, "&Run Management...", &frmMainMDI::mnuRunMgmt_Click);
   Separator(*mnuFile);
   mnuFileW2Input = Entry(*mnuFile, "Open W2 &Input File...", &frmMainMDI::mnuFileW2Input_Click);
   mnuRunW2InputBuilder = Entry(*mnuFile, "&New Build...", &frmMainMDI::mnuRunW2InputBuilder_Click);
@@ -284,6 +284,15 @@ void frmMainMDI::mnuRunW2InputBuilder_Click() {
 
 void frmMainMDI::mnuBuildIC_Click() { OpenW2Con("buildic", model, tools, settings.userFolder); }
 void frmMainMDI::mnuCreateXLS_Click() { OpenW2Con("createxls", model, tools, settings.userFolder); }
+void frmMainMDI::mnuRunMgmt_Click() {
+  if (runMgmt && runMgmt->form.Loaded()) {
+    forms::BringToFront(runMgmt->form);
+    return;
+  }
+  runMgmt = std::make_unique<frmRunMgmt>(settings);
+  runMgmt->Form_Load();
+}
+
 void frmMainMDI::mnuBackCalc_Click() { BackCalcCommand(settings, excel); }
 void frmMainMDI::mnuFileCompare_Click() { CompareControlFiles(settings, compare); }
 void frmMainMDI::mnuViewBath_Click() { OpenW2Con("viewbath", model, tools, settings.userFolder); }

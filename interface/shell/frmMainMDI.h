@@ -11,6 +11,7 @@
 #include "interface/shell/frmAbout.h"
 #include "interface/shell/frmBatchW2.h"
 #include "interface/shell/frmCompare.h"
+#include "interface/shell/frmRunMgmt.h"
 #include "interface/shell/frmShowPRE.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MenuItem.h"
@@ -65,6 +66,7 @@ class frmMainMDI {
   void mnuRunW2InputBuilder_Click();
   void mnuBuildIC_Click();
   void mnuCreateXLS_Click();
+  void mnuRunMgmt_Click();
   void mnuBackCalc_Click();
   void mnuFileCompare_Click();
   void mnuViewBath_Click();
@@ -90,6 +92,7 @@ class frmMainMDI {
   // Opened by their commands; closing them discards them.
   std::unique_ptr<frmBatchW2> batch;
   std::unique_ptr<frmShowPRE> showPRE;
+  std::unique_ptr<frmRunMgmt> runMgmt;
   // The comparison window of the last comparison, reused by the next.
   std::unique_ptr<frmCompare> compare;
   // The New Build window of the Build File chosen last.
