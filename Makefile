@@ -3,11 +3,16 @@ JOBS ?= $(shell nproc)
 TEST_DIR := build/test
 RUN_DIR := build/run
 LINT_DIR := build/lint
+FUZZ_DIR := build/fuzz
+# `make fuzz` runs every target this many seconds; `make fuzz-smoke`, part of `make test`, this
+# many executions.
+FUZZ_SECONDS ?= 600
+FUZZ_RUNS ?= 2000
 # Clones in other folders share the compiler cache.
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: run test lint deps clean
+.PHONY: run test lint deps clean fuzz fuzz-smoke fuzz-build
 
 deps:
 	bash scripts/deps.sh
@@ -21,6 +26,7 @@ test: deps $(TEST_DIR)/build.ninja
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
+	$(MAKE) fuzz-smoke
 
 $(RUN_DIR)/build.ninja: | deps
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_TESTS=OFF
@@ -36,6 +42,22 @@ $(LINT_DIR)/build.ninja: | deps
 
 lint: deps $(LINT_DIR)/build.ninja
 	run-clang-tidy -p $(LINT_DIR) -j $(JOBS) -quiet '$(CURDIR)/(platform|postprocessor|interface|metdata|recorder|uninstaller|tests|bench)/'
+
+# The fuzz targets of fuzz/, built with clang (installed here when missing) in a tree of their own.
+$(FUZZ_DIR)/build.ninja: | deps
+	command -v clang++ >/dev/null || { SUDO=""; [ "$$(id -u)" -ne 0 ] && SUDO=sudo; \
+	  $$SUDO apt-get install -y --no-install-recommends clang; }
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_FUZZ=ON \
+	  -DSUITE_TESTS=OFF -DSUITE_BENCH=OFF
+
+fuzz-build: deps $(FUZZ_DIR)/build.ninja
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+
+fuzz: fuzz-build
+	bash scripts/fuzz.sh $(FUZZ_DIR) -max_total_time=$(FUZZ_SECONDS)
+
+fuzz-smoke: fuzz-build
+	bash scripts/fuzz.sh $(FUZZ_DIR) -runs=$(FUZZ_RUNS)
 
 clean:
 	rm -rf build

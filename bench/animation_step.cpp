@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/forms/Application.h"
-#include "postprocessor/app/AnimationTimer.h"
+#include "postprocessor/windows/AnimationTimer.h"
 #include "postprocessor/render/AnimationPlot.h"
 #include "postprocessor/state.h"
 #include "tests/support/AnimationWindow.h"

@@ -30,7 +30,7 @@ int main() {
   char folderTemplate[] = "/tmp/bench-backcalc-XXXXXX";
   if (!mkdtemp(folderTemplate)) return 1;
   const std::string folder = folderTemplate, workbook = folder + "/decade.xlsx";
-  if (sys::StartProgram({"/usr/bin/python3", BACKCALC_WORKBOOKS, "decade", workbook}, {sys::StartWait::Wait, ""})
+  if (sys::StartProgram({"/usr/bin/python3", BACKCALC_WORKBOOKS, "decade", workbook}, {sys::StartWait::Wait, "", {}})
           .exitCode != 0) {
     std::fprintf(stderr, "the workbook could not be written (python3-openpyxl, python3-numpy)\n");
     return 1;
@@ -55,7 +55,7 @@ int main() {
       "n=sum(1 for s in ('Vol(H)','Igage(t)','O(t)','H(t)') for r in wb[s].iter_rows(values_only=True))\n";
   for (int run = 0; run < kRuns; ++run) {
     const Clock::time_point start = Clock::now();
-    sys::StartProgram({"/usr/bin/python3", "-c", readAll, workbook}, {sys::StartWait::Wait, ""});
+    sys::StartProgram({"/usr/bin/python3", "-c", readAll, workbook}, {sys::StartWait::Wait, "", {}});
     theirs.push_back(Seconds(start));
   }
   std::printf("back-calculation of ten hourly years (%zu table lines): %.3f s median of %d\n", lines, Median(ours),

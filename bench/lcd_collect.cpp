@@ -122,7 +122,7 @@ int main() {
     std::fprintf(stderr, "bench_lcd_collect: %s\n", collected.error().message.c_str());
     result = 1;
   } else {
-    long ourLines = CountLines(collected.value()) - 24, peerLines = CountLines(work / "grep.txt");
+    long ourLines = CountLines(collected->path) - 24, peerLines = CountLines(work / "grep.txt");
     std::printf("twelve monthly archives, %.0f MB of hourly lines each, %d stations\n",
                 static_cast<double>(hourlyBytes) / 12e6, kStations);
     std::printf("ours (unpack, check the daily file, read the station's block): %.3f s, %ld lines\n", ours,

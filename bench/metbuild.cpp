@@ -1,6 +1,10 @@
 // One met year from a 40-year hourly station archive: the archive is unpacked, the year's records
 // are read, converted and filled on every hour into a W2 file; timed once beside awk picking the
 // same year's lines out of the same unpacked file.
+//   bench_metbuild                 makes the files in a scratch folder, times both once, removes them
+//   bench_metbuild make FOLDER     writes the archive and its unpacked text into FOLDER
+//   bench_metbuild ours FOLDER     the build alone, for timing as a whole process beside
+//                                  awk 'substr($0,14,4)=="1995"' FOLDER/722540.1973-2012.txt
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -50,42 +54,62 @@ void WriteStationFile(const std::string& path) {
   }
 }
 
-}  // namespace
-
-int main() {
-  fs::path work = fs::temp_directory_path() / ("metbuild_bench_" + std::to_string(::getpid()));
-  fs::create_directories(work / "temp");
-  std::string text = (work / "722540.1973-2012.txt").string();
+// The archive, and the text it holds kept beside it for the peer; the number of lines.
+long MakeFiles(const fs::path& folder) {
+  fs::create_directories(folder);
+  std::string text = (folder / "722540.1973-2012.txt").string();
   WriteStationFile(text);
-  std::string archive = (work / "722540.1973-2012.zip").string();
+  std::string archive = (folder / "722540.1973-2012.zip").string();
   sys::StartOptions wait;
   wait.wait = sys::StartWait::Wait;
-  wait.workingFolder = work.string();
-  if (sys::StartProgram({"zip", "-q", "-j", archive, text}, wait).exitCode != 0) {
+  wait.workingFolder = folder.string();
+  if (sys::StartProgram({"zip", "-q", "-j", archive, text}, wait).exitCode != 0) return -1;
+  long lines = 0;
+  std::ifstream in(text);
+  for (std::string l; std::getline(in, l);) ++lines;
+  return lines;
+}
+
+// Ours: unpack into FOLDER/temp, read the year, convert, fill on every hour. The seconds the
+// unpacking took go to unzipSeconds.
+base::Result<wendlor::BuildOutcome, wendlor::BuildErrorKind> BuildYear(const fs::path& folder, double& unzipSeconds) {
+  fs::create_directories(folder / "temp");
+  std::string output = (folder / "temp").string();
+  wendlor::BuildSettings settings;
+  settings.outputFolder = output;
+  Clock::time_point start = Clock::now();
+  auto unpacked = zipfile::ExtractZip((folder / "722540.1973-2012.zip").string(), output, "*.*");
+  if (!unpacked) return wendlor::BuildError{wendlor::BuildErrorKind::FileNotFound, unpacked.error().message, ""};
+  std::string unpackedText = unpacked.value().front();
+  unzipSeconds = Seconds(Clock::now() - start);
+  auto built = wendlor::ConvertIshdFile(unpackedText, unpackedText, kYear, -5, "bench",
+                                        wendlor::IshdFileNames(output, "722540", kYear, -5), settings);
+  fs::remove(unpackedText);
+  return built;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "make") return MakeFiles(argv[2]) > 0 ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "ours") {
+    double unzipSeconds = 0;
+    auto built = BuildYear(argv[2], unzipSeconds);
+    if (!built) std::fprintf(stderr, "bench_metbuild: %s\n", built.error().message.c_str());
+    return built ? 0 : 1;
+  }
+  fs::path work = fs::temp_directory_path() / ("metbuild_bench_" + std::to_string(::getpid()));
+  long lines = MakeFiles(work);
+  if (lines < 0) {
     std::fprintf(stderr, "bench_metbuild: zip failed\n");
     return 1;
   }
-  long lines = 0;
-  {
-    std::ifstream in(text);
-    for (std::string l; std::getline(in, l);) ++lines;
-  }
-  fs::remove(text);
+  std::string text = (work / "722540.1973-2012.txt").string();
+  std::string archive = (work / "722540.1973-2012.zip").string();
 
-  // Ours: unpack, read the year, convert, fill on every hour.
-  std::string folder = (work / "temp").string();
-  wendlor::BuildSettings settings;
-  settings.outputFolder = folder;
   Clock::time_point start = Clock::now();
-  auto unpacked = zipfile::ExtractZip(archive, folder, "*.*");
-  if (!unpacked) {
-    std::fprintf(stderr, "bench_metbuild: %s\n", unpacked.error().message.c_str());
-    return 1;
-  }
-  std::string unpackedText = unpacked.value().front();
-  double unzipSeconds = Seconds(Clock::now() - start);
-  auto built = wendlor::ConvertIshdFile(unpackedText, kYear, -5, "bench", wendlor::IshdFileNames(folder, "722540", kYear, -5),
-                                        settings);
+  double unzipSeconds = 0;
+  auto built = BuildYear(work, unzipSeconds);
   double ours = Seconds(Clock::now() - start);
   if (!built) {
     std::fprintf(stderr, "bench_metbuild: %s\n", built.error().message.c_str());
@@ -93,10 +117,11 @@ int main() {
   }
 
   // The peer: awk writing the same year's lines of the unpacked file.
-  sys::StartOptions awkWait = wait;
+  sys::StartOptions awkWait;
+  awkWait.wait = sys::StartWait::Wait;
   std::string script = std::string("substr($0,14,4)==\"") + kYear + "\" {print > \"" + (work / "awk.txt").string() + "\"}";
   start = Clock::now();
-  sys::StartResult awk = sys::StartProgram({"awk", script, unpackedText}, awkWait);
+  sys::StartResult awk = sys::StartProgram({"awk", script, text}, awkWait);
   double peer = Seconds(Clock::now() - start);
   if (awk.exitCode != 0) {
     std::fprintf(stderr, "bench_metbuild: awk failed\n");

@@ -3,6 +3,7 @@
 // read last. Every window and task of tez reads and fills this instance.
 #include <string>
 
+#include "interface/buildic/BuildIcData.h"
 #include "interface/modelfiles/ControlFileComparison.h"
 #include "interface/modelfiles/ModelDescription.h"
 
@@ -22,5 +23,9 @@ inline std::string backCalcWorkbook;
 // prints; and the folder it was made in, where the next one's dialog starts.
 inline ComparisonTable comparison;
 inline std::string compareFolder;
+
+// The Build IC workbook named last, and the tables its latest read filled.
+inline std::string buildIcFile;
+inline BuildIcData buildIcData;
 
 }  // namespace tez

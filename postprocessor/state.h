@@ -39,3 +39,4 @@
 #include "postprocessor/state/plot_windows.h"
 #include "postprocessor/state/profiles.h"
 #include "postprocessor/state/side_file.h"
+#include "postprocessor/state/autoprofile.h"

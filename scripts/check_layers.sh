@@ -1,24 +1,85 @@
 #!/usr/bin/env bash
-# Fails when a file-format or algorithm folder includes anything but platform/base, the folders its
-# row below allows, and the standard and system headers listed below; and when such a folder
-# includes the prompt layer, since those folders return messages rather than show them.
+# The layer rules of the tree, from one rank table. Fails, naming the file and line, when
+#  - a folder includes a folder of its own rank or above (its own files excepted): platform/base
+#    lies below the rest of platform/, which lies below every program, whose folders rank in the
+#    order of the architecture's layout;
+#  - a program includes another program, or platform/ includes a program;
+#  - a file-format or algorithm folder includes anything but platform/base, the folders its row
+#    allows, and the standard and system headers listed below, or the prompt layer;
+#  - the draw path includes the program state or the prompt layer: it takes values and returns
+#    results, and its caller shows the messages;
+#  - the program state or the logic below the forms includes a form (a class made on forms::Form).
 # Usage: check_layers.sh [root]
 set -u
 
-# Checked folders: "folder|project folders (or single headers) it may include besides itself and
-# platform/base".
+# "rank unit [path...]": a folder, or a single header at a program's top, its rank, and the other
+# paths that belong to it. A unit may include its own files and those of lower rank; a program's
+# units only those of its own program and of platform/.
+RANKS=(
+  "0 platform/base"
+  "1 platform/automation" "1 platform/graphics" "1 platform/instance" "1 platform/media"
+  "1 platform/registry" "1 platform/screen" "1 platform/sound" "1 platform/spreadsheet"
+  "1 platform/system" "1 platform/timer" "1 platform/zip"
+  "2 platform/forms"
+  # vesk32. The renderers lie below the driver that calls them, and the dialogs below the driver
+  # and the plot windows that open them.
+  "10 postprocessor/runfiles" "11 postprocessor/portfolio" "12 postprocessor/state postprocessor/state.h"
+  "13 postprocessor/draw" "14 postprocessor/render"
+  "15 postprocessor/dialogs" "16 postprocessor/driver" "17 postprocessor/windows"
+  "18 postprocessor/editor" "19 postprocessor/tools" "20 postprocessor/app" "21 postprocessor/main"
+  # tez. New Build is started from the shell.
+  "10 interface/modelfiles" "11 interface/buildfile" "11 interface/runs" "12 interface/model.h interface/ProgramSettings.h"
+  "13 interface/helpers" "14 interface/newbuild"
+  "15 interface/viewer" "15 interface/inputeditor" "16 interface/shell" "17 interface/main"
+  # wendlor
+  "10 metdata/finder" "11 metdata/builder" "12 metdata/app" "13 metdata/main"
+  # Reelsp2
+  "10 recorder/engine" "11 recorder/capture" "12 recorder/app" "13 recorder/main"
+  # UnReelsp2
+  "10 uninstaller/app" "11 uninstaller/main"
+)
+PROGRAMS=(postprocessor interface metdata recorder uninstaller)
+
+# File-format and algorithm folders: "folder|project folders (or single headers) it may include
+# besides itself and platform/base".
 CHECKED=(
   "platform/base|"
   "postprocessor/runfiles|"
   "postprocessor/portfolio|postprocessor/runfiles"
   "interface/modelfiles|"
-  "interface/buildfile|interface/modelfiles,platform/spreadsheet/Workbook.h"
+  "interface/buildfile|interface/modelfiles,platform/spreadsheet/Workbook.h,platform/spreadsheet/WorkbookWriter.h"
+  "interface/buildic|interface/modelfiles,interface/buildfile/CellValues.h,platform/spreadsheet/Workbook.h"
   "interface/backcalc|interface/modelfiles,interface/buildfile,platform/spreadsheet/Workbook.h"
   "interface/runs|interface/modelfiles"
   "metdata/finder|"
   "metdata/builder|metdata/finder"
   "recorder/engine|"
 )
+
+# The draw path and what it may not include.
+DRAW_PATH=(postprocessor/draw postprocessor/render)
+PROGRAM_STATE=(postprocessor/state)
+# Files of the draw path that still read the program state themselves, under postprocessor/; each
+# leaves the list when it takes its values from its frame. The list only shrinks.
+DRAW_PATH_UNCONVERTED=(
+  draw/CellPolygons.cpp draw/ColorDepthWarning.h draw/ColorMapping.cpp draw/ColorMapping.h
+  draw/DashedLines.h draw/DateTimeAxis.h draw/OutletMarkers.cpp draw/OverlayList.h
+  draw/PrintedText.cpp draw/PrintedText.h draw/SectionCells.cpp draw/WindowFirstItem.h
+  draw/WindowScale.h draw/ZoneOutline.cpp render/AnimationControl.cpp render/AnimationFrame.cpp
+  render/AnimationPlot.cpp render/AnimationRun.cpp render/ColorLegend.cpp render/CurveColors.h
+  render/CurveFieldMarkers.cpp render/CurveLegendRow.cpp render/DamReleasesPlot.cpp
+  render/DefaultColorBands.cpp render/ItemProfile.cpp render/LimitingFactorLegend.cpp
+  render/ModelGrid.cpp render/OverlayFrame.cpp render/PrintedAnimation.cpp
+  render/ProfileFieldData.cpp render/ProfileFieldData.h render/ProfileTexts.cpp
+  render/ProfilesOverlaid.cpp render/ProfilesSeparated.cpp render/Renderer.h
+  render/SectionField.cpp render/TimeDepthIsoLine.cpp render/TimeDepthPlot.cpp
+  render/TimeSeriesExtraction.cpp render/TimeSeriesPlot.cpp render/VelocityArrows.cpp
+  render/VelocityVectors.cpp render/WindowBusy.h render/WindowSideFile.h render/ZonePlot.cpp
+)
+
+# Folders that include no form.
+FORMLESS=(postprocessor/runfiles postprocessor/portfolio postprocessor/state postprocessor/draw
+          postprocessor/render postprocessor/driver postprocessor/editor postprocessor/tools)
 
 # Headers of platform/base that only platform/base itself may include.
 BASE_ONLY=(platform/base/Prompt.h)
@@ -35,14 +96,23 @@ STANDARD_HEADERS=(
   cassert cctype cerrno cfenv cfloat cinttypes climits clocale cmath csetjmp csignal cstdarg cstddef
   cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype
 )
-# The POSIX headers these folders use for file access.
+# The POSIX headers the format folders use for file access.
 SYSTEM_HEADERS=(fcntl.h sys/stat.h sys/uio.h unistd.h)
 
 root=$(cd "${1:-.}" && pwd) || exit 2
 cd "$root" || exit 2
 
-declare -A system_header=()
+declare -A system_header=() rank_of=() unit_named=() form_header=()
 for h in "${STANDARD_HEADERS[@]}" "${SYSTEM_HEADERS[@]}"; do system_header[$h]=1; done
+for entry in "${RANKS[@]}"; do
+  read -r rank first more <<<"$entry"
+  rank_of[$first]=$rank
+  for path in $first $more; do unit_named[$path]=$first; done
+done
+for top in platform "${PROGRAMS[@]}"; do
+  [ -d "$top" ] || continue
+  while IFS= read -r header; do form_header[$header]=1; done < <(grep -rlE --include='*.h' 'public[[:space:]]+forms::Form\b' "$top")
+done
 
 status=0
 fail() {
@@ -61,11 +131,28 @@ inside() {
   return 1
 }
 
-check_file() {
-  local file=$1 dir=$2 allowed=$3 line number text kind name target
-  local -a folders=("$dir" platform/base)
-  IFS=' ' read -r -a extra <<<"${allowed//,/ }"
-  folders+=("${extra[@]}")
+unconverted() { [[ " ${DRAW_PATH_UNCONVERTED[*]} " == *" ${1#postprocessor/} "* ]]; }
+
+# The ranked folder (or header) that holds path, into `unit`; false when none does.
+unit_of() {
+  local path=$1
+  unit=""
+  while [ -n "$path" ]; do
+    if [ -n "${unit_named[$path]:-}" ]; then
+      unit=${unit_named[$path]}
+      return 0
+    fi
+    [[ $path == */* ]] || return 1
+    path=${path%/*}
+  done
+  return 1
+}
+
+# The include lines of a file, one "number<TAB>kind<TAB>name<TAB>target" a line: kind angle or
+# quoted, the target empty for a listed system header; kind "none" and the line's text as the name
+# for a line that names no header.
+read_includes() {
+  local file=$1 line number text kind name target
   while IFS= read -r line; do
     number=${line%%:*}
     text=${line#*:}
@@ -74,7 +161,7 @@ check_file() {
     elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]*)\" ]]; then
       kind=quoted
     else
-      fail "$file:$number: include that names no header: ${text#"${text%%[![:space:]]*}"}"
+      printf '%s\tnone\t%s\t\n' "$number" "${text#"${text%%[![:space:]]*}"}"
       continue
     fi
     name=${BASH_REMATCH[1]}
@@ -82,7 +169,7 @@ check_file() {
     if [ "$kind" = quoted ] && [ -e "${file%/*}/$name" ]; then
       target=${file%/*}/$name
     elif [ -n "${system_header[$name]:-}" ]; then
-      continue
+      target=""
     elif [[ $name == ../* || $name == */../* || $name == ./* ]]; then
       target=${file%/*}/$name
     else
@@ -90,21 +177,66 @@ check_file() {
     fi
     # Only a path with "." or ".." parts or doubled separators needs normalising.
     [[ $target == *./* || $target == *//* ]] && target=$(realpath -m --relative-to="$root" "$root/$target")
-    if ! inside "$target" "${folders[@]}"; then
-      fail "$file:$number: includes $kind \"$name\" ($target), outside ${folders[*]} and the allowed system headers"
-    elif [ "$dir" != platform/base ] && [[ " ${BASE_ONLY[*]} " == *" $target "* ]]; then
-      fail "$file:$number: includes \"$name\": this folder returns its messages, it does not show them"
-    fi
+    printf '%s\t%s\t%s\t%s\n' "$number" "$kind" "$name" "$target"
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "$file")
 }
 
-for row in "${CHECKED[@]}"; do
-  dir=${row%%|*}
-  allowed=${row#*|}
-  [ -d "$dir" ] || continue
-  while IFS= read -r -d '' file; do
-    check_file "$file" "$dir" "$allowed"
-  done < <(find "$dir" -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' -o -name '*.inl' \) -print0 | sort -z)
-done
+# The format folders' rule: platform/base, the row's folders and the listed system headers only.
+check_format_include() {
+  local file=$1 dir=$2 allowed=$3 number=$4 kind=$5 name=$6 target=$7
+  [ -z "$target" ] && return
+  local -a folders=("$dir" platform/base)
+  IFS=' ' read -r -a extra <<<"${allowed//,/ }"
+  folders+=("${extra[@]}")
+  if ! inside "$target" "${folders[@]}"; then
+    fail "$file:$number: includes $kind \"$name\" ($target), outside ${folders[*]} and the allowed system headers"
+  elif [ "$dir" != platform/base ] && [[ " ${BASE_ONLY[*]} " == *" $target "* ]]; then
+    fail "$file:$number: includes \"$name\": this folder returns its messages, it does not show them"
+  fi
+}
+
+# The rank table's rules for an include of another ranked unit.
+check_ranked_include() {
+  local file=$1 from=$2 number=$3 name=$4 target=$5 to top_from top_to
+  [ -z "$target" ] && return
+  unit_of "$target" || return
+  to=$unit
+  [ "$to" = "$from" ] && return
+  top_from=${from%%/*} top_to=${to%%/*}
+  if [ "$top_from" = platform ] && [ "$top_to" != platform ]; then
+    fail "$file:$number: includes \"$name\": platform/ includes no program"
+  elif [ "$top_from" != platform ] && [ "$top_to" != platform ] && [ "$top_from" != "$top_to" ]; then
+    fail "$file:$number: includes \"$name\": a program includes no other program"
+  elif [ "${rank_of[$to]}" -ge "${rank_of[$from]}" ]; then
+    fail "$file:$number: includes \"$name\": $to does not lie below $from"
+  elif inside "$from" "${DRAW_PATH[@]}" && inside "$to" "${PROGRAM_STATE[@]}" && ! unconverted "$file"; then
+    fail "$file:$number: includes \"$name\": the draw path takes values from its caller, not the program state"
+  elif inside "$from" "${DRAW_PATH[@]}" && [[ " ${BASE_ONLY[*]} " == *" $target "* ]] && ! unconverted "$file"; then
+    fail "$file:$number: includes \"$name\": the draw path returns its failures, its caller shows them"
+  elif inside "$from" "${FORMLESS[@]}" && [ -n "${form_header[$target]:-}" ]; then
+    fail "$file:$number: includes the form \"$name\": $from calls no form"
+  fi
+}
+
+while IFS= read -r -d '' file; do
+  unit_of "$file" || continue
+  from=$unit
+  format_row=""
+  for row in "${CHECKED[@]}"; do
+    if [ "${row%%|*}" = "$from" ]; then
+      format_row=$row
+      break
+    fi
+  done
+  while IFS=$'\t' read -r number kind name target; do
+    if [ "$kind" = none ]; then
+      fail "$file:$number: include that names no header: $name"
+    elif [ -n "$format_row" ]; then
+      check_format_include "$file" "$from" "${format_row#*|}" "$number" "$kind" "$name" "$target"
+    else
+      check_ranked_include "$file" "$from" "$number" "$name" "$target"
+    fi
+  done < <(read_includes "$file")
+done < <(find platform "${PROGRAMS[@]}" -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' -o -name '*.inl' \) -print0 2>/dev/null | sort -z)
 [ $status -eq 0 ] && echo "layer rules kept"
 exit $status

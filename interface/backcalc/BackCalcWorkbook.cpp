@@ -1,9 +1,6 @@
 #include "interface/backcalc/BackCalcWorkbook.h"
 
-#include <cstdio>
-
 #include "interface/buildfile/CellValues.h"
-#include "platform/base/Calendar.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 
@@ -30,27 +27,6 @@ Units UnitsOf(const Sheet& sheet) {
   if (unit == "si") return Units::SI;
   if (unit == "us") return Units::US;
   return Units::Unknown;
-}
-
-// "yyyy-mm-dd", "hh:mm:ss" or both, blank-separated: the .xls reader's text of a date cell.
-std::optional<double> IsoTime(std::string_view text) {
-  const std::string t = base::Trim(text);
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
-  double serial = 0;
-  const char* rest = t.c_str();
-  if (std::sscanf(rest, "%4d-%2d-%2d%n", &year, &month, &day, &used) == 3) {
-    if (!base::IsValidDate(year, month, day)) return std::nullopt;
-    serial = static_cast<double>(base::DaySerial(year, month, day));
-    rest += used;
-    while (*rest == ' ') ++rest;
-    if (*rest == '\0') return serial;
-  }
-  used = 0;
-  if (std::sscanf(rest, "%2d:%2d:%2d%n", &hour, &minute, &second, &used) != 3 || rest[used] != '\0' || hour > 23 ||
-      minute > 59 || second > 59) {
-    return std::nullopt;
-  }
-  return serial + (hour * 3600 + minute * 60 + second) / kSecondsPerDay;
 }
 
 // The number of the cell's date system as a serial from 30 December 1899. The 1900 system counts
@@ -166,7 +142,7 @@ std::optional<double> TimeOfCell(const CellValue& cell, bool date1904) {
   if (cell.kind == CellKind::Error) return std::nullopt;
   if (base::Trim(cell.text).empty()) return 0.0;
   if (base::IsNumberText(cell.text)) return SerialFromWorkbook(base::ReadNumber(cell.text), date1904);
-  return IsoTime(cell.text);
+  return std::nullopt;
 }
 
 BackCalcResult<std::vector<std::string>> BackCalcLines(const spreadsheet::Workbook& workbook,

@@ -12,9 +12,8 @@
 
 namespace tez {
 
-// A cell as a time: a date serial of the workbook's date system, or a date and time text as the
-// .xls reader gives a date cell ("2001-01-31 13:00:00", "2001-01-31", "13:00:00"); blank is day 0.
-// nullopt for any other text or an error value.
+// A cell as a time: a date serial of the workbook's date system, as a number or a number's text;
+// blank is day 0. nullopt for any other text or an error value.
 std::optional<double> TimeOfCell(const spreadsheet::CellValue& cell, bool date1904);
 
 // The whole back-calculation of an open workbook, worksheet by worksheet: the lines of

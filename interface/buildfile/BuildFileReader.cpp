@@ -15,20 +15,6 @@ using spreadsheet::CellValue;
 
 constexpr double kFeetPerMetre = 3.2808399;
 
-RunError ErrWorkbook(const std::string& reason) { return {1004, "The workbook cannot be read: " + reason}; }
-
-RunError ToRunError(const base::Error<spreadsheet::WorkbookError>& error) {
-  switch (error.kind) {
-    case spreadsheet::WorkbookError::NotFound: return ErrFileNotFound();
-    case spreadsheet::WorkbookError::Unreadable: return ErrPathAccess();
-    case spreadsheet::WorkbookError::TooLarge: return ErrOutOfMemory(error.message);
-    case spreadsheet::WorkbookError::NoSuchSheet: return ErrSubscript(error.message);
-    case spreadsheet::WorkbookError::NotAWorkbook:
-    case spreadsheet::WorkbookError::Corrupt: break;
-  }
-  return ErrWorkbook(error.message);
-}
-
 std::string FailureMessage(const RunError& error, const std::string& buildFilePath, const std::string& stage) {
   return ErrorText(error) + msgBreak + "reading or using Excel build file: " + msgBreak + buildFilePath + msgBreak +
          "while " + base::ToLower(stage) + "." + msgBreak +
@@ -103,7 +89,9 @@ class BuildSheetReader {
     m_CMult = Cell(3, 4);
     m_LMult = Cell(3, 5);
     const CellValue units = Cell(3, 6);
-    m_IntMode = Cell(3, 7);
+    // A grid of five columns or fewer leaves the used range six cells wide: the interpolation
+    // mode is then an empty cell, which only a refinement would need.
+    m_IntMode = m_sheet.Cell(3, 7);
     h.buildTitle = CellText(title);
     h.UType = UnitsDescriptor(units);
     Check(m_NBr, "#branches not found.", true);
@@ -222,7 +210,7 @@ BuildFileRead ReadBuildSheet(const spreadsheet::Sheet& sheet, int maxColumns, co
 BuildFileRead ReadBuildFile4(const std::string& buildFilePath, ModelDescription model, const ShowStatus& showStatus) {
   const auto refuse = [&](const base::Error<spreadsheet::WorkbookError>& error) {
     BuildFileRead read{std::move(model), {}};
-    const RunError failure = ToRunError(error);
+    const RunError failure = WorkbookRunError(error);
     read.report.Fail(failure, FailureMessage(failure, buildFilePath, kStageOpening), kStageOpening);
     if (showStatus) showStatus("");
     return read;

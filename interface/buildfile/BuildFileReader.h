@@ -1,7 +1,6 @@
 #pragma once
 // Reading a Build File, the sheet "BuildFile" of a workbook, into the Build File header and the
 // model grid, then locating the branches and refining the grid.
-#include <functional>
 #include <string>
 
 #include "interface/modelfiles/ModelDescription.h"
@@ -28,8 +27,6 @@ struct BuildFileRead {
   // message is the whole text to show.
   Report<RunError> report;
 };
-
-using ShowStatus = std::function<void(const std::string&)>;
 
 // Reads the workbook at buildFilePath; showStatus is told each stage's text as it begins.
 BuildFileRead ReadBuildFile4(const std::string& buildFilePath, ModelDescription model,

@@ -16,6 +16,18 @@ void RefuseError(const CellValue& cell) {
 
 }  // namespace
 
+RunError WorkbookRunError(const base::Error<spreadsheet::WorkbookError>& error) {
+  switch (error.kind) {
+    case spreadsheet::WorkbookError::NotFound: return ErrFileNotFound();
+    case spreadsheet::WorkbookError::Unreadable: return ErrPathAccess();
+    case spreadsheet::WorkbookError::TooLarge: return ErrOutOfMemory(error.message);
+    case spreadsheet::WorkbookError::NoSuchSheet: return ErrSubscript(error.message);
+    case spreadsheet::WorkbookError::NotAWorkbook:
+    case spreadsheet::WorkbookError::Corrupt: break;
+  }
+  return {1004, "The workbook cannot be read: " + error.message};
+}
+
 std::string CellText(const CellValue& cell) {
   RefuseError(cell);
   if (cell.kind != CellKind::Number) return std::string(cell.text);

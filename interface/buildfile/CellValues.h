@@ -1,7 +1,7 @@
 #pragma once
-// How the Build File's cells are taken: as read, as an arithmetic value, as a leading number, as
+// How tez takes the cells of its workbooks: as read, as an arithmetic value, as a leading number, as
 // a whole number. A cell of the wrong kind fails where it is used, as a value of the wrong kind
-// does anywhere in tez: by throwing CellFailure, which the Build File's entry points catch.
+// does anywhere in tez: by throwing CellFailure, which the workbook readers' entry points catch.
 #include <cstdint>
 #include <string>
 
@@ -13,6 +13,10 @@ namespace tez {
 struct CellFailure {
   RunError error;
 };
+
+// How a workbook that cannot be read fails in tez: a missing sheet as error 9, as an index that
+// names nothing.
+RunError WorkbookRunError(const base::Error<spreadsheet::WorkbookError>& error);
 
 // The value as a text: a text as it stands, a number in general form ("0.25", "-3", "12").
 // An error value fails with 13.

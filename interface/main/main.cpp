@@ -5,8 +5,11 @@
 #include "platform/base/Path.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/DialogPrompter.h"
+#include "platform/system/CrashHandler.h"
 
 int main(int argc, char** argv) {
+  // The crash file goes to the user folder once start-up has found it.
+  sys::InstallCrashHandler("tez", "");
   forms::Application application(argc, argv, "tez");
   std::setlocale(LC_NUMERIC, "C");
   forms::DialogPrompter prompter;

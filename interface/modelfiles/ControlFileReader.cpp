@@ -33,17 +33,33 @@ void SkipLines(base::LineCursor& file, int count) {
   for (int i = 0; i < count; ++i) NextLine(file);
 }
 
+// Every card line begins with a label field of 8 columns: the card's name on its title line, a
+// waterbody, branch or constituent name on a data line.
+constexpr size_t kLabelWidth = 8;
+
 // The number in columns first..first+7 of a card line.
 double Field(const std::string& line, size_t first) { return base::ReadNumber(base::Mid(line, first, 8)); }
 
-std::string CardName(const std::string& line) { return base::ToLower(base::Mid(line, 1, 8)); }
+std::string CardName(const std::string& line) { return base::ToLower(base::Mid(line, 1, kLabelWidth)); }
 
 base::LineCursor OpenLines(const std::string& path) {
   auto lines = base::ReadLines(base::ResolvePath(path));
   if (!lines) {
     throw ReadFailure{lines.error().kind == base::FileError::NotFound ? ErrFileNotFound() : ErrPathAccess(), ""};
   }
-  return base::LineCursor(std::move(lines.value()));
+  // Lines ended by CR alone (a Mac editor's saving) read as one line holding the CRs; each CR
+  // ends a line as a CR LF would.
+  std::vector<std::string> split;
+  for (std::string& line : lines.value()) {
+    if (line.find('\r') == std::string::npos) {
+      split.push_back(std::move(line));
+      continue;
+    }
+    std::vector<std::string> parts = base::Split(line, '\r');
+    if (parts.size() > 1 && parts.back().empty()) parts.pop_back();
+    for (std::string& part : parts) split.push_back(std::move(part));
+  }
+  return base::LineCursor(std::move(split));
 }
 
 int CheckedCount(double value, int limit, const std::string& name) {
@@ -101,12 +117,13 @@ ReadStatus ReadFieldBlockInto(base::LineCursor& file, int count, int perLine, in
 }
 
 // Values one after another from the following lines, separated by blanks, commas or line ends;
-// the rest of the last line used is dropped.
+// the rest of the last line used is dropped. Columns 1 to 8 of a line are its label ("WB 1",
+// "TDS"), never a value.
 std::vector<double> FreeFormatValues(base::LineCursor& file, size_t count) {
   std::vector<double> values;
   while (values.size() < count) {
     const std::string& line = NextLine(file);
-    size_t i = 0;
+    size_t i = kLabelWidth;
     while (i < line.size() && values.size() < count) {
       while (i < line.size() && (line[i] == ' ' || line[i] == ',' || line[i] == '\t')) ++i;
       size_t start = i;
@@ -444,8 +461,11 @@ ReadStatus ReadIcCards(const ModelDescription& model, double& initialTemperature
       if (card == "init cnd") {
         initialTemperature = FreeFormatValues(file, 1)[0];
       } else if (card == "cst icon") {
-        std::vector<double> values = FreeFormatValues(file, 21);
-        for (size_t i = 1; i <= 21; ++i) constituentValues[i] = values[i - 1];
+        // Three reads of nine, nine and three values, each from the start of a line.
+        size_t i = 1;
+        for (size_t count : {9, 9, 3}) {
+          for (double value : FreeFormatValues(file, count)) constituentValues[i++] = value;
+        }
       }
     }
   } catch (const ReadFailure& failure) {

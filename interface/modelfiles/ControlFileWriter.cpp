@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "interface/modelfiles/FieldWriters.h"
+#include "interface/modelfiles/FlowRecords.h"
 #include "interface/modelfiles/PathHelpers.h"
 #include "interface/modelfiles/RunError.h"
 #include "platform/base/Numbers.h"
@@ -568,8 +569,12 @@ const std::vector<Card>& RemainingCards() {
      .lines = {{"Alg 1", {"1.5", "0.04", "0.02", "0.10", "0.15", "0.003", "0.015", "0.080", "150.0"}}, {"Alg 2", {"1.5", "0.04", "0.02", "0.10", "0.20", "0.003", "0.030", "0.000", "150.0"}}, {"Alg 3", {"1.5", "0.04", "0.02", "0.10", "0.10", "0.015", "0.000", "0.000", "150.0"}}}},
     {.versions = kAll, .title = "ALGAL TEMP   AT1     AT2     AT3     AT4     AK1     AK2     AK3     AK4",
      .lines = {{"Alg 1", {"5.0", "18.0", "20.0", "24.0", "0.1", "0.99", "0.99", "0.01"}}, {"Alg 2", {"10.0", "30.0", "35.0", "40.0", "0.1", "0.99", "0.99", "0.01"}}, {"Alg 3", {"10.0", "35.0", "40.0", "50.0", "0.1", "0.99", "0.99", "0.01"}}}},
-    {.versions = kAll, .title = "ALG STOICH  ALGP    ALGN    ALGC   ALGSI  ALCHLA   ALPOM   ANEQN    ANPR",
+    {.versions = UpTo(V::v3_72), .title = "ALG STOICH  ALGP    ALGN    ALGC   ALGSI  ALCHLA   ALPOM   ANEQN    ANPR",
      .lines = {{"Alg 1", {"0.005", "0.08", "0.45", "0.18", "275.0", "0.8", "2", "0.001"}}, {"Alg 2", {"0.005", "0.08", "0.45", "0.00", "138.0", "0.8", "2", "0.001"}}, {"Alg 3", {"0.005", "0.08", "0.45", "0.00", "90.0", "0.8", "2", "0.001"}}}},
+    // v4.0 reads the algae-to-chlorophyll ratios in mg algae per ug chlorophyll a and refuses any
+    // above 0.8: the same ratios, a thousandth.
+    {.versions = Only({V::v4_0}), .title = "ALG STOICH  ALGP    ALGN    ALGC   ALGSI  ALCHLA   ALPOM   ANEQN    ANPR",
+     .lines = {{"Alg 1", {"0.005", "0.08", "0.45", "0.18", "0.275", "0.8", "2", "0.001"}}, {"Alg 2", {"0.005", "0.08", "0.45", "0.00", "0.138", "0.8", "2", "0.001"}}, {"Alg 3", {"0.005", "0.08", "0.45", "0.00", "0.090", "0.8", "2", "0.001"}}}},
     {.versions = kAll, .title = "EPIPHYTE    EPIC    EPIC    EPIC    EPIC    EPIC    EPIC    EPIC    EPIC    EPIC",
      .lines = {{"Epi 1", {"OFF"}}}},
     {.versions = kAll, .title = "EPI PRINT   EPRC    EPRC    EPRC    EPRC    EPRC    EPRC    EPRC    EPRC    EPRC",
@@ -582,8 +587,10 @@ const std::vector<Card>& RemainingCards() {
      .lines = {{"Epi 1", {"125.0", "1.0", "1", "0.0"}}}},
     {.versions = kAll, .title = "EPI TEMP     ET1     ET2     ET3     ET4     EK1     EK2     EK3     EK4",
      .lines = {{"Epi 1", {"5.00", "25.00", "35.00", "40.00", "0.10", "0.99", "0.99", "0.10"}}}},
-    {.versions = kAll, .title = "EPI STOICH    EP      EN      EC     ESI   ECHLA    EPOM",
+    {.versions = UpTo(V::v3_72), .title = "EPI STOICH    EP      EN      EC     ESI   ECHLA    EPOM",
      .lines = {{"Epi 1", {"0.005", "0.080", "0.450", "0.000", "150.00", "0.800"}}}},
+    {.versions = Only({V::v4_0}), .title = "EPI STOICH    EP      EN      EC     ESI   ECHLA    EPOM",
+     .lines = {{"Epi 1", {"0.005", "0.080", "0.450", "0.000", "0.150", "0.800"}}}},
     {.versions = From(V::v3_5), .title = "ZOOP RATE     ZG      ZR      ZM    ZEFF   PREFP  ZOOMIN    ZS2P",
      .lines = {{"Zoo1", {"1.50", "0.10", "0.010", "0.50", "0.50", "0.0100", "0.30"}}}},
     {.versions = From(V::v3_5), .title = "ZOOP ALGP  PREFA   PREFA   PREFA   PREFA   PREFA   PREFA   PREFA   PREFA   PREFA",
@@ -594,10 +601,12 @@ const std::vector<Card>& RemainingCards() {
      .lines = {{"", {"0.0", "15.0", "20.0", "36.0", "0.1", "0.9", "0.98", "0.100"}}}, .after = "             "},
     {.versions = From(V::v3_5), .title = "ZOOP STOI     ZP      ZN      ZC",
      .lines = {{"", {"0.01500", "0.08000", "0.45000"}}}, .after = "         "},
+    // No macrophyte group is computed (NMC 0 on the CONSTITUENTS card), so none is switched on:
+    // v4.0 refuses a switch that is on without one.
     {.versions = From(V::v3_5), .title = "MACROPHYT MACWBC  MACWBC  MACWBC  MACWBC  MACWBC  MACWBC  MACWBC  MACWBC  MACWBC",
-     .lines = {{"Mac1", {"ON", "OFF", "OFF"}}}},
+     .lines = {{"Mac1", {"OFF", "OFF", "OFF"}}}},
     {.versions = From(V::v3_5), .title = "MAC PRINT MPRWBC  MPRWBC  MPRWBC  MPRWBC  MPRWBC  MPRWBC  MPRWBC  MPRWBC  MPRWBC",
-     .lines = {{"Mac1", {"ON", "OFF", "OFF"}}}},
+     .lines = {{"Mac1", {"OFF", "OFF", "OFF"}}}},
     {.versions = From(V::v3_5), .title = "MAC INI  MACWBCI MACWBCI MACWBCI MACWBCI MACWBCI MACWBCI MACWBCI MACWBCI MACWBCI",
      .lines = {{"Mac1", {"0.00000", "0.1", "0.5"}}}},
     {.versions = From(V::v3_5), .title = "MAC RATE      MG      MR      MM    MSAT    MHSP    MHSN    MHSC    MPOM  LRPMAC",
@@ -781,52 +790,31 @@ std::string InflowFailure(const std::string& what, const std::string& path) {
          msgBreak + kNotWritten;
 }
 
-// The title line and the first and last day of the inflow file: three heading lines, then day and
-// flow values in pairs, separated by blanks, commas or line ends.
+// The title line and the first and last day of the inflow file.
 base::Result<InflowPeriod, ControlFileError> ReadInflowPeriod(const std::string& path) {
   auto lines = base::ReadLines(base::ResolvePath(path));
   if (!lines) {
     const RunError error = lines.error().kind == base::FileError::NotFound ? ErrFileNotFound() : ErrPathAccess();
     return base::Error<ControlFileError>{ControlFileError::InflowFile, InflowFailure(ErrorText(error), path), path};
   }
-  const std::vector<std::string>& text = lines.value();
-  if (text.size() < 3) {
-    return base::Error<ControlFileError>{ControlFileError::InflowFile,
-                                         InflowFailure(ErrorText(ErrInputPastEnd()), path), path};
-  }
-  InflowPeriod period{text[0]};
-  size_t count = 0;
-  for (size_t n = 3; n < text.size(); ++n) {
-    const std::string& line = text[n];
-    size_t i = 0;
-    while (true) {
-      while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-      if (i >= line.size()) break;
-      const size_t start = i;
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != ',') ++i;
-      const std::string value = line.substr(start, i - start);
-      while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-      if (i < line.size() && line[i] == ',') ++i;
-      if (!base::IsNumberText(value)) {
+  auto records = ReadFlowRecords(lines.value());
+  if (!records) {
+    std::string what;
+    switch (records.error().kind) {
+      case FlowRecordsError::NoHeading: what = ErrorText(ErrInputPastEnd()); break;
+      case FlowRecordsError::NotANumber:
         return base::Error<ControlFileError>{
             ControlFileError::InflowFile,
-            "The inflow file of branch 1" + msgBreak + path + msgBreak + "holds \"" + value + "\" on line " +
-                std::to_string(n + 1) + " where a day or a flow should stand." + msgBreak + kNotWritten,
+            "The inflow file of branch 1" + msgBreak + path + msgBreak + "holds \"" + records.error().message +
+                "\" on line " + records.error().where + " where a day or a flow should stand." + msgBreak + kNotWritten,
             path};
-      }
-      if (count % 2 == 0) {
-        const double day = base::ReadNumber(value);
-        if (count == 0) period.firstDay = day;
-        period.lastDay = day;
-      }
-      ++count;
+      case FlowRecordsError::NoRecords: what = "The file holds no day and flow values after its three heading lines."; break;
+      case FlowRecordsError::DayWithoutFlow: what = ErrorText(ErrInputPastEnd()) + ": the last day has no flow."; break;
     }
-  }
-  if (count == 0 || count % 2 != 0) {
-    const std::string what = count == 0 ? "The file holds no day and flow values after its three heading lines."
-                                        : ErrorText(ErrInputPastEnd()) + ": the last day has no flow.";
     return base::Error<ControlFileError>{ControlFileError::InflowFile, InflowFailure(what, path), path};
   }
+  const FlowRecords& read = records.value();
+  InflowPeriod period{read.heading[0], read.days.front(), read.days.back()};
   return period;
 }
 

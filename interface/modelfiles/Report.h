@@ -2,6 +2,7 @@
 // What a reader or writer of tez has to tell the user. It never shows anything itself: its caller
 // shows the notices in order and then the failure, at the moment the call returns.
 #include <cassert>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,6 +18,9 @@ struct Notice {
   bool plain = false;
   bool operator==(const Notice&) const = default;
 };
+
+// Told the progress text of a long read or write as each stage begins; "" at its end.
+using ShowStatus = std::function<void(const std::string&)>;
 
 template <class Kind>
 class Report {

@@ -22,8 +22,10 @@ struct TemplateCopies {
   std::vector<std::string> notWritten;
 };
 
-// One outflow file qot_br<b>.npt per branch b that joins no other (DHS 0), from Qin_br1.def for
-// branch 1 and Qin_br2.def for the others: the outflow of the template model equals its inflow.
+// One outflow file qot_br<b>.npt per branch b that joins no other (DHS 0): the inflows of b and of
+// every branch whose water reaches b, added day by day, so that the new model's outflow equals its
+// inflow. A branch that only its own water reaches gets a copy of its inflow template (Qin_br1.def
+// for branch 1, Qin_br2.def for the others).
 TemplateCopies MakeW2Outflow(const std::string& templateFolder, const std::string& buildFolder,
                              const ModelGrid& grid);
 // qin_br<b>.npt for every branch, from Qin_br1.def and Qin_br2.def (branch 2 and on).

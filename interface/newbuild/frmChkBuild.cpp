@@ -12,6 +12,7 @@
 #include "interface/modelfiles/PathHelpers.h"
 #include "interface/newbuild/BuildDriver.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Path.h"
 #include "platform/base/Text.h"
 #include "platform/forms/MousePointer.h"
 
@@ -99,27 +100,29 @@ frmChkBuild::frmChkBuild() {
   txtYr = Box(*fraRunControl, 4080, 690, 735);
 
   fraCannotChange = Frame(form, "Settings You Cannot Change", 7080, 1740, 4695, 3540, m_captions);
+  // The time series are the synthetic templates beside the program; the rates are the control
+  // file's own.
   const std::pair<const char*, const char*> fixedSettings[] = {
-      {"Branch Inflows", "Degray 1980 on branch 1.  Use 1 cms for other branches."},
+      {"Branch Inflows", "synthetic 1980 on branch 1, a third of it on the others"},
       {"Branch Outflows", "outflow = inflow"},
-      {"Branch Inflow Temp", "Degray 1980"},
+      {"Branch Inflow Temp", "synthetic 1980"},
       {"Lateral Inflows", "none"},
-      {"Branch Inflow WQ", "Degray 1980"},
-      {"Meteorology", "Degray 1980"},
+      {"Branch Inflow WQ", "synthetic 1980"},
+      {"Meteorology", "synthetic 1980"},
       {"WQ Variables and Rates", "max. variables, Degray rates"},
   };
   double top = 255;
   for (const auto& [caption, text] : fixedSettings) {
     m_smallFrames.push_back(Frame(*fraCannotChange, caption, 120, top, 4455, 465, m_captions));
-    Fixed(*m_smallFrames.back(), text, 120, 210, 4215, 240);
+    Fixed(*m_smallFrames.back(), text, 120, 210, 4215, 240).SetAlignment(forms::Alignment::Center);
     top += 465;
   }
   Fixed(form,
         "The New Build routine has read and summarized your Build File.  When you press the Build W2 Input Files "
         "button below, the W2 bathymetry and control files will be created.  Working files of all other W2 input "
-        "files will also be created using Degray Reservoir inputs to get you a model that runs immediately.  Use "
-        "Run W2 on the main toolbar to run the working model, then use Vesk and View Bath to review the "
-        "bathymetry.  ",
+        "files will also be created using synthetic 1980 template inputs to get you a model that runs "
+        "immediately.  Use Run W2 on the main toolbar to run the working model, then use Vesk and View Bath to "
+        "review the bathymetry.  ",
         7080, 5340, 4695, 1440);
   Fixed(form, "Suggestions:  ", 7080, 6780, 4695, 255);
   Fixed(form, "1.  Replace template inputs with your real inputs one file at a time.", 7080, 7020, 4695, 255);
@@ -127,6 +130,8 @@ frmChkBuild::frmChkBuild() {
 
   cmdCreate = Button(form, "Build W2 &Input Files (*.npt)", 7080, 7560, 2895, 375);
   cmdCreate->SetToolTipText("Create W2 inputs");
+  // Without its picture file the button keeps its caption alone.
+  cmdCreate->SetPicture(base::JoinPath(settings.appFolder, "build.xpm"));
   cmdClost = Button(form, "&Close", 10080, 7560, 1695, 375);
   cmdClost->SetToolTipText("Close window");
   sbrStatus = std::make_unique<forms::StatusBar>(form, 1);

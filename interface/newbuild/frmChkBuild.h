@@ -44,6 +44,8 @@ class frmChkBuild {
   std::array<std::unique_ptr<forms::TextBox>, kFormConstituents> txtIC;
   std::unique_ptr<forms::CommandButton> cmdCreate, cmdClost;
   std::unique_ptr<forms::StatusBar> sbrStatus;
+  // The frame captions and fixed texts, in the order they were placed.
+  const std::vector<std::unique_ptr<forms::Label>>& FixedTexts() const { return m_captions; }
 
  private:
   void SetStatus(const std::string& text);

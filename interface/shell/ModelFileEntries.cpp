@@ -1,7 +1,9 @@
 #include "interface/shell/ModelFileEntries.h"
 
+#include "interface/helpers/CreateBuildSpreadsheet.h"
 #include "interface/helpers/FileChoice.h"
 #include "interface/helpers/Warnings.h"
+#include "interface/model.h"
 #include "interface/modelfiles/PathHelpers.h"
 #include "interface/shell/Launching.h"
 #include "platform/base/Numbers.h"
@@ -80,8 +82,7 @@ W2ConTasks::Outcome ToolNotThereYet(const std::string& tool) {
 
 W2ConTasks ModelFileTools() {
   W2ConTasks tools;
-  tools.showBuildIC = [](const std::string&) { return ToolNotThereYet("Build IC"); };
-  tools.createBuildSpreadsheet = [] { return ToolNotThereYet("The Build File export"); };
+  tools.createBuildSpreadsheet = [] { return CreateBuildSpreadsheet(model, excel); };
   tools.showInEditor = [](const std::string&) { return ToolNotThereYet("The input editor"); };
   tools.showViewBath = [] { return ToolNotThereYet("The bathymetry viewer"); };
   return tools;

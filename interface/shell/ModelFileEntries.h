@@ -25,7 +25,7 @@ std::optional<std::string> ChooseBuildFile(const ProgramSettings& s, const Excel
 
 // Tells that a tool of tez is not there yet, for the entries whose tools come later.
 W2ConTasks::Outcome ToolNotThereYet(const std::string& tool);
-// The tools that OpenW2Con's keys open.
+// The tools that OpenW2Con's keys open, but Build IC, whose window the main window keeps.
 W2ConTasks ModelFileTools();
 
 }  // namespace tez

@@ -9,6 +9,11 @@
 #include "platform/base/Prompt.h"
 
 namespace tez {
+namespace {
+
+const std::string kLimitMessage = "Max. number runs in batch list is 100.  No more allowed.";
+
+}  // namespace
 
 frmBatchW2::frmBatchW2(ProgramSettings& s) : m_settings(s) {
   form.SetCaption("Run Batch W2 Simulations");
@@ -54,7 +59,11 @@ void frmBatchW2::LoadBatchList() {
     ShowWarning(entries.error().message);
     return;
   }
-  for (const std::string& entry : entries.value()) lstRuns->AddItem(entry);
+  // A list edited by hand past the limit loads its first runs only, the file left as it is, so
+  // that no start runs more than the window lets a list hold.
+  const std::vector<std::string>& runs = entries.value();
+  for (size_t n = 0; n < runs.size() && n < kMaxBatchRuns; ++n) lstRuns->AddItem(runs[n]);
+  if (runs.size() > kMaxBatchRuns) ShowWarning(kLimitMessage);
 }
 
 void frmBatchW2::SaveBatchList() {
@@ -67,7 +76,7 @@ void frmBatchW2::cmdBrowse_Click() {
   std::optional<std::string> chosen = ChooseModelProgram(m_settings.lastFolder);
   if (!chosen) return;
   if (static_cast<size_t>(lstRuns->ListCount()) >= kMaxBatchRuns) {
-    ShowWarning("Max. number runs in batch list is 100.  No more allowed.");
+    ShowWarning(kLimitMessage);
     return;
   }
   lstRuns->AddItem(*chosen);

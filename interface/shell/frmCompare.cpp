@@ -188,9 +188,12 @@ void frmCompare::cmdVisDiff_Click() {
 
 void frmCompare::grdCompare_Click() {
   forms::FlexGrid& grid = *grdCompare;
+  // The fixed cells, the parameter and file names, select nothing.
+  const int row = grid.MouseRow(), col = grid.MouseCol();
+  if (row < grid.FixedRows() || col < grid.FixedCols()) return;
   grid.SetRedraw(false);
-  const uint32_t color = IsSelected(grid.CellBackColor(grid.Row(), grid.Col())) ? kUnselectedColor : kSelectedColor;
-  for (int r = 1; r < grid.Rows(); ++r) grid.SetCellBackColor(r, grid.Col(), color);
+  const uint32_t color = IsSelected(grid.CellBackColor(row, col)) ? kUnselectedColor : kSelectedColor;
+  for (int r = 1; r < grid.Rows(); ++r) grid.SetCellBackColor(r, col, color);
   grid.SetRedraw(true);
 }
 

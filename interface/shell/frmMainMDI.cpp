@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "interface/helpers/ExecCmd.h"
 #include "interface/helpers/ModelRun.h"
 #include "interface/model.h"
 #include "interface/shell/BackCalc.h"
@@ -17,6 +18,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/WindowActivation.h"
+#include "platform/system/CrashHandler.h"
 
 namespace tez {
 namespace {
@@ -60,6 +62,10 @@ frmMainMDI::frmMainMDI(std::string edition, std::string programFolder)
   BuildToolbar();
   StatusBar1 = std::make_unique<forms::StatusBar>(form, 3);
   form.Move(0, 0, kDesignWidth, kDesignHeight);
+  tools.showBuildIC = [this](const std::string& controlFilePath) {
+    ShowBuildIC(controlFilePath);
+    return W2ConTasks::Outcome();
+  };
   form.Resize = [this] { Form_Resize(); };
   form.QueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
   m_instance.Activate = [this] { forms::BringToFront(form); };
@@ -150,6 +156,7 @@ bool frmMainMDI::Form_Load() {
   settings.documentsFolder = ReadSpecialFolders();
   settings.appFolder = m_programFolder;
   settings.userFolder = base::JoinPath(settings.documentsFolder, "Tez_w2" + settings.modelVersion);
+  sys::SetCrashFolder(settings.userFolder);
   form.Move(0, 0, forms::Screen::Width(), kDesignHeight);
   forms::Application::DoEvents();
   // Help pages open in the browser.
@@ -214,6 +221,17 @@ void frmMainMDI::LoadAbout() {
     return;
   }
   about = std::make_unique<frmAbout>(settings);
+}
+
+void frmMainMDI::ShowBuildIC(const std::string& controlFilePath) {
+  if (!buildIC || !buildIC->form.Loaded()) {
+    buildIC = std::make_unique<frmBuildIC>();
+    buildIC->OpenControlFile = [this] { mnuBuildIC_Click(); };
+    buildIC->ShowInEditor = [](const std::string& path) { ExecCmd({ToolOrOpener(settings.editor), path}, "nowait"); };
+    buildIC->Form_Load();
+  }
+  buildIC->txtCon->SetText(controlFilePath);
+  buildIC->form.Show();
 }
 
 void frmMainMDI::Form_QueryUnload(bool&) {

@@ -7,6 +7,7 @@
 
 #include "interface/ProgramSettings.h"
 #include "interface/helpers/OpenW2Con.h"
+#include "interface/helpers/frmBuildIC.h"
 #include "interface/newbuild/frmChkBuild.h"
 #include "interface/shell/frmAbout.h"
 #include "interface/shell/frmBatchW2.h"
@@ -97,6 +98,8 @@ class frmMainMDI {
   std::unique_ptr<frmCompare> compare;
   // The New Build window of the Build File chosen last.
   std::unique_ptr<frmChkBuild> chkBuild;
+  // Build IC on the control file opened for it last; loaded by its first use.
+  std::unique_ptr<frmBuildIC> buildIC;
   // The tools that the control-file entries open.
   W2ConTasks tools;
 
@@ -107,6 +110,7 @@ class frmMainMDI {
   bool InitProgram();
   void HideSwitchedOff();
   void LoadAbout();
+  void ShowBuildIC(const std::string& controlFilePath);
   std::unique_ptr<forms::MenuItem> Entry(forms::MenuItem& menu, const std::string& caption,
                                          void (frmMainMDI::*click)() = nullptr);
   forms::MenuItem& Separator(forms::MenuItem& menu);

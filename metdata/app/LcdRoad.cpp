@@ -1,5 +1,7 @@
 #include "metdata/app/LcdRoad.h"
 
+#include <unistd.h>
+
 #include <optional>
 
 #include "metdata/app/Launcher.h"
@@ -47,12 +49,15 @@ std::optional<std::string> BuildLcdFromMonthlyZips(const LcdCollectChoice& choic
   request.stationName = StationNameOfRow(choice.stationRow);
   request.deleteExtracted = choice.deleteFiles;
   request.status = status;
-  base::Result<std::string, LcdFileErrorKind> collected = std::string();
+  base::Result<LcdCollected, LcdFileErrorKind> collected = LcdCollected();
   {
     forms::WaitPointer wait;
     collected = CollectLcdStationFile(request, LcdArchiveExtractor());
   }
-  if (collected) return collected.value();
+  if (collected) {
+    for (const std::string& warning : collected->warnings) Show(warning, base::MsgIcon::Exclamation);
+    return collected->path;
+  }
   const LcdFileError& error = collected.error();
   Show(error.message, error.kind == LcdFileErrorKind::NoData ? base::MsgIcon::Information
                                                              : base::MsgIcon::Exclamation);
@@ -73,19 +78,13 @@ void ConvertLcdToMetFile(const LcdConvertChoice& choice, const std::string& prog
   base::Result<BuildOutcome, BuildErrorKind> built = BuildOutcome();
   {
     forms::WaitPointer wait;
-    built = ConvertLcdFile(file, choice.staCode, settings, [](const std::string& text) {
-      base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::None);
-    });
+    built = ConvertLcdFile(file, choice.staCode, settings);
   }
   if (status) status("");
   if (!built) {
-    const BuildError& e = built.error();
-    int number = ErrorNumber(e.kind);
-    std::string text = number != 0 && e.message == ErrorDescription(e.kind)
-                           ? "Error " + std::to_string(number) + msgBreak + e.message
-                           : e.message;
-    return Show(text + msgBreak + e.where, base::MsgIcon::Exclamation);
+    return Show(BuildErrorText(built.error()), base::MsgIcon::Exclamation);
   }
+  for (const std::string& warning : built->warnings) Show(warning, base::MsgIcon::Exclamation);
   RunProgram({textViewerPath, built->resultPath}, "nowait");
 }
 
@@ -103,6 +102,8 @@ std::optional<std::vector<std::string>> ReadArchiveStationList(const std::string
     return std::nullopt;
   }
   auto lines = base::ReadLines(stationFile);
+  // What was extracted for the list goes again: the archive's folder is the user's.
+  for (const std::string& path : written.value()) ::unlink(path.c_str());
   if (!lines) {
     Show(lines.error().message, base::MsgIcon::Exclamation);
     return std::nullopt;

@@ -13,6 +13,7 @@
 #include "metdata/builder/IswoBuilder.h"
 #include "metdata/finder/FinderText.h"
 #include "metdata/finder/Helpers.h"
+#include "platform/base/FileDescriptor.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
@@ -24,11 +25,6 @@ namespace wendlor {
 namespace {
 
 const char* const kNoYearSelected = "No year selected.";
-
-std::string BuildErrorText(const BuildError& error) {
-  int number = ErrorNumber(error.kind);
-  return number != 0 ? "Error " + std::to_string(number) + msgBreak + error.message : error.message;
-}
 
 void ShowOk(const std::string& text, base::MsgIcon icon = base::MsgIcon::None) {
   base::MsgBox(text, base::MsgButtons::OK, icon);
@@ -59,8 +55,10 @@ class BuildRun {
   }
   void Temporary(const std::string& path) { m_temporary.push_back(path); }
 
-  // Copies source into the output folder under name; the reason when it cannot.
+  // Copies source into the output folder under name; the reason when it cannot, which names a
+  // folder, FIFO or device for what it is.
   std::optional<std::string> CopyIn(const std::string& source, const std::string& target) {
+    if (auto readable = base::OpenForReading(source); !readable) return readable.error().message;
     std::error_code error;
     std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, error);
     if (error) return error.message();
@@ -140,7 +138,8 @@ void BuildIswoMetFile(const MetFileChoice& choice, const std::string& programFol
   run.Status("Preparing .gz file...");
   pathIn = base::ResolvePath(base::JoinPath(base::ToNativePath(choice.stationDataPath),
                                             LastChars(choice.staCode, 6) + LastChars(choice.yr, 2) + ".gz"));
-  if (!base::FileExists(pathIn)) return notFound();
+  if (!std::filesystem::exists(pathIn)) return notFound();
+  const std::string source = pathIn;  // what the build's messages name
   std::string copy = base::JoinPath(folder, BaseNameUpper(pathIn) + ".gz");
   if (auto why = run.CopyIn(pathIn, copy)) return run.Fail("Error 75" + msgBreak + "Path/File access error: " + *why);
   pathIn = copy;
@@ -154,7 +153,7 @@ void BuildIswoMetFile(const MetFileChoice& choice, const std::string& programFol
 
   MetFileNames names = IswoFileNames(folder, choice.staCode, choice.yr);
   pathOut = FillsEveryHour(run.settings) ? names.intermediate : names.direct;
-  auto built = ConvertIswoFile(unpacked, IswoTitle(choice.stationRow, unpacked), names, run.settings);
+  auto built = ConvertIswoFile(unpacked, source, IswoTitle(choice.stationRow, unpacked), names, run.settings);
   if (!built) {
     if (built.error().kind == BuildErrorKind::FileNotFound) return notFound();
     return run.Fail(BuildErrorText(built.error()));
@@ -169,14 +168,15 @@ void BuildIshdMetFile(const std::string& year, const MetFileChoice& choice, cons
   auto fail = [&](BuildErrorKind kind) { run.Fail(BuildErrorText(MakeBuildError(kind, ""))); };
   run.Status("Unzipping .zip file...");
   std::string archive = base::ResolvePath(base::ToNativePath(choice.stationDataPath));
-  if (!base::FileExists(archive)) return fail(BuildErrorKind::FileNotFound);
+  if (!std::filesystem::exists(archive)) return fail(BuildErrorKind::FileNotFound);
   std::string copy = base::JoinPath(folder, BaseNameUpper(archive) + ".zip");
   if (auto why = run.CopyIn(archive, copy)) return run.Fail("Error 75" + msgBreak + "Path/File access error: " + *why);
-  auto extracted = zipfile::ExtractZip(copy, folder, "*.*");
+  // A private folder of its own, so that no entry replaces a file of the output folder, and what
+  // goes afterwards is only what was extracted.
+  auto extracted = zipfile::ExtractZipPrivately(copy, folder, "*.*");
   if (!extracted) return run.Fail(extracted.error().message);
-  for (const std::string& path : extracted.value()) run.Temporary(path);
 
-  std::string text = base::ResolvePath(base::JoinPath(folder, BaseNameUpper(copy) + ".txt"));
+  std::string text = base::ResolvePath(base::JoinPath(extracted->Folder(), BaseNameUpper(copy) + ".txt"));
   run.Status("Opening unzipped .txt file...");
   auto headLine = ReadIshdHeadLine(text);
   if (!headLine) return run.Fail(BuildErrorText(headLine.error()));
@@ -190,7 +190,8 @@ void BuildIshdMetFile(const std::string& year, const MetFileChoice& choice, cons
   MetFileNames names = IshdFileNames(folder, choice.staCode, choice.yr, shift.hours);
   run.Status("Opening output =" + (FillsEveryHour(run.settings) ? names.intermediate : names.direct));
   ShowOk(HeadLineMessage(headLine.value()));
-  auto built = ConvertIshdFile(text, year, shift.hours, title, names, run.settings);
+  auto built = ConvertIshdFile(text, archive + ": " + base::FileNameOf(text), year, shift.hours, title, names,
+                               run.settings);
   if (!built) return run.Fail(BuildErrorText(built.error()));
   run.Finish(built.value());
 }

@@ -72,7 +72,11 @@ void frmFolders::Form_Load() {
 }
 
 void frmFolders::Browse(const Folder& folder) {
-  if (!browseWindow || !browseWindow->form.Loaded()) browseWindow = std::make_unique<frmBrowseFolder>(m_state, *this);
+  if (!browseWindow || !browseWindow->form.Loaded()) {
+    browseWindow = std::make_unique<frmBrowseFolder>(m_state, *this);
+    // Centred on this window, which opens centred on the main window.
+    browseWindow->form.CentreOn(form);
+  }
   m_state.browseFolderTarget = folder.target;
   browseWindow->form.SetCaption(folder.browseCaption);
   // The stored value, not the box the user may have edited; one that is no folder is ignored.

@@ -743,6 +743,7 @@ void frmMain::cmdBrowseFile_Click() {
   base::FileDialogRequest request;
   request.mode = base::FileDialogMode::Open;
   request.title = "Provide Path to .lcd File";
+  request.defaultExtension = "lcd";
   request.filter = "downloaded ASCII hourly files (Climate Data) (*.lcd)|*.lcd";
   std::optional<std::string> chosen = base::ChooseFile(request);
   // The path keeps its case: the file is opened by it.
@@ -753,6 +754,7 @@ void frmMain::mnuFolders_Click() {
   if (!folderWindow || !folderWindow->form.Loaded()) {
     folderWindow = std::make_unique<frmFolders>(state);
     folderWindow->Form_Load();
+    folderWindow->form.CentreOn(form);
   }
   folderWindow->form.Show();
 }
@@ -828,6 +830,7 @@ void frmMain::cmdCreateStationFile_Click() {
   base::FileDialogRequest request;
   request.mode = base::FileDialogMode::Open;
   request.title = "Select yyyymo.zip File for a Year (Any Month)";
+  request.defaultExtension = "zip";
   request.filter = "All Station Monthly Files (*.zip)|*.zip";
   std::optional<std::string> chosen = base::ChooseFile(request);
   // The path keeps its case: the archive is opened by it.
@@ -840,8 +843,10 @@ void frmMain::cmdCreateStationFile_Click() {
     rows = ReadArchiveStationList(archive, stationFile);
   }
   if (!rows) return;
-  if (!stationListWindow || !stationListWindow->form.Loaded())
+  if (!stationListWindow || !stationListWindow->form.Loaded()) {
     stationListWindow = std::make_unique<frmCreateStationFile>();
+    stationListWindow->form.CentreOn(form);
+  }
   stationListWindow->ShowStations(stationFile, *rows);
 }
 

@@ -7,7 +7,7 @@
 #include "metdata/builder/SourceLines.h"
 #include "metdata/finder/FinderText.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/TextFile.h"
+#include "platform/base/ReplacementFile.h"
 
 namespace wendlor {
 
@@ -97,7 +97,7 @@ double PressureBetween(double p, double c, double r, double span) {
 
 class Filler {
  public:
-  Filler(MetModel mode, std::string twoDigitYear, const base::Array1<int>& cumulativeDays, base::LineFileWriter& out)
+  Filler(MetModel mode, std::string twoDigitYear, const base::Array1<int>& cumulativeDays, base::StreamedLineFile& out)
       : m_mode(mode), m_yy(std::move(twoDigitYear)), m_cumulativeDays(cumulativeDays), m_out(out) {}
 
   size_t Count() const { return m_mode == MetModel::W2 ? 7 : 8; }
@@ -131,7 +131,7 @@ class Filler {
   MetModel m_mode;
   std::string m_yy;
   const base::Array1<int>& m_cumulativeDays;
-  base::LineFileWriter& m_out;
+  base::StreamedLineFile& m_out;
 };
 
 BuildError FillError(BuildErrorKind kind, const std::string& description, const std::string& inputPath,
@@ -145,14 +145,19 @@ BuildError FillError(BuildErrorKind kind, const std::string& description, const 
 
 }  // namespace
 
-base::Result<long, BuildErrorKind> FillEveryHour(const std::string& inputPath, const std::string& outputPath,
+std::string LeftOutWarning(long leftOut) {
+  return std::to_string(leftOut) + (leftOut == 1 ? " observation was" : " observations were") +
+         " left out of the every-hour file: each lies before the observation above it.";
+}
+
+base::Result<FillOutcome, BuildErrorKind> FillEveryHour(const std::string& inputPath, const std::string& outputPath,
                                                  MetModel mode, const base::Array1<int>& cumulativeDays) {
   IntermediateReader in(inputPath);
   auto fail = [&](BuildErrorKind kind, const std::string& description = "") {
     return FillError(kind, description.empty() ? ErrorDescription(kind) : description, inputPath, in.LastLine());
   };
   if (!in.IsOpen()) return fail(BuildErrorKind::FileNotFound);
-  base::LineFileWriter out(outputPath);
+  base::StreamedLineFile out(outputPath);
 
   std::string line;
   size_t headLines = mode == MetModel::W2 ? 3 : 1;
@@ -183,19 +188,23 @@ base::Result<long, BuildErrorKind> FillEveryHour(const std::string& inputPath, c
   if (std::fabs(h0 - std::floor(h0)) < 0.001)
     if (auto written = filler.Write(previous); !written) return fail(written.error().kind, written.error().message);
 
-  long count = 0;
+  FillOutcome outcome;
   for (;;) {
     auto next = readSet(current);
     if (!next) return next.error();
     if (!next.value()) break;
     double d1 = current[0];
+    if (d1 < d0) {
+      ++outcome.leftOut;
+      continue;
+    }
     for (int i = static_cast<int>(std::floor(h0)) + 1; i <= kLastHour; ++i) {
       double t = std::floor(d0) + i / 24.0;
       if (t > d1) break;
       if (t > d0 && t <= d1 && (mode == MetModel::Rqual || t >= 1)) {
         if (auto written = filler.Write(filler.Interpolate(previous, current, t)); !written)
           return fail(written.error().kind, written.error().message);
-        ++count;
+        ++outcome.count;
       }
     }
     previous = current;
@@ -204,7 +213,7 @@ base::Result<long, BuildErrorKind> FillEveryHour(const std::string& inputPath, c
   }
   if (auto committed = out.Commit(); !committed)
     return BuildError{BuildErrorKind::CannotWrite, committed.error().message, outputPath};
-  return count;
+  return outcome;
 }
 
 }  // namespace wendlor

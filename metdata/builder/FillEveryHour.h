@@ -11,10 +11,18 @@
 
 namespace wendlor {
 
-// Writes outputPath (replacing an old file of that name only when the fill succeeds) and returns
-// the number of interpolated lines. RQUAL stamps take their year from the two characters before
+struct FillOutcome {
+  long count = 0;    // interpolated lines
+  long leftOut = 0;  // observations earlier than the one before them, which would refill the hours
+};
+
+// Writes outputPath as it goes (replacing an old file of that name only when the fill succeeds).
+// An observation earlier than the one before it is left out and counted: filling from it would
+// write every hour back to it again. RQUAL stamps take their year from the two characters before
 // the output's ".rim". A failure gives FillFailed with the fill's whole message.
-base::Result<long, BuildErrorKind> FillEveryHour(const std::string& inputPath, const std::string& outputPath,
+base::Result<FillOutcome, BuildErrorKind> FillEveryHour(const std::string& inputPath, const std::string& outputPath,
                                                  MetModel mode, const base::Array1<int>& cumulativeDays);
+// The warning shown after a fill that left observations out.
+std::string LeftOutWarning(long leftOut);
 
 }  // namespace wendlor

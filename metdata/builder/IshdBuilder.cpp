@@ -128,19 +128,20 @@ std::string IshdTitle(std::string_view stationRow, const std::string& year, doub
 
 base::Result<std::string, BuildErrorKind> ReadIshdHeadLine(const std::string& textPath) {
   SourceLines lines;
-  if (!lines.Open(textPath)) return MakeBuildError(BuildErrorKind::FileNotFound, textPath);
+  if (!lines.Open(textPath)) return lines.Failure(textPath);
   std::string_view line;
   if (!lines.Next(line)) return MakeBuildError(BuildErrorKind::InputPastEnd, textPath);
   return std::string(line);
 }
 
-base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(const std::string& textPath, const std::string& year,
+base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(const std::string& textPath, const std::string& sourceName,
+                                                           const std::string& year,
                                                            double shiftHours, const std::string& title,
                                                            const MetFileNames& names, const BuildSettings& settings) {
   SourceLines lines;
-  if (!lines.Open(textPath)) return MakeBuildError(BuildErrorKind::FileNotFound, textPath);
+  if (!lines.Open(textPath)) return lines.Failure("in file " + sourceName);
   std::string_view line;
-  if (!lines.Next(line)) return MakeBuildError(BuildErrorKind::InputPastEnd, textPath);
+  if (!lines.Next(line)) return MakeBuildError(BuildErrorKind::InputPastEnd, "in file " + sourceName);
   const IshdColumns standard = IshdColumnsFromHeadLine(line);
   IshdColumns shifted = standard;
   for (SourceColumn IshdColumns::*field :
@@ -149,7 +150,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(const std::string& te
 
   MetTables tables = BuildMetTables();
   if (settings.status) settings.status("Building output file...");
-  MetFileWriter writer(settings, tables, names, title);
+  MetFileWriter writer(MetBuilder::Ishd, settings, tables, names, title);
   if (settings.status) settings.status("read loop...");
   bool rqual = settings.model == MetModel::Rqual;
   BuildOutcome outcome;
@@ -170,17 +171,33 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(const std::string& te
     // Other years' lines are passed over uncounted, so the share skipped is the chosen year's.
     if (TrimmedView(recordYear) != year) continue;
     ++c.read;
-    std::string where = textPath + ", line " + std::to_string(lineNumber);
+    // A field that should hold a number and does not stops the build, naming it.
+    const char* badField = nullptr;
+    SourceColumn badColumn;
+    auto number = [&](const char* name, const SourceColumn& column, std::string_view text, double& value) {
+      if (Number(text, value)) return true;
+      badField = name;
+      badColumn = column;
+      return false;
+    };
+    auto mismatch = [&] {
+      return MakeBuildError(BuildErrorKind::TypeMismatch, SourcePlace(sourceName, lineNumber, badField, badColumn));
+    };
     double yearValue, month, day, hour, minute;
-    if (!Number(recordYear, yearValue) || !Number(col.month.Of(line), month) || !Number(col.day.Of(line), day) ||
-        !Number(col.hour.Of(line), hour) || !Number(col.minute.Of(line), minute))
-      return MakeBuildError(BuildErrorKind::TypeMismatch, where);
-    int monthNumber = static_cast<int>(month);
+    if (!number("year", col.year, recordYear, yearValue) || !number("month", col.month, col.month.Of(line), month) ||
+        !number("day", col.day, col.day.Of(line), day) || !number("hour", col.hour, col.hour.Of(line), hour) ||
+        !number("minute", col.minute, col.minute.Of(line), minute))
+      return mismatch();
+    int32_t monthNumber = 0, yearNumber = 0;
+    if (!base::ToInt32(month, monthNumber))
+      return MakeBuildError(BuildErrorKind::Overflow, SourcePlace(sourceName, lineNumber, "month", col.month));
+    if (!base::ToInt32(yearValue, yearNumber))
+      return MakeBuildError(BuildErrorKind::Overflow, SourcePlace(sourceName, lineNumber, "year", col.year));
     if (monthNumber != month || monthNumber < 1 || monthNumber > 12)
-      return MakeBuildError(BuildErrorKind::SubscriptOutOfRange, where);
+      return MakeBuildError(BuildErrorKind::SubscriptOutOfRange, SourcePlace(sourceName, lineNumber, "month", col.month));
     Observation o;
     o.month = monthNumber;
-    o.julianDay = GetDay(static_cast<int>(yearValue), monthNumber, day, hour, minute, tables.cumulativeDays);
+    o.julianDay = GetDay(yearNumber, monthNumber, day, hour, minute, tables.cumulativeDays);
     if (auto warning = GetDayRangeMessage(o.julianDay)) outcome.warnings.push_back(*warning);
     o.julianDay += shiftHours / 24;
 
@@ -204,9 +221,11 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(const std::string& te
     if (pressure == "******") pressure = "-999";
     if (precip == "*****" || precip == " ****") precip = "0";
     double t, d, s, w, p = 0, r;
-    if (!Number(temperature, t) || !Number(dewPoint, d) || !Number(windSpeed, s) || !Number(direction, w) ||
-        (rqual && !Number(pressure, p)) || !Number(precip, r))
-      return MakeBuildError(BuildErrorKind::TypeMismatch, where);
+    if (!number("temperature", col.temperature, temperature, t) || !number("dew point", col.dewPoint, dewPoint, d) ||
+        !number("wind speed", col.windSpeed, windSpeed, s) ||
+        !number("wind direction", col.windDirection, direction, w) ||
+        (rqual && !number("pressure", col.pressure, pressure, p)) || !number("precipitation", col.precip, precip, r))
+      return mismatch();
     o.airTemp = (t - 32) / 1.8;
     o.dewPoint = (d - 32) / 1.8;
     o.windSpeed = s * 0.44704;
@@ -216,7 +235,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(const std::string& te
     o.cloudTenths = CloudTenths(sky);
     if (auto added = writer.Add(o); !added) return added.error();
   }
-  return writer.Complete(std::move(outcome), lines.ReadFailed(), textPath);
+  return writer.Complete(std::move(outcome), lines, sourceName);
 }
 
 }  // namespace wendlor

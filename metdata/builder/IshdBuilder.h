@@ -44,8 +44,10 @@ std::string IshdTitle(std::string_view stationRow, const std::string& year, doub
 base::Result<std::string, BuildErrorKind> ReadIshdHeadLine(const std::string& textPath);
 
 // Reads the records after the head line; only those of year are written and counted. A value field
-// that does not hold a number stops the build (TypeMismatch), as does a month outside 1 to 12.
-base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(const std::string& textPath, const std::string& year,
+// that does not hold a number stops the build (TypeMismatch), as does a month outside 1 to 12; the
+// error names sourceName (the archive and its entry), the line and the field.
+base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(const std::string& textPath, const std::string& sourceName,
+                                                           const std::string& year,
                                                            double shiftHours, const std::string& title,
                                                            const MetFileNames& names, const BuildSettings& settings);
 

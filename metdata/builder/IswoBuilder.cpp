@@ -15,24 +15,33 @@ struct IswoRecord {
   double year, month, day, hour, minute, iwdir, iwspd, iskc, idbt, idpt, ipresl;
 };
 
-// Every field as a number; false when one does not hold a number.
-bool ReadRecord(std::string_view line, IswoRecord& r) {
-  struct Field {
-    SourceColumn column;
-    double IswoRecord::*value;
-  };
-  static constexpr Field kFields[] = {
-      {kYear, &IswoRecord::year},          {kMonth, &IswoRecord::month},     {kDay, &IswoRecord::day},
-      {kHour, &IswoRecord::hour},          {kMinute, &IswoRecord::minute},   {kWindDirection, &IswoRecord::iwdir},
-      {kWindSpeed, &IswoRecord::iwspd},    {kSkyCover, &IswoRecord::iskc},   {kDryBulb, &IswoRecord::idbt},
-      {kDewPoint, &IswoRecord::idpt},      {kPressure, &IswoRecord::ipresl},
-  };
-  for (const Field& f : kFields) {
+struct IswoField {
+  const char* name;
+  SourceColumn column;
+  double IswoRecord::*value;
+};
+constexpr IswoField kFields[] = {
+    {"year", kYear, &IswoRecord::year},
+    {"month", kMonth, &IswoRecord::month},
+    {"day", kDay, &IswoRecord::day},
+    {"hour", kHour, &IswoRecord::hour},
+    {"minute", kMinute, &IswoRecord::minute},
+    {"wind direction", kWindDirection, &IswoRecord::iwdir},
+    {"wind speed", kWindSpeed, &IswoRecord::iwspd},
+    {"sky cover", kSkyCover, &IswoRecord::iskc},
+    {"dry-bulb temperature", kDryBulb, &IswoRecord::idbt},
+    {"dew-point temperature", kDewPoint, &IswoRecord::idpt},
+    {"pressure", kPressure, &IswoRecord::ipresl},
+};
+
+// Every field as a number; the first field that does not hold one, or nullptr.
+const IswoField* ReadRecord(std::string_view line, IswoRecord& r) {
+  for (const IswoField& f : kFields) {
     std::string_view text = f.column.Of(line);
-    if (!base::IsNumberText(text)) return false;
+    if (!base::IsNumberText(text)) return &f;
     r.*f.value = base::ReadNumber(text);
   }
-  return true;
+  return nullptr;
 }
 
 }  // namespace
@@ -41,12 +50,13 @@ std::string IswoTitle(std::string_view stationRow, const std::string& unpackedPa
   return "ISWO " + StationText(stationRow) + " YEAR=" + LastChars(base::FileNameOf(unpackedPath), 2);
 }
 
-base::Result<BuildOutcome, BuildErrorKind> ConvertIswoFile(const std::string& unpackedPath, const std::string& title,
+base::Result<BuildOutcome, BuildErrorKind> ConvertIswoFile(const std::string& unpackedPath,
+                                                           const std::string& sourceName, const std::string& title,
                                                            const MetFileNames& names, const BuildSettings& settings) {
   SourceLines lines;
-  if (!lines.Open(unpackedPath)) return MakeBuildError(BuildErrorKind::FileNotFound, unpackedPath);
+  if (!lines.Open(unpackedPath)) return lines.Failure("in file " + sourceName);
   MetTables tables = BuildMetTables();
-  MetFileWriter writer(settings, tables, names, title);
+  MetFileWriter writer(MetBuilder::Iswo, settings, tables, names, title);
   if (settings.status) settings.status("Building output file...");
   bool w2 = settings.model == MetModel::W2;
   BuildOutcome outcome;
@@ -54,9 +64,9 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIswoFile(const std::string& un
   std::string_view line;
   while (lines.Next(line)) {
     ++c.read;
-    std::string where = unpackedPath + ", line " + std::to_string(c.read);
     IswoRecord r{};
-    if (!ReadRecord(line, r)) return MakeBuildError(BuildErrorKind::TypeMismatch, where);
+    if (const IswoField* bad = ReadRecord(line, r))
+      return MakeBuildError(BuildErrorKind::TypeMismatch, SourcePlace(sourceName, c.read, bad->name, bad->column));
     if (r.idbt > 9000) ++c.dbt;
     else if (r.idpt > 9000) ++c.dpt;
     else if (r.iwspd > 9000) ++c.wspd;
@@ -64,12 +74,16 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIswoFile(const std::string& un
     else if (w2 && r.iwdir > 360) ++c.wdir;
     else if (!w2 && r.ipresl > 90000) ++c.pres;
     else {
-      int month = static_cast<int>(r.month);
+      int32_t month = 0, year = 0;
+      if (!base::ToInt32(r.month, month))
+        return MakeBuildError(BuildErrorKind::Overflow, SourcePlace(sourceName, c.read, "month", kMonth));
+      if (!base::ToInt32(r.year, year))
+        return MakeBuildError(BuildErrorKind::Overflow, SourcePlace(sourceName, c.read, "year", kYear));
       if (month != r.month || month < 1 || month > 12)
-        return MakeBuildError(BuildErrorKind::SubscriptOutOfRange, where);
+        return MakeBuildError(BuildErrorKind::SubscriptOutOfRange, SourcePlace(sourceName, c.read, "month", kMonth));
       Observation o;
       o.month = month;
-      o.julianDay = GetDay(static_cast<int>(r.year), month, r.day, r.hour, r.minute, tables.cumulativeDays);
+      o.julianDay = GetDay(year, month, r.day, r.hour, r.minute, tables.cumulativeDays);
       if (auto warning = GetDayRangeMessage(o.julianDay)) outcome.warnings.push_back(*warning);
       o.airTemp = r.idbt / 10 - 273.2;
       o.dewPoint = r.idpt / 10 - 273.2;
@@ -81,7 +95,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertIswoFile(const std::string& un
       if (auto added = writer.Add(o); !added) return added.error();
     }
   }
-  return writer.Complete(std::move(outcome), lines.ReadFailed(), unpackedPath);
+  return writer.Complete(std::move(outcome), lines, sourceName);
 }
 
 }  // namespace wendlor

@@ -33,8 +33,8 @@ bool IsMonthLine(std::string_view line) { return line.find("onth:") != std::stri
 // Month in columns 8-9, year in 11-14, the format word after column 36.
 base::Result<MonthLine, BuildErrorKind> ReadMonthLine(std::string_view line, const std::string& where) {
   MonthLine m;
-  m.month = static_cast<int>(base::ReadNumber(base::Mid(line, 8, 2)));
-  m.year = static_cast<int>(base::ReadNumber(base::Mid(line, 11, 4)));
+  if (!base::ReadInt32(base::Mid(line, 8, 2), m.month) || !base::ReadInt32(base::Mid(line, 11, 4), m.year))
+    return MakeBuildError(BuildErrorKind::Overflow, where);
   std::string format = base::Trim(base::Mid(line, 37));
   if (format == "LCD") m.fields = &kLcd;
   else if (format == "QCLCD") m.fields = &kQclcd;
@@ -83,27 +83,33 @@ MetFileNames LcdFileNames(const std::string& outputFolder, const std::string& cl
 }
 
 base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& stationFile, std::string_view staCode,
-                                                          const BuildSettings& settings,
-                                                          const std::function<void(const std::string&)>& notice) {
+                                                          const BuildSettings& settings) {
   SourceLines lines;
-  if (!lines.Open(stationFile)) return MakeBuildError(BuildErrorKind::FileNotFound, stationFile);
+  if (!lines.Open(stationFile)) return lines.Failure("in file " + stationFile);
   std::string_view line;
+  long lineNumber = 0;
+  auto next = [&] {
+    bool read = lines.Next(line);
+    lineNumber += read ? 1 : 0;
+    return read;
+  };
   bool found = false;
-  while (!found && lines.Next(line)) found = !base::Trim(line).empty();
-  if (!found) return MakeBuildError(BuildErrorKind::InputPastEnd, stationFile);
+  while (!found && next()) found = !base::Trim(line).empty();
+  if (!found) return MakeBuildError(BuildErrorKind::InputPastEnd, "in file " + stationFile);
   if (!IsMonthLine(line))
-    return BuildError{BuildErrorKind::TypeMismatch, "The first line is not a month line", stationFile};
-  auto month = ReadMonthLine(line, stationFile);
+    return BuildError{BuildErrorKind::TypeMismatch, "The first line is not a month line",
+                      SourcePlace(stationFile, lineNumber)};
+  auto month = ReadMonthLine(line, SourcePlace(stationFile, lineNumber));
   if (!month) return month.error();
   std::string year = std::to_string(month->year);
   std::string name;
-  if (lines.Next(line)) {
+  if (next()) {
     size_t colon = line.find(':');
     if (colon != std::string_view::npos) name = base::Trim(line.substr(std::min(line.size(), colon + 2)));
   }
   std::string cleaned = CleanLcdStationName(name);
   MetTables tables = BuildMetTables();
-  MetFileWriter writer(settings, tables, LcdFileNames(settings.outputFolder, cleaned, year, staCode),
+  MetFileWriter writer(MetBuilder::Lcd, settings, tables, LcdFileNames(settings.outputFolder, cleaned, year, staCode),
                        "NCDC  " + cleaned + " YEAR=" + year);
   if (settings.status) settings.status("Building output file...");
   bool w2 = settings.model == MetModel::W2;
@@ -111,10 +117,14 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& sta
   Carried c;
   base::Array1<std::string> fields(kMaxFields);
   bool nameLineNext = false;
-  while (lines.Next(line)) {
+  long badSpeeds = 0, firstBadSpeedLine = 0;
+  std::string firstBadSpeed;
+  // The last date written, to tell data that end before the year does.
+  int32_t lastYear = 0, lastMonth = 0, lastDay = 0;
+  while (next()) {
     if (base::Trim(line).empty()) continue;
     if (IsMonthLine(line)) {
-      month = ReadMonthLine(line, stationFile);
+      month = ReadMonthLine(line, SourcePlace(stationFile, lineNumber));
       if (!month) return month.error();
       nameLineNext = true;
       continue;
@@ -139,7 +149,10 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& sta
     std::string precip = base::Trim(fields[f.precip]);
     if (IsMissing(c.direction) || IsMissing(speed)) continue;
     if (!base::IsNumberText(speed)) {
-      if (notice) notice("non-numeric windspeed = " + msgBreak + speed + msgBreak + "skipping this record");
+      if (badSpeeds++ == 0) {
+        firstBadSpeed = speed;
+        firstBadSpeedLine = lineNumber;
+      }
       continue;
     }
     if (IsMissing(dryBulb) || IsMissing(dewPoint) || IsMissing(sky)) continue;
@@ -167,8 +180,22 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& sta
     c.cloud = CloudFromSky(sky, c.cloud);
     o.cloudTenths = c.cloud;
     if (auto added = writer.Add(o); !added) return added.error();
+    lastYear = month->year;
+    lastMonth = month->month;
+    // A day beyond any month still ends the data before the year's last day.
+    if (!base::ReadInt32(fields[1], lastDay)) lastDay = 0;
   }
-  return writer.Complete(std::move(outcome), lines.ReadFailed(), stationFile);
+  // One box for all such lines: a file of another layout has one on every line.
+  if (badSpeeds > 0)
+    outcome.warnings.push_back("non-numeric windspeed = " + msgBreak + firstBadSpeed + msgBreak +
+                               "skipping this record" + msgBreak + std::to_string(badSpeeds) +
+                               (badSpeeds == 1 ? " line" : " lines") + " skipped so, the first " +
+                               SourcePlace(stationFile, firstBadSpeedLine) + ".");
+  if (lastYear != 0 && (lastMonth < 12 || lastDay < 31))
+    outcome.warnings.push_back("The data of " + stationFile + " end on " + base::FormatPattern(lastMonth, "00") +
+                               "/" + base::FormatPattern(lastDay, "00") + "/" + std::to_string(lastYear) +
+                               ", before the last day of the year: the met file ends there.");
+  return writer.Complete(std::move(outcome), lines, stationFile);
 }
 
 }  // namespace wendlor

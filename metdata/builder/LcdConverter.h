@@ -2,7 +2,6 @@
 // The LCD road's second half: a station file of monthly blocks (month line, name line, the
 // station's hourly lines of that month, in the older LCD or the quality-controlled layout) becomes
 // a W2 or RQUAL met file.
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,9 +19,9 @@ MetFileNames LcdFileNames(const std::string& outputFolder, const std::string& cl
 
 // Converts the station file. The names come from its first month and name lines; a first line that
 // is not a month line or an unknown format word is refused (InputPastEnd for a file with no line).
-// Each line whose wind speed is not a number is dropped after its text goes to notice.
+// Lines whose wind speed is not a number are dropped and told in one warning, with their count and
+// the first one's line; data that end before the last day of the year are told in another.
 base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& stationFile, std::string_view staCode,
-                                                          const BuildSettings& settings,
-                                                          const std::function<void(const std::string&)>& notice);
+                                                          const BuildSettings& settings);
 
 }  // namespace wendlor

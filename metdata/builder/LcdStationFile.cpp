@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "metdata/builder/SourceLines.h"
 #include "platform/base/Numbers.h"
@@ -83,8 +84,8 @@ std::string LcdMonthLine(std::string_view yyyymm, bool qclcd) {
   return base::PadRight(month, 28) + "Format:," + (qclcd ? "QCLCD" : "LCD");
 }
 
-base::Result<std::string, LcdFileErrorKind> CollectLcdStationFile(const LcdCollectRequest& request,
-                                                                  const LcdExtractor& extract) {
+base::Result<LcdCollected, LcdFileErrorKind> CollectLcdStationFile(const LcdCollectRequest& request,
+                                                                   const LcdExtractor& extract) {
   // Taken in the order of their lower-case names, which begin with the year and month.
   std::vector<std::string> archives = base::ListFiles(request.folder, request.year + "*.zip");
   if (archives.empty())
@@ -97,43 +98,52 @@ base::Result<std::string, LcdFileErrorKind> CollectLcdStationFile(const LcdColle
   std::string stationFile = base::JoinPath(request.folder, kLcdStationFile);
   base::LineFileWriter out(stationFile);
   std::vector<std::string> extracted;
-  auto collect = [&]() -> base::Result<bool, LcdFileErrorKind> {
-    bool found = false;
-    for (const std::string& name : archives) {
-      std::string archive = base::JoinPath(request.folder, name), yyyymm = base::ToLower(name.substr(0, 6));
-      bool qc = IsQclcdArchive(name);
-      std::string suffix = qc ? ".linebreaks.txt" : ".txt";
-      auto daily = ExtractEntry(extract, archive, request.folder, yyyymm + "daily" + suffix, extracted);
-      if (!daily) return daily.error();
-      status("checking for station " + request.key + " in daily file:  " + yyyymm);
-      auto reported = StationInFile(daily.value(), request.key);
-      if (!reported) return reported.error();
-      if (!reported.value()) continue;
-      found = true;
-      status("unzipping hourly file for month:  " + yyyymm);
-      auto hourly = ExtractEntry(extract, archive, request.folder, yyyymm + "hourly" + suffix, extracted);
-      if (!hourly) return hourly.error();
-      out.Line(LcdMonthLine(yyyymm, qc));
-      out.Line("Station Name:," + request.stationName);
-      status((qc ? "reading hourly QC file for month:  " : "reading hourly file for month:  ") + yyyymm);
-      if (auto copied = CopyStationBlock(hourly.value(), request.key, out); !copied) return copied.error();
-    }
-    return found;
+  LcdCollected collected{stationFile, {}};
+  std::optional<LcdFileError> firstFailure;
+  // One month's archive; a failure before its block is written leaves the month out.
+  auto collectMonth = [&](const std::string& name) -> base::Result<bool, LcdFileErrorKind> {
+    std::string archive = base::JoinPath(request.folder, name), yyyymm = base::ToLower(name.substr(0, 6));
+    bool qc = IsQclcdArchive(name);
+    std::string suffix = qc ? ".linebreaks.txt" : ".txt";
+    auto daily = ExtractEntry(extract, archive, request.folder, yyyymm + "daily" + suffix, extracted);
+    if (!daily) return daily.error();
+    status("checking for station " + request.key + " in daily file:  " + yyyymm);
+    auto reported = StationInFile(daily.value(), request.key);
+    if (!reported) return reported.error();
+    if (!reported.value()) return false;
+    status("unzipping hourly file for month:  " + yyyymm);
+    auto hourly = ExtractEntry(extract, archive, request.folder, yyyymm + "hourly" + suffix, extracted);
+    if (!hourly) return hourly.error();
+    out.Line(LcdMonthLine(yyyymm, qc));
+    out.Line("Station Name:," + request.stationName);
+    status((qc ? "reading hourly QC file for month:  " : "reading hourly file for month:  ") + yyyymm);
+    if (auto copied = CopyStationBlock(hourly.value(), request.key, out); !copied) return copied.error();
+    return true;
   };
-  auto found = collect();
+  bool found = false;
+  for (const std::string& name : archives) {
+    auto month = collectMonth(name);
+    if (month) {
+      found = found || month.value();
+      continue;
+    }
+    if (!firstFailure) firstFailure = month.error();
+    collected.warnings.push_back("The month " + base::Mid(name, 5, 2) + "/" + base::Mid(name, 1, 4) +
+                                 " is left out of the station file: " + month.error().message);
+  }
   if (request.deleteExtracted && !extracted.empty()) {
     status("deleting " + std::to_string(extracted.size()) + " temporary files:  " + request.year + "*.txt");
     for (const std::string& path : extracted) ::unlink(path.c_str());
   }
   status("");
-  if (!found) return found.error();
+  if (!found && firstFailure) return *firstFailure;
   if (auto committed = out.Commit(); !committed)
     return Fail(LcdFileErrorKind::CannotWrite, committed.error().message, stationFile);
-  if (!found.value())
+  if (!found)
     return Fail(LcdFileErrorKind::NoData,
                 "No data found for station " + request.key + " in year " + archives.front().substr(0, 4),
                 stationFile);
-  return stationFile;
+  return collected;
 }
 
 }  // namespace wendlor

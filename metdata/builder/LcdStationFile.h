@@ -36,10 +36,17 @@ struct LcdCollectRequest {
   std::function<void(const std::string&)> status;
 };
 
+// The station file written, and one warning per month whose archive could not be read.
+struct LcdCollected {
+  std::string path;
+  std::vector<std::string> warnings;
+};
+
 // Writes the station file in the source folder from the year's archives, taken in name order, and
-// returns its path. NoData leaves an empty station file; the entries this run extracted are
-// deleted when asked, also after a failure.
-base::Result<std::string, LcdFileErrorKind> CollectLcdStationFile(const LcdCollectRequest& request,
-                                                                  const LcdExtractor& extract);
+// returns its path. A month whose archive cannot be read is left out with a warning naming it, so
+// the months read are kept; when no month was read its failure is the result. NoData leaves an
+// empty station file; the entries this run extracted are deleted when asked, also after a failure.
+base::Result<LcdCollected, LcdFileErrorKind> CollectLcdStationFile(const LcdCollectRequest& request,
+                                                                   const LcdExtractor& extract);
 
 }  // namespace wendlor

@@ -46,7 +46,8 @@ std::optional<std::string> GetDayRangeMessage(double julianDay) {
 }
 
 int StampFullYear(const std::string& twoDigitYear) {
-  int yy = static_cast<int>(base::ReadNumber(twoDigitYear));
+  int32_t yy = 0;
+  base::ReadInt32(twoDigitYear, yy);  // two characters always hold an integer's number
   return yy < 40 ? 2000 + yy : 1900 + yy;
 }
 

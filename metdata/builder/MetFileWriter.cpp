@@ -7,9 +7,10 @@
 
 namespace wendlor {
 
-MetFileWriter::MetFileWriter(const BuildSettings& settings, const MetTables& tables, MetFileNames names,
-                             const std::string& title)
-    : m_settings(settings),
+MetFileWriter::MetFileWriter(MetBuilder builder, const BuildSettings& settings, const MetTables& tables,
+                             MetFileNames names, const std::string& title)
+    : m_builder(builder),
+      m_settings(settings),
       m_tables(tables),
       m_names(std::move(names)),
       m_fills(FillsEveryHour(settings)),
@@ -26,14 +27,16 @@ base::Status<BuildErrorKind> MetFileWriter::Add(const Observation& o) {
     double solar = SolarRadiation(o.julianDay, o.month, m_tables.equationOfTime, m_tables.lossFraction,
                                   m_tables.factor, m_settings.latitude, m_settings.longitude, o.cloudTenths);
     line = RqualIntermediateLine(
-        {o.julianDay, o.cloudTenths / 10, o.airTemp, o.dewPoint, o.pressure, o.windSpeed, solar, o.precip});
+        {o.julianDay, o.cloudTenths / 10, o.airTemp, o.dewPoint, o.pressure, o.windSpeed, solar, o.precip},
+        m_builder);
   }
   if (!line) return line.error();
   m_out.Line(line.value());
+  ++m_written;
   return {};
 }
 
-base::Result<std::string, BuildErrorKind> MetFileWriter::Finish() {
+base::Result<std::string, BuildErrorKind> MetFileWriter::Finish(std::vector<std::string>& warnings) {
   if (auto committed = m_out.Commit(); !committed)
     return BuildError{BuildErrorKind::CannotWrite, committed.error().message, m_outputPath};
   if (!m_fills) return m_outputPath;
@@ -43,13 +46,18 @@ base::Result<std::string, BuildErrorKind> MetFileWriter::Finish() {
   auto filled = FillEveryHour(m_outputPath, result, m_settings.model, m_tables.cumulativeDays);
   ::unlink(m_outputPath.c_str());
   if (!filled) return filled.error();
+  if (filled->leftOut > 0) warnings.push_back(LeftOutWarning(filled->leftOut));
   return result;
 }
 
-base::Result<BuildOutcome, BuildErrorKind> MetFileWriter::Complete(BuildOutcome outcome, bool readFailed,
+base::Result<BuildOutcome, BuildErrorKind> MetFileWriter::Complete(BuildOutcome outcome, const SourceLines& source,
                                                                    const std::string& sourcePath) {
-  if (readFailed) return MakeBuildError(BuildErrorKind::ReadFailed, sourcePath);
-  auto result = Finish();
+  if (source.ReadFailed()) return source.Failure("in file " + sourcePath);
+  if (m_fills && m_written == 0)
+    return BuildError{BuildErrorKind::InputPastEnd,
+                      ErrorDescription(BuildErrorKind::InputPastEnd) + ": no observation to write",
+                      "in file " + sourcePath};
+  auto result = Finish(outcome.warnings);
   if (!result) return result.error();
   outcome.resultPath = result.value();
   return outcome;

@@ -7,6 +7,7 @@
 #include "metdata/builder/BuildError.h"
 #include "metdata/builder/MetCalendar.h"
 #include "metdata/builder/MetFormats.h"
+#include "metdata/builder/SourceLines.h"
 #include "platform/base/Result.h"
 #include "platform/base/TextFile.h"
 
@@ -44,26 +45,31 @@ struct BuildOutcome {
 
 class MetFileWriter {
  public:
-  MetFileWriter(const BuildSettings& settings, const MetTables& tables, MetFileNames names, const std::string& title);
+  MetFileWriter(MetBuilder builder, const BuildSettings& settings, const MetTables& tables, MetFileNames names,
+                const std::string& title);
   bool Fills() const { return m_fills; }
   // The file the records go to: the intermediate file when the fill follows, else the met file.
   const std::string& OutputPath() const { return m_outputPath; }
   base::Status<BuildErrorKind> Add(const Observation& o);
   // Puts the written file in place and, when asked, fills it on every hour into the result (the
   // intermediate file is removed either way). Returns the result's path.
-  base::Result<std::string, BuildErrorKind> Finish();
+  // A fill's warning goes to warnings.
+  base::Result<std::string, BuildErrorKind> Finish(std::vector<std::string>& warnings);
   // The end of a conversion that read its source to the end (or failed reading it at sourcePath):
-  // Finish, and the outcome with the result's path.
-  base::Result<BuildOutcome, BuildErrorKind> Complete(BuildOutcome outcome, bool readFailed,
+  // Finish, and the outcome with the result's path. A source that gave no observation to fill is
+  // refused naming it, not the intermediate file that the fill would find empty.
+  base::Result<BuildOutcome, BuildErrorKind> Complete(BuildOutcome outcome, const SourceLines& source,
                                                       const std::string& sourcePath);
 
  private:
+  MetBuilder m_builder;
   const BuildSettings& m_settings;
   const MetTables& m_tables;
   MetFileNames m_names;
   bool m_fills;
   std::string m_outputPath;
   base::LineFileWriter m_out;
+  long m_written = 0;
 };
 
 }  // namespace wendlor

@@ -26,6 +26,9 @@ constexpr FieldSpec kW2Fields[] = {{kDayPattern, 8},   {kValuePattern, 8}, {kVal
 constexpr FieldSpec kRqualIntermediateFields[] = {{kDayPattern, 8},   {kValuePattern, 8}, {kValuePattern, 8},
                                                   {kValuePattern, 8}, {kTwoDecimals, 8},  {kValuePattern, 8},
                                                   {kTwoDecimals, 8},  {kTwoDecimals, 16}};
+constexpr FieldSpec kLcdRqualIntermediateFields[] = {{kDayPattern, 8},   {kValuePattern, 8}, {kValuePattern, 8},
+                                                     {kValuePattern, 8}, {kOneDecimal, 8},   {kValuePattern, 8},
+                                                     {kOneDecimal, 8},   {kTwoDecimals, 16}};
 // After the stamp: the values from the cloud cover on.
 constexpr FieldSpec kRqualDataFields[] = {{kValuePattern, 8}, {kValuePattern, 8}, {kValuePattern, 8},
                                           {kOneDecimal, 8},   {kValuePattern, 8}, {kOneDecimal, 8},
@@ -65,9 +68,9 @@ base::Result<std::string, BuildErrorKind> W2DataLine(const W2Values& v) {
   return Fields<7>({}, {v.day, v.airTemp, v.dewPoint, v.windSpeed, v.windDirection, v.cloud, v.precip}, kW2Fields);
 }
 
-base::Result<std::string, BuildErrorKind> RqualIntermediateLine(const RqualValues& v) {
+base::Result<std::string, BuildErrorKind> RqualIntermediateLine(const RqualValues& v, MetBuilder builder) {
   return Fields<8>({}, {v.day, v.cloud, v.airTemp, v.dewPoint, v.pressure, v.windSpeed, v.solar, v.precip},
-                   kRqualIntermediateFields);
+                   builder == MetBuilder::Lcd ? kLcdRqualIntermediateFields : kRqualIntermediateFields);
 }
 
 base::Result<std::string, BuildErrorKind> RqualDataLine(const std::string& stamp, const std::string& hourText,

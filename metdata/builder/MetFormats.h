@@ -11,6 +11,9 @@
 namespace wendlor {
 
 enum class MetModel { W2, Rqual };
+// The builder a file comes from: the RQUAL intermediate file's pressure and solar radiation have
+// two decimals from the ISWO and ISHD builders, one from the LCD builder.
+enum class MetBuilder { Iswo, Ishd, Lcd };
 
 inline const std::string kW2ColumnHead = "     Day  Tair_C  Tdew_C   W_m/s   W_rad     CLD       Precip_mm";
 inline const std::string kRqualColumnHead =
@@ -34,8 +37,9 @@ base::Result<std::string, BuildErrorKind> FormatField(double value, const char* 
 
 // The 64-character W2 data line (also the W2 intermediate line).
 base::Result<std::string, BuildErrorKind> W2DataLine(const W2Values& v);
-// A line of the RQUAL intermediate file: Julian day first, pressure and radiation to two decimals.
-base::Result<std::string, BuildErrorKind> RqualIntermediateLine(const RqualValues& v);
+// A line of the RQUAL intermediate file: Julian day first, pressure and radiation in the builder's
+// pattern.
+base::Result<std::string, BuildErrorKind> RqualIntermediateLine(const RqualValues& v, MetBuilder builder);
 // The 72-character RQUAL data line under the stamp "YYMMDD" and its hour text.
 base::Result<std::string, BuildErrorKind> RqualDataLine(const std::string& stamp, const std::string& hourText,
                                                         const RqualValues& v);

@@ -22,14 +22,43 @@ size_t LineEnd(const std::string& buffer, size_t start) {
 
 }  // namespace
 
+std::string SourcePlace(const std::string& file, long line, std::string_view field, SourceColumn column) {
+  std::string place = "in file " + file + ", line " + std::to_string(line);
+  if (!field.empty()) {
+    place += ", field " + std::string(field);
+    if (column.width > 0)
+      place += " (columns " + std::to_string(column.first) + "-" + std::to_string(column.first + column.width - 1) +
+               ")";
+  }
+  return place;
+}
+
 bool SourceLines::Open(const std::string& path) {
   auto opened = base::OpenForReading(path);
-  if (!opened) return false;
-  m_fd = std::move(opened.value());
   m_buffer.clear();
   m_start = 0;
-  m_eof = m_failed = m_skipLf = false;
+  m_lineNumber = 0;
+  m_eof = m_failed = m_skipLf = m_tooLong = false;
+  if (!opened) {
+    m_openError = opened.error();
+    m_fd = base::FileDescriptor();
+    return false;
+  }
+  m_openError.reset();
+  m_fd = std::move(opened.value());
   return true;
+}
+
+BuildError SourceLines::Failure(const std::string& where) const {
+  if (m_openError && m_openError->kind != base::FileError::NotFound)
+    return {BuildErrorKind::PathAccess, ErrorDescription(BuildErrorKind::PathAccess) + ": " + m_openError->message, where};
+  if (m_openError) return MakeBuildError(BuildErrorKind::FileNotFound, where);
+  if (m_tooLong)
+    return {BuildErrorKind::ReadFailed,
+            "Line " + std::to_string(m_lineNumber + 1) + " is longer than the " + std::to_string(kMaxSourceLine) +
+                " characters a line of a station file may have",
+            where};
+  return MakeBuildError(BuildErrorKind::ReadFailed, where);
 }
 
 // Moves the unread rest to the front and appends the next chunk; false when nothing was added.
@@ -54,6 +83,7 @@ bool SourceLines::Next(std::string_view& line) {
     }
     size_t end = LineEnd(m_buffer, m_start);
     if (end != std::string::npos) {
+      ++m_lineNumber;
       line = std::string_view(m_buffer).substr(m_start, end - m_start);
       if (m_buffer[end] == '\r') {
         if (end + 1 < m_buffer.size()) {
@@ -67,8 +97,13 @@ bool SourceLines::Next(std::string_view& line) {
       }
       return true;
     }
+    if (m_buffer.size() - m_start > kMaxSourceLine) {
+      m_tooLong = m_failed = true;
+      return false;
+    }
     if (!Fill()) {
       if (m_failed || m_start >= m_buffer.size()) return false;
+      ++m_lineNumber;
       line = std::string_view(m_buffer).substr(m_start);
       m_start = m_buffer.size();
       return true;

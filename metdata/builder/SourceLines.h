@@ -1,9 +1,11 @@
 #pragma once
 // The lines of a source file read in chunks, so a station file of any length is never held whole.
 // A line ends at CR LF, LF or a lone CR; a last line without an end counts.
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "metdata/builder/BuildError.h"
 #include "platform/base/FileDescriptor.h"
 
 namespace wendlor {
@@ -18,17 +20,30 @@ struct SourceColumn {
   }
 };
 
+// Where a source value lies, as the builders' messages name it: "in file <file>, line <n>" and,
+// when given, ", field <name> (columns <a>-<b>)".
+std::string SourcePlace(const std::string& file, long line, std::string_view field = {}, SourceColumn column = {});
+
+// Far beyond a line of any station file; a longer one is no source of ours and is not held.
+inline constexpr size_t kMaxSourceLine = size_t(1) << 20;
+
 class SourceLines {
  public:
-  // Opens the file read-only; false (with the file missing or unreadable) leaves nothing open.
+  // Opens the file read-only; false (with the file missing, unreadable or no regular file) leaves
+  // nothing open, and Failure says which.
   bool Open(const std::string& path);
-  // The next line without its end, valid until the next call; false at the end of the file or on a
-  // read error (ReadFailed tells which).
+  // The next line without its end, valid until the next call; false at the end of the file, on a
+  // read error or at a line longer than kMaxSourceLine (ReadFailed tells the two last).
   bool Next(std::string_view& line);
   bool ReadFailed() const { return m_failed; }
+  // Why Open or the reading failed, as the builders report it.
+  BuildError Failure(const std::string& where) const;
 
  private:
   bool Fill();
+  std::optional<base::Error<base::FileError>> m_openError;
+  bool m_tooLong = false;
+  long m_lineNumber = 0;
   base::FileDescriptor m_fd;
   std::string m_buffer;
   size_t m_start = 0;

@@ -19,12 +19,30 @@ void SetField(std::string& field, std::string_view text) { field = base::PadRigh
 
 bool IsBlank(std::string_view text) { return base::Trim(text).empty(); }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// "DDDMMH": degrees right-aligned in three columns (blanks before the digits), two digits of
+// minutes below 60 and a hemisphere letter or blank. Anything else is no position.
+bool IsDegreesMinutes(std::string_view field, double largest) {
+  if (field.size() != 6) return false;
+  size_t k = 0;
+  while (k < 3 && field[k] == ' ') ++k;
+  for (; k < 5; ++k)
+    if (!IsDigit(field[k])) return false;
+  if (field[3] >= '6' || !(IsLetter(field[5]) || field[5] == ' ')) return false;
+  return base::ReadNumber(field.substr(0, 3)) + base::ReadNumber(field.substr(3, 2)) / 60 <= largest;
+}
+
 // Degrees and minutes in "DDDMMH" columns; the hemisphere letter that makes the value negative.
-double ReadDegreesMinutes(std::string_view field, char negativeHemisphere) {
+// A field not in that form gives no text, so the station is left out as one without a position.
+std::string ReadDegreesMinutes(std::string_view field, char negativeHemisphere, double largest) {
+  if (!IsDegreesMinutes(field, largest)) return {};
   double degrees = base::ReadNumber(base::Mid(field, 1, 3));
   double minutes = base::ReadNumber(base::Mid(field, 4, 2));
   double value = degrees + minutes / 60;
-  return base::Mid(field, 6, 1) == std::string(1, negativeHemisphere) ? -value : value;
+  return base::NumberTextTrimmed(base::Mid(field, 6, 1) == std::string(1, negativeHemisphere) ? -value : value);
 }
 
 std::string CataloguePath(const std::string& programFolder, const char* fileName) {
@@ -93,9 +111,7 @@ const IshdColumns& ColumnsOf(IshdLayout layout) {
   return layout == IshdLayout::Decimal ? kDecimalColumns : kThousandthsColumns;
 }
 
-bool IsDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+bool IsDigits(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit); }
 
 // A signed number written as the layout writes positions: "+35417" in thousandths, "+30.183" with
 // a point after its whole degrees.
@@ -107,8 +123,15 @@ bool IsSignedField(std::string_view field, size_t pointAt) {
          IsDigits(digits.substr(pointAt + 1));
 }
 
+// A USAF number: a number other than 0, or, as the list's own notes allow, a letter and five
+// digits ("A00008"); a caption such as "USAF  " is neither.
+bool IsUsafNumber(std::string_view field) {
+  if (base::ReadNumber(field) != 0) return true;
+  return field.size() == 6 && IsLetter(field[0]) && IsDigits(field.substr(1));
+}
+
 std::optional<IshdLayout> LayoutOfStationLine(std::string_view line) {
-  if (base::ReadNumber(base::Mid(line, 1, 6)) == 0) return std::nullopt;
+  if (!IsUsafNumber(base::Mid(line, 1, 6))) return std::nullopt;
   if (IsSignedField(base::Mid(line, 58, 7), 2) && IsSignedField(base::Mid(line, 66, 8), 3))
     return IshdLayout::Decimal;
   if (IsSignedField(base::Mid(line, 59, 6), 0) && IsSignedField(base::Mid(line, 66, 7), 0))
@@ -118,8 +141,7 @@ std::optional<IshdLayout> LayoutOfStationLine(std::string_view line) {
 
 bool IsStateCode(std::string_view text) {
   std::string code = base::Trim(text);
-  auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-  return code.size() == 2 && letter(code[0]) && letter(code[1]);
+  return code.size() == 2 && IsLetter(code[0]) && IsLetter(code[1]);
 }
 
 }  // namespace
@@ -146,7 +168,7 @@ std::optional<IshdLayout> IshdLayoutOf(const std::vector<std::string>& lines) {
 
 bool IsIshdStationLine(std::string_view line, IshdLayout layout) {
   const IshdColumns& c = ColumnsOf(layout);
-  return base::ReadNumber(base::Mid(line, 1, 6)) != 0 && !IsBlank(base::Mid(line, c.lat, c.latWidth)) &&
+  return IsUsafNumber(base::Mid(line, 1, 6)) && !IsBlank(base::Mid(line, c.lat, c.latWidth)) &&
          !IsBlank(base::Mid(line, c.lon, c.lonWidth));
 }
 
@@ -157,8 +179,8 @@ void ParseIswoStationLine(StationRecord& record, std::string_view line) {
   SetField(record.name, base::Mid(line, 8, 45));
   SetField(record.state, base::Mid(line, 53, 2));
   SetField(record.country, base::Mid(line, 56, 2));
-  SetField(record.lat, base::NumberTextTrimmed(ReadDegreesMinutes(base::Mid(line, 59, 6), 'S')));
-  SetField(record.lon, base::NumberTextTrimmed(ReadDegreesMinutes(base::Mid(line, 66, 6), 'W')));
+  SetField(record.lat, ReadDegreesMinutes(base::Mid(line, 59, 6), 'S', 90));
+  SetField(record.lon, ReadDegreesMinutes(base::Mid(line, 66, 6), 'W', 180));
   SetField(record.elev, base::Mid(line, 72, 6));
 }
 

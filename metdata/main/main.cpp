@@ -8,11 +8,14 @@
 #include "platform/base/Path.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/DialogPrompter.h"
+#include "platform/system/CrashHandler.h"
 
 int main(int argc, char** argv) {
   std::string tail = wendlor::CommandTail(argc, argv);
   // The catalogues and folder files lie beside the program.
   std::string folder = base::ProgramFolder(argv[0]);
+  // Its folder is its data folder too: it lies in the user folder of tez.
+  sys::InstallCrashHandler(argv[0] != nullptr ? base::FileNameOf(argv[0]) : "wendlor", folder);
   forms::Application application(argc, argv, "wendlor");
   std::setlocale(LC_NUMERIC, "C");
   forms::DialogPrompter prompter;

@@ -42,6 +42,8 @@ class FileDescriptor {
   bool IsOpen() const { return m_fd != -1; }
   // Closes now; 0, or the errno of a failed close (written data may not have reached the file).
   int Close();
+  // Gives the descriptor up to a library that closes it itself.
+  int Release() { return std::exchange(m_fd, -1); }
 
   // Up to count bytes at offset, fewer only at the end of the file or on an error.
   Transfer ReadAt(int64_t offset, void* buffer, size_t count) const;

@@ -300,6 +300,8 @@ bool ToInt32(double value, int32_t& out) {
   return true;
 }
 
+bool ReadInt32(std::string_view text, int32_t& out) { return ToInt32(ReadNumber(text), out); }
+
 int16_t ClampInt16(double value) {
   if (std::isnan(value)) return 0;
   double rounded = std::nearbyint(value);

@@ -19,6 +19,10 @@ bool IsNumberText(std::string_view text);
 // outside the type's range or NaN fails (the caller reports it).
 bool ToInt16(double value, int16_t& out);
 bool ToInt32(double value, int32_t& out);
+// A field read from a file as an integer: the fixed reader, then ToInt32. Every reader converts its
+// integer fields here, so that a number beyond the type ("9E99" in a year) is the reader's error
+// instead of a value that wrapped.
+bool ReadInt32(std::string_view text, int32_t& out);
 // Clamping forms for values that are already known to be in range or where saturation is wanted.
 int16_t ClampInt16(double value);
 int32_t ClampInt32(double value);

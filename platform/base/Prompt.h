@@ -32,6 +32,8 @@ struct FileDialogRequest {
   int filterIndex = 1;
   std::string initialFolder;
   std::string fileName;
+  // Added to a name typed without an extension ("lcd"); empty adds none.
+  std::string defaultExtension;
   bool overwritePrompt = true;
 };
 

@@ -1,14 +1,8 @@
 #include "platform/base/TextFile.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
-#include "platform/base/Path.h"
+#include "platform/base/ReplacementFile.h"
 
 namespace base {
 
@@ -48,46 +42,23 @@ Result<std::vector<std::string>, FileError> ReadLines(const std::string& path, i
   auto bytes = ReadBytes(path, limit);
   if (!bytes) return bytes.error();
   std::vector<std::string> lines;
+  bool tooLong = false;
   ForEachLine(bytes.value(), [&](std::string_view line) {
-    lines.emplace_back(line);
-    return true;
+    tooLong = line.size() > kLineLimit;
+    if (!tooLong) lines.emplace_back(line);
+    return !tooLong;
   });
+  if (tooLong)
+    return Fail(FileError::TooLarge, path,
+                "Line " + std::to_string(lines.size() + 1) + " is longer than the " + std::to_string(kLineLimit) +
+                    " characters a line may have");
   return lines;
 }
 
 Status<FileError> WriteBytes(const std::string& path, const std::string& bytes) {
-  std::string folder = FolderOf(path);
-  std::string temp = (folder.empty() ? std::string("./") : folder) + "." + FileNameOf(path) + ".XXXXXX";
-  FileDescriptor fd(::mkstemp(temp.data()));
-  if (!fd.IsOpen()) return Fail(FileError::CannotOpen, path, std::strerror(errno));
-  if (Transfer put = fd.Write(bytes.data(), bytes.size()); put.error != 0) {
-    fd.Close();
-    ::unlink(temp.c_str());
-    return Fail(FileError::WriteFailed, path, std::strerror(put.error));
-  }
-  // The replaced file keeps its permissions; a new one gets the usual ones.
-  struct stat st;
-  mode_t mode = 0666;
-  if (::stat(path.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode &= ~mask;
-  }
-  ::fchmod(fd.Get(), mode);
-  int err = ::fsync(fd.Get()) == 0 ? 0 : errno;
-  if (const int closed = fd.Close(); err == 0) err = closed;
-  if (err != 0) {
-    ::unlink(temp.c_str());
-    return Fail(FileError::WriteFailed, path, std::strerror(err));
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    err = errno;
-    ::unlink(temp.c_str());
-    return Fail(FileError::WriteFailed, path, std::strerror(err));
-  }
-  return {};
+  ReplacementFile file(path);
+  file.Write(bytes);
+  return file.Commit();
 }
 
 Status<FileError> WriteLines(const std::string& path, const std::vector<std::string>& lines) {

@@ -14,6 +14,9 @@ namespace base {
 // The largest file read whole: far above any text file of the programs, far below what would
 // exhaust memory.
 inline constexpr int64_t kWholeFileLimit = int64_t(256) << 20;
+// The longest line a line file may have: far above any line of the programs' files, so that a
+// file of one endless line is refused rather than copied line by line.
+inline constexpr size_t kLineLimit = size_t(4) << 20;
 
 // Calls visit(line) for each line of the bytes, without its LF or CR LF end, until visit returns
 // false; a last line without an end counts, and bytes ending in a line end have no empty last line.
@@ -32,7 +35,7 @@ void ForEachLine(std::string_view bytes, Visit visit) {
 }
 
 // Lines without their ends; a last line without an end counts; a file ending in a line end has no
-// empty last line. Only regular files of at most limit bytes are read.
+// empty last line. Only regular files of at most limit bytes and lines of at most kLineLimit are read.
 Result<std::vector<std::string>, FileError> ReadLines(const std::string& path, int64_t limit = kWholeFileLimit);
 // The whole file as bytes; only regular files of at most limit bytes.
 Result<std::string, FileError> ReadBytes(const std::string& path, int64_t limit = kWholeFileLimit);

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <clocale>
+#include <cstdlib>
 #include <memory>
 
 namespace forms {
@@ -16,6 +17,20 @@ bool g_running = false;
 struct Application::Session {
   std::unique_ptr<QApplication> app;
 };
+
+std::string Application::StartProblem() {
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const std::string chosen = platform != nullptr ? platform : "";
+  // A platform without windows on a display (offscreen, or one named by the user) needs nothing.
+  const bool onDisplay = chosen.empty() || chosen.rfind("xcb", 0) == 0;
+  if (!onDisplay || set("DISPLAY") || (chosen.empty() && set("WAYLAND_DISPLAY"))) return "";
+  return "There is no display to show windows on: DISPLAY is not set. Start the program in a desktop "
+         "session, or set DISPLAY to an X display.";
+}
 
 Application::Application(int& argc, char** argv, const std::string& title) : m_session(new Session) {
   m_session->app = std::make_unique<QApplication>(argc, argv);

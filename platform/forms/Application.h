@@ -8,6 +8,9 @@ class Application {
  public:
   // Starts the session; title is the default title of message boxes.
   Application(int& argc, char** argv, const std::string& title);
+  // Why no session can start here (no display for windows), or "" when one can; the toolkit
+  // itself would end the process with an abort instead.
+  static std::string StartProblem();
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;

@@ -1,5 +1,7 @@
 #include "platform/forms/CommandButton.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -30,6 +32,16 @@ void CommandButton::SetCaption(const std::string& caption) {
 void CommandButton::SetWordWrap(bool wrap) {
   m_wordWrap = wrap;
   ShowCaption();
+}
+
+bool CommandButton::SetPicture(const std::string& path) {
+  const QPixmap picture(QString::fromStdString(path));
+  if (picture.isNull()) return false;
+  auto* button = static_cast<QPushButton*>(Handle().widget.data());
+  button->setIcon(QIcon(picture));
+  button->setIconSize(picture.size());
+  m_hasPicture = true;
+  return true;
 }
 
 void CommandButton::SizeOrFontChanged() {

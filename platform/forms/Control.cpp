@@ -85,6 +85,8 @@ void Control::SetBackColor(uint32_t color) {
   if (QWidget* w = m_handle->widget) {
     QPalette palette = w->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
+    // Lists and text boxes fill their entries' area with the base colour.
+    palette.setColor(QPalette::Base, ToQColor(color));
     w->setPalette(palette);
     w->setAutoFillBackground(true);
   }

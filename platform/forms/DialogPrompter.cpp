@@ -109,6 +109,7 @@ std::optional<std::string> DialogPrompter::ChooseFile(const base::FileDialogRequ
     dialog.selectNameFilter(filters[index]);
   }
   if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
+  if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
   switch (request.mode) {
     case base::FileDialogMode::Open:
       dialog.setAcceptMode(QFileDialog::AcceptOpen);

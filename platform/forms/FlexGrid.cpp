@@ -15,20 +15,27 @@ namespace {
 // The fixed cells' grey.
 const QColor kFixedColor(0xC0, 0xC0, 0xC0);
 
-// The grid's rows 1 and below as the toolkit's rows 0 and below; row 0 is the horizontal header.
+// The grid's rows below the fixed row as the toolkit's rows from 0; the fixed row is the view's
+// horizontal header, so that it stays in view.
 class GridModel : public QAbstractTableModel {
  public:
-  GridModel(const FlexGrid& grid, QObject* parent) : QAbstractTableModel(parent), m_grid(grid) {}
-  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_grid.Rows() - 1; }
+  GridModel(const FlexGrid& grid, const std::vector<bool>& centred, QObject* parent)
+      : QAbstractTableModel(parent), m_grid(grid), m_centred(centred) {}
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : std::max(m_grid.Rows() - m_grid.FixedRows(), 0);
+  }
   int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_grid.Cols(); }
   QVariant data(const QModelIndex& index, int role) const override {
-    const int row = index.row() + 1, col = index.column();
+    const int row = index.row() + m_grid.FixedRows(), col = index.column();
     if (role == Qt::DisplayRole) return ToQt(m_grid.TextMatrix(row, col));
     if (role == Qt::BackgroundRole) return col < m_grid.FixedCols() ? kFixedColor : ToQColor(m_grid.CellBackColor(row, col));
+    if (role == Qt::TextAlignmentRole) return Alignment(col);
     return {};
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return ToQt(m_grid.TextMatrix(0, section));
+    if (orientation != Qt::Horizontal) return {};
+    if (role == Qt::DisplayRole) return ToQt(m_grid.TextMatrix(0, section));
+    if (role == Qt::TextAlignmentRole) return Alignment(section);
     return {};
   }
   void Reset() {
@@ -36,12 +43,17 @@ class GridModel : public QAbstractTableModel {
     endResetModel();
   }
   void CellChanged(int row, int col) {
-    if (row == 0) emit headerDataChanged(Qt::Horizontal, col, col);
-    else emit dataChanged(index(row - 1, col), index(row - 1, col));
+    if (row < m_grid.FixedRows()) emit headerDataChanged(Qt::Horizontal, col, col);
+    else emit dataChanged(index(row - m_grid.FixedRows(), col), index(row - m_grid.FixedRows(), col));
   }
 
  private:
+  QVariant Alignment(int col) const {
+    const bool centred = col >= 0 && col < static_cast<int>(m_centred.size()) && m_centred[static_cast<size_t>(col)];
+    return QVariant::fromValue(centred ? Qt::Alignment(Qt::AlignCenter) : Qt::AlignLeft | Qt::AlignVCenter);
+  }
   const FlexGrid& m_grid;
+  const std::vector<bool>& m_centred;
 };
 
 // The scrolling view, with a second view of the fixed columns laid over its left edge that
@@ -73,8 +85,9 @@ class GridView : public QTableView {
     setModel(model);
     m_frozen->setModel(model);
   }
-  // After a change of rows, columns, widths or the fixed count: widths in pixels.
-  void Layout(const std::vector<int>& widths, int fixedCols) {
+  // After a change of rows, columns, widths or the fixed counts: widths in pixels.
+  void Layout(const std::vector<int>& widths, int fixedRows, int fixedCols) {
+    for (QTableView* view : {static_cast<QTableView*>(this), m_frozen}) view->horizontalHeader()->setVisible(fixedRows > 0);
     // Rows as high as a line of the grid's font and a little, as the grids of the forms have them.
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
@@ -129,13 +142,15 @@ std::unique_ptr<WidgetHandle> MakeGrid(Container& parent) {
 
 FlexGrid::FlexGrid(Container& parent) : Control(parent, MakeGrid(parent)), m_impl(std::make_unique<Impl>()) {
   m_impl->view = static_cast<GridView*>(Handle().widget.data());
-  m_impl->model = new GridModel(*this, m_impl->view);
+  m_impl->model = new GridModel(*this, m_centred, m_impl->view);
   m_impl->view->SetModel(m_impl->model);
   for (QTableView* view : {static_cast<QTableView*>(m_impl->view), m_impl->view->Frozen()}) {
     QObject::connect(view, &QTableView::clicked, [this](const QModelIndex& index) {
-      UserClicked(index.row() + 1, index.column());
+      ClickCell(index.row() + m_fixedRows, index.column());
     });
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, [this](int col) { ClickCell(0, col); });
   }
+  SetCols(m_cols);
 }
 
 FlexGrid::~FlexGrid() = default;
@@ -145,22 +160,39 @@ void FlexGrid::Reshaped() {
   m_impl->model->Reset();
   std::vector<int> widths;
   for (double width : m_colWidths) widths.push_back(Parent().ToPixelsX(width));
-  m_impl->view->Layout(widths, m_fixedCols);
+  m_impl->view->Layout(widths, m_fixedRows, m_fixedCols);
 }
 
+void FlexGrid::CellChanged(int row, int col) {
+  if (m_redraw) m_impl->model->CellChanged(row, col);
+}
+
+void FlexGrid::Clear() { SetRows(0); }
+
 void FlexGrid::SetRows(int rows) {
-  m_cells.resize(static_cast<size_t>(std::max(rows, 1)), std::vector<Cell>(static_cast<size_t>(m_cols)));
-  m_row = std::min(m_row, Rows() - 1);
+  m_cells.resize(static_cast<size_t>(std::max(rows, 0)), std::vector<Cell>(static_cast<size_t>(m_cols)));
   Reshaped();
 }
 
 void FlexGrid::SetCols(int cols) {
-  m_cols = std::max(cols, 0);
+  m_cols = std::max(cols, 1);
   for (std::vector<Cell>& row : m_cells) row.resize(static_cast<size_t>(m_cols));
   // A new column takes the width of the last one before it, or the toolkit's default.
   const double width = m_colWidths.empty() ? 960 : m_colWidths.back();
   m_colWidths.resize(static_cast<size_t>(m_cols), width);
-  m_col = std::min(m_col, std::max(m_cols - 1, 0));
+  m_centred.resize(static_cast<size_t>(m_cols), false);
+  m_col = std::min(m_col, m_cols - 1);
+  Reshaped();
+}
+
+void FlexGrid::SetFixedRows(int rows) {
+  m_fixedRows = std::clamp(rows, 0, 1);
+  Reshaped();
+}
+
+void FlexGrid::SetColCentred(int col) {
+  if (col < 0 || col >= m_cols) return;
+  m_centred[static_cast<size_t>(col)] = true;
   Reshaped();
 }
 
@@ -181,7 +213,8 @@ void FlexGrid::SetColWidth(int col, double width) {
 
 double FlexGrid::RowHeight() const {
   const int pixels = m_impl->view->verticalHeader()->defaultSectionSize();
-  return Parent().ToPixelsY(1) > 0 ? pixels / static_cast<double>(Parent().ToPixelsY(1)) : pixels;
+  const int unit = std::max(Parent().ToPixelsY(1000), 1);
+  return pixels * 1000.0 / unit;
 }
 
 const std::string& FlexGrid::TextMatrix(int row, int col) const {
@@ -192,7 +225,7 @@ const std::string& FlexGrid::TextMatrix(int row, int col) const {
 void FlexGrid::SetTextMatrix(int row, int col, const std::string& text) {
   if (!InRange(row, col)) return;
   m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)].text = text;
-  if (m_redraw) m_impl->model->CellChanged(row, col);
+  CellChanged(row, col);
 }
 
 void FlexGrid::AddItem(const std::string& tabbedRow) {
@@ -210,7 +243,7 @@ uint32_t FlexGrid::CellBackColor(int row, int col) const {
 void FlexGrid::SetCellBackColor(int row, int col, uint32_t color) {
   if (!InRange(row, col)) return;
   m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)].color = color;
-  if (m_redraw) m_impl->model->CellChanged(row, col);
+  CellChanged(row, col);
 }
 
 void FlexGrid::SetRedraw(bool redraw) {
@@ -228,11 +261,9 @@ void FlexGrid::SetLeftCol(int col) {
   m_impl->view->horizontalScrollBar()->setValue(std::max(col - m_fixedCols, 0));
 }
 
-void FlexGrid::UserClicked(int row, int col) {
-  // A fixed cell never becomes the current cell.
-  if (row < 1 || col < m_fixedCols || !InRange(row, col)) return;
-  m_row = row;
-  m_col = col;
+void FlexGrid::ClickCell(int row, int col) {
+  m_mouseRow = InRange(row, col) ? row : -1;
+  m_mouseCol = InRange(row, col) ? col : -1;
   if (Click) Click();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// A grid of Windows-1252 texts: row 0 is a fixed header row and the first FixedCols() columns are
-// fixed, staying in view while the other columns scroll. Every cell keeps its own back colour.
-// Rows and columns count from 0, the fixed ones included. Drawing can be held off while many cells
-// change and is brought up to date when it is switched on again.
+// A grid of Windows-1252 texts in rows and columns: rows added as TAB-separated texts, a fixed
+// (header) row at the top and fixed columns at the left that stay in view while the rest
+// scrolls, column widths in the container's units, a back colour for every cell, and the cell
+// under the pointer at a click. Rows and columns count from 0, the fixed ones included. Drawing
+// can be held off while many cells change and is brought up to date when switched on again.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,40 +22,44 @@ class FlexGrid : public Control {
   explicit FlexGrid(Container& parent);
   ~FlexGrid() override;
 
+  // No rows; the columns stay.
+  void Clear();
   int Rows() const { return static_cast<int>(m_cells.size()); }
-  // At least 1, the header row; new rows are empty.
   void SetRows(int rows);
   int Cols() const { return m_cols; }
   void SetCols(int cols);
+  // 0 or 1: the grids of the programs have at most one header row.
+  int FixedRows() const { return m_fixedRows; }
+  void SetFixedRows(int rows);
   int FixedCols() const { return m_fixedCols; }
   void SetFixedCols(int cols);
-  // In the container's units.
-  double ColWidth(int col) const;
-  void SetColWidth(int col, double width);
-  double RowHeight() const;
-
+  // A row at the end, its cells the TAB-separated parts of text from column 0.
+  void AddItem(const std::string& text);
   const std::string& TextMatrix(int row, int col) const;
   void SetTextMatrix(int row, int col, const std::string& text);
-  // A new last row whose TAB-separated parts fill its cells from column 0 on.
-  void AddItem(const std::string& tabbedRow);
   uint32_t CellBackColor(int row, int col) const;
   void SetCellBackColor(int row, int col, uint32_t color);
-
+  double ColWidth(int col) const;
+  void SetColWidth(int col, double width);
+  // Texts of the column centred in their cells, across and up and down.
+  void SetColCentred(int col);
+  // The height of a row in the container's units.
+  double RowHeight() const;
+  int Col() const { return m_col; }
+  void SetCol(int col) { m_col = col; }
+  // The cell under the pointer at the last press; -1 outside the cells.
+  int MouseRow() const { return m_mouseRow; }
+  int MouseCol() const { return m_mouseCol; }
   bool Redraw() const { return m_redraw; }
   void SetRedraw(bool redraw);
-
-  // The current cell: the one clicked last (a data cell).
-  int Row() const { return m_row; }
-  int Col() const { return m_col; }
   // The first scrolling column in view.
   int LeftCol() const;
   void SetLeftCol(int col);
 
-  // Runs after the user clicked a cell outside the fixed row and columns, which is then the
-  // current cell.
+  // As a click of the user's on a cell: the cell under the pointer, then Click.
+  void ClickCell(int row, int col);
+
   std::function<void()> Click;
-  // As a click by the user on the cell (row 1 or below).
-  void UserClicked(int row, int col);
 
   struct Impl;
 
@@ -63,12 +69,14 @@ class FlexGrid : public Control {
     uint32_t color = kDefaultCellColor;
   };
   bool InRange(int row, int col) const { return row >= 0 && col >= 0 && row < Rows() && col < m_cols; }
+  // Brings the toolkit's view up to date after a change of rows, columns or widths.
   void Reshaped();
+  void CellChanged(int row, int col);
 
-  std::vector<std::vector<Cell>> m_cells{1};
+  std::vector<std::vector<Cell>> m_cells;
   std::vector<double> m_colWidths;
-  int m_cols = 0, m_fixedCols = 0;
-  int m_row = 0, m_col = 0;
+  std::vector<bool> m_centred;
+  int m_cols = 2, m_fixedRows = 1, m_fixedCols = 0, m_col = 0, m_mouseRow = -1, m_mouseCol = -1;
   bool m_redraw = true;
   std::unique_ptr<Impl> m_impl;
 };

@@ -196,6 +196,12 @@ void Form::ApplyFrame() {
 }
 
 void Form::SetLeft(int32_t twips) { m_left = twips; ApplyFrame(); }
+
+void Form::CentreOn(const Form& owner) {
+  m_left = owner.m_left + (owner.m_width - m_width) / 2;
+  m_top = owner.m_top + (owner.m_height - m_height) / 2;
+  ApplyFrame();
+}
 void Form::SetTop(int32_t twips) { m_top = twips; ApplyFrame(); }
 
 void Form::ApplySize(int32_t width, int32_t height) {

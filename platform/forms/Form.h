@@ -31,6 +31,8 @@ class Form : public Container {
   void SetWidth(int32_t twips);
   void SetHeight(int32_t twips);
   void Move(int32_t left, int32_t top, int32_t width, int32_t height);
+  // Places the form so that its centre is owner's: a window opened from another comes up over it.
+  void CentreOn(const Form& owner);
   // Sizes the frame so that the inner area below the caption and any menu bar is width by height.
   void SetInnerSize(int32_t width, int32_t height);
 

@@ -62,4 +62,12 @@ void Label::SetUnderline(bool underline) {
   label->setFont(font);
 }
 
+void Label::SetAlignment(Alignment alignment) {
+  m_alignment = alignment;
+  const Qt::Alignment across = alignment == Alignment::Center  ? Qt::AlignHCenter
+                               : alignment == Alignment::Right ? Qt::AlignRight
+                                                               : Qt::AlignLeft;
+  LabelOf(*this)->setAlignment(across | Qt::AlignVCenter);
+}
+
 }  // namespace forms

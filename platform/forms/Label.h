@@ -6,6 +6,9 @@
 
 namespace forms {
 
+// Where a caption stands across its label.
+enum class Alignment { Left, Right, Center };
+
 class Label : public Control {
  public:
   Label(Container& parent, const std::string& caption);
@@ -15,6 +18,8 @@ class Label : public Control {
   void SetForeColor(uint32_t color);  // red + 256 green + 65536 blue
   bool Underline() const { return m_underline; }
   void SetUnderline(bool underline);
+  Alignment GetAlignment() const { return m_alignment; }
+  void SetAlignment(Alignment alignment);
 
   // A click of the user's: the button pressed and let go over the label.
   std::function<void()> Click;
@@ -23,6 +28,7 @@ class Label : public Control {
   std::string m_caption;
   uint32_t m_foreColor = 0;
   bool m_underline = false;
+  Alignment m_alignment = Alignment::Left;
 };
 
 }  // namespace forms

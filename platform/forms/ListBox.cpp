@@ -98,6 +98,14 @@ ListBox::ListBox(Container& parent, bool sorted, ListStyle style)
   });
 }
 
+void ListBox::SetForeColor(uint32_t color) {
+  m_foreColor = color;
+  QListWidget* list = ListOf(Handle());
+  QPalette palette = list->palette();
+  palette.setColor(QPalette::Text, ToQColor(color));
+  list->setPalette(palette);
+}
+
 int ListBox::AddItem(const std::string& text) {
   int index = ListCount();
   if (m_sorted) {

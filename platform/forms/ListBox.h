@@ -32,6 +32,9 @@ class ListBox : public Control {
   const std::vector<double>& TabStops() const { return m_tabStops; }
   // As a double click by the user on an entry: selects it (Click), then DblClick.
   void DoubleClick(int index);
+  // The colour of the entries' text.
+  uint32_t ForeColor() const { return m_foreColor; }
+  void SetForeColor(uint32_t color);  // red + 256 green + 65536 blue
 
   std::function<void()> Click;
   std::function<void()> DblClick;
@@ -50,6 +53,7 @@ class ListBox : public Control {
   std::vector<bool> m_selected;
   int m_listIndex = -1;
   std::vector<double> m_tabStops;
+  uint32_t m_foreColor = 0;
 };
 
 }  // namespace forms

@@ -1,8 +1,23 @@
 #include "platform/instance/SingleInstance.h"
 
+#include <cctype>
+#include <cstdlib>
+
 #include "platform/instance/InstanceChannel.h"
 
 namespace instance {
+
+std::string SingleInstance::ChannelName(const std::string& name, const char* display, const char* waylandDisplay) {
+  std::string which = display != nullptr && *display != '\0' ? display : waylandDisplay != nullptr ? waylandDisplay : "";
+  if (which.empty()) return name;
+  const size_t colon = which.rfind(':');
+  if (const size_t dot = which.rfind('.'); colon != std::string::npos && dot != std::string::npos && dot > colon) {
+    which.erase(dot);
+  }
+  std::string channel = name + "@";
+  for (char c : which) channel += std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' ? c : '_';
+  return channel;
+}
 
 struct SingleInstance::Impl {
   std::string name;
@@ -10,7 +25,7 @@ struct SingleInstance::Impl {
 };
 
 SingleInstance::SingleInstance(const std::string& name) : m_impl(std::make_unique<Impl>()) {
-  m_impl->name = name;
+  m_impl->name = ChannelName(name, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
 }
 
 SingleInstance::~SingleInstance() = default;

@@ -4,12 +4,15 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/log.h>
 #include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 
 namespace media {
@@ -37,6 +40,16 @@ std::string ErrorText(int code) {
 
 base::Error<EncoderError> Failure(EncoderError kind, const std::string& what, int code) {
   return {kind, what + ": " + ErrorText(code), {}};
+}
+
+// Encoders opened on formats they refuse, as the compressor list does for every one, talk on
+// standard error; their failures come back as codes all the same. MEDIA_DEBUG set lets them talk.
+void QuietLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    const char* debug = std::getenv("MEDIA_DEBUG");
+    av_log_set_level(debug != nullptr && *debug != 0 ? AV_LOG_DEBUG : AV_LOG_QUIET);
+  });
 }
 
 AVPixelFormat DibPixelFormat(int bits) {
@@ -67,6 +80,7 @@ LibavVideoEncoder::LibavVideoEncoder(std::unique_ptr<Impl> impl) : m(std::move(i
 LibavVideoEncoder::~LibavVideoEncoder() = default;
 
 std::unique_ptr<LibavVideoEncoder> LibavVideoEncoder::Open(uint32_t fourcc) {
+  QuietLibrary();
   const AVCodecTag* const tags[] = {avformat_get_riff_video_tags(), nullptr};
   const AVCodecID id = av_codec_get_id(tags, fourcc);
   if (id == AV_CODEC_ID_NONE) return nullptr;
@@ -79,6 +93,7 @@ std::unique_ptr<LibavVideoEncoder> LibavVideoEncoder::Open(uint32_t fourcc) {
 }
 
 std::vector<VideoCompressor> LibavVideoEncoder::Codecs() {
+  QuietLibrary();
   const AVCodecTag* const tags[] = {avformat_get_riff_video_tags(), nullptr};
   std::vector<VideoCompressor> codecs;
   void* state = nullptr;

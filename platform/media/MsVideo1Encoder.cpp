@@ -138,21 +138,25 @@ base::Status<EncoderError> MsVideo1Encoder::Start(const BitmapFormat& input, int
   m_keyFrames = keyFrames;
   m_frameNumber = 0;
   m_output = BitmapFormat{};
-  m_output.biWidth = input.biWidth;
-  m_output.biHeight = DibRows(input);
+  // Decoders draw whole blocks only: the picture is coded in whole blocks, its last column and
+  // row repeated into the part of a block beyond it.
+  m_output.biWidth = (input.biWidth + 3) / 4 * 4;
+  m_output.biHeight = (DibRows(input) + 3) / 4 * 4;
   m_output.biBitCount = 16;
   m_output.biCompression = FourCC("MSVC");
-  m_output.biSizeImage = DibStride(input.biWidth, 16) * uint32_t(DibRows(input));
-  const size_t blocksWide = size_t(input.biWidth / 4), blocksHigh = size_t(DibRows(input) / 4);
-  m_rows.assign(4 * size_t(input.biWidth), 0);
+  m_output.biSizeImage = DibStride(m_output.biWidth, 16) * uint32_t(m_output.biHeight);
+  const size_t blocksWide = size_t(m_output.biWidth / 4), blocksHigh = size_t(m_output.biHeight / 4);
+  m_rows.assign(4 * size_t(m_output.biWidth), 0);
   m_previous.assign(blocksWide * blocksHigh * 16, 0);
   return {};
 }
 
 base::Status<EncoderError> MsVideo1Encoder::Compress(const uint8_t* frame, std::vector<uint8_t>& out,
                                                      bool& keyFrame) {
-  const int32_t width = m_input.biWidth;
-  const int32_t blocksWide = width / 4, blocksHigh = DibRows(m_input) / 4;
+  const int32_t width = m_input.biWidth, codedWidth = m_output.biWidth;
+  const int32_t blocksWide = codedWidth / 4, blocksHigh = m_output.biHeight / 4;
+  // The rows added below the picture, which stands at the top of the coded frame.
+  const int32_t addedRows = m_output.biHeight - DibRows(m_input);
   const size_t stride = DibStride(width, m_input.biBitCount);
   const bool key = m_keyFrames > 0 ? m_frameNumber % m_keyFrames == 0 : m_frameNumber == 0;
   ++m_frameNumber;
@@ -166,8 +170,8 @@ base::Status<EncoderError> MsVideo1Encoder::Compress(const uint8_t* frame, std::
   // The stream runs from the bottom row of blocks up, as the DIB's rows lie in memory.
   for (int32_t by = 0; by < blocksHigh; ++by) {
     for (int y = 0; y < 4; ++y) {
-      const uint8_t* s = DibRowFromBottom(frame, m_input, stride, by * 4 + y);
-      uint16_t* row = m_rows.data() + size_t(y) * size_t(width);
+      const uint8_t* s = DibRowFromBottom(frame, m_input, stride, std::max(by * 4 + y - addedRows, 0));
+      uint16_t* row = m_rows.data() + size_t(y) * size_t(codedWidth);
       switch (m_input.biBitCount) {
         case 16:
           std::memcpy(row, s, size_t(width) * 2);
@@ -178,10 +182,13 @@ base::Status<EncoderError> MsVideo1Encoder::Compress(const uint8_t* frame, std::
           break;
         default: BgraTo555(s, width, row); break;
       }
+      std::fill(row + width, row + codedWidth, row[width - 1]);
     }
     for (int32_t bx = 0; bx < blocksWide; ++bx) {
       uint16_t p[16];
-      for (int y = 0; y < 4; ++y) std::memcpy(p + 4 * y, m_rows.data() + size_t(y) * size_t(width) + size_t(bx) * 4, 8);
+      for (int y = 0; y < 4; ++y) {
+        std::memcpy(p + 4 * y, m_rows.data() + size_t(y) * size_t(codedWidth) + size_t(bx) * 4, 8);
+      }
       uint16_t* previous = m_previous.data() + (size_t(by) * size_t(blocksWide) + size_t(bx)) * 16;
       if (!key && std::memcmp(previous, p, sizeof p) == 0) {
         ++skip;

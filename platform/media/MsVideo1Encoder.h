@@ -1,8 +1,8 @@
 #pragma once
 // Microsoft Video 1 in its 16-bit form: 4 × 4 blocks of RGB555, each one colour, two colours, or
 // two colours per 2 × 2 quarter, and runs of blocks unchanged since the previous frame skipped.
-// Written for speed at full-HD sizes; the image's last columns and rows beyond whole blocks stay
-// black, as the decoders read whole blocks only.
+// Written for speed at full-HD sizes. Decoders read whole blocks only, so a picture whose sides
+// are not multiples of 4 is coded a little larger, its last column and row repeated.
 #include <cstdint>
 #include <vector>
 

@@ -1,6 +1,8 @@
 #pragma once
-// 8-bit run-length encoding (BI_RLE8, "MRLE"): every frame whole, each row as runs of one index
-// and literal stretches, rows ended by an end-of-line code and the frame by end-of-bitmap.
+// 8-bit run-length encoding (BI_RLE8, "MRLE"): each row as runs of one index and literal
+// stretches, rows ended by an end-of-line code and the frame by end-of-bitmap. Between key frames
+// a frame holds only what changed since the previous one: the pixels that stayed are passed over
+// with the format's delta codes.
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +18,9 @@ class Rle8Encoder : public VideoEncoder {
 
  private:
   BitmapFormat m_output;
+  int32_t m_keyFrames = 0;
+  int64_t m_frameNumber = 0;
+  std::vector<uint8_t> m_previous;  // the frame before, as given
 };
 
 }  // namespace media

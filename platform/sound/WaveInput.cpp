@@ -2,6 +2,8 @@
 
 #include <alsa/asoundlib.h>
 #include <poll.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -43,7 +45,13 @@ base::Result<bool, CaptureError> WaveInput::Open(const std::string& device, cons
     snd_pcm_close(pcm);
     return Fail(CaptureError::FormatRefused, "the sound input " + device + " refuses the format", err);
   }
+  m_clock = base::FileDescriptor(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC));
+  if (!m_clock.IsOpen()) {
+    snd_pcm_close(pcm);
+    return base::Error<CaptureError>{CaptureError::CannotOpen, "no clock for the sound input " + device, ""};
+  }
   m_pcm = pcm;
+  m_sampleRate = format.sampleRate;
   m_frameBytes = size_t(format.channels) * size_t(format.bitsPerSample / 8);
   m_blockBytes = std::max(m_frameBytes, blockBytes - blockBytes % m_frameBytes);
   m_partial.clear();
@@ -58,39 +66,46 @@ base::Result<bool, CaptureError> WaveInput::Open(const std::string& device, cons
 
 std::vector<PollDescriptor> WaveInput::PollDescriptors() const {
   if (m_pcm == nullptr) return {};
-  const int count = snd_pcm_poll_descriptors_count(Pcm(m_pcm));
-  if (count <= 0) return {};
-  std::vector<pollfd> fds(static_cast<size_t>(count));
-  const int got = snd_pcm_poll_descriptors(Pcm(m_pcm), fds.data(), unsigned(count));
-  std::vector<PollDescriptor> out;
-  for (int i = 0; i < got; ++i) out.push_back({fds[size_t(i)].fd, fds[size_t(i)].events});
-  return out;
+  return {{m_clock.Get(), POLLIN}};
 }
 
 unsigned short WaveInput::Revents(int timeoutMs) const {
-  std::vector<pollfd> fds;
-  for (const PollDescriptor& d : PollDescriptors()) fds.push_back({d.fd, d.events, 0});
-  if (fds.empty() || poll(fds.data(), fds.size(), timeoutMs) <= 0) return 0;
+  const int count = snd_pcm_poll_descriptors_count(Pcm(m_pcm));
+  if (count <= 0) return 0;
+  std::vector<pollfd> fds(static_cast<size_t>(count));
+  const int got = snd_pcm_poll_descriptors(Pcm(m_pcm), fds.data(), unsigned(count));
+  if (got <= 0 || poll(fds.data(), nfds_t(got), timeoutMs) <= 0) return 0;
   unsigned short revents = 0;
-  snd_pcm_poll_descriptors_revents(Pcm(m_pcm), fds.data(), unsigned(fds.size()), &revents);
+  snd_pcm_poll_descriptors_revents(Pcm(m_pcm), fds.data(), unsigned(got), &revents);
   return revents;
 }
 
 bool WaveInput::Wait(int timeoutMs) const {
   if (m_pcm == nullptr) return false;
-  if (PollDescriptors().empty()) return snd_pcm_wait(Pcm(m_pcm), timeoutMs) > 0;
-  return (Revents(timeoutMs) & (POLLIN | POLLERR)) != 0;
+  pollfd clock{m_clock.Get(), POLLIN, 0};
+  return poll(&clock, 1, timeoutMs) > 0;
+}
+
+int64_t WaveInput::FramesAllowed() const {
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_runStart).count();
+  // A block ahead, and a hundredth, for a device whose clock runs a little fast against ours.
+  const auto byClock = int64_t(seconds * m_sampleRate * 1.01) + int64_t(m_blockBytes / m_frameBytes);
+  return std::max<int64_t>(0, byClock - m_runFrames);
 }
 
 std::vector<std::vector<uint8_t>> WaveInput::ReadBlocks() {
   std::vector<std::vector<uint8_t>> blocks;
   if (m_pcm == nullptr) return blocks;
   snd_pcm_t* pcm = Pcm(m_pcm);
+  uint64_t expirations = 0;
+  while (::read(m_clock.Get(), &expirations, sizeof expirations) > 0) {
+  }
   // A plugin whose descriptors stand for a state of its own (a pipe, a timer) is told that the
   // owner saw them ready; without that some stay ready for ever.
   Revents(0);
-  // Only what is there now: a device without a clock of its own would otherwise never run dry.
+  // Only what is there now, and no more than the clock allows.
   snd_pcm_sframes_t avail = snd_pcm_avail_update(pcm);
+  if (avail > 0) avail = snd_pcm_sframes_t(std::min<int64_t>(avail, FramesAllowed()));
   for (int recoveries = 0; recoveries < 2;) {
     if (avail < 0) {
       if (avail == -EAGAIN) break;
@@ -100,6 +115,7 @@ std::vector<std::vector<uint8_t>> WaveInput::ReadBlocks() {
       snd_pcm_start(pcm);
       ++recoveries;
       avail = snd_pcm_avail_update(pcm);
+      if (avail > 0) avail = snd_pcm_sframes_t(std::min<int64_t>(avail, FramesAllowed()));
       continue;
     }
     if (avail == 0) break;
@@ -114,6 +130,7 @@ std::vector<std::vector<uint8_t>> WaveInput::ReadBlocks() {
       continue;
     }
     m_partial.resize(at + size_t(got) * m_frameBytes);
+    m_runFrames += got;
     avail -= got;
     if (m_partial.size() < m_blockBytes) {
       if (got == 0) break;
@@ -138,11 +155,23 @@ bool WaveInput::Start() {
   snd_pcm_t* pcm = Pcm(m_pcm);
   if (snd_pcm_state(pcm) == SND_PCM_STATE_RUNNING) return true;
   if (snd_pcm_state(pcm) != SND_PCM_STATE_PREPARED && snd_pcm_prepare(pcm) < 0) return false;
-  return snd_pcm_start(pcm) >= 0;
+  if (snd_pcm_start(pcm) < 0) return false;
+  m_runStart = std::chrono::steady_clock::now();
+  m_runFrames = 0;
+  // Four looks a block, at least every 100 ms: a device's own buffer holds half a second.
+  const double blockSeconds = double(m_blockBytes / m_frameBytes) / m_sampleRate;
+  const auto period = std::chrono::nanoseconds(int64_t(std::clamp(blockSeconds / 4, 0.005, 0.1) * 1e9));
+  itimerspec every{};
+  every.it_interval.tv_sec = time_t(period.count() / 1000000000);
+  every.it_interval.tv_nsec = long(period.count() % 1000000000);
+  every.it_value = every.it_interval;
+  return timerfd_settime(m_clock.Get(), 0, &every, nullptr) == 0;
 }
 
 bool WaveInput::Stop() {
   if (m_pcm == nullptr) return false;
+  const itimerspec never{};
+  timerfd_settime(m_clock.Get(), 0, &never, nullptr);
   return snd_pcm_drop(Pcm(m_pcm)) >= 0;
 }
 
@@ -150,6 +179,7 @@ void WaveInput::Close() {
   if (m_pcm == nullptr) return;
   snd_pcm_close(Pcm(m_pcm));
   m_pcm = nullptr;
+  m_clock = base::FileDescriptor();
 }
 
 }  // namespace sound

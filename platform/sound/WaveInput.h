@@ -2,12 +2,15 @@
 // Sound capture in fixed-size blocks. Nothing here blocks: the owner watches the poll descriptors
 // on its own thread and calls ReadBlocks when one is ready, so filled blocks reach that thread as
 // owned buffers. WaveInput records from an ALSA PCM; other inputs (a clocked one in the tests)
-// stand behind the same SoundInput.
+// stand behind the same SoundInput. WaveInput is paced by a clock: a device without timing of its
+// own (ALSA's null plugin) has sound ready at every moment and would hand out without end.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/base/FileDescriptor.h"
 #include "platform/base/Result.h"
 
 namespace sound {
@@ -67,10 +70,12 @@ class WaveInput final : public SoundInput {
                                         bool startNow) override;
   bool IsOpen() const override { return m_pcm != nullptr; }
 
+  // A clock's descriptor that is ready a few times a block while the input runs.
   std::vector<PollDescriptor> PollDescriptors() const override;
   // Waits up to timeoutMs for sound to read; for owners without a loop of their own (tests).
   bool Wait(int timeoutMs) const;
-  // An xrun is recovered from and counted, and the sound lost in it is not made up.
+  // An xrun is recovered from and counted, and the sound lost in it is not made up. No more is
+  // handed out than the time since the start holds, give or take a block.
   std::vector<std::vector<uint8_t>> ReadBlocks() override;
   std::vector<uint8_t> TakePartialBlock() override;
 
@@ -81,12 +86,18 @@ class WaveInput final : public SoundInput {
   int Xruns() const override { return m_xruns; }
 
  private:
-  // Polls the descriptors without waiting and hands what it saw to the PCM.
+  // Polls the PCM's descriptors and hands what it saw to the PCM.
   unsigned short Revents(int timeoutMs) const;
+  // Sample frames the clock still allows in this run.
+  int64_t FramesAllowed() const;
 
   void* m_pcm = nullptr;  // snd_pcm_t
   size_t m_frameBytes = 0;
   size_t m_blockBytes = 0;
+  uint32_t m_sampleRate = 0;
+  base::FileDescriptor m_clock;  // a timerfd
+  std::chrono::steady_clock::time_point m_runStart;
+  int64_t m_runFrames = 0;  // read since the run began
   std::vector<uint8_t> m_partial;
   int m_xruns = 0;
 };

@@ -30,6 +30,11 @@ Format Sniff(const std::string& path, bool& readable) {
 
 }  // namespace
 
+std::string TextBoundMessage() {
+  return "the texts of the workbook are beyond the " + std::to_string(kMaxWorkbookTexts >> 20) +
+         " MB that can be read";
+}
+
 SheetRead SheetError(WorkbookError kind, std::string message) {
   return base::Error<WorkbookError>{kind, std::move(message), ""};
 }
@@ -38,18 +43,26 @@ CellValue Sheet::Cell(int64_t row, int64_t column) const {
   if (!Contains(row, column)) return {};
   const Stored& s = m_cells[static_cast<size_t>((row - 1) * m_lastColumn + (column - 1))];
   CellValue value{s.kind, s.number, {}};
-  if (s.kind == CellKind::Text || s.kind == CellKind::Error) value.text = m_texts[s.text];
+  if (s.kind == CellKind::Text || s.kind == CellKind::Error) {
+    const size_t shared = m_sharedTexts ? m_sharedTexts->size() : 0;
+    value.text = s.text < shared ? (*m_sharedTexts)[s.text] : m_texts[s.text - shared];
+  }
   return value;
 }
 
-Sheet::Builder::Builder(std::string name, std::vector<std::string> texts) {
+Sheet::Builder::Builder(std::string name, SharedTexts shared) {
   m_sheet.m_name = std::move(name);
-  m_sheet.m_texts = std::move(texts);
+  if (shared) {
+    m_shared = shared->size();
+    for (const std::string& text : *shared) m_texts.Add(text.size());
+  }
+  m_sheet.m_sharedTexts = std::move(shared);
 }
 
 uint32_t Sheet::Builder::AddText(std::string text) {
+  if (!m_texts.Add(text.size())) text.clear();
   m_sheet.m_texts.push_back(std::move(text));
-  return static_cast<uint32_t>(m_sheet.m_texts.size() - 1);
+  return static_cast<uint32_t>(TextCount() - 1);
 }
 
 bool Sheet::Builder::Touch(int64_t row, int64_t column) {
@@ -60,7 +73,7 @@ bool Sheet::Builder::Touch(int64_t row, int64_t column) {
 }
 
 bool Sheet::Builder::Set(int64_t row, int64_t column, CellKind kind, double number, uint32_t text) {
-  if (!Touch(row, column) || static_cast<int64_t>(m_entries.size()) >= kMaxSheetCells) return false;
+  if (!Touch(row, column) || static_cast<int64_t>(m_entries.size()) >= kMaxSheetCells || m_texts.Exceeded()) return false;
   m_entries.push_back({static_cast<int32_t>(row), static_cast<int32_t>(column), {number, text, kind}});
   return true;
 }
@@ -72,6 +85,7 @@ void Sheet::Builder::Expect(int64_t cells) {
 }
 
 SheetRead Sheet::Builder::Finish() && {
+  if (m_texts.Exceeded()) return SheetError(WorkbookError::TooLarge, TextBoundMessage());
   if (m_lastRow * m_lastColumn > kMaxSheetCells) {
     return SheetError(WorkbookError::TooLarge,
                       "the used range of sheet '" + m_sheet.m_name + "' (" + std::to_string(m_lastRow) + " rows by " +

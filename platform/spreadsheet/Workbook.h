@@ -15,7 +15,8 @@ namespace spreadsheet {
 // Error: a spreadsheet error value ("#N/A", "#DIV/0!"), its text in CellValue::text.
 enum class CellKind : uint8_t { Empty, Number, Text, Error };
 
-// A cell as the workbook stores it; for a formula, the value it last computed. Texts are in
+// A cell as the workbook stores it; for a formula, the value it last computed; for a date or a
+// time, its day serial (from 30 December 1899; an .xlsx of the 1904 system gives its own). Texts are in
 // Windows-1252, as all text of the programs; text stays valid while its Sheet lives.
 struct CellValue {
   CellKind kind = CellKind::Empty;
@@ -25,6 +26,29 @@ struct CellValue {
 
 // Bounds on what a workbook may make us hold, far above any Build File.
 inline constexpr int64_t kMaxSheetCells = 10'000'000;  // the rectangle up to the last used cell
+// The texts a sheet may hold, its shared ones included: their bytes and kTextOverhead for each.
+inline constexpr int64_t kMaxWorkbookTexts = int64_t(16) << 20;
+inline constexpr int64_t kTextOverhead = 32;
+// How deep the elements of a workbook's XML part may nest.
+inline constexpr int kMaxXmlDepth = 256;
+
+// What the texts of a workbook cost against kMaxWorkbookTexts.
+class TextBudget {
+ public:
+  // False, and for good, once the texts added come to more than the bound.
+  bool Add(size_t bytes) {
+    m_spent += static_cast<int64_t>(bytes) + kTextOverhead;
+    return m_spent <= kMaxWorkbookTexts;
+  }
+  bool Exceeded() const { return m_spent > kMaxWorkbookTexts; }
+  // What a text may still grow to before the bound is passed.
+  int64_t Left() const { return kMaxWorkbookTexts - m_spent; }
+
+ private:
+  int64_t m_spent = 0;
+};
+// The message of a workbook whose texts pass the bound.
+std::string TextBoundMessage();
 
 enum class WorkbookError {
   NotFound,     // no such file
@@ -58,24 +82,34 @@ class Sheet {
   std::string m_name;
   int m_lastRow = 0, m_lastColumn = 0;
   std::vector<Stored> m_cells;  // row by row
+  // Texts are numbered through the workbook's shared ones, which every sheet holds without a
+  // copy, and on through the sheet's own.
+  std::shared_ptr<const std::vector<std::string>> m_sharedTexts;
   std::vector<std::string> m_texts;
 };
+
+using SharedTexts = std::shared_ptr<const std::vector<std::string>>;
 
 // A sheet made cell by cell, at (row, column) counted from 1, by the format readers or in memory.
 class Sheet::Builder {
  public:
-  // texts: the workbook's shared texts, which cells may name by index without copying.
-  Builder(std::string name, std::vector<std::string> texts);
+  // shared: the workbook's shared texts, which cells name by index.
+  explicit Builder(std::string name, SharedTexts shared = {});
 
+  // The text's index; past the bound on texts it is kept empty and Finish gives TooLarge.
   uint32_t AddText(std::string text);
   // Extends the used range to (row, column) without a value: a cell that is formatted only.
   // False when the position lies beyond the bounds.
   bool Touch(int64_t row, int64_t column);
+  // False beyond the bounds: the position, kMaxSheetCells values, or the texts' bound.
   bool Set(int64_t row, int64_t column, CellKind kind, double number, uint32_t text = 0);
-  size_t TextCount() const { return m_sheet.m_texts.size(); }
+  size_t TextCount() const { return m_shared + m_sheet.m_texts.size(); }
+  // True once the texts have passed their bound; a reader stops there.
+  bool TextsExceeded() const { return m_texts.Exceeded(); }
   // Room for the cells a sheet says it holds, so that a large one is not copied as it grows.
   void Expect(int64_t cells);
-  // The sheet, laid out as its used range; TooLarge when that is beyond kMaxSheetCells.
+  // The sheet, laid out as its used range; TooLarge when that is beyond kMaxSheetCells or the
+  // texts are beyond their bound.
   base::Result<Sheet, WorkbookError> Finish() &&;
 
  private:
@@ -86,6 +120,8 @@ class Sheet::Builder {
   Sheet m_sheet;
   std::vector<Entry> m_entries;
   int64_t m_lastRow = 0, m_lastColumn = 0;
+  size_t m_shared = 0;
+  TextBudget m_texts;
 };
 
 class Workbook {

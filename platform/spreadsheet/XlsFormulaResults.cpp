@@ -1,7 +1,8 @@
 // The values that the formulas of an .xls workbook last computed. FreeXL reads every other cell
 // but gives a formula's cell as empty, so the workbook stream is walked here for its FORMULA
-// records: the compound file is followed to the "Workbook" stream, whose BOUNDSHEET records name
-// the sheets and whose FORMULA records, sheet by sheet, carry the results.
+// records: the compound file is followed to the "Workbook" stream ("Book" in the older BIFF5
+// workbooks), whose BOUNDSHEET records name the sheets and whose FORMULA records, sheet by sheet,
+// carry the results. BIFF5 and BIFF8 lay FORMULA out alike; their texts differ.
 #include <cstring>
 #include <fstream>
 
@@ -107,7 +108,9 @@ class CompoundFile {
   std::vector<uint32_t> m_fat;
 };
 
-// An .xls text: 8-bit characters, or 16-bit ones when bit 0 of the flags is set.
+constexpr uint16_t kBiff5 = 0x0500, kBiff8 = 0x0600;
+
+// A BIFF8 text: 8-bit characters, or 16-bit ones when bit 0 of the flags is set.
 std::string XlsText(const Bytes& b, size_t at, size_t count, bool wide) {
   std::string utf8;
   for (size_t i = 0; i < count; ++i) {
@@ -124,6 +127,13 @@ std::string XlsText(const Bytes& b, size_t at, size_t count, bool wide) {
     }
   }
   return base::Utf8ToWin1252(utf8);
+}
+
+// A BIFF5 text: bytes of the workbook's code page, which is Windows-1252 like ours.
+std::string Biff5Text(const Bytes& b, size_t at, size_t count) {
+  if (at >= b.size()) return {};
+  return std::string(b.begin() + static_cast<std::ptrdiff_t>(at),
+                     b.begin() + static_cast<std::ptrdiff_t>(std::min(b.size(), at + count)));
 }
 
 std::string ErrorText(uint8_t code) {
@@ -154,15 +164,19 @@ bool ReadXlsFormulaResults(const std::string& path, std::map<std::string, std::v
   std::map<uint32_t, std::string> sheetAt;  // stream offset of a sheet's BOF, its name
   std::vector<XlsFormulaResult>* sheet = nullptr;
   XlsFormulaResult* awaitingText = nullptr;  // a text result comes in the STRING record after it
+  uint16_t version = 0;                      // of the workbook's first BOF
   for (size_t at = 0; at + 4 <= stream.size();) {
     const uint16_t type = U16(stream, at), size = U16(stream, at + 2);
     const size_t data = at + 4;
     if (data + size > stream.size()) break;
-    if (type == 0x0085 && size >= 8) {  // BOUNDSHEET
-      sheetAt[U32(stream, data)] = XlsText(stream, data + 8, stream[data + 6], stream[data + 7] & 1);
+    if (type == 0x0085 && size >= 7) {  // BOUNDSHEET
+      sheetAt[U32(stream, data)] = version == kBiff5 ? Biff5Text(stream, data + 7, stream[data + 6])
+                                   : size >= 8       ? XlsText(stream, data + 8, stream[data + 6], stream[data + 7] & 1)
+                                                     : std::string();
     } else if (type == 0x0809) {  // BOF: a sheet's records follow
-      // Only the BIFF8 layout of the records below is known here.
-      if (U16(stream, data) != 0x0600) return at > 0;
+      // Only the BIFF5 and BIFF8 layouts of the records below are known here.
+      if (version == 0) version = U16(stream, data);
+      if (version != kBiff5 && version != kBiff8) return at > 0;
       const auto found = sheetAt.find(static_cast<uint32_t>(at));
       sheet = found == sheetAt.end() ? nullptr : &bySheet[found->second];
       awaitingText = nullptr;
@@ -179,8 +193,10 @@ bool ReadXlsFormulaResults(const std::string& path, std::map<std::string, std::v
       }
       sheet->push_back(result);
       awaitingText = stream[data + 6] == 0 && U16(stream, data + 12) == 0xFFFF ? &sheet->back() : nullptr;
-    } else if (type == 0x0207 && size >= 3 && awaitingText) {  // STRING
-      awaitingText->text = XlsText(stream, data + 3, U16(stream, data), stream[data + 2] & 1);
+    } else if (type == 0x0207 && size >= 2 && awaitingText) {  // STRING
+      awaitingText->text = version == kBiff5 ? Biff5Text(stream, data + 2, U16(stream, data))
+                           : size >= 3       ? XlsText(stream, data + 3, U16(stream, data), stream[data + 2] & 1)
+                                             : std::string();
       awaitingText = nullptr;
     }
     at = data + size;

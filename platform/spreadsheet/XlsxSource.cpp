@@ -36,20 +36,28 @@ class XmlPart {
       : m_file(zip_fopen(zip, name.c_str(), ZIP_FL_NOCASE)) {}
   bool IsOpen() const { return m_file != nullptr; }
 
-  // The next token; Invalid at the document's end or on an error (then Failed()).
+  // The next token; Invalid at the document's end or on an error (then Failed()). Elements nested
+  // beyond kMaxXmlDepth, or a token that the reader would have to gather from more than
+  // kMaxTokenBytes, are errors: the reader keeps both in memory.
   QXmlStreamReader::TokenType Next() {
     for (;;) {
       const auto token = m_xml.readNext();
       if (token == QXmlStreamReader::EndDocument) return QXmlStreamReader::Invalid;
-      if (token != QXmlStreamReader::Invalid) return token;
+      if (token == QXmlStreamReader::StartElement && ++m_depth > kMaxXmlDepth) return Stop(kTooDeep);
+      if (token == QXmlStreamReader::EndElement) --m_depth;
+      if (token != QXmlStreamReader::Invalid) {
+        m_pending = 0;
+        return token;
+      }
       if (m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError || !Refill()) return token;
+      if (m_pending > kMaxTokenBytes) return Stop(kTokenTooLarge);
     }
   }
   QXmlStreamReader& Xml() { return m_xml; }
-  bool Failed() const { return m_readFailed || m_xml.hasError(); }
-  std::string ErrorText() const {
-    return m_readFailed ? "the archive cannot be inflated" : m_xml.errorString().toStdString();
-  }
+  bool Failed() const { return m_failure != nullptr || m_xml.hasError(); }
+  // A part that went past a bound, rather than one that is malformed.
+  bool TooLarge() const { return m_failure == kTooDeep || m_failure == kTokenTooLarge; }
+  std::string ErrorText() const { return m_failure != nullptr ? m_failure : m_xml.errorString().toStdString(); }
   // The attribute's value by its local name, whatever its namespace.
   QStringView Attribute(QStringView localName) const {
     // Views into the reader's own attributes, valid until the next token; a copy would detach.
@@ -65,15 +73,28 @@ class XmlPart {
     if (!m_file) return false;
     char buffer[1 << 16];
     const zip_int64_t n = zip_fread(m_file.get(), buffer, sizeof buffer);
-    if (n < 0) m_readFailed = true;
+    if (n < 0) m_failure = kInflateFailed;
     if (n <= 0) return false;
     m_xml.addData(QByteArray(buffer, static_cast<qsizetype>(n)));
+    m_pending += n;
     return true;
   }
+  QXmlStreamReader::TokenType Stop(const char* failure) {
+    m_failure = failure;
+    return QXmlStreamReader::Invalid;
+  }
+
+  // A cell holds at most 32767 characters; nothing of a workbook comes near this in one token.
+  static constexpr int64_t kMaxTokenBytes = int64_t(1) << 20;
+  static constexpr const char* kInflateFailed = "the archive cannot be inflated";
+  static constexpr const char* kTooDeep = "its elements nest deeper than the 256 levels that can be read";
+  static constexpr const char* kTokenTooLarge = "one of its elements is longer than the 1 MB that can be read";
   std::unique_ptr<zip_file_t, ZipFileCloser> m_file;
   QXmlStreamReader m_xml;
   mutable QXmlStreamAttributes m_attributes;
-  bool m_readFailed = false;
+  const char* m_failure = nullptr;
+  int m_depth = 0;
+  int64_t m_pending = 0;  // bytes given to the reader since it last gave a token
 };
 
 // The relationships of a part: Id to the target's name in the archive.
@@ -117,8 +138,9 @@ bool EndsWith(const std::string& text, std::string_view suffix) {
 }
 
 // The text of a string item (<si> or <is>): its <t>, or the <t> of its rich-text runs in order;
-// phonetic hints (<rPh>) are not part of the text. Reads up to the item's end.
-std::string ReadStringItem(XmlPart& xml) {
+// phonetic hints (<rPh>) are not part of the text. Reads up to the item's end; a text that grows
+// past limit bytes stops growing there, which the caller's budget then refuses.
+std::string ReadStringItem(XmlPart& xml, int64_t limit) {
   QString text;
   int depth = 1, phonetic = 0;
   bool inText = false;
@@ -134,7 +156,7 @@ std::string ReadStringItem(XmlPart& xml) {
       --depth;
       if (x.name() == u"rPh") --phonetic;
       if (x.name() == u"t") inText = false;
-    } else if (x.isCharacters() && inText) {
+    } else if (x.isCharacters() && inText && text.size() <= limit) {
       text += x.text();
     }
   }
@@ -199,6 +221,9 @@ class XlsxSource final : public Workbook::Source {
     XmlPart xml(m_zip.get(), m_sheetParts[index]);
     if (!xml.IsOpen()) return SheetError(WorkbookError::Corrupt, "the part of sheet '" + name + "' is missing");
     Sheet::Builder sheet(name, m_sharedStrings);
+    const auto tooLarge = [&](const std::string& what) {
+      return SheetError(WorkbookError::TooLarge, "sheet '" + name + "' cannot be read: " + what);
+    };
     const auto corrupt = [&](const std::string& what) {
       return SheetError(WorkbookError::Corrupt, "sheet '" + name + "' cannot be read: " + what);
     };
@@ -235,10 +260,13 @@ class XlsxSource final : public Workbook::Source {
         }
         const QString type = xml.Attribute(u"t").toString();
         if (!ReadCell(xml, type, row, column, sheet, value)) {
+          if (sheet.TextsExceeded()) return tooLarge(TextBoundMessage());
+          if (xml.TooLarge()) return tooLarge(xml.ErrorText());
           return corrupt("the cell in row " + std::to_string(row) + ", column " + std::to_string(column));
         }
       }
     }
+    if (xml.TooLarge()) return tooLarge(xml.ErrorText());
     if (xml.Failed()) return corrupt(xml.ErrorText());
     return std::move(sheet).Finish();
   }
@@ -258,7 +286,7 @@ class XlsxSource final : public Workbook::Source {
       auto& x = xml.Xml();
       if (x.isStartElement()) {
         if (x.name() == u"is") {
-          inlineText = ReadStringItem(xml);
+          inlineText = ReadStringItem(xml, kMaxWorkbookTexts);
           continue;
         }
         ++depth;
@@ -267,7 +295,7 @@ class XlsxSource final : public Workbook::Source {
       } else if (x.isEndElement()) {
         --depth;
         inValue = false;
-      } else if (x.isCharacters() && inValue) {
+      } else if (x.isCharacters() && inValue && value.size() <= kMaxWorkbookTexts) {
         value += x.text();
       }
     }
@@ -321,14 +349,21 @@ class XlsxSource final : public Workbook::Source {
   bool ReadSharedStrings(OpenError& error) {
     XmlPart xml(m_zip.get(), m_sharedStringsPart);
     if (!xml.IsOpen()) return true;  // a workbook without texts has no such part
+    auto texts = std::make_shared<std::vector<std::string>>();
+    TextBudget budget;
     while (xml.Next() != QXmlStreamReader::Invalid) {
       if (xml.Xml().isStartElement() && xml.Xml().name() == u"si") {
-        if (static_cast<int64_t>(m_sharedStrings.size()) >= kMaxSheetCells) {
-          error = {WorkbookError::TooLarge, "more than " + std::to_string(kMaxSheetCells) + " shared texts", ""};
+        texts->push_back(ReadStringItem(xml, budget.Left()));
+        if (!budget.Add(texts->back().size())) {
+          error = {WorkbookError::TooLarge, TextBoundMessage(), ""};
           return false;
         }
-        m_sharedStrings.push_back(ReadStringItem(xml));
       }
+    }
+    m_sharedStrings = std::move(texts);
+    if (xml.TooLarge()) {
+      error = {WorkbookError::TooLarge, "the shared texts cannot be read: " + xml.ErrorText(), ""};
+      return false;
     }
     if (xml.Failed()) {
       error = {WorkbookError::Corrupt, "the shared texts cannot be read: " + xml.ErrorText(), ""};
@@ -340,7 +375,7 @@ class XlsxSource final : public Workbook::Source {
   ZipHandle m_zip;
   std::vector<std::string> m_sheetParts;
   std::string m_sharedStringsPart = "xl/sharedStrings.xml";
-  std::vector<std::string> m_sharedStrings;
+  SharedTexts m_sharedStrings;
 };
 
 }  // namespace

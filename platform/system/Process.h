@@ -1,6 +1,7 @@
 #pragma once
 // Starting outside programs. A program is started from an argument list, never through a shell, so
 // a path with blanks, quotes or "$(...)" reaches the program as one argument and runs nothing.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct StartOptions {
   StartWait wait = StartWait::NoWait;
   // Folder the program starts in; empty keeps the caller's current folder.
   std::string workingFolder;
+  // Without a wait: called with the exit code (-1 after a signal) when the program ends, on the
+  // thread that waits for it; the caller hands it on to its own thread.
+  std::function<void(int exitCode)> ended;
 };
 
 // arguments[0] is the program: a path, or a bare name looked up in PATH. An empty list does not

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <zip.h>
 #include <zlib.h>
@@ -10,9 +11,13 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "platform/base/FileDescriptor.h"
 #include "platform/base/Path.h"
+#include "platform/base/ReplacementFile.h"
+#include "platform/base/Text.h"
 
 namespace zipfile {
 
@@ -23,53 +28,6 @@ constexpr size_t kChunk = size_t(1) << 20;
 base::Error<ArchiveError> Fail(ArchiveError kind, const std::string& text, const std::string& where) {
   return {kind, text, where};
 }
-
-// A file written under a temporary name in its target's folder and renamed over the target by
-// Commit; dropped without Commit, it leaves nothing behind.
-class TargetFile {
- public:
-  explicit TargetFile(std::string path) : m_path(std::move(path)) {
-    std::string folder = base::FolderOf(m_path);
-    m_temp = (folder.empty() ? std::string("./") : folder) + "." + base::FileNameOf(m_path) + ".XXXXXX";
-    m_fd = base::FileDescriptor(::mkstemp(m_temp.data()));
-    if (!m_fd.IsOpen()) m_error = errno;
-  }
-  ~TargetFile() {
-    if (m_committed) return;
-    if (m_fd.IsOpen()) m_fd.Close();
-    ::unlink(m_temp.c_str());
-  }
-  TargetFile(const TargetFile&) = delete;
-  TargetFile& operator=(const TargetFile&) = delete;
-
-  bool Write(const void* data, size_t count) {
-    if (m_error != 0) return false;
-    base::Transfer put = m_fd.Write(data, count);
-    m_error = put.error;
-    return m_error == 0;
-  }
-  base::Status<ArchiveError> Commit() {
-    if (m_error == 0) {
-      mode_t mask = ::umask(0);
-      ::umask(mask);
-      ::fchmod(m_fd.Get(), 0666 & ~mask);
-      m_error = m_fd.Close();
-    }
-    if (m_error == 0 && ::rename(m_temp.c_str(), m_path.c_str()) != 0) m_error = errno;
-    if (m_error != 0) {
-      ::unlink(m_temp.c_str());
-      return Fail(ArchiveError::WriteFailed, "Cannot write " + m_path + ": " + std::strerror(m_error), m_path);
-    }
-    m_committed = true;
-    return {};
-  }
-
- private:
-  std::string m_path, m_temp;
-  base::FileDescriptor m_fd;
-  int m_error = 0;
-  bool m_committed = false;
-};
 
 struct GzCloser {
   void operator()(gzFile_s* file) const { gzclose_r(file); }
@@ -95,14 +53,30 @@ bool IsUnsafeName(const std::string& name) {
   return false;
 }
 
+// The archive opened read-only: "File not found" only for a path that is not there; a folder, a
+// FIFO, a device or an unreadable file is named for what it is.
+base::Result<base::FileDescriptor, ArchiveError> OpenArchive(const std::string& path) {
+  auto opened = base::OpenForReading(path);
+  if (opened) return std::move(opened.value());
+  const auto& error = opened.error();
+  if (error.kind == base::FileError::NotFound) return Fail(ArchiveError::NotFound, "File not found: " + path, path);
+  return Fail(ArchiveError::CannotOpen, "Cannot open " + path + ": " + error.message, path);
+}
+
+base::Error<ArchiveError> WriteError(const base::Error<base::FileError>& error) {
+  return Fail(ArchiveError::WriteFailed, "Cannot write " + error.message, error.where);
+}
+
 }  // namespace
 
 base::Status<ArchiveError> GunzipFile(const std::string& gzPath, const std::string& outPath) {
-  if (!base::FileExists(gzPath)) return Fail(ArchiveError::NotFound, "File not found: " + gzPath, gzPath);
-  std::unique_ptr<gzFile_s, GzCloser> in(gzopen(gzPath.c_str(), "rb"));
+  auto opened = OpenArchive(gzPath);
+  if (!opened) return opened.error();
+  std::unique_ptr<gzFile_s, GzCloser> in(gzdopen(opened->Get(), "rb"));
   if (!in) return Fail(ArchiveError::CannotOpen, "Cannot open " + gzPath + ": " + std::strerror(errno), gzPath);
+  opened->Release();  // zlib closes it now
   gzbuffer(in.get(), kChunk);
-  TargetFile out(outPath);
+  base::ReplacementFile out(outPath);
   std::unique_ptr<char[]> buffer(new char[kChunk]);
   auto corrupt = [&](const std::string& why) {
     return Fail(ArchiveError::Corrupt, "The file " + gzPath + " cannot be unpacked: " + why, gzPath);
@@ -118,22 +92,37 @@ base::Status<ArchiveError> GunzipFile(const std::string& gzPath, const std::stri
     if (first && gzdirect(in.get())) return corrupt("it is not a gzip file");
     first = false;
     if (got == 0) break;
-    if (!out.Write(buffer.get(), static_cast<size_t>(got))) break;
+    if (!out.Write(std::string_view(buffer.get(), static_cast<size_t>(got)))) break;
   }
   int code = Z_OK;
   const char* why = gzerror(in.get(), &code);
   if (code != Z_OK) return corrupt(why);
   if (gzclose_r(in.release()) != Z_OK) return corrupt("unexpected end of file");
-  if (auto committed = out.Commit(); !committed) return committed;
+  if (auto committed = out.Commit(); !committed) return WriteError(committed.error());
   ::unlink(gzPath.c_str());
   return {};
 }
 
-base::Result<std::vector<std::string>, ArchiveError> ExtractZip(const std::string& zipPath, const std::string& folder,
-                                                                const std::string& pattern) {
-  if (!base::FileExists(zipPath)) return Fail(ArchiveError::NotFound, "File not found: " + zipPath, zipPath);
+PrivateExtraction::~PrivateExtraction() {
+  for (const std::string& file : m_files) ::unlink(file.c_str());
+  if (!m_folder.empty()) ::rmdir(m_folder.c_str());
+}
+
+PrivateExtraction& PrivateExtraction::operator=(PrivateExtraction&& other) noexcept {
+  if (this != &other) {
+    PrivateExtraction gone(std::move(*this));
+    m_folder = std::exchange(other.m_folder, {});
+    m_files = std::exchange(other.m_files, {});
+  }
+  return *this;
+}
+
+base::Result<PrivateExtraction, ArchiveError> ExtractZipPrivately(const std::string& zipPath, const std::string& beside,
+                                                                  const std::string& pattern) {
+  auto opened = OpenArchive(zipPath);
+  if (!opened) return opened.error();
   int code = 0;
-  std::unique_ptr<zip_t, ZipCloser> archive(zip_open(zipPath.c_str(), ZIP_RDONLY, &code));
+  std::unique_ptr<zip_t, ZipCloser> archive(zip_fdopen(opened->Get(), ZIP_RDONLY, &code));
   if (!archive) {
     zip_error_t error;
     zip_error_init_with_code(&error, code);
@@ -141,42 +130,85 @@ base::Result<std::vector<std::string>, ArchiveError> ExtractZip(const std::strin
     zip_error_fini(&error);
     return Fail(ArchiveError::CannotOpen, "Cannot open the archive " + zipPath + ": " + why, zipPath);
   }
-  zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  opened->Release();  // libzip closes it now
   struct Entry {
     zip_uint64_t index;
     std::string name;
+    zip_uint64_t size;  // as the archive states it
   };
   std::vector<Entry> entries;
+  std::set<std::string> names;
+  zip_uint64_t total = 0;
+  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
   for (zip_int64_t i = 0; i < count; ++i) {
-    const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), 0);
-    if (raw == nullptr) continue;
-    std::string name = raw;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+      continue;
+    std::string name = stat.name;
     if (IsUnsafeName(name))
       return Fail(ArchiveError::UnsafeEntry,
                   "The archive " + zipPath + " holds an entry named outside its folder: " + name, name);
     if (name.back() == '/' || name.back() == '\\') continue;  // a folder entry
     std::string flat = base::FileNameOf(name);
     if (!base::MatchesPattern(flat, pattern)) continue;
-    entries.push_back({static_cast<zip_uint64_t>(i), flat});
+    // Folders inside the archive are not made, so two entries of one name would be one file.
+    if (!names.insert(base::ToLower(flat)).second)
+      return Fail(ArchiveError::UnsafeEntry, "The archive " + zipPath + " holds two entries named " + flat, name);
+    const zip_uint64_t size = stat.valid & ZIP_STAT_SIZE ? stat.size : 0;
+    total += size;
+    entries.push_back({static_cast<zip_uint64_t>(i), flat, size});
   }
-  std::vector<std::string> written;
+  PrivateExtraction out;
+  std::string folder = base::JoinPath(beside.empty() ? "." : beside, ".extract.XXXXXX");
+  if (::mkdtemp(folder.data()) == nullptr)
+    return Fail(ArchiveError::WriteFailed, "Cannot write " + std::string(std::strerror(errno)) + ": " + beside, beside);
+  out.m_folder = folder;
+  struct statvfs space {};
+  if (::statvfs(folder.c_str(), &space) == 0 && total > zip_uint64_t(space.f_bavail) * space.f_frsize)
+    return Fail(ArchiveError::WriteFailed,
+                "The archive " + zipPath + " unpacks to " + std::to_string(total) + " bytes, more than the " +
+                    std::to_string(zip_uint64_t(space.f_bavail) * space.f_frsize) + " free in " + beside,
+                zipPath);
   std::unique_ptr<char[]> buffer(new char[kChunk]);
   for (const Entry& entry : entries) {
-    std::string target = base::JoinPath(folder, entry.name);
+    auto unreadable = [&](const std::string& why) {
+      return Fail(ArchiveError::Corrupt, "Cannot read " + entry.name + " in " + zipPath + ": " + why, entry.name);
+    };
     std::unique_ptr<zip_file_t, ZipFileCloser> in(zip_fopen_index(archive.get(), entry.index, 0));
-    if (!in)
-      return Fail(ArchiveError::Corrupt,
-                  "Cannot read " + entry.name + " in " + zipPath + ": " + zip_strerror(archive.get()), entry.name);
-    TargetFile out(target);
+    if (!in) return unreadable(zip_strerror(archive.get()));
+    const std::string target = base::JoinPath(folder, entry.name);
+    auto created = base::CreateForWriting(target);
+    if (!created) return WriteError(created.error());
+    out.m_files.push_back(target);
+    zip_uint64_t inflated = 0;
     for (;;) {
       zip_int64_t got = zip_fread(in.get(), buffer.get(), kChunk);
-      if (got < 0)
-        return Fail(ArchiveError::Corrupt,
-                    "Cannot read " + entry.name + " in " + zipPath + ": " + zip_file_strerror(in.get()), entry.name);
+      if (got < 0) return unreadable(zip_file_strerror(in.get()));
       if (got == 0) break;
-      if (!out.Write(buffer.get(), static_cast<size_t>(got))) break;
+      inflated += static_cast<zip_uint64_t>(got);
+      // The stated sizes were weighed against the free space; an entry inflating past its own is
+      // no sound archive.
+      if (inflated > entry.size) return unreadable("it inflates beyond the " + std::to_string(entry.size) + " bytes it states");
+      if (base::Transfer put = created->Write(buffer.get(), static_cast<size_t>(got)); put.error != 0)
+        return Fail(ArchiveError::WriteFailed, "Cannot write " + std::string(std::strerror(put.error)) + ": " + target, target);
     }
-    if (auto committed = out.Commit(); !committed) return committed.error();
+    if (const int closed = created->Close(); closed != 0)
+      return Fail(ArchiveError::WriteFailed, "Cannot write " + std::string(std::strerror(closed)) + ": " + target, target);
+  }
+  return out;
+}
+
+base::Result<std::vector<std::string>, ArchiveError> ExtractZip(const std::string& zipPath, const std::string& folder,
+                                                                const std::string& pattern) {
+  // Every entry is inflated whole before any file of the folder is replaced.
+  auto extracted = ExtractZipPrivately(zipPath, folder, pattern);
+  if (!extracted) return extracted.error();
+  std::vector<std::string> written;
+  for (const std::string& file : extracted->Files()) {
+    const std::string target = base::JoinPath(folder, base::FileNameOf(file));
+    if (::rename(file.c_str(), target.c_str()) != 0)
+      return Fail(ArchiveError::WriteFailed, "Cannot write " + std::string(std::strerror(errno)) + ": " + target, target);
     written.push_back(target);
   }
   return written;

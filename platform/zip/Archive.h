@@ -3,6 +3,7 @@
 // (libzip), in-process. Every file is written beside its target and renamed over it, so a failed
 // unpack leaves no half-written file under the final name.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Result.h"
@@ -15,10 +16,37 @@ enum class ArchiveError { NotFound, CannotOpen, Corrupt, UnsafeEntry, WriteFaile
 // decompressor does.
 base::Status<ArchiveError> GunzipFile(const std::string& gzPath, const std::string& outPath);
 
+// Files extracted into a private folder of their own, which goes with them when this goes.
+class PrivateExtraction {
+ public:
+  PrivateExtraction() = default;
+  ~PrivateExtraction();
+  PrivateExtraction(PrivateExtraction&& other) noexcept
+      : m_folder(std::exchange(other.m_folder, {})), m_files(std::exchange(other.m_files, {})) {}
+  PrivateExtraction& operator=(PrivateExtraction&& other) noexcept;
+
+  const std::string& Folder() const { return m_folder; }
+  // The files extracted, in the archive's order; nothing else is ever in the folder.
+  const std::vector<std::string>& Files() const { return m_files; }
+
+ private:
+  friend base::Result<PrivateExtraction, ArchiveError> ExtractZipPrivately(const std::string&, const std::string&,
+                                                                           const std::string&);
+  std::string m_folder;
+  std::vector<std::string> m_files;
+};
+
+// Extracts every file entry of the zip archive whose name matches pattern ("*.*") into a new
+// private folder inside beside, each under the last part of its name: folders inside the archive
+// are not made. Refused before anything is written: an entry with an absolute name or a ".." part,
+// two entries of one name, or stated sizes beyond the free space; an entry that inflates past its
+// stated size stops the extraction. On a failure nothing extracted is left.
+base::Result<PrivateExtraction, ArchiveError> ExtractZipPrivately(const std::string& zipPath, const std::string& beside,
+                                                                  const std::string& pattern);
+
 // Extracts into folder every file entry of the zip archive whose name matches pattern ("*.*"),
-// each under the last part of its name: folders inside the archive are not made. An archive with
-// an absolute name or a ".." part in any entry is refused before anything is written. Returns the
-// paths written, in the archive's order.
+// by way of ExtractZipPrivately, so that the folder's files are replaced only when every entry
+// inflated whole. Returns the paths written, in the archive's order.
 base::Result<std::vector<std::string>, ArchiveError> ExtractZip(const std::string& zipPath, const std::string& folder,
                                                                 const std::string& pattern);
 

@@ -4,7 +4,6 @@
 
 #include "postprocessor/windows/AviRecording.h"
 
-
 namespace vesk {
 
 namespace {
@@ -23,8 +22,14 @@ ProgramForms::~ProgramForms() {
   g_forms = m_previous;
 }
 
+void ProgramForms::ShowPortfolioWindow() {
+  CenterPortfolioForm();
+  frmadd.RefreshItemList();
+  frmadd.Show();
+}
+
 std::vector<forms::Form*> ProgramForms::AllForms() {
-  std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas,
+  std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas, &frmauto1,
                                 &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime, &bigform};
   for (int w = 1; w <= 6; ++w) all.push_back(&PlotWindow(w));
   return all;

@@ -2,6 +2,7 @@
 // Every form of vesk32, created once and hidden rather than destroyed until the exit unloads them.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "postprocessor/app/DialogLists.h"
@@ -11,16 +12,18 @@
 #include "postprocessor/dialogs/setupavi.h"
 #include "postprocessor/app/frmabt.h"
 #include "postprocessor/app/frmadd.h"
+#include "postprocessor/app/frmauto1.h"
 #include "postprocessor/app/frmsaveas.h"
 #include "postprocessor/app/getfile.h"
 #include "postprocessor/windows/DeferredCommands.h"
 #include "postprocessor/windows/PlotEditors.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/windows/bigform.h"
 #include "postprocessor/windows/window1.h"
 
 namespace vesk {
 
-class ProgramForms {
+class ProgramForms : public FormsOfPlotWindows {
  public:
   // Installs itself as the program's forms for its lifetime.
   ProgramForms();
@@ -33,6 +36,7 @@ class ProgramForms {
   vesk::getfile getfile2{"getfile2"};
   vesk::frmabt frmabt;
   vesk::frmsaveas frmsaveas;
+  vesk::frmauto1 frmauto1;
   vesk::setupavi setupavi;
   vesk::frmchange frmchange;
   vesk::frmrate frmrate;
@@ -47,7 +51,17 @@ class ProgramForms {
   vesk::DeferredCommands deferredCommands;
 
   // Plot window w = 1..6: window 1 is the default instance, 2..6 are plotWindow2..plotWindow6.
-  window1& PlotWindow(int w) { return *m_plotWindows[static_cast<size_t>(w - 1)]; }
+  window1& PlotWindow(int w) override { return *m_plotWindows[static_cast<size_t>(w - 1)]; }
+  vesk::bigform& CompositionForm() override { return bigform; }
+  vesk::setupavi& AviSetup() override { return setupavi; }
+  dialogs::frmcheck& CompatibilityReport() override { return frmcheck; }
+  DeferredCommands& WaitingCommands() override { return deferredCommands; }
+  const PlotEditors& Editors() override { return plotEditors; }
+  void ChooseFileName(const std::string& caption, const std::string& extension, const std::string& folder,
+                      const std::string& fileLabel, const std::string& filesLabel) override {
+    getfile.ChooseName(caption, extension, folder, fileLabel, filesLabel);
+  }
+  void ShowPortfolioWindow() override;
   // The forms in the order they were loaded, for the exit's unload scan.
   std::vector<forms::Form*> AllForms();
 

@@ -13,9 +13,10 @@
 #include "platform/forms/ScopedFlag.h"
 #include "platform/forms/Screen.h"
 #include "platform/graphics/Surface.h"
+#include "platform/system/CrashHandler.h"
 #include "platform/system/Process.h"
 #include "postprocessor/state.h"
-#include "postprocessor/app/AnimationTimer.h"
+#include "postprocessor/windows/AnimationTimer.h"
 #include "postprocessor/app/DataFolder.h"
 #include "postprocessor/app/ItemListText.h"
 #include "postprocessor/app/ProgramForms.h"
@@ -23,6 +24,7 @@
 #include "postprocessor/portfolio/PaletteFiles.h"
 #include "postprocessor/portfolio/RunList.h"
 #include "postprocessor/portfolio/SettingsFile.h"
+#include "postprocessor/tools/Autoprofile.h"
 #include "postprocessor/state.h"
 #include "postprocessor/state/draw.h"
 
@@ -119,10 +121,10 @@ frmadd::frmadd()
       addline3(mnuFile, "-"),
       cmdexit(mnuFile, "E&xit"),
       cmdauto1(*this, "&Autoprofile"),
-      mnuExpress(cmdauto1, "E&xpress..."),
-      mnuExpressDates(cmdauto1, "Express (Separated) dates per station..."),
-      mnuExpressStations(cmdauto1, "Express (Separated) stations per date..."),
-      mnuCustom(cmdauto1, "&Custom..."),
+      cmdexpress(cmdauto1, "E&xpress..."),
+      cmdexpress2(cmdauto1, "Express (Separated) dates per station..."),
+      cmdexpress3(cmdauto1, "Express (Separated) stations per date..."),
+      cmdcustom(cmdauto1, "&Custom..."),
       mnuHelpMenu(*this, "&Help"),
       mnuHelp(mnuHelpMenu, "&Help"),
       mnuAbout(mnuHelpMenu, "&About"),
@@ -219,6 +221,10 @@ void frmadd::WireEvents() {
   addopen.Click = [this] { addopen_Click(); };
   addsave.Click = [this] { addsave_Click(); };
   addsaveas.Click = [this] { addsaveas_Click(); };
+  cmdexpress.Click = [] { ExpressAutoprofile(ExpressCommand::Overlaid); };
+  cmdexpress2.Click = [] { ExpressAutoprofile(ExpressCommand::DatesPerStation); };
+  cmdexpress3.Click = [] { ExpressAutoprofile(ExpressCommand::StationsPerDate); };
+  cmdcustom.Click = [] { Forms().frmauto1.Open(); };
   for (int i = 1; i <= 10; ++i) old(i).Click = [this, i] { old_Click(i); };
   cmdexit.Click = [this] { cmdexit_Click(); };
   mnuHelp.Click = [this] { mnuHelp_Click(); };
@@ -261,6 +267,7 @@ bool frmadd::Form_Load() {
   mnuRunDirectory.SetVisible(false);
   // 5, 6. The data folder and its default files.
   settings.dataFolder = PrepareDataFolder(forms::Application::DocumentsFolder(), settings.programFolder);
+  sys::SetCrashFolder(settings.dataFolder);
   for (const char* name : {"discretecolors.dat", "colormap.dat", "autoconvert.dat", "const.def", "vesk.ini",
                            "whitespace.dat"})
     SeedDataFile(settings.programFolder, settings.dataFolder, name);

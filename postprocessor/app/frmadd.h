@@ -20,12 +20,10 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Timer.h"
+#include "postprocessor/editor/PortfolioWindow.h"
 #include "postprocessor/portfolio/PortfolioQuestions.h"
 
 namespace vesk {
-
-// Editor controls shown and hidden together, each with its label.
-enum class EditorGroup { Constituent, ZoneCriteria, Day, Location, Depth, Elevation, Branch };
 
 // Where Open starts: the folder of the portfolio in use, else the portfolio folder, else the data
 // folder.
@@ -127,9 +125,8 @@ class frmadd : public forms::Form, public PortfolioQuestions {
   void ShowEditorGroup(EditorGroup group, bool visible);
   // The run list's selected entry is a command-file run whose fifth file exists.
   bool SelectedRunIsCommandRun() const;
-  // The constituent code behind entry `position` (from 1) of lstconst for a plot-file run; 0
-  // beyond the list.
-  static int16_t ConstituentListCode(int position);
+  // The window as the portfolio editor works on it.
+  PortfolioWindow& EditorWindow() { return *m_editorWindow; }
 
   // Controls, as the window lays them out.
   forms::PictureBox tlstheader;
@@ -166,11 +163,12 @@ class frmadd : public forms::Form, public PortfolioQuestions {
   forms::MenuItem mnuFile, NEW, addopen, addsave, addsaveas, addline2;
   forms::MenuItem old1, old2, old3, old4, old5, old6, old7, old8, old9, old10;
   forms::MenuItem addline3, cmdexit;
-  forms::MenuItem cmdauto1, mnuExpress, mnuExpressDates, mnuExpressStations, mnuCustom;
+  forms::MenuItem cmdauto1, cmdexpress, cmdexpress2, cmdexpress3, cmdcustom;
   forms::MenuItem mnuHelpMenu, mnuHelp, mnuAbout;
   forms::MenuItem mnuRunDirectory, mnuSetDirectory, mnuFilterRunList;
 
  private:
+  std::unique_ptr<PortfolioWindow> m_editorWindow;
   void WireEvents();
   void WireEditorEvents();
   void ChooseRun(const std::string& folder, const std::string& name, double kind);

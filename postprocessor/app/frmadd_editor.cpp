@@ -1,8 +1,11 @@
 // The item editor's handlers of the portfolio window and the editor's controls by number; the
 // handlers call the editor's procedures in postprocessor/editor.
 #include <cstddef>
+#include <memory>
+#include <string>
 
 #include "postprocessor/app/frmadd.h"
+#include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/editor/ItemEditing.h"
 #include "postprocessor/editor/ItemSelection.h"
 #include "postprocessor/editor/PlotCommand.h"
@@ -11,6 +14,57 @@
 #include "postprocessor/state.h"
 
 namespace vesk {
+
+namespace {
+
+// The portfolio window's controls and procedures as the editor reaches them, and the program's
+// dialogs and plot windows the editor opens.
+class EditorWindowOf final : public PortfolioWindow {
+ public:
+  explicit EditorWindowOf(frmadd& f) : m_f(f) {}
+  forms::ListBox& tlstitems() override { return m_f.tlstitems; }
+  forms::CommandButton& cmdexitadd() override { return m_f.cmdexitadd; }
+  forms::CommandButton& cmdgoplot() override { return m_f.cmdgoplot; }
+  forms::DirListBox& dirbox1() override { return m_f.dirbox1; }
+  forms::ListBox& lstadd() override { return m_f.lstadd; }
+  forms::DriveListBox& Drive1() override { return m_f.Drive1; }
+  forms::Label& lblold() override { return m_f.lblold; }
+  forms::ComboBox& oldrunlist() override { return m_f.oldrunlist; }
+  forms::OptionButton& Optanimation() override { return m_f.Optanimation; }
+  forms::OptionButton& Optdam() override { return m_f.Optdam; }
+  forms::OptionButton& optvol() override { return m_f.optvol; }
+  forms::OptionButton& optavg() override { return m_f.optavg; }
+  forms::ListBox& lstconst() override { return m_f.lstconst; }
+  forms::ComboBox& combranch() override { return m_f.combranch; }
+  forms::ComboBox& lstrivermile() override { return m_f.lstrivermile; }
+  forms::TextBox& TTEXT() override { return m_f.TTEXT; }
+  forms::TextBox& ETEXT() override { return m_f.ETEXT; }
+  forms::TextBox& DTEXT() override { return m_f.DTEXT; }
+  forms::MenuItem& cmdauto1() override { return m_f.cmdauto1; }
+  forms::OptionButton& PlotTypeOption(int16_t type) override { return m_f.PlotTypeOption(type); }
+  int16_t SelectedPlotType() const override { return m_f.SelectedPlotType(); }
+  forms::OptionButton& WindowOption(int window) override { return m_f.WindowOption(window); }
+  int SelectedWindow() const override { return m_f.SelectedWindow(); }
+  void ShowEditorGroup(EditorGroup group, bool visible) override { m_f.ShowEditorGroup(group, visible); }
+  bool SelectedRunIsCommandRun() const override { return m_f.SelectedRunIsCommandRun(); }
+  bool TextBoxHasFocus() const override { return dynamic_cast<const forms::TextBox*>(m_f.ActiveControl()) != nullptr; }
+  void RefreshItemList() override { m_f.RefreshItemList(); }
+  void FillBuiltInConstituentList(int mode) override { m_f.FillBuiltInConstituentList(mode); }
+  void FillRunConstituentList(int slot, int mode) override { m_f.FillRunConstituentList(slot, mode); }
+  void ListRunsInDirectory() override { m_f.ListRunsInDirectory(); }
+  void Hide() override { m_f.Hide(); }
+  dialogs::frmtime& TimeDialog() override { return Forms().frmtime; }
+  dialogs::frmcriteria& CriteriaDialog() override { return Forms().frmcriteria; }
+  void SetPlotWindowCaption(int window, const std::string& caption) override {
+    Forms().PlotWindow(window).SetCaption(caption);
+  }
+  void StopSplashTimer() override { Forms().frmabt.Timer1.SetEnabled(false); }
+
+ private:
+  frmadd& m_f;
+};
+
+}  // namespace
 
 forms::OptionButton& frmadd::PlotTypeOption(int16_t type) {
   forms::OptionButton* options[] = {&Optanimation, &optprofile, &Opttimeseries, &Optdam, &Opttd, &optvol, &optavg};
@@ -56,12 +110,8 @@ bool frmadd::SelectedRunIsCommandRun() const {
   return k >= 1 && runList.runListIsCommandRun.InRange(k) && runList.runListIsCommandRun[static_cast<size_t>(k)] == 1;
 }
 
-int16_t frmadd::ConstituentListCode(int position) {
-  const auto& codes = constituentList.constituentListCodes;
-  return position >= 1 && codes.InRange(position) ? codes[static_cast<size_t>(position)] : int16_t{0};
-}
-
 void frmadd::WireEditorEvents() {
+  m_editorWindow = std::make_unique<EditorWindowOf>(*this);
   Optanimation.Click = [this] { Optanimation_Click(); };
   optprofile.Click = [this] { optprofile_Click(); };
   Opttimeseries.Click = [this] { Opttimeseries_Click(); };
@@ -76,7 +126,7 @@ void frmadd::WireEditorEvents() {
   cmddown.Click = [this] { cmddown_Click(); };
   cmdgoplot.Click = [this] { cmdgoplot_Click(); };
   cmdcrit.Click = [this] { cmdcrit_Click(); };
-  KeyDown = [this](int& keyCode, int) { PortfolioKeyDown(*this, keyCode); };
+  KeyDown = [this](int& keyCode, int) { PortfolioKeyDown(EditorWindow(), keyCode); };
   TTEXT.Click = [this] { TTEXT_Click(); };
   TTEXT.Change = [this] { TTEXT_Change(); };
   TTEXT.KeyDown = [this](int& key, int shift) { TTEXT_KeyDown(key, shift); };
@@ -88,28 +138,28 @@ void frmadd::WireEditorEvents() {
   combranch.Click = [this] { combranch_Click(); };
 }
 
-void frmadd::Optanimation_Click() { PlotTypeClick(*this, kAnimation); }
-void frmadd::optprofile_Click() { PlotTypeClick(*this, kProfile); }
-void frmadd::Opttimeseries_Click() { PlotTypeClick(*this, kTimeSeries); }
-void frmadd::Optdam_Click() { PlotTypeClick(*this, kDamReleases); }
-void frmadd::Opttd_Click() { PlotTypeClick(*this, kTimeDepth); }
-void frmadd::optvol_Click() { PlotTypeClick(*this, kZoneVolume); }
-void frmadd::optavg_Click() { PlotTypeClick(*this, kAvgConst); }
-void frmadd::Optwindow_Click(int index) { WindowOptionClick(*this, index + 1); }
-void frmadd::tlstitems_Click() { ItemListClick(*this, tlstitems.ListIndex()); }
-void frmadd::cmdexitadd_Click() { AddItemClick(*this); }
-void frmadd::cmdup_Click() { MoveUpClick(*this, tlstitems.ListIndex()); }
-void frmadd::cmddown_Click() { MoveDownClick(*this, tlstitems.ListIndex()); }
-void frmadd::cmdgoplot_Click() { PlotClick(*this); }
-void frmadd::cmdcrit_Click() { ZoneCriteriaClick(*this); }
-void frmadd::TTEXT_Click() { DayBoxClick(*this); }
-void frmadd::TTEXT_Change() { DayBoxChange(*this); }
-void frmadd::TTEXT_KeyDown(int& keyCode, int) { DayBoxKeyDown(*this, keyCode); }
-void frmadd::TTEXT_KeyPress(int& keyAscii) { DayBoxKeyPress(*this, keyAscii); }
-void frmadd::DTEXT_Change() { DepthTextChange(*this); }
-void frmadd::ETEXT_Change() { ElevationTextChange(*this); }
+void frmadd::Optanimation_Click() { PlotTypeClick(EditorWindow(), kAnimation); }
+void frmadd::optprofile_Click() { PlotTypeClick(EditorWindow(), kProfile); }
+void frmadd::Opttimeseries_Click() { PlotTypeClick(EditorWindow(), kTimeSeries); }
+void frmadd::Optdam_Click() { PlotTypeClick(EditorWindow(), kDamReleases); }
+void frmadd::Opttd_Click() { PlotTypeClick(EditorWindow(), kTimeDepth); }
+void frmadd::optvol_Click() { PlotTypeClick(EditorWindow(), kZoneVolume); }
+void frmadd::optavg_Click() { PlotTypeClick(EditorWindow(), kAvgConst); }
+void frmadd::Optwindow_Click(int index) { WindowOptionClick(EditorWindow(), index + 1); }
+void frmadd::tlstitems_Click() { ItemListClick(EditorWindow(), tlstitems.ListIndex()); }
+void frmadd::cmdexitadd_Click() { AddItemClick(EditorWindow()); }
+void frmadd::cmdup_Click() { MoveUpClick(EditorWindow(), tlstitems.ListIndex()); }
+void frmadd::cmddown_Click() { MoveDownClick(EditorWindow(), tlstitems.ListIndex()); }
+void frmadd::cmdgoplot_Click() { PlotClick(EditorWindow()); }
+void frmadd::cmdcrit_Click() { ZoneCriteriaClick(EditorWindow()); }
+void frmadd::TTEXT_Click() { DayBoxClick(EditorWindow()); }
+void frmadd::TTEXT_Change() { DayBoxChange(EditorWindow()); }
+void frmadd::TTEXT_KeyDown(int& keyCode, int) { DayBoxKeyDown(EditorWindow(), keyCode); }
+void frmadd::TTEXT_KeyPress(int& keyAscii) { DayBoxKeyPress(EditorWindow(), keyAscii); }
+void frmadd::DTEXT_Change() { DepthTextChange(EditorWindow()); }
+void frmadd::ETEXT_Change() { ElevationTextChange(EditorWindow()); }
 void frmadd::DTEXT_KeyPress(int& keyAscii) { DepthElevationKeyPress(keyAscii); }
 void frmadd::ETEXT_KeyPress(int& keyAscii) { DepthElevationKeyPress(keyAscii); }
-void frmadd::combranch_Click() { BranchClick(*this); }
+void frmadd::combranch_Click() { BranchClick(EditorWindow()); }
 
 }  // namespace vesk

@@ -34,6 +34,11 @@ void BuildCriteriaLegend(dialogs::frmcriteria& form);
 // joined by ","; "Zone" when none is set.
 std::string DefaultCriteriaLegend(PlotWindowSettings& s);
 
+// The dialog opened from the portfolio editor for window w, whose item lies on branch `branch`
+// (from 1; another number means the first) of the run in the edited slot: the criteria and, below
+// them, the zone's segment limits over that branch, stored into the window when chosen.
+void ShowZoneCriteriaDialog(dialogs::frmcriteria& dialog, int w, int branch);
+
 // Event handlers of frmcriteria.
 void CriteriaCheckClick(dialogs::frmcriteria& form, int criterion);
 void CriteriaListClick(dialogs::frmcriteria& form, int criterion);

@@ -3,8 +3,8 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/ScopedFlag.h"
-#include "postprocessor/app/frmadd.h"
 #include "postprocessor/editor/ItemSelection.h"
+#include "postprocessor/editor/PortfolioWindow.h"
 #include "postprocessor/editor/WindowTypes.h"
 #include "postprocessor/state.h"
 
@@ -23,13 +23,13 @@ void Warn(const std::string& first, const std::string& second) {
 }
 
 // The fields of the edited item that come from the editor's controls rather than its slot.
-void CompleteEditedItem(frmadd& f) {
+void CompleteEditedItem(PortfolioWindow& f) {
   PortfolioItem& item = portfolio.item[kEditSlot];
   const RunHeader& run = runs.runHeader[kEditSlot];
   const double first = run.runTimes[kFirstDayColumn];
   const double last = run.runTimes[kEndDayColumn];
-  const PlotOption locationText = PlotOption::FromText(f.lstrivermile.Text());
-  const double locationPosition = f.lstrivermile.ListIndex() + 1;
+  const PlotOption locationText = PlotOption::FromText(f.lstrivermile().Text());
+  const double locationPosition = f.lstrivermile().ListIndex() + 1;
   switch (item.itemPlotType) {
     case kAnimation: {
       item.itemPlotOptions[1] = first;
@@ -43,7 +43,7 @@ void CompleteEditedItem(frmadd& f) {
       break;
     }
     case kProfile: {
-      double day = base::ReadNumber(f.TTEXT.Text());
+      double day = base::ReadNumber(f.TTEXT().Text());
       if (day < first || day > last) day = first;
       item.itemPlotOptions[1] = locationText;
       item.itemPlotOptions[2] = day;
@@ -52,10 +52,10 @@ void CompleteEditedItem(frmadd& f) {
     }
     case kTimeSeries: {
       double vertical = 0;
-      if (!f.DTEXT.Text().empty()) {
-        vertical = -base::ReadNumber(f.DTEXT.Text());
+      if (!f.DTEXT().Text().empty()) {
+        vertical = -base::ReadNumber(f.DTEXT().Text());
       } else {
-        vertical = base::ReadNumber(f.ETEXT.Text());
+        vertical = base::ReadNumber(f.ETEXT().Text());
         if (item.itemModelType == kPlotFileRun) vertical += kElevationOffset;
       }
       item.itemPlotOptions[1] = locationText;
@@ -73,8 +73,8 @@ void CompleteEditedItem(frmadd& f) {
       item.itemConstituentPosition = static_cast<int16_t>(run.runTimes[kConstituentCountColumn]);
       break;
     case kAvgConst: {
-      const int position = f.lstconst.ListIndex() + 1;
-      item.itemConstituent = frmadd::ConstituentListCode(position);
+      const int position = f.lstconst().ListIndex() + 1;
+      item.itemConstituent = ConstituentListCode(position);
       item.itemConstituentPosition = static_cast<int16_t>(position);
       break;
     }
@@ -107,7 +107,7 @@ void SetOnlyItemWindowDefaults(PlotWindowSettings& s) {
   s.hydrographFlag = s.outletOption = s.tribOption = s.colorType = s.colorOption = 0;
 }
 
-void SwapItems(frmadd& f, int k, int m) {
+void SwapItems(PortfolioWindow& f, int k, int m) {
   portfolio.portfolioChanged = 1;
   CopyPortfolioItem(m, kEditSlot);
   CopyPortfolioItem(k, m);
@@ -115,12 +115,12 @@ void SwapItems(frmadd& f, int k, int m) {
   editorState.currentItemIndex = m;
   f.RefreshItemList();
   editorState.currentItemIndex = m;
-  f.tlstitems.SetListIndex(m - 1);
+  f.tlstitems().SetListIndex(m - 1);
 }
 
 }  // namespace
 
-void AddItemClick(frmadd& f) {
+void AddItemClick(PortfolioWindow& f) {
   const std::string runName = runList.currentRunName;
   if (runName.empty()) {
     Warn("You must select a data source.", "You must either provide a data source, or cancel this operation");
@@ -131,7 +131,7 @@ void AddItemClick(frmadd& f) {
     Warn("The portfolio already holds 60 items.", "Delete an item before adding another one.");
     return;
   }
-  f.cmdgoplot.SetEnabled(true);
+  f.cmdgoplot().SetEnabled(true);
   portfolio.portfolioChanged = 1;
   PortfolioItem& item = portfolio.item[kEditSlot];
   item.itemRunName = runName;
@@ -162,23 +162,23 @@ void AddItemClick(frmadd& f) {
   f.RefreshItemList();
 }
 
-void MoveUpClick(frmadd& f, int position) {
+void MoveUpClick(PortfolioWindow& f, int position) {
   const int k = position + 1;
   editorState.currentItemIndex = k;
   if (k <= 1 || k > portfolio.itemCount) return;
   SwapItems(f, k, k - 1);
 }
 
-void MoveDownClick(frmadd& f, int position) {
+void MoveDownClick(PortfolioWindow& f, int position) {
   const int k = position + 1;
   editorState.currentItemIndex = k;
   if (k < 1 || k >= portfolio.itemCount) return;
   SwapItems(f, k, k + 1);
 }
 
-void PortfolioKeyDown(frmadd& f, int& keyCode) {
+void PortfolioKeyDown(PortfolioWindow& f, int& keyCode) {
   // The Delete key still edits the Day, Depth and Elevation boxes.
-  if (keyCode != kDeleteKey || dynamic_cast<const forms::TextBox*>(f.ActiveControl()) != nullptr) return;
+  if (keyCode != kDeleteKey || f.TextBoxHasFocus()) return;
   programFlags.reloadData = 1;
   const int n = editorState.selectedItem;
   if (n < 1 || n > portfolio.itemCount) return;
@@ -186,26 +186,26 @@ void PortfolioKeyDown(frmadd& f, int& keyCode) {
   for (int i = n + 1; i <= portfolio.itemCount; ++i) CopyPortfolioItem(i, i - 1);
   --portfolio.itemCount;
   f.RefreshItemList();
-  f.tlstitems.SetListIndex(n - 1);
+  f.tlstitems().SetListIndex(n - 1);
 }
 
-void DepthTextChange(frmadd& f) {
+void DepthTextChange(PortfolioWindow& f) {
   if (programFlags.ignoreEvents == 1) return;
   {
     forms::ScopedFlag muted(programFlags.ignoreEvents);
-    if (base::ReadNumber(f.DTEXT.Text()) < 0) f.DTEXT.SetText("0");
-    f.ETEXT.SetText("");
+    if (base::ReadNumber(f.DTEXT().Text()) < 0) f.DTEXT().SetText("0");
+    f.ETEXT().SetText("");
   }
-  f.cmdgoplot.SetEnabled(false);
+  f.cmdgoplot().SetEnabled(false);
   programFlags.reloadData = 1;
 }
 
-void ElevationTextChange(frmadd& f) {
+void ElevationTextChange(PortfolioWindow& f) {
   if (programFlags.ignoreEvents == 1) return;
-  f.cmdgoplot.SetEnabled(false);
+  f.cmdgoplot().SetEnabled(false);
   {
     forms::ScopedFlag muted(programFlags.ignoreEvents);
-    f.DTEXT.SetText("");
+    f.DTEXT().SetText("");
   }
   programFlags.reloadData = 1;
 }
@@ -214,12 +214,12 @@ void DepthElevationKeyPress(int& keyAscii) {
   if (keyAscii == kEnterKey) keyAscii = 0;
 }
 
-void BranchClick(frmadd& f) {
+void BranchClick(PortfolioWindow& f) {
   if (programFlags.ignoreEvents == 1) return;
-  const int b = f.combranch.ListIndex() + 1;
-  f.lstrivermile.Clear();
+  const int b = f.combranch().ListIndex() + 1;
+  f.lstrivermile().Clear();
   FillLocationList(f, kEditSlot, b);
-  if (f.lstrivermile.ListCount() > 0) f.lstrivermile.SetListIndex(0);
+  if (f.lstrivermile().ListCount() > 0) f.lstrivermile().SetListIndex(0);
   portfolio.item[kEditSlot].itemBranch = b;
 }
 

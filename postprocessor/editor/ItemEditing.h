@@ -3,22 +3,22 @@
 // and branch combo.
 namespace vesk {
 
-class frmadd;
+class PortfolioWindow;
 
 inline constexpr int kDeleteKey = 46;
 
 // Click of cmdexitadd ("Add Item" / "Replace Item").
-void AddItemClick(frmadd& f);
+void AddItemClick(PortfolioWindow& f);
 // Clicks of cmdup and cmddown; position is the selected line's 0-based index (-1: none).
-void MoveUpClick(frmadd& f, int position);
-void MoveDownClick(frmadd& f, int position);
-// KeyDown of frmadd, which sees keys before the focused control.
-void PortfolioKeyDown(frmadd& f, int& keyCode);
+void MoveUpClick(PortfolioWindow& f, int position);
+void MoveDownClick(PortfolioWindow& f, int position);
+// KeyDown of the portfolio window, which sees keys before the focused control.
+void PortfolioKeyDown(PortfolioWindow& f, int& keyCode);
 
-void DepthTextChange(frmadd& f);
-void ElevationTextChange(frmadd& f);
+void DepthTextChange(PortfolioWindow& f);
+void ElevationTextChange(PortfolioWindow& f);
 // KeyPress of DTEXT and ETEXT: Enter is discarded.
 void DepthElevationKeyPress(int& keyAscii);
-void BranchClick(frmadd& f);
+void BranchClick(PortfolioWindow& f);
 
 }  // namespace vesk

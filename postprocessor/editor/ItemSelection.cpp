@@ -6,12 +6,17 @@
 #include "platform/base/Path.h"
 #include "platform/base/Text.h"
 #include "platform/forms/ScopedFlag.h"
-#include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/dialogs/TimeSelection.h"
+#include "postprocessor/editor/PortfolioWindow.h"
 #include "postprocessor/editor/WindowTypes.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
+
+int16_t ConstituentListCode(int position) {
+  const auto& codes = constituentList.constituentListCodes;
+  return position >= 1 && codes.InRange(position) ? codes[static_cast<size_t>(position)] : int16_t{0};
+}
 namespace {
 
 constexpr int kEnterKey = 13;
@@ -23,26 +28,26 @@ int EntryOrNone(int index, int count) { return index >= 0 && index < count ? ind
 
 // dirbox1, Drive1 and currentRunDirectory on folder; with events on, the boxes' change handlers
 // list the folder's runs. A run folder that no longer exists leaves the boxes as they are.
-void SetRunFolder(frmadd& f, const std::string& folder) {
+void SetRunFolder(PortfolioWindow& f, const std::string& folder) {
   runList.currentRunDirectory = folder;
   const std::string native = base::ToNativePath(folder);
   if (!base::FolderExists(native)) return;
-  f.Drive1.SetDrive(native);
-  f.dirbox1.SetPath(native);
+  f.Drive1().SetDrive(native);
+  f.dirbox1().SetPath(native);
   runList.currentRunDirectory = folder;  // the boxes' handlers set it to the box's own path
 }
 
 // Lists the runs of the current folder keeping currentRunName, and selects the entries equal to
 // runName (with events muted, so the run is not read again). False when the run is not listed.
-bool SelectListedRun(frmadd& f, const std::string& runName) {
+bool SelectListedRun(PortfolioWindow& f, const std::string& runName) {
   runList.currentRunName = runName;
   f.ListRunsInDirectory();
   runList.currentRunName = runName;
-  f.lstadd.SetListIndex(-1);
+  f.lstadd().SetListIndex(-1);
   bool found = false;
-  for (int i = 0; i < f.lstadd.ListCount(); ++i) {
-    if (f.lstadd.List(i) == runName) {
-      f.lstadd.SetListIndex(i);
+  for (int i = 0; i < f.lstadd().ListCount(); ++i) {
+    if (f.lstadd().List(i) == runName) {
+      f.lstadd().SetListIndex(i);
       found = true;
     }
   }
@@ -52,14 +57,14 @@ bool SelectListedRun(frmadd& f, const std::string& runName) {
 // Clears the run list's selection and restores it with events on, so the run choice reads the
 // selected run into slot 61 again. Without a selected run there is nothing to read, and the run
 // handler, which disables PLOT, does not run.
-void ReselectRun(frmadd& f) {
-  const int selected = f.lstadd.ListIndex();
+void ReselectRun(PortfolioWindow& f) {
+  const int selected = f.lstadd().ListIndex();
   if (selected < 0) return;
-  f.lstadd.SetListIndex(-1);
-  f.lstadd.SetListIndex(selected);
+  f.lstadd().SetListIndex(-1);
+  f.lstadd().SetListIndex(selected);
 }
 
-void FirstItemRoad(frmadd& f) {
+void FirstItemRoad(PortfolioWindow& f) {
   programFlags.reloadData = 1;
   std::string folder;
   {
@@ -77,14 +82,14 @@ void FirstItemRoad(frmadd& f) {
   first.itemPlotType = kAnimation;
   first.itemConstituent = 1;
   first.itemModelType = kCommandFileRun;
-  f.cmdauto1.SetEnabled(false);
+  f.cmdauto1().SetEnabled(false);
   editorState.editorPlotType = kAnimation;
   f.FillBuiltInConstituentList(1);
-  f.Optanimation.SetValue(true);
+  f.Optanimation().SetValue(true);
   for (int w = 1; w <= kPlotWindows; ++w) f.WindowOption(w).SetEnabled(true);
   f.WindowOption(1).SetValue(true);
   portfolio.window[1].windowType = 1;
-  if (f.lstconst.ListCount() > 0) f.lstconst.SetListIndex(0);
+  if (f.lstconst().ListCount() > 0) f.lstconst().SetListIndex(0);
   f.ShowEditorGroup(EditorGroup::Location, false);
   f.ShowEditorGroup(EditorGroup::Depth, false);
   f.ShowEditorGroup(EditorGroup::Elevation, false);
@@ -104,25 +109,25 @@ void MakeNewItemTemplate(int k) {
   portfolio.item[k].itemWindow = static_cast<int16_t>(window);
 }
 
-void FillConstituents(frmadd& f, int k) {
+void FillConstituents(PortfolioWindow& f, int k) {
   const PortfolioItem& item = portfolio.item[k];
   const int16_t type = item.itemPlotType;
   if (item.itemModelType == kCommandFileRun) {
     f.FillBuiltInConstituentList(type == kDamReleases ? 2 : 1);
     if ((type == kAnimation || type == kTimeDepth) && f.SelectedRunIsCommandRun()) {
-      f.lstconst.AddItem("Algae limiting factor");
+      f.lstconst().AddItem("Algae limiting factor");
     }
   } else if (item.itemModelType == kPlotFileRun) {
     f.FillRunConstituentList(k, type == kDamReleases ? 2 : type == kTimeSeries ? 3 : 1);
     const double nc = runs.runHeader[k].runTimes[kConstituentCountColumn];
     const bool zones = nc >= 1 && nc <= kMaxConstituents &&
-                       frmadd::ConstituentListCode(static_cast<int>(nc)) == kCellVolume;
-    f.optvol.SetEnabled(zones);
-    f.optavg.SetEnabled(zones);
+                       ConstituentListCode(static_cast<int>(nc)) == kCellVolume;
+    f.optvol().SetEnabled(zones);
+    f.optavg().SetEnabled(zones);
   }
 }
 
-void SetWindowOptions(frmadd& f, int k) {
+void SetWindowOptions(PortfolioWindow& f, int k) {
   const PortfolioItem& item = portfolio.item[k];
   for (int w = 1; w <= kPlotWindows; ++w) {
     const int16_t type = portfolio.window[w].windowType;
@@ -149,7 +154,7 @@ int ConstituentEntry(const PortfolioItem& item) {
   }
 }
 
-void ShowItemControls(frmadd& f, int k) {
+void ShowItemControls(PortfolioWindow& f, int k) {
   const PortfolioItem& item = portfolio.item[k];
   const int16_t type = item.itemPlotType;
   const bool location = type == kProfile || type == kTimeSeries || type == kTimeDepth;
@@ -161,21 +166,21 @@ void ShowItemControls(frmadd& f, int k) {
   f.ShowEditorGroup(EditorGroup::Elevation, type == kTimeSeries);
   const double option2 = item.itemPlotOptions[2].Number();
   if (type == kTimeSeries) {
-    f.DTEXT.SetText("");
-    f.ETEXT.SetText("");
+    f.DTEXT().SetText("");
+    f.ETEXT().SetText("");
     if (option2 <= 0) {
-      f.DTEXT.SetText(base::NumberText(0.0 - option2));
+      f.DTEXT().SetText(base::NumberText(0.0 - option2));
     } else {
-      f.ETEXT.SetText(base::NumberText(item.itemModelType == kPlotFileRun ? option2 - 5000 : option2));
+      f.ETEXT().SetText(base::NumberText(item.itemModelType == kPlotFileRun ? option2 - 5000 : option2));
     }
   } else {
-    f.DTEXT.SetText("0");
-    f.ETEXT.SetText("");
+    f.DTEXT().SetText("0");
+    f.ETEXT().SetText("");
   }
-  if (type == kProfile || type == kTimeDepth) f.TTEXT.SetText(base::NumberText(option2));
+  if (type == kProfile || type == kTimeDepth) f.TTEXT().SetText(base::NumberText(option2));
 }
 
-void FillBranches(frmadd& f, int k) {
+void FillBranches(PortfolioWindow& f, int k) {
   const PortfolioItem& item = portfolio.item[k];
   const RunHeader& run = runs.runHeader[k];
   if (item.itemPlotType == kDamReleases) f.ShowEditorGroup(EditorGroup::Branch, false);
@@ -183,20 +188,20 @@ void FillBranches(frmadd& f, int k) {
     f.ShowEditorGroup(EditorGroup::Branch, false);
     return;
   }
-  f.combranch.Clear();
+  f.combranch().Clear();
   if (item.itemPlotType != kDamReleases) f.ShowEditorGroup(EditorGroup::Branch, true);
   const int count = std::clamp<int>(run.branchCount, 0, static_cast<int>(run.branchName.Upper()));
   for (int b = 1; b <= count; ++b) {
     std::string text = "Branch " + base::NumberText(b) + ":";
     if (item.itemModelType == kCommandFileRun) text += run.branchName[b];
-    f.combranch.AddItem(text);
+    f.combranch().AddItem(text);
   }
-  f.combranch.SetListIndex(EntryOrNone(static_cast<int>(item.itemBranch) - 1, f.combranch.ListCount()));
+  f.combranch().SetListIndex(EntryOrNone(static_cast<int>(item.itemBranch) - 1, f.combranch().ListCount()));
 }
 
 }  // namespace
 
-void FillLocationList(frmadd& f, int slot, double branch) {
+void FillLocationList(PortfolioWindow& f, int slot, double branch) {
   const RunHeader& run = runs.runHeader[slot];
   const PortfolioItem& item = portfolio.item[slot];
   const int b = static_cast<int>(branch);
@@ -213,27 +218,27 @@ void FillLocationList(frmadd& f, int slot, double branch) {
   for (int s = first; s <= last; ++s) {
     double distance = run.segmentBoundaryDistance[s];
     if (commandRun && programSettings.kmDistances == 1) distance *= kMilesToKilometres;
-    f.lstrivermile.AddItem(base::FormatPattern(distance, "##0.###"));
+    f.lstrivermile().AddItem(base::FormatPattern(distance, "##0.###"));
   }
 }
 
-void ItemListClick(frmadd& f, int position) {
+void ItemListClick(PortfolioWindow& f, int position) {
   if (position < 0 || position > portfolio.itemCount) return;  // no such line
   editorState.currentItemIndex = position + 1;
-  f.cmdgoplot.SetEnabled(true);
+  f.cmdgoplot().SetEnabled(true);
   editorState.selectedItem = editorState.currentItemIndex;
   programFlags.reloadData = 1;
   forms::ScopedFlag muted(programFlags.ignoreEvents);
   const int k = editorState.currentItemIndex;
   if (k <= portfolio.itemCount) {
-    f.cmdexitadd.SetCaption("Replace Item");
+    f.cmdexitadd().SetCaption("Replace Item");
     editorState.editorNewItem = 0;
   } else if (k > 1) {
-    f.cmdexitadd.SetCaption("Add Item");
+    f.cmdexitadd().SetCaption("Add Item");
     MakeNewItemTemplate(k);
     editorState.editorNewItem = 1;
   } else {
-    f.cmdexitadd.SetCaption("Add Item");
+    f.cmdexitadd().SetCaption("Add Item");
     muted.Restore();
     FirstItemRoad(f);
     return;
@@ -243,7 +248,7 @@ void ItemListClick(frmadd& f, int position) {
   RebuildWindowTypes();
 
   if (SelectListedRun(f, item.itemRunName) && item.itemModelType == kPlotFileRun) {
-    f.Optdam.SetEnabled(true);
+    f.Optdam().SetEnabled(true);
     const std::string path = base::ResolvePath(base::ToNativePath(item.itemFolder + item.itemRunName + ".w2p"));
     if (base::FileExists(path)) ReadPlotFileHeader(path, k);  // a failed read keeps the stored header
   }
@@ -253,40 +258,40 @@ void ItemListClick(frmadd& f, int position) {
   }
   FillConstituents(f, k);
   SetWindowOptions(f, k);
-  f.lstconst.SetListIndex(EntryOrNone(ConstituentEntry(item), f.lstconst.ListCount()));
+  f.lstconst().SetListIndex(EntryOrNone(ConstituentEntry(item), f.lstconst().ListCount()));
   ShowItemControls(f, k);
   FillBranches(f, k);
 
-  f.lstrivermile.Clear();
+  f.lstrivermile().Clear();
   FillLocationList(f, k, item.itemBranch);
   int location = 0;
   if (item.itemPlotType == kProfile || item.itemPlotType == kTimeSeries || item.itemPlotType == kTimeDepth) {
     location = static_cast<int>(item.itemPlotOptions[3].Number()) - 1;
   }
   // A stored location beyond the rebuilt list falls back to the first one.
-  if (location < 0 || location >= f.lstrivermile.ListCount()) location = 0;
-  if (f.lstrivermile.ListCount() > 0) f.lstrivermile.SetListIndex(location);
+  if (location < 0 || location >= f.lstrivermile().ListCount()) location = 0;
+  if (f.lstrivermile().ListCount() > 0) f.lstrivermile().SetListIndex(location);
 
   muted.Restore();
   CopyPortfolioItem(k, kEditSlot);
-  f.cmdgoplot.SetEnabled(true);
+  f.cmdgoplot().SetEnabled(true);
 }
 
-void DayBoxKeyDown(frmadd& f, int& keyCode) {
+void DayBoxKeyDown(PortfolioWindow& f, int& keyCode) {
   if (f.SelectedPlotType() == kProfile) keyCode = 0;
 }
 
-void DayBoxKeyPress(frmadd& f, int& keyAscii) {
+void DayBoxKeyPress(PortfolioWindow& f, int& keyAscii) {
   if (f.SelectedPlotType() == kProfile || keyAscii == kEnterKey) keyAscii = 0;
 }
 
-void DayBoxChange(frmadd& f) {
+void DayBoxChange(PortfolioWindow& f) {
   if (programFlags.ignoreEvents == 1) return;
-  f.cmdgoplot.SetEnabled(false);
+  f.cmdgoplot().SetEnabled(false);
   programFlags.reloadData = 1;
 }
 
-void DayBoxClick(frmadd& f) {
+void DayBoxClick(PortfolioWindow& f) {
   if (f.SelectedPlotType() != kProfile) return;
   TimeDialogState& t = timeSelection.times;
   t.timeDialogValue = kNoDateBase;
@@ -299,15 +304,15 @@ void DayBoxClick(frmadd& f) {
                                : times[kCommandRunIntervalColumn];
   const double tolerance = plotFile ? step / 4 : step / 100;
   BuildOutputTimes(t, first, last, step, plotFile ? step / 4 : 0);
-  const double dayValue = base::ReadNumber(f.TTEXT.Text());
+  const double dayValue = base::ReadNumber(f.TTEXT().Text());
   const int32_t preselected = PreselectTimeIndex(t, dayValue, tolerance);
   if (plotFile) {
     t.timeDialogStartDate = item.itemStartDate;
     t.timeDialogValue = first;
   }
-  ShowTimeDialog(Forms().frmtime, last, dayValue, preselected);
-  f.TTEXT.SetText(base::Trim(TimeText(t.outputTimes[t.selectedTimeIndex])));
-  f.cmdgoplot.SetEnabled(false);
+  ShowTimeDialog(f.TimeDialog(), last, dayValue, preselected);
+  f.TTEXT().SetText(base::Trim(TimeText(t.outputTimes[t.selectedTimeIndex])));
+  f.cmdgoplot().SetEnabled(false);
   programFlags.reloadData = 1;
 }
 

@@ -3,7 +3,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
-#include "postprocessor/app/ProgramForms.h"
+#include "postprocessor/editor/PortfolioWindow.h"
 #include "postprocessor/editor/WindowTypes.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/ReplotAllWindows.h"
@@ -75,14 +75,14 @@ std::string WindowCaptionPrefix(const std::string& portfolioPath) {
   return collected + "-";
 }
 
-void PlotClick(frmadd& f) {
+void PlotClick(PortfolioWindow& f) {
   plotCommand.windowCaptionPrefix = WindowCaptionPrefix(portfolio.portfolioPath);
   plotCommand.animationTickBusy = 0;
   plotCommand.redrawSameFrame = 0;
   for (int n = 1; n <= kPlotWindows; ++n) {
-    Forms().PlotWindow(n).SetCaption(plotCommand.windowCaptionPrefix + std::to_string(n));
+    f.SetPlotWindowCaption(n, plotCommand.windowCaptionPrefix + std::to_string(n));
   }
-  Forms().frmabt.Timer1.SetEnabled(false);
+  f.StopSplashTimer();
   if (portfolio.itemCount == 0) return;
   for (int w = 1; w <= kPlotWindows; ++w) {
     plotCommand.windowResizePending[w] = 0;

@@ -5,13 +5,13 @@
 
 namespace vesk {
 
-class frmadd;
+class PortfolioWindow;
 
 // The caption prefix of the plot windows for a portfolio path: "Lake-" for "C:\Runs\Lake.fol",
 // "(new)-" for an unsaved portfolio.
 std::string WindowCaptionPrefix(const std::string& portfolioPath);
 
 // Click of cmdgoplot.
-void PlotClick(frmadd& f);
+void PlotClick(PortfolioWindow& f);
 
 }  // namespace vesk

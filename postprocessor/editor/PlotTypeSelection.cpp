@@ -3,8 +3,8 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/ScopedFlag.h"
-#include "postprocessor/app/frmadd.h"
 #include "postprocessor/editor/ItemSelection.h"
+#include "postprocessor/editor/PortfolioWindow.h"
 #include "postprocessor/editor/WindowTypes.h"
 #include "postprocessor/state.h"
 
@@ -14,16 +14,16 @@ namespace {
 PortfolioItem& Edited() { return portfolio.item[kEditSlot]; }
 
 // lblold/oldrunlist by the recent run files, and Drive1, lstadd and dirbox1 shown.
-void RestoreRunChoiceControls(frmadd& f) {
+void RestoreRunChoiceControls(PortfolioWindow& f) {
   const bool recent = recentLists.recentRunFileCount != 0;
-  f.lblold.SetVisible(recent);
-  f.oldrunlist.SetVisible(recent);
-  f.Drive1.SetVisible(true);
-  f.lstadd.SetVisible(true);
-  f.dirbox1.SetVisible(true);
+  f.lblold().SetVisible(recent);
+  f.oldrunlist().SetVisible(recent);
+  f.Drive1().SetVisible(true);
+  f.lstadd().SetVisible(true);
+  f.dirbox1().SetVisible(true);
 }
 
-void ShowRunControls(frmadd& f, int16_t type) {
+void ShowRunControls(PortfolioWindow& f, int16_t type) {
   const bool runChosen = !runList.currentRunName.empty();
   const bool location = type == kProfile || type == kTimeSeries || type == kTimeDepth;
   f.ShowEditorGroup(EditorGroup::Constituent, type != kZoneVolume);
@@ -42,16 +42,16 @@ void ShowRunControls(frmadd& f, int16_t type) {
   f.ShowEditorGroup(EditorGroup::Depth, type == kTimeSeries);
   f.ShowEditorGroup(EditorGroup::Elevation, type == kTimeSeries);
   f.ShowEditorGroup(EditorGroup::Branch, runs.runHeader[kEditSlot].branchCount != 1);
-  f.lstrivermile.Clear();
+  f.lstrivermile().Clear();
   FillLocationList(f, kEditSlot, Edited().itemBranch);
-  if (f.lstrivermile.ListCount() > 0) f.lstrivermile.SetListIndex(0);
+  if (f.lstrivermile().ListCount() > 0) f.lstrivermile().SetListIndex(0);
   if (type == kTimeSeries) {
-    f.DTEXT.SetText("0");
-    f.ETEXT.SetText("");
+    f.DTEXT().SetText("0");
+    f.ETEXT().SetText("");
   }
 }
 
-void SetEditedItemOptions(frmadd& f, int16_t type) {
+void SetEditedItemOptions(PortfolioWindow& f, int16_t type) {
   PortfolioItem& item = Edited();
   switch (type) {
     case kAnimation:
@@ -64,7 +64,7 @@ void SetEditedItemOptions(frmadd& f, int16_t type) {
       if (!runList.currentRunName.empty()) {
         const double first = runs.runHeader[kEditSlot].runTimes[kFirstDayColumn];
         item.itemPlotOptions[2] = first;
-        f.TTEXT.SetText(base::NumberText(first));
+        f.TTEXT().SetText(base::NumberText(first));
       }
       break;
     case kTimeSeries:
@@ -84,7 +84,7 @@ bool Conflicts(int16_t windowType, int16_t type) {
 
 // One item per window: the chosen window is kept when it can take the type, else the first
 // window that can is chosen, which moves the edited item there through its Click.
-int ExclusiveTarget(frmadd& f, int16_t type) {
+int ExclusiveTarget(PortfolioWindow& f, int16_t type) {
   bool conflict = false;
   for (int w = 1; w <= kPlotWindows; ++w) {
     PlotWindowSettings& s = portfolio.window[w];
@@ -110,7 +110,7 @@ int ExclusiveTarget(frmadd& f, int16_t type) {
 }
 
 // Several items per window: any window but another's Animation window.
-int SharedTarget(frmadd& f) {
+int SharedTarget(PortfolioWindow& f) {
   int target = 0;
   for (int w = 1; w <= kPlotWindows; ++w) {
     const bool on = f.WindowOption(w).Value();
@@ -163,38 +163,38 @@ int RunListMode(int16_t type) {
 }
 
 // Refills lstconst for the edited run, keeping the selection where it still fits.
-void RefillConstituentList(frmadd& f, int16_t type) {
+void RefillConstituentList(PortfolioWindow& f, int16_t type) {
   PortfolioItem& item = Edited();
-  int s = f.lstconst.ListIndex();
+  int s = f.lstconst().ListIndex();
   if (item.itemModelType == kCommandFileRun) {
     f.FillBuiltInConstituentList(BuiltInListMode(type));
     if ((type == kAnimation || type == kTimeDepth) && f.SelectedRunIsCommandRun()) {
-      f.lstconst.AddItem("Algae limiting factor");
+      f.lstconst().AddItem("Algae limiting factor");
     }
   } else if (item.itemModelType == kPlotFileRun) {
     f.FillRunConstituentList(kEditSlot, RunListMode(type));
   }
-  if (s < 0 || s >= f.lstconst.ListCount()) s = 0;
-  if (f.lstconst.ListCount() > 0) f.lstconst.SetListIndex(s);
+  if (s < 0 || s >= f.lstconst().ListCount()) s = 0;
+  if (f.lstconst().ListCount() > 0) f.lstconst().SetListIndex(s);
   if (item.itemModelType == kCommandFileRun) {
     item.itemConstituent = static_cast<int16_t>(s + 1);
   } else if (item.itemModelType == kPlotFileRun) {
-    item.itemConstituent = frmadd::ConstituentListCode(s + 1);
+    item.itemConstituent = ConstituentListCode(s + 1);
     item.itemConstituentPosition = static_cast<int16_t>(s + 1);
   }
 }
 
 }  // namespace
 
-void PlotTypeClick(frmadd& f, int16_t type) {
+void PlotTypeClick(PortfolioWindow& f, int16_t type) {
   RestoreRunChoiceControls(f);
   if (programFlags.ignoreEvents == 1) return;
   if (type == kDamReleases) {
-    f.cmdauto1.SetEnabled(false);
+    f.cmdauto1().SetEnabled(false);
   } else if (portfolio.itemCount == 0) {
-    f.cmdauto1.SetEnabled(true);
+    f.cmdauto1().SetEnabled(true);
   }
-  f.cmdgoplot.SetEnabled(false);
+  f.cmdgoplot().SetEnabled(false);
   editorState.editorPlotType = type;
   ShowRunControls(f, type);
   SetEditedItemOptions(f, type);
@@ -206,10 +206,10 @@ void PlotTypeClick(frmadd& f, int16_t type) {
     RefillConstituentList(f, type);
     if (type == kAnimation || type == kTimeDepth) ColorDepthWarning();
   }
-  f.cmdexitadd.SetFocus();
+  f.cmdexitadd().SetFocus();
 }
 
-void WindowOptionClick(frmadd& f, int n) {
+void WindowOptionClick(PortfolioWindow& f, int n) {
   if (programFlags.ignoreEvents == 1) return;
   PortfolioItem& item = Edited();
   const PlotWindowSettings& from = portfolio.window[item.itemWindow >= 1 && item.itemWindow <= kPlotWindows
@@ -228,13 +228,13 @@ void WindowOptionClick(frmadd& f, int n) {
   to.criteriaDefaultLegend = from.criteriaDefaultLegend;
   to.criteriaLegend = from.criteriaLegend;
 
-  f.cmdgoplot.SetEnabled(false);
+  f.cmdgoplot().SetEnabled(false);
   item.itemPlotType = editorState.editorPlotType;
   item.itemWindow = static_cast<int16_t>(n);
   RebuildWindowTypes(n, editorState.editorPlotType);
   portfolio.window[n].windowType = 1;
   if (ItemsInWindow(n) == 0) ResetWindowScaleDefaults(portfolio.window[n]);
-  f.cmdexitadd.SetFocus();
+  f.cmdexitadd().SetFocus();
 }
 
 }  // namespace vesk

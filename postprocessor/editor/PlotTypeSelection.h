@@ -7,12 +7,12 @@
 
 namespace vesk {
 
-class frmadd;
+class PortfolioWindow;
 
 // Click of the plot-type option of `type` (1..7).
-void PlotTypeClick(frmadd& f, int16_t type);
+void PlotTypeClick(PortfolioWindow& f, int16_t type);
 
 // Click of the window option of window n (1..6).
-void WindowOptionClick(frmadd& f, int n);
+void WindowOptionClick(PortfolioWindow& f, int n);
 
 }  // namespace vesk

@@ -1,10 +1,10 @@
 #pragma once
 namespace vesk {
 
-class frmadd;
+class PortfolioWindow;
 
 // Click of cmdcrit ("Zone Criteria"): opens "Set Criteria" for the window chosen in the editor,
 // with the zone limits of the chosen branch, and stores the limits when it closes.
-void ZoneCriteriaClick(frmadd& f);
+void ZoneCriteriaClick(PortfolioWindow& f);
 
 }  // namespace vesk

@@ -2,10 +2,13 @@
 #include "platform/base/Path.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/DialogPrompter.h"
+#include "platform/system/CrashHandler.h"
 #include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/state.h"
 
 int main(int argc, char** argv) {
+  // The crash file goes to the data folder once start-up has prepared it.
+  sys::InstallCrashHandler("vesk32", "");
   forms::Application app(argc, argv, "vesk32");
   forms::DialogPrompter prompter;
   vesk::programSettings.programFolder = base::ProgramFolder(argv[0]);

@@ -40,10 +40,10 @@ long Serial(const base::CivilDate& date) { return base::DaySerial(date.year, dat
 
 // year in columns 8-11, month 13-14, day 16-17.
 std::optional<base::CivilDate> LogDate(std::string_view line) {
-  const int year = static_cast<int>(base::ReadNumber(base::Mid(line, 8, 4)));
-  const int month = static_cast<int>(base::ReadNumber(base::Mid(line, 13, 2)));
-  const int day = static_cast<int>(base::ReadNumber(base::Mid(line, 16, 2)));
-  if (!base::IsValidDate(year, month, day)) return std::nullopt;
+  int32_t year = 0, month = 0, day = 0;
+  if (!base::ReadInt32(base::Mid(line, 8, 4), year) || !base::ReadInt32(base::Mid(line, 13, 2), month) ||
+      !base::ReadInt32(base::Mid(line, 16, 2), day) || !base::IsValidDate(year, month, day))
+    return std::nullopt;
   return base::CivilDate{year, month, day};
 }
 

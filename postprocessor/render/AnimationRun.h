@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/graphics/Surface.h"
-#include "postprocessor/driver/PlotWindowTarget.h"
+#include "postprocessor/render/PlotWindowTarget.h"
 #include "postprocessor/render/SectionField.h"
 #include "postprocessor/runfiles/BigFile.h"
 

@@ -17,7 +17,7 @@
 #include "postprocessor/draw/PrintedText.h"
 #include "postprocessor/draw/SectionCells.h"
 #include "postprocessor/draw/WindowFirstItem.h"
-#include "postprocessor/driver/PlotWindowTarget.h"
+#include "postprocessor/render/PlotWindowTarget.h"
 #include "postprocessor/portfolio/SurferLevels.h"
 #include "postprocessor/render/TimeDepthIsoLine.h"
 #include "postprocessor/render/TimeDepthZones.h"
@@ -163,7 +163,7 @@ void DrawStrips(const RenderArea& area, int item, const BigFile& file, int64_t f
         int16_t band = 0;
         if (banded) BandColorForValue(part.value, band);
         const int number = banded ? band : ColorIndexForValue(part.value, f.colorScaleStart, f.colorScaleEnd);
-        surface.Box(strip.x1, std::max(part.top, s.yMin), strip.x2, std::max(part.bottom, s.yMin),
+        surface.Box(strip.x1, IntoPlotArea(part.top, s), strip.x2, IntoPlotArea(part.bottom, s),
                     SectionColor(s.colorType, number), true);
       }
     }

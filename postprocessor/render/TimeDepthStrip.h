@@ -1,7 +1,10 @@
 #pragma once
 // One strip of a Time-Depth plot: the drawn column at one output time, as the zone outline and the
 // iso line read it.
+#include <algorithm>
+
 #include "platform/base/Array1.h"
+#include "postprocessor/runfiles/PlotWindowSettings.h"
 
 namespace vesk {
 
@@ -17,5 +20,11 @@ struct TimeDepthStrip {
   // The bottom face of layer L.
   float Bottom(int L) const { return (*layerDepth)[static_cast<size_t>(L + 1)]; }
 };
+
+// An elevation of a strip moved into the window's Y range, so that a zoomed axis keeps the strips
+// and their zone edges inside the plot area.
+inline float IntoPlotArea(float elevation, const PlotWindowSettings& window) {
+  return std::min(std::max(elevation, window.yMin), window.yMax);
+}
 
 }  // namespace vesk

@@ -1,7 +1,5 @@
 #include "postprocessor/render/TimeDepthZones.h"
 
-#include <algorithm>
-
 #include "postprocessor/draw/ZoneCriteria.h"
 #include "postprocessor/runfiles/BlockQuantities.h"
 #include "postprocessor/runfiles/OutputRecord.h"
@@ -30,7 +28,7 @@ void TimeDepthZones::WalkCells(const TimeDepthStrip& strip, Visit visit) const {
   float top = strip.surface;
   for (int L = strip.topLayer; L <= strip.bottomLayer; ++L) {
     const float bottom = strip.Bottom(L);
-    visit(L, std::max(top, m_window.yMin), std::max(bottom, m_window.yMin));
+    visit(L, IntoPlotArea(top, m_window), IntoPlotArea(bottom, m_window));
     top = bottom;
   }
 }

@@ -11,7 +11,7 @@
 #include "postprocessor/draw/OverlayList.h"
 #include "postprocessor/draw/WindowFirstItem.h"
 #include "postprocessor/draw/WindowScale.h"
-#include "postprocessor/driver/PlotWindowTarget.h"
+#include "postprocessor/render/PlotWindowTarget.h"
 #include "postprocessor/render/OverlayFrame.h"
 #include "postprocessor/render/VelocityArrows.h"
 #include "postprocessor/state.h"

@@ -6,7 +6,7 @@
 
 #include "platform/forms/Application.h"
 #include "postprocessor/draw/ZoneCriteria.h"
-#include "postprocessor/driver/PlotWindowTarget.h"
+#include "postprocessor/render/PlotWindowTarget.h"
 #include "postprocessor/render/WindowSideFile.h"
 #include "postprocessor/render/WindowBusy.h"
 #include "postprocessor/runfiles/BlockQuantities.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "postprocessor/state/state_reset.h"
-#include "postprocessor/windows/RecorderClient.h"
+#include "postprocessor/state/RecorderClient.h"
 
 namespace forms {
 class Timer;

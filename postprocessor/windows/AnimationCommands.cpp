@@ -1,8 +1,9 @@
 #include "postprocessor/windows/AnimationCommands.h"
 
 #include "platform/base/Prompt.h"
-#include "postprocessor/app/AnimationTimer.h"
-#include "postprocessor/app/ProgramForms.h"
+#include "postprocessor/windows/AnimationTimer.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
+#include "postprocessor/windows/window1.h"
 #include "postprocessor/render/AnimationControl.h"
 #include "postprocessor/render/AnimationFrame.h"
 #include "postprocessor/state.h"
@@ -14,7 +15,7 @@ namespace vesk {
 void StepAnimationWindows(int16_t direction) {
   animation.animationDirection = direction;
   for (int w = 1; w <= kPlotWindows; ++w) {
-    Forms().PlotWindow(w).MakeCurrent();
+    PlotWindowForms().PlotWindow(w).MakeCurrent();
     const PlotWindowSettings& s = portfolio.window[w];
     if (s.windowType != kAnimation) continue;
     try {
@@ -25,7 +26,7 @@ void StepAnimationWindows(int16_t direction) {
     }
     if (s.hydrographFlag != 2) DrawFrameOverlays(w);
     // A key's step is shown at once, as the timer's is.
-    Forms().PlotWindow(w).Refresh();
+    PlotWindowForms().PlotWindow(w).Refresh();
   }
 }
 

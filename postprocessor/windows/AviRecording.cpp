@@ -8,7 +8,9 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/DisplaySync.h"
 #include "platform/forms/ScopedFlag.h"
-#include "postprocessor/app/ProgramForms.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
+#include "postprocessor/dialogs/setupavi.h"
+#include "postprocessor/windows/window1.h"
 #include "postprocessor/render/AnimationControl.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/Reelsp2Recorder.h"
@@ -52,7 +54,7 @@ std::vector<dialogs::TwipsRect> TypedWindowsStoredPlaces() {
 // OK of the dialog: a recorder of its own, set up and paused, its first frame asked for, and
 // the animation started.
 void StartRecording(window1& window) {
-  ProgramForms& forms = Forms();
+  FormsOfPlotWindows& forms = PlotWindowForms();
   std::unique_ptr<Reelsp2Recorder> recorder = Reelsp2Recorder::Create();
   if (!recorder) return ShowRecorderMissing();
   const RecordingSetup setup{aviRecording.aviFileName, aviRecording.recStartX, aviRecording.recStartY,
@@ -63,7 +65,7 @@ void StartRecording(window1& window) {
     return ShowRecorderMissing();
   }
   for (int w = 1; w <= kPlotWindows; ++w) forms.PlotWindow(w).Refresh();
-  if (forms.setupavi.Borderless()) ComposeWindowsForRecording();
+  if (forms.AviSetup().Borderless()) ComposeWindowsForRecording();
   forms::SyncWithDisplay();
   // Not looked at: the recorder may not have reached its paused state yet.
   recorder->CaptureSingleFrame();
@@ -87,7 +89,7 @@ void AviRecordingCommand(window1& window) {
   // The probe: every creation starts a recorder process, so this one is let go at once.
   if (!Reelsp2Recorder::Create()) return ShowRecorderMissing();
   SaveWindowPlacement();
-  setupavi& dialog = Forms().setupavi;
+  setupavi& dialog = PlotWindowForms().AviSetup();
   aviRecording.aviFileName = DefaultAviFileName(window.Number());
   dialog.lblfile.SetCaption(aviRecording.aviFileName);
   dialog.SetWindows(PresentPlace(window), TypedWindowsStoredPlaces());
@@ -99,18 +101,17 @@ void AviRecordingCommand(window1& window) {
 }
 
 void ChooseAviFile() {
-  ProgramForms& forms = Forms();
-  getfile& chooser = forms.getfile;
+  FormsOfPlotWindows& forms = PlotWindowForms();
   // Always from the default name's folder; a folder that is gone gives the data folder.
   std::string folder = base::FolderOf(aviRecording.aviFileName);
   if (folder.empty() || !base::FolderExists(folder)) folder = programSettings.dataFolder;
-  chooser.ChooseName("AVI file name", "avi", folder, "AVI file", "AVI files");
-  if (!fileDialog.fileDialogResult.empty()) forms.setupavi.lblfile.SetCaption(fileDialog.fileDialogResult);
+  forms.ChooseFileName("AVI file name", "avi", folder, "AVI file", "AVI files");
+  if (!fileDialog.fileDialogResult.empty()) forms.AviSetup().lblfile.SetCaption(fileDialog.fileDialogResult);
 }
 
 void RecordAnimationFrame(const std::function<void()>& letEventsRun) {
   if (startup.recordingOn != 1 || !animation.recorder) return;
-  if (FormsInstalled() && Forms().setupavi.Borderless()) {
+  if (PlotWindowFormsInstalled() && PlotWindowForms().AviSetup().Borderless()) {
     ComposeWindowsForRecording();
     letEventsRun();
   }

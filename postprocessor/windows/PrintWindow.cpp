@@ -1,7 +1,8 @@
 #include "postprocessor/windows/PrintWindow.h"
 
 #include "platform/base/Prompt.h"
-#include "postprocessor/app/ProgramForms.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
+#include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/draw/GridLines.h"
 #include "postprocessor/draw/PrintedText.h"
 #include "postprocessor/draw/ZoneOutline.h"
@@ -48,7 +49,7 @@ bool PrintPlotWindow(window1& window, graphics::Surface& printer) {
   {
     PrinterInUse inUse(printer);
     int device = 1;
-    DrawPlotWindow(device, Forms().frmcheck);
+    DrawPlotWindow(device, PlotWindowForms().CompatibilityReport());
     if (portfolio.window[static_cast<size_t>(window.Number())].windowType == kAnimation) {
       CompleteAnimationPage(window, printer);
     }

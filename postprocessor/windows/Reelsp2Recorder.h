@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/automation/AutomationClient.h"
-#include "postprocessor/windows/RecorderClient.h"
+#include "postprocessor/state/RecorderClient.h"
 
 namespace vesk {
 

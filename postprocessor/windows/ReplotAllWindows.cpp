@@ -2,7 +2,8 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/ScopedFlag.h"
-#include "postprocessor/app/ProgramForms.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
+#include "postprocessor/windows/window1.h"
 #include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/driver/WindowVisibility.h"
 #include "postprocessor/state/portfolio_model.h"
@@ -11,7 +12,7 @@
 namespace vesk {
 
 void ReplotAllWindows() {
-  ProgramForms& forms = Forms();
+  FormsOfPlotWindows& forms = PlotWindowForms();
   ::forms::ScopedFlag muted(programFlags.ignoreEvents);
   for (int w = 1; w <= kPlotWindows; ++w) portfolio.window[static_cast<size_t>(w)].windowType = 0;
   for (int i = 1; i <= portfolio.itemCount && i <= kMaxItems; ++i) {

@@ -1,7 +1,8 @@
 #include "postprocessor/windows/SaveWindowPlacement.h"
 
 #include "platform/base/Numbers.h"
-#include "postprocessor/app/ProgramForms.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
+#include "postprocessor/windows/window1.h"
 #include "postprocessor/state/portfolio_model.h"
 
 namespace vesk {
@@ -9,7 +10,7 @@ namespace vesk {
 int32_t StoredTwips(double twips) { return base::ClampInt32(twips); }
 
 void SaveWindowPlacement() {
-  ProgramForms& forms = Forms();
+  FormsOfPlotWindows& forms = PlotWindowForms();
   // Property by property over the six windows, as the windows have always been read.
   for (int n = 1; n <= kPlotWindows; ++n) portfolio.window[n].windowTop = StoredTwips(forms.PlotWindow(n).Top());
   for (int n = 1; n <= kPlotWindows; ++n) portfolio.window[n].windowLeft = StoredTwips(forms.PlotWindow(n).Left());
@@ -19,7 +20,7 @@ void SaveWindowPlacement() {
 }
 
 bool StoreWindowPlacement(int n) {
-  const window1& form = Forms().PlotWindow(n);
+  const window1& form = PlotWindowForms().PlotWindow(n);
   PlotWindowSettings& s = portfolio.window[n];
   const int32_t top = StoredTwips(form.Top()), left = StoredTwips(form.Left());
   const int32_t width = StoredTwips(form.Width()), height = StoredTwips(form.Height());

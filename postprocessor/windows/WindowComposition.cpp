@@ -2,7 +2,9 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/forms/Screen.h"
-#include "postprocessor/app/ProgramForms.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
+#include "postprocessor/windows/bigform.h"
+#include "postprocessor/windows/window1.h"
 #include "postprocessor/draw/WindowScale.h"
 #include "postprocessor/state.h"
 
@@ -26,8 +28,8 @@ bool ShowsMapPicture(int k) {
 }
 
 void ComposeWindows() {
-  ProgramForms& forms = Forms();
-  vesk::bigform& big = forms.bigform;
+  FormsOfPlotWindows& forms = PlotWindowForms();
+  vesk::bigform& big = forms.CompositionForm();
   big.Move(0, 0, forms::Screen::Width(), static_cast<int32_t>(forms::Screen::Height() + kExtraHeight));
   big.Cls();
   for (int k = 1; k <= kPlotWindows; ++k) {

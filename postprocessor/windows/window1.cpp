@@ -4,7 +4,8 @@
 
 #include "platform/base/Numbers.h"
 #include "postprocessor/state.h"
-#include "postprocessor/app/ProgramForms.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
+#include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/render/AnimationControl.h"
@@ -191,7 +192,7 @@ void window1::Form_QueryUnload(bool& cancel) {
 void window1::DrawOnScreen() {
   MakeCurrent();
   int device = 0;
-  DrawPlotWindow(device, Forms().frmcheck);
+  DrawPlotWindow(device, PlotWindowForms().CompatibilityReport());
   Refresh();
 }
 

@@ -12,7 +12,7 @@
 #include "platform/forms/SurfaceView.h"
 #include "platform/forms/Timer.h"
 #include "platform/graphics/Surface.h"
-#include "postprocessor/driver/PlotWindowTarget.h"
+#include "postprocessor/render/PlotWindowTarget.h"
 
 namespace vesk {
 

@@ -1,6 +1,6 @@
 // The plot window's keys and its Animation menu: frame steps, start and stop, Esc during a long
 // draw, and the menu's check marks.
-#include "postprocessor/app/ProgramForms.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/render/AnimationControl.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/AnimationCommands.h"
@@ -67,11 +67,11 @@ void window1::animation_Click() {
   plotClick.animationMenuBusy = 0;
 }
 
-void window1::ago_Click() { Forms().deferredCommands.RunOrDefer([] { StartAnimation(); }); }
+void window1::ago_Click() { PlotWindowForms().WaitingCommands().RunOrDefer([] { StartAnimation(); }); }
 
-void window1::astop_Click() { Forms().deferredCommands.RunOrDefer([] { StopAnimation(); }); }
+void window1::astop_Click() { PlotWindowForms().WaitingCommands().RunOrDefer([] { StopAnimation(); }); }
 
-void window1::areset_Click() { Forms().deferredCommands.RunOrDefer([] { ResetAnimation(); }); }
+void window1::areset_Click() { PlotWindowForms().WaitingCommands().RunOrDefer([] { ResetAnimation(); }); }
 
 void window1::cmdavi_Click() { AviRecordingCommand(*this); }
 
@@ -83,13 +83,13 @@ void window1::cmdhide_Click() {
 void window1::daystart_Click() {
   if (startup.animationRunning == 1) return;
   MakeCurrent();
-  if (const PlotEditors& editors = Forms().plotEditors; editors.SetStartingDay) editors.SetStartingDay(programFlags.currentWindow);
+  if (const PlotEditors& editors = PlotWindowForms().Editors(); editors.SetStartingDay) editors.SetStartingDay(programFlags.currentWindow);
 }
 
 void window1::setrate_Click() {
-  Forms().deferredCommands.RunOrDefer([this] {
+  PlotWindowForms().WaitingCommands().RunOrDefer([this] {
     MakeCurrent();
-    if (const PlotEditors& editors = Forms().plotEditors; editors.EditFrameRate) editors.EditFrameRate();
+    if (const PlotEditors& editors = PlotWindowForms().Editors(); editors.EditFrameRate) editors.EditFrameRate();
   });
 }
 

@@ -2,7 +2,7 @@
 // click that restores the saved scales, and the click that hands a plot element to the editor.
 #include <cstdlib>
 
-#include "postprocessor/app/ProgramForms.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/draw/ColorMapping.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/DrawingGuard.h"
@@ -44,7 +44,7 @@ void window1::ShowCaption(const std::string& caption) {
 }
 
 void window1::ShowCaptions(const std::string& readout) {
-  ProgramForms& forms = Forms();
+  FormsOfPlotWindows& forms = PlotWindowForms();
   for (int k = 1; k <= kPlotWindows; ++k) {
     const std::string plain = plotCommand.windowCaptionPrefix + std::to_string(k);
     forms.PlotWindow(k).ShowCaption(k == m_number && !readout.empty() ? plain + readout : plain);
@@ -125,7 +125,7 @@ void window1::Picture1_MouseMove(int, double x, double y) {
   pointer.mouseX = static_cast<float>(x);
   pointer.mouseY = static_cast<float>(y);
   programFlags.currentWindow = static_cast<int16_t>(m_number);
-  ProgramForms& forms = Forms();
+  FormsOfPlotWindows& forms = PlotWindowForms();
   for (int k = 1; k <= kPlotWindows; ++k) {
     const std::string plain = plotCommand.windowCaptionPrefix + std::to_string(k);
     forms.PlotWindow(k).ShowCaption(k == m_number ? plain + "  " + ReadoutText(pointer.mouseX, pointer.mouseY) : plain);
@@ -197,7 +197,7 @@ void window1::Form_Click() {
     if (InBox(driverState.hitBoxes[m_number].dayLabelBox, pointer.mouseX, pointer.mouseY)) return DispatchClick();
     if (pointer.rightButtonDown == 1) {
       const double x = s.orientation == 1 ? MirroredX(m_number, pointer.mouseX) : pointer.mouseX;
-      if (const PlotEditors& editors = Forms().plotEditors; editors.AddItemAtClick) editors.AddItemAtClick(x, pointer.mouseY);
+      if (const PlotEditors& editors = PlotWindowForms().Editors(); editors.AddItemAtClick) editors.AddItemAtClick(x, pointer.mouseY);
     }
   }
   if (s.hydrographFlag == 2) return DispatchClick();
@@ -211,7 +211,7 @@ void window1::Form_Click() {
 
 void window1::DispatchClick() {
   plotClick.clickHandled = 0;
-  if (const PlotEditors& editors = Forms().plotEditors; editors.EditClickedPlotElement)
+  if (const PlotEditors& editors = PlotWindowForms().Editors(); editors.EditClickedPlotElement)
     editors.EditClickedPlotElement(programFlags.currentWindow);
   const PlotWindowSettings& s = portfolio.window[m_number];
   const bool panelOnly = s.windowType == kAnimation && s.hydrographFlag == 2;

@@ -1,6 +1,6 @@
 // The plot window's placement and closing: the deferred replot after a series of resizes, and
 // Exit back to the portfolio window.
-#include "postprocessor/app/ProgramForms.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/AnimationCommands.h"
 #include "postprocessor/windows/AviRecording.h"
@@ -26,7 +26,7 @@ void window1::Form_Resize() {
 
 void window1::Timer1_Timer() {
   Timer1.SetEnabled(false);
-  Forms().deferredCommands.RunOrDefer([this] {
+  PlotWindowForms().WaitingCommands().RunOrDefer([this] {
     MakeCurrent();
     plotCommand.windowResizePending[m_number] = 0;
     StoreWindowPlacement(m_number);
@@ -41,13 +41,11 @@ void window1::winexit_Click() {
   if (startup.animationRunning == 1 || AnyWindowBusy()) return;
   if (startup.recordingOn == 1) StopRecording();
   pointer.pointerMoved = 0;
-  CenterPortfolioForm();
   SaveWindowPlacement();
-  ProgramForms& f = Forms();
+  FormsOfPlotWindows& f = PlotWindowForms();
   for (int w = 1; w <= kPlotWindows; ++w) f.PlotWindow(w).Hide();
   // Run files are opened and closed within each draw, so none is open here to close.
-  f.frmadd.RefreshItemList();
-  f.frmadd.Show();
+  f.ShowPortfolioWindow();
 }
 
 }  // namespace vesk

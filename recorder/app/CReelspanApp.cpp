@@ -5,6 +5,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <ctime>
 
@@ -74,6 +75,8 @@ void ImportNewerOptionsFile() {
 int InitInstance(const std::vector<std::string>& commandLine) {
   // From the very start, so that an end asked for during start-up still finishes a recording.
   CatchEndSignals();
+  std::error_code noFolder;
+  startFolder = std::filesystem::current_path(noFolder).string();
   std::vector<std::string> arguments = commandLine;
   SetProgramFile(arguments.empty() ? "Reelsp2" : arguments[0]);
   if (std::string name = LoadResString(148); !name.empty()) applicationName = name;
@@ -90,6 +93,10 @@ int InitInstance(const std::vector<std::string>& commandLine) {
   LoadStateSettings();
   LoadKeySettings();
 
+  if (const std::string problem = forms::Application::StartProblem(); !problem.empty()) {
+    std::fprintf(stderr, "%s: %s\n", programBaseName.c_str(), problem.c_str());
+    return 1;
+  }
   int argc = 1;
   std::string name = programBaseName;
   char* argv[] = {name.data(), nullptr};

@@ -425,11 +425,29 @@ void CReelspanDlg::DropSoundWatches() {
   m_soundWatches.clear();
 }
 
-bool CReelspanDlg::OnPlay() {
+bool CReelspanDlg::OpenWithDesktop(const std::string& path) {
   sys::StartOptions options;
   options.workingFolder = std::filesystem::current_path().string();
-  return sys::StartProgram({"xdg-open", settings.AVIFileName}, options).started;
+  // The opener ends with a code of its own when nothing can open the file; the user hears of it
+  // once it has ended, on this thread.
+  std::weak_ptr<bool> alive = m_alive;
+  options.ended = [alive, path](int exitCode) {
+    if (exitCode == 0) return;
+    forms::PostToUiThread([alive, path, exitCode] {
+      if (alive.lock()) ShowOpenerFailure(path, "it ended with code " + std::to_string(exitCode));
+    });
+  };
+  const sys::StartResult result = sys::StartProgram({"xdg-open", path}, options);
+  if (!result.started) ShowOpenerFailure(path, "xdg-open cannot be started: " + result.errorText);
+  return result.started;
 }
+
+void CReelspanDlg::ShowOpenerFailure(const std::string& path, const std::string& why) {
+  base::MsgBox("The desktop's opener could not open " + path + " (" + why + ").", base::MsgButtons::OK,
+               base::MsgIcon::Exclamation, applicationName);
+}
+
+bool CReelspanDlg::OnPlay() { return OpenWithDesktop(settings.AVIFileName); }
 
 void CReelspanDlg::OnRestoreDefaults() {
   if (base::MsgBox(reelsp2::LoadResString(136), base::MsgButtons::YesNo, base::MsgIcon::Question, applicationName) !=
@@ -474,7 +492,7 @@ void CReelspanDlg::OnDestroy() {
 void CReelspanDlg::OnHelp() {
   // The topic of the page shown, also when tabs before it were left out.
   const std::string topic = currentPage != nullptr ? currentPage->HelpTopic() : kHelpTopics[0];
-  sys::StartProgram({"xdg-open", helpFolder + topic + ".html"});
+  OpenWithDesktop(helpFolder + topic + ".html");
 }
 
 void CReelspanDlg::ShowPage(TabPage* page) {

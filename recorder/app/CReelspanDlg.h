@@ -140,6 +140,9 @@ class CReelspanDlg : public forms::Form {
   void HideFrameWindow();
   void RecordingStopped();
 
+  // Opens the file with the desktop's opener; a failure to start or to open is shown.
+  bool OpenWithDesktop(const std::string& path);
+  static void ShowOpenerFailure(const std::string& path, const std::string& why);
   bool StartRecording(int32_t initialState);
   void SetAppearance(int32_t state);
   void SetTabPagesLocked(bool locked);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
 #include "platform/screen/Display.h"
 #include "platform/system/Process.h"
@@ -145,7 +146,8 @@ std::optional<int> HandleOptionsFileSwitches(const std::vector<std::string>& arg
   if (first == "-dumpopts") return ExportOptionsFile() ? 0 : 1;
   if (first == "-readopts") return ImportOptionsFile() ? 0 : 1;
   if (first == "-initfrom" && arguments.size() >= 3) {
-    optionsFilePath = arguments[2];
+    const std::string& named = arguments[2];
+    optionsFilePath = named.rfind('/', 0) == 0 || startFolder.empty() ? named : base::JoinPath(startFolder, named);
     if (ReadOptionsFile(&optionsFilePath) == 0) optionsFilePath.clear();
   }
   return std::nullopt;

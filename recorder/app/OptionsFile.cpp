@@ -1,10 +1,10 @@
 #include "recorder/app/OptionsFile.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/base/Bytes.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/base/TextFile.h"
 #include "platform/registry/Registry.h"
@@ -29,7 +29,10 @@ int32_t QueryOptionValue(const registry::Key* key, std::string_view name, uint32
     bytes.push_back('\0');
     if (type != nullptr) *type = registry::kRegSz;
   } else {
-    base::AppendI32(bytes, static_cast<int32_t>(std::strtol(item->value.c_str(), nullptr, 10)));
+    // A number beyond a DWORD's 32 bits is refused as a whole, so that its setting keeps its value.
+    int32_t number = 0;
+    if (!base::ReadInt32(item->value, number)) return kOptionNotFound;
+    base::AppendI32(bytes, number);
     if (type != nullptr) *type = registry::kRegDword;
   }
   const uint32_t needed = uint32_t(bytes.size());

@@ -2,10 +2,36 @@
 
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "platform/system/CrashHandler.h"
 
 namespace reelsp2 {
+namespace {
+
+// $XDG_DATA_HOME/Reelsp2, else ~/.local/share/Reelsp2, made when missing; "" without a home.
+std::string DataFolder() {
+  std::string base;
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data == '/') {
+    base = data;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+    base = std::string(home) + "/.local/share";
+  } else {
+    return {};
+  }
+  const std::string folder = base + "/Reelsp2";
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return folder;
+}
+
+}  // namespace
 
 void PrepareProcess() {
+  sys::InstallCrashHandler("Reelsp2", DataFolder());
   std::setlocale(LC_NUMERIC, "C");
   // Under a file-size limit the kernel signals a write past it, and the signal's default ends the
   // process at the AVI writer's next reservation, leaving an empty file. Ignored, the write fails

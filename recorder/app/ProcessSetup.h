@@ -3,8 +3,9 @@
 
 namespace reelsp2 {
 
-// Numbers are read and written without the locale; a file-size limit makes the AVI writer's
-// write fail instead of killing the process, so that the recording is still finished.
+// A fatal signal leaves its crash file in the data folder ($XDG_DATA_HOME/Reelsp2); numbers are
+// read and written without the locale; a file-size limit makes the AVI writer's write fail
+// instead of killing the process, so that the recording is still finished.
 void PrepareProcess();
 
 }  // namespace reelsp2

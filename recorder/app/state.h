@@ -17,6 +17,9 @@ inline std::string programFolder;
 inline std::string programBaseName = "Reelsp2";
 // The program file's full path.
 inline std::string programPath;
+// The folder the program was started in, before start-up made the personal folder current:
+// relative paths of the command line are taken from it.
+inline std::string startFolder;
 
 inline RecorderSettings settings;
 

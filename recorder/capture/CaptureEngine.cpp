@@ -1,7 +1,8 @@
 #include "recorder/capture/CaptureEngine.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -12,6 +13,7 @@
 #include "recorder/capture/CursorDrawing.h"
 #include "recorder/capture/FileNaming.h"
 #include "recorder/capture/FrameTiming.h"
+#include "recorder/engine/PartialAviFile.h"
 #include "recorder/engine/ReserveFile.h"
 
 namespace reelsp2 {
@@ -107,6 +109,7 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
   const uint32_t defaultCode = depth > 8 ? kMsvc : depth == 8 ? kMrle : kDib;
 
   std::string name = AviFileName(settings.AVIFileName);
+  FinishCutOffRecording(name, settings.IncFilename != 0);
   if (settings.IncFilename != 0) {
     auto numbered = NextNumberedFileName(name, FileExists);
     if (!numbered) return FailStart(numbered.error().message);
@@ -135,13 +138,15 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
   m_writer = std::make_unique<AVIOutputFile>();
 
   m_fccHandler = settings.Compressor != 0 ? uint32_t(settings.Compressor) : defaultCode;
+  // Uncompressed frames are written without the fourth byte, which readers take for alpha: opaque,
+  // and a quarter less to write.
+  if (depth == 32 && (m_fccHandler == kMsvc || m_fccHandler == kDib)) {
+    m_captureBitmap.biBitCount = 24;
+    m_captureBitmap.biSizeImage = media::DibStride(settings.Width, 24) * uint32_t(settings.Height);
+  }
   if (m_fccHandler != kDib) {
     m_encoder = media::OpenVideoEncoder(m_fccHandler);
     if (!m_encoder) return FailStart(kNoCompressor);
-    if (depth == 32 && m_fccHandler == kMsvc) {
-      m_captureBitmap.biBitCount = 24;
-      m_captureBitmap.biSizeImage = media::DibStride(settings.Width, 24) * uint32_t(settings.Height);
-    }
     // Frames at the screen's own depth, and the 24-bit frames of our Video 1 (whose colours a
     // 32-bit pixel holds whole), go to the encoder as grabbed, top row first: no turned or
     // narrowed copy.
@@ -186,7 +191,7 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
   // The source's own frame memory spares a copy of every frame grabbed.
   m_ring.Allocate(size_t(settings.Width) * size_t(settings.Height) * 4, [this] { return m_source->FrameMemory(); });
   // Only frames that are converted need a buffer of their own.
-  if (!m_encodeFromGrab && (m_encoder || m_captureBitmap.biBitCount != 32)) m_dib.assign(m_frameBytes, 0);
+  if (!m_encodeFromGrab) m_dib.assign(m_frameBytes, 0);
 
   screen::PointerState pointer;
   m_source->Pointer(pointer);
@@ -213,13 +218,43 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
   return true;
 }
 
-void CaptureEngine::StopRecording() {
-  if (!m_active) return;
-  FinishRecording();
-  m_host.RecordingStopped();
+void CaptureEngine::FinishCutOffRecording(const std::string& name, bool incFilename) {
+  const std::string partial = PartialFileName(name);
+  if (!FileExists(partial)) return;
+  // Its reserve file holds nothing; a new recording of another number would leave it behind.
+  DeleteReserveFile(name);
+  auto target = RecoveredFileName(name, incFilename, FileExists);
+  if (!target) {
+    m_host.ShowMessage("A recording cut off before its end is kept as " + partial + ": " + target.error().message);
+    return;
+  }
+  auto finished = FinishPartialAvi(partial, target.value());
+  if (finished) {
+    std::remove(partial.c_str());
+    m_host.ShowMessage("A recording cut off before its end is finished as " + target.value() + " (" +
+                       std::to_string(finished.value()) + " frames).");
+    return;
+  }
+  std::remove(target.value().c_str());
+  // Nothing to keep; the new recording writes over it.
+  if (finished.error().kind == PartialAviError::NoFrames) return;
+  // Out of the way of the new recording, as it is: it may still play.
+  const std::string kept = target.value() + ".recording";
+  const bool moved = std::rename(partial.c_str(), kept.c_str()) == 0;
+  m_host.ShowMessage("A recording cut off before its end could not be finished (" + finished.error().message +
+                     ") and is kept as " + (moved ? kept : partial) + ".");
 }
 
-void CaptureEngine::FinishRecording() {
+void CaptureEngine::StopRecording() {
+  if (!m_active) return;
+  const std::function<void()> report = FinishRecording();
+  // Idle before anything is shown: while a box waits for its answer, a second copy asking for the
+  // state hears that the recording has ended.
+  m_host.RecordingStopped();
+  report();
+}
+
+std::function<void()> CaptureEngine::FinishRecording() {
   m_recordState.store(Stopped, std::memory_order_release);
   m_timer.Kill();
   m_host.WriteRecordStatus(Stopped);
@@ -255,24 +290,26 @@ void CaptureEngine::FinishRecording() {
   m_compressed = {};
   m_active = false;
 
-  if (!soundWritten) m_host.ShowMessage(m_host.LoadResString(kSoundWriteFailureString));
+  const std::string soundFailure = soundWritten ? "" : m_host.LoadResString(kSoundWriteFailureString);
   const std::string partial = PartialFileName(m_fileName);
   const int32_t written = m_framesWritten.load();
+  std::string failure;
   if (!finished) {
     // What was written may not play: keep it apart, and an older file of the name whole.
-    m_host.ShowMessage(finishFailure + ": the recording could not be finished and is kept as " + partial + ".");
-    return;
-  }
-  if (written == 0) {
+    failure = finishFailure + ": the recording could not be finished and is kept as " + partial + ".";
+  } else if (written == 0) {
     std::remove(partial.c_str());
-    return;
+  } else if (std::rename(partial.c_str(), m_fileName.c_str()) != 0) {
+    failure = "The recording could not be named " + m_fileName + " and is kept as " + partial + ".";
   }
-  if (std::rename(partial.c_str(), m_fileName.c_str()) != 0) {
-    m_host.ShowMessage("The recording could not be named " + m_fileName + " and is kept as " + partial + ".");
-    return;
-  }
-  if (written < 0) m_host.ShowFrameRateReport();
-  else m_host.ShowRecordResult(written, m_framesDropped.load());
+  const int32_t dropped = m_framesDropped.load();
+  return [this, soundFailure, failure, finished, written, dropped] {
+    if (!soundFailure.empty()) m_host.ShowMessage(soundFailure);
+    if (!failure.empty()) return m_host.ShowMessage(failure);
+    if (!finished || written == 0) return;
+    if (written < 0) m_host.ShowFrameRateReport();
+    else m_host.ShowRecordResult(written, dropped);
+  };
 }
 
 void CaptureEngine::OnEngineMessage(const EngineMessage& message) {
@@ -301,7 +338,7 @@ void CaptureEngine::WriteVideoFrame(int kind) {
       return WriteFailed(e.what());
     }
     ++m_framesWritten;
-    return;
+    return WriteSoundToPicture();
   }
   const int start = std::max(m_writeIndex, 0);
   int index = m_writeIndex;
@@ -319,31 +356,24 @@ void CaptureEngine::WriteVideoFrame(int kind) {
       m_lastWrittenStamp = slot.paletteStamp;
     }
     try {
-      if (!m_encoder && m_captureBitmap.biBitCount == 32) {
-        // Full frames of screen pixels are written row by row from the bottom, as they lie in
-        // the grab: no turned copy first.
-        const size_t stride = size_t(m_settings.Width) * 4;
-        m_rows.clear();
-        for (int32_t y = m_settings.Height - 1; y >= 0; --y) m_rows.push_back({slot.pixels.data() + size_t(y) * stride, stride});
-        m_video->Write(1, m_rows, 1);
+      if (!m_encodeFromGrab) {
+        media::BgraToDib(slot.pixels.data(), m_settings.Width, m_settings.Height, m_captureBitmap.biBitCount,
+                         m_dib.data());
+      }
+      if (m_encoder) {
+        bool key = false;
+        const uint8_t* frame = m_encodeFromGrab ? slot.pixels.data() : m_dib.data();
+        if (!m_encoder->Compress(frame, m_compressed, key)) return WriteFailed(kCompressionFailure);
+        m_video->Write(key ? 1 : 0, m_compressed.data(), uint32_t(m_compressed.size()), 1);
       } else {
-        if (!m_encodeFromGrab) {
-          media::BgraToDib(slot.pixels.data(), m_settings.Width, m_settings.Height, m_captureBitmap.biBitCount,
-                           m_dib.data());
-        }
-        if (m_encoder) {
-          bool key = false;
-          const uint8_t* frame = m_encodeFromGrab ? slot.pixels.data() : m_dib.data();
-          if (!m_encoder->Compress(frame, m_compressed, key)) return WriteFailed(kCompressionFailure);
-          m_video->Write(key ? 1 : 0, m_compressed.data(), uint32_t(m_compressed.size()), 1);
-        } else {
-          m_video->Write(1, m_dib.data(), m_frameBytes, 1);
-        }
+        m_video->Write(1, m_dib.data(), m_frameBytes, 1);
       }
     } catch (const std::exception& e) {
       return WriteFailed(e.what());
     }
     ++m_framesWritten;
+    m_ring.Free(index);
+    return WriteSoundToPicture();
   }
   m_ring.Free(index);
 }
@@ -401,7 +431,10 @@ void CaptureEngine::GrabFrameLocked() {
     if (m_ring.Busy(next)) {
       const int32_t dropped = ++m_framesDropped;
       const int32_t counted = ++m_framesWritten;
-      if (2 * dropped > counted) {
+      // Judged on its first few frames, a recording that would keep nearly all of them stops at a
+      // start-up stall: the rule waits for a second's worth of frames.
+      const bool aSecondCounted = m_framesGrabbed.load() + dropped >= std::ceil(s.FPS);
+      if (aSecondCounted && 2 * dropped > counted) {
         m_timerEnded = true;
         m_framesWritten = -10;
         m_host.PostEngineMessage({EngineMessage::StopForDrops});
@@ -470,8 +503,20 @@ void CaptureEngine::WriteSingleFrame() {
   SetRecordState(Paused);
   m_grabEnabled = 1;
   if (m_sound == nullptr || RecordState() == Stopped) return;
+  m_sound->AddSilence(m_settings.FPSPlay);
+  WriteSoundToPicture();
+}
+
+int64_t CaptureEngine::SoundFramesOfPicture() const {
+  const AVIStreamHeader& h = m_video->GetStreamInfo();
+  if (h.dwRate == 0) return 0;
+  return int64_t(h.dwLength) * h.dwScale * m_sound->Format().nSamplesPerSec / h.dwRate;
+}
+
+void CaptureEngine::WriteSoundToPicture() {
+  if (m_sound == nullptr || m_video == nullptr || m_writeFailed) return;
   try {
-    m_sound->WriteSilence(m_settings.FPSPlay);
+    m_sound->WriteUpTo(SoundFramesOfPicture());
   } catch (const std::exception&) {
     WriteFailed(m_host.LoadResString(kSoundWriteFailureString));
   }
@@ -495,30 +540,25 @@ void CaptureEngine::StartSound(int32_t initialState) {
                     " does not start.");
 }
 
-bool CaptureEngine::WriteSoundBlock(std::vector<uint8_t>& block) {
-  if (m_sound == nullptr || block.empty()) return true;
+void CaptureEngine::OnSoundReady() {
+  if (!m_active) return;
+  std::vector<std::vector<uint8_t>> blocks = m_soundInput->ReadBlocks();
+  if (m_sound == nullptr) return;
+  for (auto& block : blocks) m_sound->TakeBlock(block);
+  WriteSoundToPicture();
+}
+
+bool CaptureEngine::FlushSound() {
+  if (!m_soundInput->IsOpen() || m_sound == nullptr) return true;
+  for (auto& block : m_soundInput->ReadBlocks()) m_sound->TakeBlock(block);
+  std::vector<uint8_t> last = m_soundInput->TakePartialBlock();
+  m_sound->TakeBlock(last);
   try {
-    m_sound->WriteAudioBlock(block);
+    m_sound->Finish(SoundFramesOfPicture());
   } catch (const std::exception&) {
     return false;
   }
   return true;
-}
-
-void CaptureEngine::OnSoundReady() {
-  if (!m_active) return;
-  for (auto& block : m_soundInput->ReadBlocks()) {
-    if (!WriteSoundBlock(block)) return WriteFailed(m_host.LoadResString(kSoundWriteFailureString));
-  }
-}
-
-bool CaptureEngine::FlushSound() {
-  if (!m_soundInput->IsOpen()) return true;
-  for (auto& block : m_soundInput->ReadBlocks()) {
-    if (!WriteSoundBlock(block)) return false;
-  }
-  std::vector<uint8_t> last = m_soundInput->TakePartialBlock();
-  return WriteSoundBlock(last);
 }
 
 void CaptureEngine::NoteMouseClick(MouseClick click) {

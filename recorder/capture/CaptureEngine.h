@@ -92,14 +92,22 @@ class CaptureEngine {
 
  private:
   bool FailStart(const std::string& text);
-  void FinishRecording();
+  // A recording of that name cut off before its end (the program killed) is finished into a
+  // playable file of a name of its own, and the user told.
+  void FinishCutOffRecording(const std::string& name, bool incFilename);
+  // Ends the recording and gives back what to tell the user about it.
+  std::function<void()> FinishRecording();
   void GrabFrameLocked();
   void WriteFailed(const std::string& text);
   // False, with the reason on the status line, when the recording must go without sound.
   bool OpenSound();
   void StartSound(int32_t initialState);
-  // False after a failed write, which ends the recording.
-  bool WriteSoundBlock(std::vector<uint8_t>& block);
+  // The sound's length in sample frames that the video written so far lasts.
+  int64_t SoundFramesOfPicture() const;
+  // Writes the kept sound as far as the picture goes; a failed write ends the recording.
+  void WriteSoundToPicture();
+  // At the stop: the rest of the sound, the sound stream made as long as the picture. False when
+  // a write failed.
   bool FlushSound();
 
   ICaptureHost& m_host;
@@ -152,7 +160,6 @@ class CaptureEngine {
   int32_t m_writeIndex = -1;
   std::vector<uint8_t> m_dib;
   bool m_encodeFromGrab = false;  // the encoder takes the grabbed pixels themselves
-  std::vector<base::WritePiece> m_rows;  // a full frame's rows, bottom-up, for one gathered write
   std::vector<uint8_t> m_compressed;
   timer::FrameTimer m_timer;
   std::unique_ptr<SoundTrack> m_sound;

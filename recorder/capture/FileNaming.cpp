@@ -14,18 +14,29 @@ std::string AviFileName(const std::string& name) {
   return tail.find(".avi") == std::string::npos ? name + ".avi" : name;
 }
 
-base::Result<std::string, FileNameError> NextNumberedFileName(
-    const std::string& name, const std::function<bool(const std::string&)>& exists) {
-  std::string stem = name, extension;
+namespace {
+
+// The name up to its extension, and the extension from its "." on ("" without one).
+void SplitExtension(const std::string& name, std::string& stem, std::string& extension) {
+  stem = name;
+  extension.clear();
   for (size_t i = name.size(); i-- > 0;) {
     const char c = name[i];
-    if (c == '\\' || c == '/' || c == ':') break;
+    if (c == '\\' || c == '/' || c == ':') return;
     if (c == '.') {
       stem = name.substr(0, i);
       extension = name.substr(i);
-      break;
+      return;
     }
   }
+}
+
+}  // namespace
+
+base::Result<std::string, FileNameError> NextNumberedFileName(
+    const std::string& name, const std::function<bool(const std::string&)>& exists) {
+  std::string stem, extension;
+  SplitExtension(name, stem, extension);
   size_t digits = stem.size();
   while (digits > 0 && std::isdigit(static_cast<unsigned char>(stem[digits - 1]))) --digits;
   // Only the last few digits can matter: anything above 9000 starts a new series anyway.
@@ -48,6 +59,14 @@ base::Result<std::string, FileNameError> NextNumberedFileName(
                                     "Every numbered name up to " + stem + "9999" + extension +
                                         " is taken: choose another file name.",
                                     name};
+}
+
+base::Result<std::string, FileNameError> RecoveredFileName(
+    const std::string& name, bool incFilename, const std::function<bool(const std::string&)>& exists) {
+  if (incFilename && !exists(name)) return name;
+  std::string stem, extension;
+  SplitExtension(name, stem, extension);
+  return NextNumberedFileName(stem + "-recovered" + extension, exists);
 }
 
 bool FileExists(const std::string& name) {

@@ -19,6 +19,12 @@ std::string AviFileName(const std::string& name);
 base::Result<std::string, FileNameError> NextNumberedFileName(
     const std::string& name, const std::function<bool(const std::string&)>& exists);
 
+// The name a recording of name that was cut off before its end is finished under: the name itself
+// when the next recording goes to another number of the series; else, as the next recording
+// takes the name, the first free number of "<name>-recovered" (clip-recovered0001.avi).
+base::Result<std::string, FileNameError> RecoveredFileName(
+    const std::string& name, bool incFilename, const std::function<bool(const std::string&)>& exists);
+
 // Whether a file of that name exists.
 bool FileExists(const std::string& name);
 

@@ -135,22 +135,48 @@ void SoundTrack::NoteMouseClick(MouseClick click) {
   if (sound != nullptr && sound->Loaded()) sound->position = 0;
 }
 
-void SoundTrack::WriteAudioBlock(std::vector<uint8_t>& block) {
-  if (m_stream == nullptr) return;
+namespace {
+constexpr int64_t kMostSecondsKept = 10;
+}
+
+void SoundTrack::TakeBlock(std::vector<uint8_t>& block) {
   const int bytesPerValue = m_format.wBitsPerSample / 8;
   const auto samples = int32_t(block.size() / size_t(bytesPerValue));
   int32_t start = 0;
   if (m_down.position >= 0) MixClickSound(m_down, block.data(), samples, m_format.wBitsPerSample, start);
   if (m_up.position >= 0) MixClickSound(m_up, block.data(), samples, m_format.wBitsPerSample, start);
-  const auto bytes = uint32_t(samples * bytesPerValue);
-  m_stream->Write(1, block.data(), bytes, bytes / m_format.nBlockAlign);
+  const size_t whole = block.size() - block.size() % m_format.nBlockAlign;
+  const size_t room = size_t(kMostSecondsKept * m_format.nAvgBytesPerSec);
+  if (m_kept.size() >= room) return;
+  m_kept.insert(m_kept.end(), block.begin(), block.begin() + ptrdiff_t(std::min(whole, room - m_kept.size())));
 }
 
-void SoundTrack::WriteSilence(double fpsPlay) {
-  if (m_stream == nullptr || fpsPlay <= 0) return;
-  const auto frames = uint32_t(std::trunc(m_format.nSamplesPerSec / fpsPlay));
-  const std::vector<uint8_t> silence(size_t(frames) * m_format.nBlockAlign, m_format.wBitsPerSample == 8 ? 128 : 0);
-  m_stream->Write(1, silence.data(), uint32_t(silence.size()), frames);
+void SoundTrack::AddSilence(double fpsPlay) {
+  if (fpsPlay <= 0) return;
+  const auto frames = size_t(std::trunc(m_format.nSamplesPerSec / fpsPlay));
+  m_kept.insert(m_kept.end(), frames * m_format.nBlockAlign, m_format.wBitsPerSample == 8 ? 128 : 0);
+}
+
+void SoundTrack::WriteUpTo(int64_t frames) {
+  if (m_stream == nullptr || frames <= m_written || m_kept.empty()) return;
+  const size_t bytes = size_t(std::min<int64_t>(frames - m_written, int64_t(m_kept.size() / m_format.nBlockAlign))) *
+                       m_format.nBlockAlign;
+  const uint32_t count = uint32_t(bytes / m_format.nBlockAlign);
+  m_stream->Write(1, m_kept.data(), uint32_t(bytes), count);
+  m_written += count;
+  m_kept.erase(m_kept.begin(), m_kept.begin() + ptrdiff_t(bytes));
+}
+
+void SoundTrack::Finish(int64_t frames) {
+  WriteUpTo(frames);
+  m_kept.clear();
+  if (m_stream == nullptr || frames <= m_written) return;
+  // In pieces of a second at most, as recorded blocks are.
+  while (m_written < frames) {
+    const int64_t count = std::min<int64_t>(frames - m_written, m_format.nSamplesPerSec);
+    m_kept.assign(size_t(count) * m_format.nBlockAlign, m_format.wBitsPerSample == 8 ? 128 : 0);
+    WriteUpTo(m_written + count);
+  }
 }
 
 }  // namespace reelsp2

@@ -70,16 +70,23 @@ enum class MouseClick { Down, Up, Other };
 // Left and right buttons click (1 and 3 of the X display); the middle button and the wheel do not.
 MouseClick MouseClickOfButton(int button, bool pressed);
 
-// The sound half of a running recording, on the window's thread.
+// The sound half of a running recording, on the window's thread. Recorded sound is kept until
+// the picture has reached it and written no further than the picture goes, so that a device that
+// gives more sound than the recording lasts cannot fill the disk, and the two streams end together.
 class SoundTrack {
  public:
   SoundTrack(const WaveFormatEx& format, int32_t clickVolume, const std::string& soundFolder);
   void Setup(IMediaOutput& writer);
   void NoteMouseClick(MouseClick click);
-  // Mixes the clicks into the block and writes it; throws what the writer throws.
-  void WriteAudioBlock(std::vector<uint8_t>& block);
-  // The silence of one frame at fpsPlay frames a second; throws what the writer throws.
-  void WriteSilence(double fpsPlay);
+  // Mixes the clicks into the block and keeps a copy to write. Beyond a few seconds ahead of the
+  // picture, sound is dropped: the picture would never reach it.
+  void TakeBlock(std::vector<uint8_t>& block);
+  // The silence of one frame at fpsPlay frames a second, kept as recorded sound is.
+  void AddSilence(double fpsPlay);
+  // Writes kept sound until the stream holds frames sample frames; throws what the writer throws.
+  void WriteUpTo(int64_t frames);
+  // At the end: the stream made exactly frames long, with silence after the sound when it is short.
+  void Finish(int64_t frames);
   const WaveFormatEx& Format() const { return m_format; }
   ClickSound& DownSound() { return m_down; }
   ClickSound& UpSound() { return m_up; }
@@ -89,6 +96,8 @@ class SoundTrack {
   ClickSound m_down;
   ClickSound m_up;
   IMediaOutputStream* m_stream = nullptr;
+  std::vector<uint8_t> m_kept;  // whole sample frames not yet written
+  int64_t m_written = 0;        // sample frames in the stream
 };
 
 }  // namespace reelsp2

@@ -8,6 +8,28 @@
 
 namespace reelsp2 {
 
+AVIStreamHeader AVIStreamHeader::Read(const unsigned char* p) {
+  AVIStreamHeader h;
+  h.fccType = base::LoadU32(p);
+  h.fccHandler = base::LoadU32(p + 4);
+  h.dwFlags = base::LoadU32(p + 8);
+  h.wPriority = base::LoadU16(p + 12);
+  h.wLanguage = base::LoadU16(p + 14);
+  h.dwInitialFrames = base::LoadU32(p + 16);
+  h.dwScale = base::LoadU32(p + 20);
+  h.dwRate = base::LoadU32(p + 24);
+  h.dwStart = base::LoadU32(p + 28);
+  h.dwLength = base::LoadU32(p + 32);
+  h.dwSuggestedBufferSize = base::LoadU32(p + 36);
+  h.dwQuality = base::LoadU32(p + 40);
+  h.dwSampleSize = base::LoadU32(p + 44);
+  h.rcFrameLeft = base::LoadI16(p + 48);
+  h.rcFrameTop = base::LoadI16(p + 50);
+  h.rcFrameRight = base::LoadI16(p + 52);
+  h.rcFrameBottom = base::LoadI16(p + 54);
+  return h;
+}
+
 std::string AVIStreamHeader::Bytes() const {
   std::string out;
   out.reserve(kSize);

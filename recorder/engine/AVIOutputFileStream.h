@@ -33,6 +33,8 @@ struct AVIStreamHeader {
   int16_t rcFrameBottom = 0;
 
   static constexpr uint32_t kSize = 56;
+  // The header from its kSize bytes as a file holds them.
+  static AVIStreamHeader Read(const unsigned char* bytes);
   std::string Bytes() const;
 };
 

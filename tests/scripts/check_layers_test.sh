@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The layer check passes the clean fixture tree and fails on each kind of forbidden include, each
-# added alone to a copy of that tree. Usage: check_layers_test.sh <check_layers.sh> <fixture tree>
+# added alone to a copy of that tree: the format folders' own rules, then the rank table's. Usage: check_layers_test.sh <check_layers.sh> <fixture tree>
 set -u
 check=$1
 tree=$2
@@ -23,8 +23,20 @@ CASES=(
   'recorder/engine/Macro.cpp|#include HEADER_NAME|an include by macro'
   'platform/base/Up.h|#include "../forms/Form.h"|platform/base reaching out'
   'metdata/builder/Outside.cpp|#include "../../recorder/engine/Writer.h"|a relative path to a folder the row does not allow'
-  'interface/buildfile/Writer.cpp|#include "platform/spreadsheet/WorkbookWriter.h"|a header beside the one header the row allows'
+  'interface/buildfile/Source.cpp|#include "platform/spreadsheet/WorkbookSource.h"|a header beside the headers the row allows'
   'interface/buildfile/Prefix.cpp|#include "platform/spreadsheet/Workbook.h.in"|a name that only begins with the allowed header'
+  'postprocessor/render/App.cpp|#include "postprocessor/app/frmadd.h"|a renderer including app/'
+  'postprocessor/render/State.h|#include "postprocessor/state/draw.h"|a renderer including the program state'
+  'postprocessor/draw/Prompt.cpp|#include "platform/base/Prompt.h"|the draw path showing a message'
+  'platform/graphics/State.cpp|#include "postprocessor/state.h"|platform/graphics including program state'
+  'metdata/app/Tez.cpp|#include "interface/helpers/Helper.h"|one program including another'
+  'postprocessor/state/Windows.h|#include "postprocessor/windows/window1.h"|a lower folder including windows/'
+  'postprocessor/editor/App.cpp|#include "postprocessor/app/ProgramForms.h"|the editor including app/'
+  'postprocessor/windows/App.cpp|#include "postprocessor/app/ProgramForms.h"|a plot window including app/'
+  'postprocessor/render/Driver.cpp|#include "postprocessor/driver/PLOTS1.h"|a renderer including the driver'
+  'postprocessor/state/Form.h|#include "postprocessor/dialogs/frmtime.h"|the program state including a form'
+  'platform/forms/State.cpp|#include "interface/model.h"|platform/forms including a program state'
+  'postprocessor/editor/Form.cpp|#include "postprocessor/dialogs/frmtime.h"|the editor including a form'
 )
 
 run() {
@@ -42,6 +54,7 @@ for entry in "${CASES[@]}"; do
   copy="$scratch/tree"
   rm -rf "$copy"
   cp -r "$tree" "$copy"
+  mkdir -p "$(dirname "$copy/$file")"
   printf '%s\n' "$text" >"$copy/$file"
   if run "$copy"; then
     echo "FAIL: $why ($file) passed the check"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "postprocessor/driver/PlotWindowTarget.h"
+#include "postprocessor/render/PlotWindowTarget.h"
 
 namespace testsupport {
 

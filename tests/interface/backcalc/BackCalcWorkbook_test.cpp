@@ -25,7 +25,7 @@ class BackCalcWorkbookTest : public testing::Test {
     const std::string path = m_folder.File(workbookCase + ".xlsx");
     std::vector<std::string> command{"/usr/bin/python3", kMaker, workbookCase, path};
     if (expected) command.push_back(Expected(workbookCase));
-    const sys::StartResult run = sys::StartProgram(command, {sys::StartWait::Wait, ""});
+    const sys::StartResult run = sys::StartProgram(command, {sys::StartWait::Wait, "", {}});
     EXPECT_TRUE(run.started && run.exitCode == 0) << workbookCase;
     return path;
   }
@@ -62,15 +62,18 @@ TEST_F(BackCalcWorkbookTest, TheExampleGivesTheGoldenTableWhicheverWayTheVolumeT
 }
 
 TEST_F(BackCalcWorkbookTest, ASpreadsheetProgramsXlsGivesTheSameTable) {
-  const std::string xlsx = Make("example", true);
   const std::string profile = "-env:UserInstallation=file://" + m_folder.File("office");
-  const sys::StartResult run = sys::StartProgram(
-      {"/usr/bin/soffice", profile, "--headless", "--convert-to", "xls", "--outdir", m_folder.Path(), xlsx},
-      {sys::StartWait::Wait, ""});
-  if (!run.started || run.exitCode != 0 || !std::filesystem::exists(m_folder.File("example.xls"))) {
-    GTEST_SKIP() << "no spreadsheet program here to write an .xls";
+  // The dates of both date systems, as a spreadsheet program writes them into an .xls.
+  for (const std::string workbookCase : {"example", "date1904"}) {
+    const sys::StartResult run = sys::StartProgram({"/usr/bin/soffice", profile, "--headless", "--convert-to", "xls",
+                                                    "--outdir", m_folder.Path(), Make(workbookCase, workbookCase == "example")},
+                                                   {sys::StartWait::Wait, "", {}});
+    const std::string xls = m_folder.File(workbookCase + ".xls");
+    if (!run.started || run.exitCode != 0 || !std::filesystem::exists(xls)) {
+      GTEST_SKIP() << "no spreadsheet program here to write an .xls";
+    }
+    EXPECT_EQ(RunText(xls), FileText(Expected("example"))) << workbookCase;
   }
-  EXPECT_EQ(RunText(m_folder.File("example.xls")), FileText(Expected("example")));
 }
 
 TEST_F(BackCalcWorkbookTest, BadWorkbooksStopAtTheirStepWithTheirMessage) {
@@ -123,22 +126,20 @@ TEST_F(BackCalcWorkbookTest, AYearOfHourlyDataInUsUnitsMatchesAnIndependentCompu
   EXPECT_EQ(lines->at(366).substr(56, 10), "01/01/2002");
 }
 
-TEST(TimeOfCellTest, SerialsOfBothDateSystemsAndTheXlsReadersTexts) {
+TEST(TimeOfCellTest, SerialsOfBothDateSystemsAndTheirTexts) {
   using spreadsheet::CellKind;
   using spreadsheet::CellValue;
   // 36892 is 1 January 2001 in the 1900 system; 35430 the same day in the 1904 system.
   const double day = 36892;
   EXPECT_EQ(TimeOfCell({CellKind::Number, 36892.5, {}}, false), day + 0.5);
   EXPECT_EQ(TimeOfCell({CellKind::Number, 35430.5, {}}, true), day + 0.5);
-  EXPECT_EQ(TimeOfCell({CellKind::Text, 0, "2001-01-01 12:00:00"}, false), day + 0.5);
-  EXPECT_EQ(TimeOfCell({CellKind::Text, 0, "2001-01-01"}, false), day);
-  EXPECT_EQ(TimeOfCell({CellKind::Text, 0, "06:00:00"}, false), 0.25);
+  EXPECT_EQ(TimeOfCell({CellKind::Text, 0, " 36892.25 "}, false), day + 0.25);
   EXPECT_EQ(TimeOfCell({CellKind::Empty, 0, {}}, false), 0.0);
   // Before the 1900 system's false 29 February its serials stand one below the days they mean.
   EXPECT_EQ(TimeOfCell({CellKind::Number, 59, {}}, false), 60.0);  // 28 February 1900
   EXPECT_EQ(TimeOfCell({CellKind::Number, 60, {}}, false), 61.0);  // the false day reads as 1 March
   EXPECT_EQ(TimeOfCell({CellKind::Number, 61, {}}, false), 61.0);
-  for (const char* text : {"noon", "2001-02-30", "25:00:00", "2001-01-01 x"}) {
+  for (const char* text : {"noon", "2001-01-01", "06:00:00"}) {
     EXPECT_FALSE(TimeOfCell({CellKind::Text, 0, text}, false)) << text;
   }
   EXPECT_FALSE(TimeOfCell({CellKind::Error, 0, "#N/A"}, false));

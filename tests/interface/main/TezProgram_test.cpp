@@ -51,9 +51,11 @@ class TezProgramTest : public ::testing::Test {
                                  tez::DefaultSettingsLines(fs::path(TEZ_PROGRAM).parent_path().string())));
   }
 
-  std::unique_ptr<QProcess> Start(const std::string& program) {
+  // display: the one to start on, when not the test's own.
+  std::unique_ptr<QProcess> Start(const std::string& program, const std::string& display = "") {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!display.empty()) env.insert("DISPLAY", QString::fromStdString(display));
     env.insert("HOME", QString::fromStdString(m_home.Path()));
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString(m_home.Path() + "/runtime"));
     env.remove("XDG_CONFIG_HOME");
@@ -165,6 +167,46 @@ TEST_F(TezProgramTest, TheMainWindowSpansTheScreenAtTheTopLeftAndOneCopyRuns) {
   EXPECT_TRUE(tez->waitForFinished(10000));
   EXPECT_LT(Clock::now() - begin, std::chrono::seconds(6));
   EXPECT_EQ(tez->exitCode(), 0);
+}
+
+// A second start on another display of the user, with the same runtime folder, runs as its own
+// instance: the first copy's window could not come forward where the user started the second.
+TEST_F(TezProgramTest, ASecondStartOnAnotherDisplayShowsItsOwnWindowThere) {
+  QProcess xvfb;
+  xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+  ASSERT_TRUE(xvfb.waitForStarted(5000));
+  std::string number;
+  for (auto end = Clock::now() + std::chrono::seconds(10); Clock::now() < end && number.find('\n') == std::string::npos;) {
+    xvfb.waitForReadyRead(200);
+    number += xvfb.readAllStandardOutput().toStdString();
+  }
+  ASSERT_NE(number.find('\n'), std::string::npos) << "Xvfb gave no display number";
+  const std::string other = ":" + number.substr(0, number.find('\n'));
+
+  auto first = Start(TEZ_PROGRAM);
+  std::optional<xcb_window_t> firstWindow = AwaitMappedWindow(kCaption);
+  ASSERT_TRUE(firstWindow);
+  auto second = Start(TEZ_PROGRAM, other);
+  {
+    // The helpers look at the other display for a while.
+    std::unique_ptr<xcb_connection_t, XcbCloser> x(xcb_connect(other.c_str(), nullptr));
+    ASSERT_FALSE(xcb_connection_has_error(x.get()));
+    std::swap(m_x, x);
+    xcb_screen_t* const screen = m_screen;
+    m_screen = xcb_setup_roots_iterator(xcb_get_setup(m_x.get())).data;
+    const std::optional<xcb_window_t> window = AwaitMappedWindow(kCaption);
+    EXPECT_TRUE(window) << "no window on " << other;
+    EXPECT_EQ(second->state(), QProcess::Running);
+    if (window) Close(*window);
+    std::swap(m_x, x);
+    m_screen = screen;
+  }
+  EXPECT_TRUE(second->waitForFinished(10000));
+  EXPECT_EQ(first->state(), QProcess::Running);
+  Close(*firstWindow);
+  EXPECT_TRUE(first->waitForFinished(10000));
+  xvfb.terminate();
+  xvfb.waitForFinished(5000);
 }
 
 TEST_F(TezProgramTest, TheResearchEditionIsBuiltAndStarts) {

@@ -317,6 +317,30 @@ TEST(ReadW2Con, AControlFileOfTheCommaFormIsRefusedByName) {
   }
 }
 
+// Lines ended by CR alone read as the same lines ended by CR LF.
+TEST(ReadW2Con, ReadsAModelWhoseLinesEndWithCarriageReturnsAlone) {
+  testing::TestFolder folder;
+  for (const char* name : {"w2_con.npt", "bth_wb1.npt"}) {
+    std::string bytes = testing::TestFolder::ReadPath(kData + "/one_wb/" + name);
+    for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at)) bytes.erase(at + 1, 1);
+    ASSERT_EQ(bytes.find('\n'), std::string::npos);
+    folder.Write(name, bytes);
+  }
+  const W2ConRead crOnly = ReadW2Con(Opened(folder.File("w2_con.npt")), "viewbath");
+  const W2ConRead crLf = ReadW2Con(Opened(kData + "/one_wb/w2_con.npt"), "viewbath");
+  ASSERT_TRUE(crOnly.report.ok()) << crOnly.report.Failure().message;
+  ASSERT_TRUE(crLf.report.ok());
+  const ModelGrid &a = crOnly.model.grid, &b = crLf.model.grid;
+  EXPECT_EQ(a.NBr, b.NBr);
+  EXPECT_EQ(a.IMX, b.IMX);
+  EXPECT_EQ(a.KMX, b.KMX);
+  EXPECT_EQ(crOnly.model.control.TMEND, crLf.model.control.TMEND);
+  for (size_t i = 1; i <= static_cast<size_t>(b.IMX); ++i) {
+    EXPECT_EQ(a.DLX[i], b.DLX[i]) << i;
+    for (size_t k = 1; k <= static_cast<size_t>(b.KMX); ++k) EXPECT_EQ(a.CWidth(i, k), b.CWidth(i, k)) << i << "," << k;
+  }
+}
+
 TEST(ReadFieldBlock, ReadsWholeLinesOfFieldsAndShortLinesAsZero) {
   std::vector<std::string> lines;
   for (int l = 0; l < 3; ++l) {
@@ -403,6 +427,12 @@ TEST(ReadIcCards, ReadsTheTemperatureAndTwentyOneValues) {
   const double expected[] = {0,   1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2.1,
                              2.2, 2.3, 2.4, 2.5, 2.6, 2.7, 2.8, 2.9, 3.1, 3.2, 3.3};
   for (size_t i = 1; i <= 21; ++i) EXPECT_EQ(values[i], expected[i]) << i;
+
+  // The model's own layout: a label before the values, one constituent a line.
+  ModelDescription labelled = Opened(kData + "/labelled_ic/w2_con.npt");
+  ASSERT_TRUE(ReadIcCards(labelled, temperature, values).ok());
+  EXPECT_EQ(temperature, -1.0);
+  for (size_t i = 1; i <= 21; ++i) EXPECT_EQ(values[i], 17.0 + static_cast<double>(i) / 4) << i;
 
   ModelDescription missing = Opened(kData + "/one_wb/none.npt");
   auto status = ReadIcCards(missing, temperature, values);

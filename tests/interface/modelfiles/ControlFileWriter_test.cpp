@@ -359,12 +359,20 @@ TEST(MakeZ2Edovire, WritesTheCardVariantsOfEveryVersion) {
     const char* version;
     bool nproc, generic, tsrCsv, tsrOpt, algaeOxygenFirst;
     size_t constituents;
+    // The algae-to-chlorophyll ratios of the three algal groups and the epiphyte group.
+    std::vector<std::string> ratios;
+    bool macrophytes;
   };
+  const std::vector<std::string> perMg = {"   275.0", "   138.0", "    90.0", "  150.00"};
+  const std::vector<std::string> perUg = {"   0.275", "   0.138", "   0.090", "   0.150"};
   const Case cases[] = {
-      {"v3.11", false, true, false, true, false, 27}, {"v3.2", false, false, false, false, false, 27},
-      {"v3.5", false, true, false, true, false, 36},  {"v3.6", true, true, false, true, true, 36},
-      {"v3.71", true, true, false, true, true, 42},   {"v3.72", true, true, false, true, true, 42},
-      {"v4.0", true, true, true, false, false, 42},
+      {"v3.11", false, true, false, true, false, 27, perMg, false},
+      {"v3.2", false, false, false, false, false, 27, perMg, false},
+      {"v3.5", false, true, false, true, false, 36, perMg, true},
+      {"v3.6", true, true, false, true, true, 36, perMg, true},
+      {"v3.71", true, true, false, true, true, 42, perMg, true},
+      {"v3.72", true, true, false, true, true, 42, perMg, true},
+      {"v4.0", true, true, true, false, false, 42, perUg, true},
   };
   testing::TestFolder folder;
   folder.Write("qin_br1.npt", kInflow);
@@ -388,6 +396,19 @@ TEST(MakeZ2Edovire, WritesTheCardVariantsOfEveryVersion) {
       EXPECT_EQ(Card(lines, title).size(), c.constituents) << c.version << " " << title;
     }
     EXPECT_EQ(Card(lines, "CST ACTIVE").back().substr(80), "   !" + std::to_string(c.constituents));
+    const std::vector<std::string> algae = Card(lines, "ALG STOICH"), epiphytes = Card(lines, "EPI STOICH");
+    ASSERT_EQ(algae.size(), 3u) << c.version;
+    ASSERT_EQ(epiphytes.size(), 1u) << c.version;
+    EXPECT_EQ((std::vector<std::string>{algae[0].substr(40, 8), algae[1].substr(40, 8), algae[2].substr(40, 8),
+                                        epiphytes[0].substr(40, 8)}),
+              c.ratios)
+        << c.version;
+    // No macrophyte group is computed (NMC 0), so none is switched on or printed.
+    for (const char* title : {"MACROPHYT", "MAC PRINT"}) {
+      EXPECT_EQ(Card(lines, title), c.macrophytes ? std::vector<std::string>{"Mac1         OFF     OFF     OFF"}
+                                                  : std::vector<std::string>{})
+          << c.version << " " << title;
+    }
     EXPECT_EQ(lines.back(), "        wdo.opt") << c.version;
   }
 }

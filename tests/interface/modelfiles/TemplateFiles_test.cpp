@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+
+#include "platform/base/Numbers.h"
 
 #include "tests/interface/TestFolder.h"
 
@@ -11,13 +14,27 @@ namespace {
 
 using testing::TestFolder;
 
-// Branches 1..NBr; DHS(b) = 4 for every branch listed as joining another.
-ModelGrid Branches(int NBr, std::vector<int> joining) {
+// Branches 1..NBr of three segments each, branch b on columns 5b - 3 to 5b - 1; each branch of
+// joins[b] flows into segment 3 of the branch given.
+ModelGrid Branches(int NBr, std::map<int, int> joins) {
   ModelGrid g;
   g.NBr = NBr;
-  g.DHS.Resize(static_cast<size_t>(NBr));
-  for (int b : joining) g.DHS[static_cast<size_t>(b)] = 4;
+  for (base::Array1<double>* a : {&g.US, &g.DS, &g.DHS}) a->Resize(static_cast<size_t>(NBr));
+  for (size_t b = 1; b <= static_cast<size_t>(NBr); ++b) {
+    g.US[b] = 5.0 * static_cast<double>(b) - 3;
+    g.DS[b] = g.US[b] + 2;
+  }
+  for (auto [b, into] : joins) g.DHS[static_cast<size_t>(b)] = 5.0 * into - 2;
   return g;
+}
+
+// A flow template of days 1 to 3.
+std::string FlowTemplate(const std::string& title, double first) {
+  std::string bytes = title + "\r\n\r\n    JDAY     QIN\r\n";
+  for (int day = 1; day <= 3; ++day) {
+    bytes += "    " + std::to_string(day) + ".00" + base::FormatPattern(first * day, "0.000").insert(0, 3, ' ') + "\r\n";
+  }
+  return bytes;
 }
 
 class TemplateFilesTest : public ::testing::Test {
@@ -25,10 +42,13 @@ class TemplateFilesTest : public ::testing::Test {
   void SetUp() override {
     std::filesystem::create_directories(m_folder.File("program"));
     std::filesystem::create_directories(m_folder.File("build"));
-    // Each template's bytes name it, CR LF and a 0xB3 included, so a copy from the wrong one shows.
-    for (const char* name : {"Qin_br1.def", "Qin_br2.def", "Tin_br1.def", "Cin_br1.def", "Met.def"}) {
+    // Each template's bytes name it, CR LF and a 0xB3 included, so a copy from the wrong one shows;
+    // the inflows are flow files, as outflows add them up.
+    for (const char* name : {"Tin_br1.def", "Cin_br1.def", "Met.def"}) {
       m_folder.Write(std::string("program/") + name, std::string(name) + "\r\nm\xB3/s\r\n");
     }
+    m_folder.Write("program/Qin_br1.def", FlowTemplate("Qin_br1.def m\xB3/s", 10.125));
+    m_folder.Write("program/Qin_br2.def", FlowTemplate("Qin_br2.def m\xB3/s", 1.5));
   }
   std::string Program() const { return m_folder.File("program"); }
   std::string Build() const { return m_folder.File("build"); }
@@ -42,7 +62,7 @@ class TemplateFilesTest : public ::testing::Test {
 };
 
 TEST_F(TemplateFilesTest, EachBranchGetsItsCopyUnderTheControlFilesName) {
-  const ModelGrid grid = Branches(3, {2, 3});
+  const ModelGrid grid = Branches(3, {{2, 1}, {3, 1}});
   const TemplateCopies outflow = MakeW2Outflow(Program(), Build(), grid);
   const TemplateCopies inflow = MakeW2Inflow(Program(), Build(), grid);
   const TemplateCopies temp = MakeW2InflowTemp(Program(), Build(), grid);
@@ -53,20 +73,61 @@ TEST_F(TemplateFilesTest, EachBranchGetsItsCopyUnderTheControlFilesName) {
   EXPECT_EQ(inflow.written, Paths({"qin_br1.npt", "qin_br2.npt", "qin_br3.npt"}));
   EXPECT_EQ(met.written, Paths({"met_wb1.npt"}));
   const std::pair<const char*, const char*> copies[] = {
-      {"qot_br1.npt", "Qin_br1.def"}, {"qin_br1.npt", "Qin_br1.def"}, {"qin_br2.npt", "Qin_br2.def"},
+      {"qin_br1.npt", "Qin_br1.def"}, {"qin_br2.npt", "Qin_br2.def"},
       {"qin_br3.npt", "Qin_br2.def"}, {"tin_br3.npt", "Tin_br1.def"}, {"cin_br2.npt", "Cin_br1.def"},
       {"met_wb1.npt", "Met.def"}};
   for (const auto& [copy, from] : copies) EXPECT_EQ(Copied(copy), Template(from)) << copy;
 
-  // Two open branches: the second outflow is the second inflow.
+  // Two open branches: each outflow is its own inflow.
   const TemplateCopies bothOpen = MakeW2Outflow(Program(), Build(), Branches(2, {}));
   EXPECT_EQ(bothOpen.written, Paths({"qot_br1.npt", "qot_br2.npt"}));
+  EXPECT_EQ(Copied("qot_br1.npt"), Template("Qin_br1.def"));
   EXPECT_EQ(Copied("qot_br2.npt"), Template("Qin_br2.def"));
+}
+
+TEST_F(TemplateFilesTest, AnOutletLetsOutEveryInflowThatReachesIt) {
+  // Branch 3 joins branch 2, which joins branch 1; branch 4 has an outlet of its own, which
+  // branch 5 joins; branch 6 joins a column of no branch, so its water reaches no outlet.
+  ModelGrid grid = Branches(6, {{2, 1}, {3, 2}, {5, 4}});
+  grid.DHS[6] = 99;
+  const TemplateCopies outflow = MakeW2Outflow(Program(), Build(), grid);
+  ASSERT_FALSE(outflow.failure) << outflow.failure->message;
+  EXPECT_EQ(outflow.written, Paths({"qot_br1.npt", "qot_br4.npt"}));
+  EXPECT_EQ(Copied("qot_br1.npt"),
+            "Outflow of branch 1: the inflows of branches 1, 2 and 3\r\n\r\n    JDAY     QOT\r\n"
+            "    1.00  13.125\r\n    2.00  26.250\r\n    3.00  39.375\r\n");
+  EXPECT_EQ(Copied("qot_br4.npt"),
+            "Outflow of branch 4: the inflows of branches 4 and 5\r\n\r\n    JDAY     QOT\r\n"
+            "    1.00   3.000\r\n    2.00   6.000\r\n    3.00   9.000\r\n");
+
+  // Joins that run in a circle reach no outlet and add nothing up.
+  const TemplateCopies circle = MakeW2Outflow(Program(), Build(), Branches(3, {{2, 3}, {3, 2}}));
+  EXPECT_EQ(Copied("qot_br1.npt"), Template("Qin_br1.def"));
+  EXPECT_EQ(circle.written, Paths({"qot_br1.npt"}));
+}
+
+TEST_F(TemplateFilesTest, InflowTemplatesThatCannotBeAddedUpLeaveTheOutflowUnwritten) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"other days", "Qin_br2.def\r\n\r\n    JDAY     QIN\r\n    1.00   1.500\r\n    2.50   3.000\r\n"},
+      {"no records", "Qin_br2.def\r\n\r\n    JDAY     QIN\r\n    1.00   one\r\n"},
+  };
+  for (const auto& [name, bytes] : cases) {
+    m_folder.Write("program/Qin_br2.def", bytes);
+    std::filesystem::remove(m_folder.File("build/qot_br1.npt"));
+    const TemplateCopies outflow = MakeW2Outflow(Program(), Build(), Branches(2, {{2, 1}}));
+    ASSERT_TRUE(outflow.failure) << name;
+    EXPECT_TRUE(outflow.failure->message.starts_with("MakeW2Outflow:  The flow template\r\r" +
+                                                     m_folder.File("program/Qin_br2.def")))
+        << outflow.failure->message;
+    EXPECT_TRUE(outflow.failure->message.ends_with(m_folder.File("build/qot_br1.npt"))) << name;
+    EXPECT_EQ(outflow.notWritten, Paths({"qot_br1.npt"})) << name;
+    EXPECT_FALSE(std::filesystem::exists(m_folder.File("build/qot_br1.npt"))) << name;
+  }
 }
 
 TEST_F(TemplateFilesTest, AMissingTemplateEndsItsCopierAndNamesTheTemplate) {
   std::filesystem::remove(m_folder.File("program/Qin_br2.def"));
-  const TemplateCopies inflow = MakeW2Inflow(Program(), Build(), Branches(3, {2, 3}));
+  const TemplateCopies inflow = MakeW2Inflow(Program(), Build(), Branches(3, {{2, 1}, {3, 1}}));
   EXPECT_EQ(inflow.written, Paths({"qin_br1.npt"}));
   EXPECT_EQ(inflow.notWritten, Paths({"qin_br2.npt", "qin_br3.npt"}));
   ASSERT_TRUE(inflow.failure);

@@ -73,11 +73,12 @@ TEST_F(BuildDriverTest, AFailedCopyIsToldAndTheBuildGoesOnToAStatusThatNamesWhat
     const char* statusTail;
   };
   const Case cases[] = {
+      // Branch 1's outflow adds up the inflows of all three branches.
       {"Qin_br2.def",
-       {"bth_wb1.npt", "qot_br1.npt", "qin_br1.npt", "tin_br1.npt", "tin_br3.npt", "cin_br3.npt", "met_wb1.npt",
-        "w2_con.npt", "vesk.npt", "wsc.npt"},
-       {"qin_br2.npt", "qin_br3.npt"},
-       "Not written: qin_br2.npt, qin_br3.npt."},
+       {"bth_wb1.npt", "qin_br1.npt", "tin_br1.npt", "tin_br3.npt", "cin_br3.npt", "met_wb1.npt", "w2_con.npt",
+        "vesk.npt", "wsc.npt"},
+       {"qot_br1.npt", "qin_br2.npt", "qin_br3.npt"},
+       "Not written: qot_br1.npt, qin_br2.npt, qin_br3.npt."},
       // The control file takes its run period from branch 1's inflow.
       {"Qin_br1.def",
        {"bth_wb1.npt", "tin_br1.npt", "cin_br1.npt", "met_wb1.npt"},

@@ -27,6 +27,8 @@ class NewBuildFixture : public ::testing::Test {
       std::filesystem::copy_file(kTemplates + "/" + name, m_root.File(std::string("program/") + name),
                                  std::filesystem::copy_options::overwrite_existing);
     }
+    std::filesystem::copy_file(kTemplates + "/../build.xpm", m_root.File("program/build.xpm"),
+                               std::filesystem::copy_options::overwrite_existing);
     settings = ProgramSettings();
     settings.appFolder = m_root.File("program");
     settings.modelVersion = "v4.0";

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "interface/modelfiles/ControlFileReader.h"
+#include "interface/modelfiles/FlowRecords.h"
 #include "platform/base/Text.h"
+#include "platform/base/TextFile.h"
 #include "platform/forms/CaptionFit.h"
 #include "tests/interface/newbuild/NewBuildFixture.h"
 #include "tests/support/CaptionReport.h"
@@ -22,7 +25,34 @@ using testing::ThreeBranches;
 const char* const kInputSet[] = {"bth_wb1.npt", "qot_br1.npt", "qin_br1.npt", "tin_br1.npt", "cin_br1.npt", "met_wb1.npt",
                                  "w2_con.npt",  "vesk.npt",    "graph.npt",   "shd.npt",     "wsc.npt"};
 
-using frmChkBuildTest = NewBuildFixture;
+class frmChkBuildTest : public NewBuildFixture {
+ protected:
+  // The flows of a written flow file, record by record.
+  std::vector<double> Flows(const std::string& name) const {
+    auto lines = base::ReadLines(Folder() + "/" + name);
+    if (!lines) ADD_FAILURE() << name;
+    auto records = ReadFlowRecords(lines ? lines.value() : std::vector<std::string>{});
+    EXPECT_TRUE(records) << name;
+    return records ? records->flows : std::vector<double>{};
+  }
+  // Every outflow written holds what all the inflows written bring in, record by record: each
+  // value was rounded to three decimals, so a sum of n inflows is within (n + 1) / 2 thousandths.
+  void ExpectOutflowEqualsInflow(int NBr) const {
+    std::vector<double> in, out;
+    for (int b = 1; b <= NBr; ++b) {
+      for (auto [name, sum] : {std::pair{"qin_br", &in}, std::pair{"qot_br", &out}}) {
+        const std::string file = name + std::to_string(b) + ".npt";
+        if (!Exists(file)) continue;
+        const std::vector<double> flows = Flows(file);
+        sum->resize(flows.size());
+        for (size_t n = 0; n < flows.size(); ++n) (*sum)[n] += flows[n];
+      }
+    }
+    ASSERT_EQ(out.size(), in.size());
+    ASSERT_FALSE(in.empty());
+    for (size_t n = 0; n < in.size(); ++n) EXPECT_NEAR(out[n], in[n], 0.0005 * (NBr + 1)) << "record " << n + 1;
+  }
+};
 
 TEST_F(frmChkBuildTest, LoadSummarisesTheBuildFileAndSetsTheDefaults) {
   UseBuildFile(OneBranch());
@@ -62,6 +92,20 @@ TEST_F(frmChkBuildTest, LoadSummarisesTheBuildFileAndSetsTheDefaults) {
   EXPECT_TRUE(w.cmdClost->Enabled());
   EXPECT_EQ(model.grid.NCol, 5);
 
+  // The settings it cannot change name the templates it copies, each text centred in its frame.
+  const auto& texts = w.FixedTexts();
+  for (const char* frame : {"Branch Inflows", "Branch Outflows", "Branch Inflow Temp", "Lateral Inflows",
+                            "Branch Inflow WQ", "Meteorology", "WQ Variables and Rates"}) {
+    auto at = std::find_if(texts.begin(), texts.end(), [&](const auto& l) { return l->Caption() == frame; });
+    ASSERT_TRUE(at != texts.end() && at + 1 != texts.end()) << frame;
+    EXPECT_EQ((*(at + 1))->GetAlignment(), forms::Alignment::Center) << frame;
+    if (std::string(frame) == "Branch Inflows") {
+      EXPECT_EQ((*(at + 1))->Caption(), "synthetic 1980 on branch 1, a third of it on the others");
+    }
+  }
+  for (const auto& label : texts) EXPECT_EQ(label->Caption().find("Degray 1980"), std::string::npos) << label->Caption();
+  EXPECT_TRUE(w.cmdCreate->HasPicture());
+
   const auto clipped = forms::CaptionsThatDoNotFit(w.form);
   EXPECT_TRUE(clipped.empty()) << testsupport::CaptionReport(clipped);
 }
@@ -79,12 +123,13 @@ TEST_F(frmChkBuildTest, BuildWritesTheWholeInputSetThatTheControlFileReaderReads
                                           ".  Press Run W2 toolbutton to execute W2 on your new inputs.");
   EXPECT_EQ(Built("bth_wb1.npt"), testing::TestFolder::ReadPath(SOURCE_ROOT
                                                                 "/tests/interface/newbuild/data/bth_wb1.three_branches.npt"));
-  const std::pair<const char*, const char*> copies[] = {{"qot_br1.npt", "Qin_br1.def"}, {"qin_br3.npt", "Qin_br2.def"},
-                                                        {"tin_br2.npt", "Tin_br1.def"}, {"cin_br3.npt", "Cin_br1.def"},
-                                                        {"met_wb1.npt", "Met.def"}};
+  const std::pair<const char*, const char*> copies[] = {{"qin_br3.npt", "Qin_br2.def"}, {"tin_br2.npt", "Tin_br1.def"},
+                                                        {"cin_br3.npt", "Cin_br1.def"}, {"met_wb1.npt", "Met.def"}};
   for (const auto& [copy, from] : copies) {
     EXPECT_EQ(Built(copy), testing::TestFolder::ReadPath(testing::kTemplates + "/" + from)) << copy;
   }
+  // Branches 2 and 3 join branch 1, whose outlet lets out all three inflows.
+  ExpectOutflowEqualsInflow(3);
   // Branch 1's downstream segment is dry for 6 m: a third of the way up the remaining water.
   EXPECT_EQ(w.txtIntakeCLElev->Text(), "105.819");
 
@@ -113,6 +158,47 @@ TEST_F(frmChkBuildTest, BuildWritesTheWholeInputSetThatTheControlFileReaderReads
     for (size_t k = 1; k <= 12; ++k) EXPECT_DOUBLE_EQ(g.CWidth(i, k), built.CWidth(i, k)) << i << "," << k;
   }
   for (size_t k = 1; k <= 12; ++k) EXPECT_DOUBLE_EQ(g.HLay[k], built.HLay[k]) << k;
+}
+
+// The sample Build File builds the sample run folder file for file, and the v4.0 model's checker
+// takes the control file: its chlorophyll ratios per microgram, no macrophyte switched on.
+TEST_F(frmChkBuildTest, TheSampleBuildFileBuildsTheSampleRunFolder) {
+  buildFilePath = Folder() + "/test.newbuild.xlsx";
+  std::filesystem::copy_file(SOURCE_ROOT "/samples/build/test.newbuild.xlsx", buildFilePath);
+  frmChkBuild w;
+  w.Form_Load();
+  EXPECT_EQ(w.lblNBr->Caption(), "2 Branches");
+  w.cmdCreate->Press();
+  EXPECT_TRUE(m_prompter.messages.empty()) << m_prompter.messages[0].prompt;
+
+  const std::vector<std::string> control = base::Split(Built("w2_con.npt"), '\n');
+  auto line = [&](const std::string& title, size_t below) {
+    auto at = std::find_if(control.begin(), control.end(), [&](const std::string& l) { return l.starts_with(title); });
+    return at == control.end() || control.end() - at <= static_cast<long>(below) ? std::string() : *(at + below);
+  };
+  EXPECT_EQ(line("ALG STOICH", 1), "Alg 1      0.005    0.08    0.45    0.18   0.275     0.8       2   0.001\r");
+  EXPECT_EQ(line("ALG STOICH", 2), "Alg 2      0.005    0.08    0.45    0.00   0.138     0.8       2   0.001\r");
+  EXPECT_EQ(line("ALG STOICH", 3), "Alg 3      0.005    0.08    0.45    0.00   0.090     0.8       2   0.001\r");
+  EXPECT_EQ(line("EPI STOICH", 1), "Epi 1      0.005   0.080   0.450   0.000   0.150   0.800\r");
+  EXPECT_EQ(line("CONSTITUENTS", 1), "               4       3       3       1       3       0       1\r");
+  EXPECT_EQ(line("MACROPHYT", 1), "Mac1         OFF     OFF     OFF\r");
+  EXPECT_EQ(line("MAC PRINT", 1), "Mac1         OFF     OFF     OFF\r");
+  ExpectOutflowEqualsInflow(2);
+
+  const std::string sample = SOURCE_ROOT "/samples/run";
+  std::vector<std::string> built, kept;
+  for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+    if (entry.path().extension() == ".npt") built.push_back(entry.path().filename().string());
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(sample)) {
+    if (entry.path().extension() == ".npt") kept.push_back(entry.path().filename().string());
+  }
+  std::sort(built.begin(), built.end());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, built);
+  for (const std::string& name : built) {
+    EXPECT_EQ(testing::TestFolder::ReadPath(sample + "/" + name), Built(name)) << name << " of samples/run";
+  }
 }
 
 TEST_F(frmChkBuildTest, ABranchCountThatTheWidthsDoNotBearOutClosesOnlyThisWindow) {

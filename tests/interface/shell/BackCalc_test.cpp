@@ -30,7 +30,7 @@ class BackCalcTest : public ShellFixture {
   std::string Make(const std::string& workbookCase) const {
     const std::string path = Folder() + "/" + workbookCase + ".xlsx";
     const sys::StartResult run =
-        sys::StartProgram({"/usr/bin/python3", kMaker, workbookCase, path}, {sys::StartWait::Wait, ""});
+        sys::StartProgram({"/usr/bin/python3", kMaker, workbookCase, path}, {sys::StartWait::Wait, "", {}});
     EXPECT_TRUE(run.started && run.exitCode == 0) << workbookCase;
     return path;
   }

@@ -140,8 +140,8 @@ class CompareWindowTest : public ShellFixture {
 };
 
 TEST_F(CompareWindowTest, HighlightMarksTheRowsWhereTheSecondColumnDiffers) {
-  Grid().UserClicked(3, 2);
-  Grid().UserClicked(1, 3);
+  Grid().ClickCell(3, 2);
+  Grid().ClickCell(1, 3);
   EXPECT_EQ(Column(2), std::vector<uint32_t>(5, kSelectedColor));
   m_window->cmdVisDiff->Press();
   EXPECT_TRUE(m_prompter.messages.empty());
@@ -150,18 +150,20 @@ TEST_F(CompareWindowTest, HighlightMarksTheRowsWhereTheSecondColumnDiffers) {
                                               kSelectedColor}));
   EXPECT_EQ(Column(2), std::vector<uint32_t>(5, kSelectedColor));
   // A click on a yellow cell unselects the whole column.
-  Grid().UserClicked(2, 3);
+  Grid().ClickCell(2, 3);
   EXPECT_EQ(Column(3), std::vector<uint32_t>(5, kUnselectedColor));
   // Clicks on the fixed columns select nothing.
-  Grid().UserClicked(1, 0);
+  Grid().ClickCell(1, 0);
+  Grid().ClickCell(0, 3);
   EXPECT_EQ(Grid().CellBackColor(1, 0), forms::FlexGrid::kDefaultCellColor);
+  EXPECT_EQ(Column(3), std::vector<uint32_t>(5, kUnselectedColor));
 }
 
 TEST_F(CompareWindowTest, HighlightNeedsExactlyTwoSelectedColumns) {
-  Grid().UserClicked(1, 2);
+  Grid().ClickCell(1, 2);
   m_window->cmdVisDiff->Press();
-  Grid().UserClicked(1, 3);
-  Grid().UserClicked(1, 4);
+  Grid().ClickCell(1, 3);
+  Grid().ClickCell(1, 4);
   m_window->cmdVisDiff->Press();
   ASSERT_EQ(m_prompter.messages.size(), 2u);
   EXPECT_EQ(m_prompter.messages[0].prompt, "You must have 2 columns selected (not more or less).");
@@ -192,7 +194,7 @@ TEST_F(CompareWindowTest, PrintingGivesTheHeaderAndEveryRowAfterAQuestion) {
   m_window->cmdPrint->Press();
   ASSERT_TRUE(fs::exists(pdf));
   const sys::StartResult run =
-      sys::StartProgram({"/usr/bin/pdftotext", "-layout", pdf, m_root.File("table.txt")}, {sys::StartWait::Wait, ""});
+      sys::StartProgram({"/usr/bin/pdftotext", "-layout", pdf, m_root.File("table.txt")}, {sys::StartWait::Wait, "", {}});
   ASSERT_EQ(run.exitCode, 0);
   const std::string text = testing::TestFolder::ReadPath(m_root.File("table.txt"));
   EXPECT_NE(text.find("Input Group Variable a b c"), std::string::npos) << text;

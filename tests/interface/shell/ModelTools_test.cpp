@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "interface/model.h"
+#include "interface/modelfiles/FieldWriters.h"
 #include "interface/shell/ModelFileEntries.h"
 #include "interface/shell/PreChecker.h"
 #include "interface/shell/frmBatchW2.h"
@@ -133,9 +135,7 @@ TEST_F(ModelToolsTest, TheControlFileEntriesReachTheirToolsWhichSayTheyAreNotThe
     forms::MenuItem* item;
     const char* tool;
   };
-  const Case cases[] = {{main.mnuBuildIC.get(), "Build IC"},
-                        {main.mnuCreateXLS.get(), "The Build File export"},
-                        {main.mnuViewBath.get(), "The bathymetry viewer"},
+  const Case cases[] = {{main.mnuViewBath.get(), "The bathymetry viewer"},
                         {main.mnuW2InputEditor.get(), "The input editor"}};
   for (const Case& c : cases) {
     m_prompter.messages.clear();
@@ -145,6 +145,105 @@ TEST_F(ModelToolsTest, TheControlFileEntriesReachTheirToolsWhichSayTheyAreNotThe
     EXPECT_EQ(m_prompter.messages[0].prompt, std::string(c.tool) + " is not part of this version of tez yet.");
     EXPECT_EQ(m_prompter.messages[0].icon, base::MsgIcon::Information);
   }
+  // The entries whose tools are built open them: Run Management its window, the comparison its
+  // dialog for the first file (cancelled here, which leaves it without a word).
+  m_prompter.messages.clear();
+  main.mnuRunMgmt->Choose();
+  ASSERT_TRUE(main.runMgmt);
+  EXPECT_TRUE(main.runMgmt->form.Loaded());
+  const size_t dialogs = m_prompter.fileDialogs.size();
+  main.mnuFileCompare->Choose();
+  EXPECT_EQ(m_prompter.fileDialogs.size(), dialogs + 1);
+  EXPECT_TRUE(m_prompter.messages.empty());
+}
+
+TEST_F(ModelToolsTest, CreateSpreadsheetWritesTheBuildFileOfTheChosenWaterbodyAndOpensItsWorkbook) {
+  frmMainMDI main("release", ProgramFolder());
+  ASSERT_TRUE(main.Form_Load());
+  m_prompter.messages.clear();
+  fs::create_directories(m_root.File("Two WB"));
+  for (const char* name : {"w2_con.npt", "bth_wb1.npt", "bth_wb2.npt"}) {
+    fs::copy_file(kData + "/two_wb/" + name, m_root.File(std::string("Two WB/") + name));
+  }
+  m_prompter.AnswerFile(m_root.File("Two WB/w2_con.npt"));
+  for (const char* answer : {"0", "3", "abc", "2"}) m_prompter.AnswerInput(answer);
+  m_prompter.AnswerMessage(base::MsgResult::OK);
+  m_prompter.AnswerMessage(base::MsgResult::OK);
+  m_prompter.AnswerMessage(base::MsgResult::OK);
+  m_prompter.AnswerMessage(base::MsgResult::Yes);
+  main.mnuCreateXLS->Choose();
+
+  ASSERT_EQ(m_prompter.inputs.size(), 4u);
+  EXPECT_EQ(m_prompter.inputs[0].prompt, "Select a waterbody from 1 to 2");
+  EXPECT_EQ(m_prompter.inputs[0].title, "Select Waterbody");
+  EXPECT_EQ(m_prompter.inputs[0].defaultText, "");
+  ASSERT_EQ(m_prompter.messages.size(), 4u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(m_prompter.messages[i].prompt, "Bad entry.  Try again!.");
+  const std::string book = m_root.File("Two WB/BuildFile.xlsx"), text = m_root.File("Two WB/BuildFile.txt");
+  const std::string shown = base::ToLower(m_root.File("Two WB"));
+  EXPECT_EQ(m_prompter.messages[3].prompt, "Your spreadsheet text file is:\r" + shown +
+                                               "/BuildFile.xlsx\r\rA tab-delimited text version is:\r" + shown +
+                                               "/BuildFile.txt\r\rOpen the Excel file now?");
+  EXPECT_EQ(m_prompter.messages[3].buttons, base::MsgButtons::YesNo);
+  EXPECT_EQ(m_prompter.messages[3].icon, base::MsgIcon::Question);
+  EXPECT_EQ(AwaitStart("xdg-open").back(), book);
+  // Row 5 is waterbody 2's: the surface of its first segment, 8, and its bottom.
+  const std::vector<std::string> row5 = base::Split(base::Split(m_root.ReadPath(text), '\n')[4], '\t');
+  EXPECT_EQ(row5[0], DefaultNumberText(model.grid.ELWS[8]));
+  EXPECT_EQ(row5[1], "1190");
+  EXPECT_TRUE(fs::exists(book));
+}
+
+TEST_F(ModelToolsTest, BuildIcWritesTheProfileFileOfTheChosenWorkbookAndAsksBeforeReplacingIt) {
+  frmMainMDI main("release", ProgramFolder());
+  ASSERT_TRUE(main.Form_Load());
+  settings.editor = m_root.File("tools/editor");  // in place of the settings file's
+  m_prompter.messages.clear();
+  fs::create_directories(m_root.File("Two WB"));
+  for (const char* name : {"w2_con.npt", "bth_wb1.npt", "bth_wb2.npt"}) {
+    fs::copy_file(kData + "/two_wb/" + name, m_root.File(std::string("Two WB/") + name));
+  }
+  fs::copy_file(SOURCE_ROOT "/tests/interface/buildic/data/buildic.xls", m_root.File("Two WB/Field.xls"));
+  m_prompter.AnswerFile(m_root.File("Two WB/w2_con.npt"));
+  main.Toolbar1_ButtonClick("ID_BuildIC");
+  ASSERT_TRUE(main.buildIC);
+  frmBuildIC& window = *main.buildIC;
+  EXPECT_TRUE(window.form.Visible());
+  EXPECT_EQ(window.txtCon->Text(), m_root.File("Two WB/w2_con.npt"));
+  EXPECT_EQ(window.txtBuildIC->Text(), m_root.File("Two WB"));
+
+  window.txtBuildIC->SetText(m_root.File("Two WB/Field.xls"));
+  window.cmdReadBuildIC->Press();
+  const std::string lpr = m_root.File("Two WB/lpr.allsegs.fromspreadsheet.npt");
+  EXPECT_TRUE(m_prompter.messages.empty());
+  EXPECT_EQ(EditorRecord().args, std::vector<std::string>{lpr});
+  const std::string written = m_root.ReadPath(lpr);
+  EXPECT_TRUE(written.starts_with("Longitudinal file of vertical profiles for ICs\r\nSegment 2\r\nTemperature  TIN"));
+  EXPECT_NE(written.find("Segment 9\r\nDO          DOIN"), std::string::npos);
+
+  // No to the question leaves the file as it was.
+  m_root.Write("Two WB/lpr.allsegs.fromspreadsheet.npt", "older\r\n");
+  m_prompter.AnswerMessage(base::MsgResult::No);
+  window.cmdReadBuildIC->Press();
+  ASSERT_EQ(m_prompter.messages.size(), 1u);
+  EXPECT_EQ(m_prompter.messages[0].prompt,
+            "This procedure will overwrite a previous file named:.\r\r" + lpr + "\r\rContinue?");
+  EXPECT_EQ(m_prompter.messages[0].buttons, base::MsgButtons::YesNo);
+  EXPECT_EQ(m_root.ReadPath(lpr), "older\r\n");
+  EXPECT_EQ(window.sbrStatus->PanelText(1), "Build IC operation aborted by user.");
+
+  // Browse reads another control file into the same window.
+  fs::create_directories(m_root.File("Other"));
+  for (const char* name : {"w2_con.npt", "bth_wb1.npt"}) {
+    fs::copy_file(kData + "/one_wb/" + name, m_root.File(std::string("Other/") + name));
+  }
+  m_prompter.AnswerFile(m_root.File("Other/w2_con.npt"));
+  window.cmdBrowseCon->Press();
+  EXPECT_EQ(main.buildIC.get(), &window);
+  EXPECT_EQ(window.txtCon->Text(), m_root.File("Other/w2_con.npt"));
+  EXPECT_EQ(model.grid.NCol, 9);
+  window.cmdClose->Press();
+  EXPECT_FALSE(window.form.Loaded());
 }
 
 TEST_F(ModelToolsTest, TheBatchListIsSavedOnlyByAddingAndHoldsAHundredRuns) {
@@ -191,6 +290,17 @@ TEST_F(ModelToolsTest, TheBatchListIsSavedOnlyByAddingAndHoldsAHundredRuns) {
   EXPECT_EQ(m_prompter.messages[0].prompt, "Max. number runs in batch list is 100.  No more allowed.");
   EXPECT_EQ(full.lstRuns->ListCount(), 100);
   EXPECT_EQ(m_root.ReadPath(UserFolder() + "/batchlist.txt"), hundred);
+
+  // A list edited by hand past the limit loads its first hundred runs with the same message.
+  const std::string more = hundred + "/runs/r100/w2_ms.exe\r\n/runs/r101/w2_ms.exe\r\n";
+  Put("home/Documents/Tez_w2v4.0/batchlist.txt", more);
+  frmBatchW2 tooLong(settings);
+  tooLong.Form_Load();
+  ASSERT_EQ(m_prompter.messages.size(), 2u);
+  EXPECT_EQ(m_prompter.messages[1].prompt, "Max. number runs in batch list is 100.  No more allowed.");
+  ASSERT_EQ(tooLong.lstRuns->ListCount(), 100);
+  EXPECT_EQ(tooLong.lstRuns->List(99), "/runs/r99/w2_ms.exe");
+  EXPECT_EQ(m_root.ReadPath(UserFolder() + "/batchlist.txt"), more);
 }
 
 TEST_F(ModelToolsTest, TheBatchWindowStartsItsRunsInTheChosenMode) {

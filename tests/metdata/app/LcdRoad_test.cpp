@@ -8,6 +8,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/base/TextFile.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Screen.h"
 #include "ProgramFolder.h"
 #include "StarterRecorder.h"
 #include "tests/metdata/builder/MonthlyZip.h"
@@ -15,6 +16,9 @@
 
 namespace wendlor {
 namespace {
+
+// Twips: the window system gives a frame its size in whole pixels once shown, a few either way.
+constexpr int kCentreTolerance = 120;
 
 class LcdRoadTest : public ::testing::Test {
  protected:
@@ -51,7 +55,11 @@ TEST_F(LcdRoadTest, CreateFileCollectsTheYearAndConvertsIt) {
   window.optW2fromNCD->SetValue(true);
   window.chkFixedUIfromNCD->SetValue(0);
   window.cmdMetFile->Click();
-  EXPECT_TRUE(prompter.messages.empty()) << prompter.messages[0].prompt;
+  // January's first day alone: the met file ends there, and the box says so.
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "The data of " + data.File("NCDC.lcd") +
+                                             " end on 01/01/2003, before the last day of the year: the met file "
+                                             "ends there.");
   EXPECT_EQ(window.txtFile->Text(), data.File("NCDC.lcd"));
   EXPECT_FALSE(window.cmdBrowseFile->Enabled());
   ASSERT_EQ(starter.started.size(), 1u);
@@ -91,7 +99,8 @@ TEST_F(LcdRoadTest, CreateMetFileChecksItsBox) {
   ASSERT_EQ(prompter.messages.size(), 3u);
   EXPECT_EQ(prompter.messages[0].prompt, "No file entered to convert.");
   EXPECT_EQ(prompter.messages[1].prompt, "No such file:\r\r" + data.File("none.lcd"));
-  EXPECT_TRUE(prompter.messages[2].prompt.starts_with("The first line is not a month line"));
+  EXPECT_EQ(prompter.messages[2].prompt,
+            "Error 13\r\rThe first line is not a month line\r\rin file " + data.File("notes.lcd") + ", line 1");
   EXPECT_TRUE(starter.started.empty());
 }
 
@@ -105,8 +114,18 @@ TEST_F(LcdRoadTest, TheStationListOfAnArchiveReplacesTheLastOne) {
   ASSERT_EQ(list.ListCount(), 1);
   EXPECT_EQ(list.List(0), "03927\tDALLAS\tTX");
   EXPECT_EQ(window.stationListWindow->form.Caption(), "Stations in File:  " + data.File("station.txt"));
-  // Only the station file is taken out of the archive.
+  // Only the station file is taken out of the archive, and it goes again once listed.
   EXPECT_FALSE(base::FileExists(data.File("200301hourly.txt")));
+  EXPECT_FALSE(base::FileExists(data.File("station.txt")));
+  forms::Form& listForm = window.stationListWindow->form;
+  EXPECT_NEAR(listForm.Left() + listForm.Width() / 2, window.form.Left() + window.form.Width() / 2, kCentreTolerance);
+  EXPECT_NEAR(listForm.Top() + listForm.Height() / 2, window.form.Top() + window.form.Height() / 2, kCentreTolerance);
+  // The fields stand in columns: each starts past the widest text of the one before it.
+  const std::vector<double>& stops = list.TabStops();
+  ASSERT_EQ(stops.size(), 2u);
+  const double twipsPerPixel = forms::Screen::TwipsPerPixelX();
+  EXPECT_GT(stops[0], listForm.TextWidth("03927") / twipsPerPixel);
+  EXPECT_GT(stops[1], stops[0] + listForm.TextWidth("DALLAS") / twipsPerPixel);
   prompter.AnswerFile(data.File("200302.zip"));
   window.cmdCreateStationFile->Press();
   ASSERT_EQ(list.ListCount(), 2);
@@ -114,6 +133,7 @@ TEST_F(LcdRoadTest, TheStationListOfAnArchiveReplacesTheLastOne) {
   EXPECT_EQ(prompter.messages[0].prompt, "This routine is not complete (it won't create a .lcd file).\r\rIt will just "
                                          "show a list of stations in the .zip file you select.");
   EXPECT_EQ(prompter.fileDialogs[0].title, "Select yyyymo.zip File for a Year (Any Month)");
+  EXPECT_EQ(prompter.fileDialogs[0].defaultExtension, "zip");
 
   prompter.AnswerFile(std::nullopt);
   window.cmdCreateStationFile->Press();
@@ -122,6 +142,11 @@ TEST_F(LcdRoadTest, TheStationListOfAnArchiveReplacesTheLastOne) {
   MakeZip(data.File("200302.zip"), {{"200302daily.txt", {"x"}}});
   window.cmdCreateStationFile->Press();
   EXPECT_EQ(prompter.messages.back().prompt, "The archive " + data.File("200302.zip") + " holds no station.txt.");
+
+  // Escape closes the list.
+  int escape = 27;
+  listForm.UserKey(escape, 0);
+  EXPECT_FALSE(listForm.Loaded());
 }
 
 }  // namespace

@@ -72,5 +72,39 @@ TEST(ResearchWindow, ASelectedIshdStationIsShownWithItsYearsAndTimeShift) {
   window.form.Hide();
 }
 
+TEST(ReleaseWindow, TheInstalledCataloguesListStationsAroundTheSampleLake) {
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  forms::EnsureApplication();
+  base::ScriptedPrompter prompter;
+  // A program folder as the build makes it: the shipped catalogues beside the program.
+  TempFolder program;
+  for (const auto& entry : std::filesystem::directory_iterator(SOURCE_ROOT "/metdata/catalogues"))
+    if (entry.path().extension() == ".txt")
+      std::filesystem::copy_file(entry.path(), std::filesystem::path(program.Path()) / entry.path().filename());
+  for (Edition edition : {Edition::Research, Edition::Release}) {
+    frmMain window(edition, program.Path());
+    ASSERT_TRUE(window.Form_Load(SOURCE_ROOT "/samples/met/lake/w2_con.npt"));
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(window.txtRLat->Text(), "30.4");
+    // The first radius search of 100 km around the lake: Austin's stations in every list.
+    EXPECT_EQ(window.txtRadius->Text(), "100");
+    for (const forms::ListBox* list : {window.lstFind.get(), window.lstNCDCFind.get(), window.lstISHDFind.get()}) {
+      ASSERT_GT(list->ListCount(), 0);
+    }
+    bool austin = false;
+    for (int k = 0; k < window.lstISHDFind->ListCount(); ++k)
+      austin = austin || window.lstISHDFind->List(k).starts_with("722540\tAUSTIN-BERGSTROM");
+    EXPECT_TRUE(austin);
+    if (edition == Edition::Research) continue;
+    window.form.Show();
+    LetItPaint();
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const std::string picture = "wendlor_sample_lake_search.png";
+    ASSERT_TRUE(screen.save(QString::fromStdString(picture)));
+    std::cout << "wendlor search picture: " << std::filesystem::absolute(picture) << "\n";
+    window.form.Hide();
+  }
+}
+
 }  // namespace
 }  // namespace wendlor

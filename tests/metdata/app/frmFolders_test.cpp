@@ -13,6 +13,9 @@
 namespace wendlor {
 namespace {
 
+// Twips: the window system gives a frame its size in whole pixels once shown, a few either way.
+constexpr int kCentreTolerance = 120;
+
 class frmFoldersTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(window.Form_Load(folders.ControlFile())); }
@@ -93,6 +96,11 @@ TEST_F(frmFoldersTest, BrowsingTakesTheOpenedFolderAndCancelChangesNothing) {
   dialog.cmdBrowseNOAA.Press();
   frmBrowseFolder& browse = *dialog.browseWindow;
   EXPECT_TRUE(browse.form.Visible());
+  // Both windows come up over the middle of the main window.
+  for (const forms::Form* opened : {&dialog.form, &browse.form}) {
+    EXPECT_NEAR(opened->Left() + opened->Width() / 2, window.form.Left() + window.form.Width() / 2, kCentreTolerance);
+    EXPECT_NEAR(opened->Top() + opened->Height() / 2, window.form.Top() + window.form.Height() / 2, kCentreTolerance);
+  }
   EXPECT_EQ(browse.form.Caption(), "Select NOAA CDs folder...");
   EXPECT_EQ(window.state.browseFolderTarget, "NOAA");
   EXPECT_EQ(browse.dirCDs.Path(), disks.Path());

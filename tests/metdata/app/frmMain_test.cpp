@@ -536,6 +536,7 @@ TEST_F(frmMainTest, BrowsingForAStationFileKeepsTheBoxOnCancelAndThePathsCase) {
   window.cmdBrowseFile->Press();
   ASSERT_EQ(prompter.fileDialogs.size(), 1u);
   EXPECT_EQ(prompter.fileDialogs[0].title, "Provide Path to .lcd File");
+  EXPECT_EQ(prompter.fileDialogs[0].defaultExtension, "lcd");
   EXPECT_EQ(prompter.fileDialogs[0].filter, "downloaded ASCII hourly files (Climate Data) (*.lcd)|*.lcd");
   EXPECT_EQ(window.txtFile->Text(), "old.lcd");
   prompter.AnswerFile("/Data/NCDC/Station 13963.LCD ");

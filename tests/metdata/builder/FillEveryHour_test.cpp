@@ -17,7 +17,7 @@ std::string W2At(double day, double air, double direction = 4.712) {
   return W2DataLine({day, air, 5, 2, direction, 3, -99}).value();
 }
 std::string RqualAt(double day, double pressure) {
-  return RqualIntermediateLine({day, 0.5, 10, 5, pressure, 2, 100, 0}).value();
+  return RqualIntermediateLine({day, 0.5, 10, 5, pressure, 2, 100, 0}, MetBuilder::Iswo).value();
 }
 
 class FillEveryHourTest : public ::testing::Test {
@@ -39,13 +39,15 @@ class FillEveryHourTest : public ::testing::Test {
     auto filled = FillEveryHour(in, folder.File(name), mode, kTables.cumulativeDays);
     EXPECT_TRUE(filled) << (filled ? "" : filled.error().message);
     if (!filled) return {};
-    if (count) *count = filled.value();
+    if (count) *count = filled->count;
+    leftOut = filled->leftOut;
     auto out = base::ReadLines(folder.File(name));
     EXPECT_TRUE(out);
     for (size_t k = 0; k < headLines; ++k) EXPECT_EQ(out.value()[k], lines[k]);
     return {out.value().begin() + static_cast<long>(headLines), out.value().end()};
   }
   TempFolder folder;
+  long leftOut = 0;
 };
 
 TEST_F(FillEveryHourTest, HoursBetweenTwoObservationsAreInterpolated) {
@@ -66,13 +68,30 @@ TEST_F(FillEveryHourTest, EachWholeHourIsWrittenOnce) {
   EXPECT_EQ(lines.size(), 7u);
 }
 
-TEST_F(FillEveryHourTest, SameOrEarlierDaysGiveNoLineBetweenThem) {
-  const std::vector<std::string> after = {W2At(1.0417, 30), W2At(1.0833, 40), W2At(1.125, 50)};
-  std::vector<std::string> same = {W2At(1.0, 10)}, earlier = {W2At(1.125, 10)};
-  same.insert(same.end(), after.begin(), after.end());
-  earlier.insert(earlier.end(), after.begin(), after.end());
-  EXPECT_EQ(FillW2({W2At(1.0, 10), W2At(1.0, 20), W2At(1.125, 50)}), same);
-  EXPECT_EQ(FillW2({W2At(1.125, 10), W2At(1.0, 20), W2At(1.125, 50)}), earlier);
+TEST_F(FillEveryHourTest, SameDaysGiveNoLineBetweenThemAndEarlierOnesAreLeftOut) {
+  EXPECT_EQ(FillW2({W2At(1.0, 10), W2At(1.0, 20), W2At(1.125, 50)}),
+            (std::vector<std::string>{W2At(1.0, 10), W2At(1.0417, 30), W2At(1.0833, 40), W2At(1.125, 50)}));
+  EXPECT_EQ(leftOut, 0);
+  // An earlier observation would have the next interval fill its hours again.
+  EXPECT_EQ(FillW2({W2At(1.125, 10), W2At(1.0, 20), W2At(1.25, 40)}),
+            (std::vector<std::string>{W2At(1.125, 10), W2At(1.1667, 20), W2At(1.2083, 30), W2At(1.25, 40)}));
+  EXPECT_EQ(leftOut, 1);
+}
+
+TEST_F(FillEveryHourTest, ObservationsOutOfTimeOrderDoNotRefillTheYear) {
+  // The first and the last hour of a year in turn: the year's hours once, not once for each pair.
+  std::vector<std::string> observations;
+  for (int k = 0; k < 20; ++k) {
+    observations.push_back(W2At(1.0, 0));
+    observations.push_back(W2At(366.0, 0));
+  }
+  long count = 0;
+  const auto lines = FillW2(observations, &count);
+  EXPECT_EQ(count, 365 * 24);
+  EXPECT_EQ(lines.size(), 365u * 24 + 1);
+  EXPECT_EQ(leftOut, 19);
+  EXPECT_EQ(LeftOutWarning(leftOut),
+            "19 observations were left out of the every-hour file: each lies before the observation above it.");
 }
 
 TEST_F(FillEveryHourTest, AThreeDayGapIsFilledHourByHour) {

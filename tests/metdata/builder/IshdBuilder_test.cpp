@@ -51,15 +51,18 @@ TEST(IshdColumns, AHeadLineOfTodaysConverterPlacesTheFieldsByTheirLabels) {
   EXPECT_NE(IshdColumnsFromHeadLine(olderHead.replace(68, 4, "    ").replace(83, 4, "TEMP")), StandardIshdColumns());
 }
 
+// How the messages name the source: the archive the user chose and its entry.
+const std::string kSource = "/ishd/723140.1995-1995.zip: 723140.txt";
+
 class IshdBuilderTest : public ::testing::Test {
  protected:
   base::Result<BuildOutcome, BuildErrorKind> Convert(const std::vector<std::string>& lines, const std::string& year,
-                                                     MetModel model = MetModel::W2) {
+                                                     MetModel model = MetModel::W2, bool fill = false) {
     settings.model = model;
-    settings.fillEveryHour = false;
+    settings.fillEveryHour = fill;
     settings.outputFolder = folder.Path();
     std::string in = folder.Write("723140.txt", lines);
-    return ConvertIshdFile(in, year, -5, "t", IshdFileNames(folder.Path(), "723140", year, -5), settings);
+    return ConvertIshdFile(in, kSource, year, -5, "t", IshdFileNames(folder.Path(), "723140", year, -5), settings);
   }
   std::vector<std::string> DataLines(const std::string& path) {
     auto lines = base::ReadLines(path).value();
@@ -115,10 +118,28 @@ TEST_F(IshdBuilderTest, AFileOfTodaysConverterReadsItsTemperature) {
             std::vector<std::string>{"  8.2868   4.444   3.889   0.000   4.712   0.000            0.51"});
 }
 
-TEST_F(IshdBuilderTest, AValueWithoutANumberStopsTheBuild) {
-  auto outcome = Convert({"head", Older("199501010500", "270", " 1a", "CLR", "  59", "  50", "1013.0", " 0.10")}, "1995");
-  ASSERT_FALSE(outcome);
-  EXPECT_EQ(outcome.error().kind, BuildErrorKind::TypeMismatch);
+TEST_F(IshdBuilderTest, AValueWithoutANumberStopsTheBuildNamingTheSourceLineAndField) {
+  const std::string good = Older("199501010500", "270", " 10", "CLR", "  59", "  50", "1013.0", " 0.10");
+  struct Case { std::string line; const char* where; };
+  const Case cases[] = {
+      {Older("199501010500", "270", " 1a", "CLR", "  59", "  50", "1013.0", " 0.10"),
+       "field wind speed (columns 31-33)"},
+      // A text cut in the middle of a record: the temperature is there, the dew point is not.
+      {good.substr(0, 72), "field dew point (columns 74-77)"},
+      {Place(good, 18, "x1"), "field month (columns 18-19)"},
+  };
+  for (const Case& c : cases) {
+    auto outcome = Convert({"head", good, c.line}, "1995");
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error().kind, BuildErrorKind::TypeMismatch);
+    EXPECT_EQ(outcome.error().where, "in file " + kSource + ", line 3, " + c.where);
+    EXPECT_EQ(BuildErrorText(outcome.error()), "Error 13\r\rType mismatch\r\rin file " + kSource + ", line 3, " + c.where);
+  }
+  // A year with no record to fill is refused naming the source, not the intermediate file.
+  auto nothing = Convert({"head", good}, "1996", MetModel::W2, true);
+  ASSERT_FALSE(nothing);
+  EXPECT_EQ(BuildErrorText(nothing.error()),
+            "Error 62\r\rInput past end of file: no observation to write\r\rin file " + kSource);
   auto empty = Convert({}, "1995");
   ASSERT_FALSE(empty);
   EXPECT_EQ(empty.error().kind, BuildErrorKind::InputPastEnd);

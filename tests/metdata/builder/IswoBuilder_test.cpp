@@ -29,7 +29,7 @@ class IswoBuilderTest : public ::testing::Test {
     settings.fillEveryHour = false;
     settings.outputFolder = folder.Path();
     std::string in = folder.Write("72314095", lines);
-    return ConvertIswoFile(in, "ISWO title", IswoFileNames(folder.Path(), "723140", "95"), settings);
+    return ConvertIswoFile(in, "/discs/723140/72314095.gz", "ISWO title", IswoFileNames(folder.Path(), "723140", "95"), settings);
   }
   BuildSettings settings;
   TempFolder folder;
@@ -68,13 +68,18 @@ TEST_F(IswoBuilderTest, UnitsOfTheW2File) {
 TEST_F(IswoBuilderTest, AFieldWithoutANumberOrAMonthOutOfTheYearStopsTheBuild) {
   std::string blankPressure = Place(Iswo("00", "270", "0036", " 6", "2882", "2700", "10132"), 105, "     ");
   std::string month13 = Place(Iswo("00", "270", "0036", " 6", "2882", "2700", "10132"), 12, "14");
-  struct Case { std::string line; BuildErrorKind kind; };
-  for (const Case& c : {Case{blankPressure, BuildErrorKind::TypeMismatch},
-                        Case{month13, BuildErrorKind::SubscriptOutOfRange}}) {
+  std::string yearBeyondInt = Place(Iswo("00", "270", "0036", " 6", "2882", "2700", "10132"), 8, "9E99");
+  struct Case { std::string line; BuildErrorKind kind; const char* where; };
+  for (const Case& c : {Case{blankPressure, BuildErrorKind::TypeMismatch,
+                             "in file /discs/723140/72314095.gz, line 2, field pressure (columns 105-109)"},
+                        Case{month13, BuildErrorKind::SubscriptOutOfRange,
+                             "in file /discs/723140/72314095.gz, line 2, field month (columns 12-13)"},
+                        Case{yearBeyondInt, BuildErrorKind::Overflow,
+                             "in file /discs/723140/72314095.gz, line 2, field year (columns 8-11)"}}) {
     auto outcome = Convert({Iswo("00", "270", "0036", " 6", "2882", "2700", "10132"), c.line}, MetModel::W2);
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error().kind, c.kind);
-    EXPECT_EQ(outcome.error().where, folder.File("72314095") + ", line 2");
+    EXPECT_EQ(outcome.error().where, c.where);
   }
   EXPECT_FALSE(base::FileExists(folder.File("met.ISWO.723140.95.npt")));
 }

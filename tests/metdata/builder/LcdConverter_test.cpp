@@ -62,11 +62,10 @@ class LcdConverterTest : public ::testing::Test {
     settings.fillEveryHour = fill;
     settings.outputFolder = folder.Path();
     std::string in = folder.Write("NCDC.lcd", lines);
-    return ConvertLcdFile(in, "USW00003927", settings, [this](const std::string& text) { notices.push_back(text); });
+    return ConvertLcdFile(in, "USW00003927", settings);
   }
   BuildSettings settings;
   TempFolder folder;
-  std::vector<std::string> notices;
 };
 
 TEST_F(LcdConverterTest, BothLayoutsInW2UnitsUnderTheCleanedName) {
@@ -139,13 +138,36 @@ TEST_F(LcdConverterTest, LaterMonthsKeepTheirFirstLineAndShortLinesReadEmptyFiel
   EXPECT_EQ(rows[2][6], "0.00");  // no precipitation field on the line: not the line before's
 }
 
-TEST_F(LcdConverterTest, NonNumericWindSpeedIsShownAndDropped) {
+TEST_F(LcdConverterTest, NonNumericWindSpeedsAreToldOnceWithTheirCountAndFirstLine) {
   auto outcome = Convert({MonthLine("01/2003", "LCD"), "Station Name:,S",
-                          Lcd("01", "0100", "CLR", "50", "41", "1O", "270", "29.92", "0")},
+                          Lcd("01", "0100", "CLR", "50", "41", "10", "270", "29.92", "0"),
+                          Lcd("01", "0200", "CLR", "50", "41", "1O", "270", "29.92", "0"),
+                          Lcd("01", "0300", "CLR", "50", "41", "x", "270", "29.92", "0"),
+                          Lcd("31", "2300", "CLR", "50", "41", "?", "270", "29.92", "0")},
                          MetModel::W2);
   ASSERT_TRUE(outcome) << outcome.error().message;
-  EXPECT_TRUE(DataRows(outcome->resultPath, 3).empty());
-  EXPECT_EQ(notices, (std::vector<std::string>{"non-numeric windspeed = \r\r1O\r\rskipping this record"}));
+  EXPECT_EQ(DataRows(outcome->resultPath, 3).size(), 1u);
+  ASSERT_GE(outcome->warnings.size(), 1u);
+  EXPECT_EQ(outcome->warnings[0], "non-numeric windspeed = \r\r1O\r\rskipping this record\r\r3 lines skipped so, "
+                                  "the first in file " + folder.File("NCDC.lcd") + ", line 4.");
+}
+
+TEST_F(LcdConverterTest, DataThatEndBeforeTheYearDoesAreTold) {
+  const std::vector<std::string> january = {MonthLine("01/2003", "LCD"), "Station Name:,S",
+                                            Lcd("01", "0100", "CLR", "50", "41", "10", "270", "29.92", "0"),
+                                            Lcd("14", "0100", "CLR", "50", "41", "10", "270", "29.92", "0")};
+  auto cut = Convert(january, MetModel::W2);
+  ASSERT_TRUE(cut) << cut.error().message;
+  EXPECT_EQ(cut->warnings, (std::vector<std::string>{
+                               "The data of " + folder.File("NCDC.lcd") +
+                               " end on 01/14/2003, before the last day of the year: the met file ends there."}));
+  std::vector<std::string> whole = january;
+  whole.insert(whole.end(), {MonthLine("12/2003", "LCD"), "Station Name:,S",
+                             Lcd("30", "2300", "CLR", "50", "41", "10", "270", "29.92", "0"),
+                             Lcd("31", "2300", "CLR", "50", "41", "10", "270", "29.92", "0")});
+  auto complete = Convert(whole, MetModel::W2);
+  ASSERT_TRUE(complete) << complete.error().message;
+  EXPECT_TRUE(complete->warnings.empty());
 }
 
 TEST_F(LcdConverterTest, FilesThatAreNotStationFilesAreRefused) {
@@ -158,6 +180,7 @@ TEST_F(LcdConverterTest, FilesThatAreNotStationFilesAreRefused) {
       {{"Station Name:,S", MonthLine("01/2003", "LCD")}, BuildErrorKind::TypeMismatch},
       {{MonthLine("01/2003", "ISD"), "Station Name:,S"}, BuildErrorKind::TypeMismatch},
       {{MonthLine("13/2003", "LCD"), "Station Name:,S"}, BuildErrorKind::SubscriptOutOfRange},
+      {{MonthLine("01/9E99", "LCD"), "Station Name:,S"}, BuildErrorKind::Overflow},
   };
   for (const Case& c : cases) {
     auto outcome = Convert(c.lines, MetModel::W2);

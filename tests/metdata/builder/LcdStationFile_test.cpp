@@ -34,7 +34,7 @@ LcdExtractor ZipExtractor() {
 
 class LcdStationFileTest : public ::testing::Test {
  protected:
-  base::Result<std::string, LcdFileErrorKind> Collect(const std::string& sourceFolder, const std::string& year) {
+  base::Result<LcdCollected, LcdFileErrorKind> Collect(const std::string& sourceFolder, const std::string& year) {
     LcdCollectRequest r;
     r.folder = sourceFolder;
     r.year = year;
@@ -68,10 +68,11 @@ TEST_F(LcdStationFileTest, MonthsInOrderWithTheStationsBlockOnly) {
 
   auto path = Collect(src, "2003");
   ASSERT_TRUE(path) << path.error().message;
-  EXPECT_EQ(path.value(), folder.File("NCDC.lcd"));
+  EXPECT_EQ(path->path, folder.File("NCDC.lcd"));
+  EXPECT_TRUE(path->warnings.empty());
   std::string jan = "Month:,01/2003" + std::string(14, ' ') + "Format:,LCD";
   EXPECT_EQ(jan.size(), 39u);
-  EXPECT_EQ(Lines(path.value()),
+  EXPECT_EQ(Lines(path->path),
             (std::vector<std::string>{
                 jan, "Station Name:,DALLAS-FORT WORTH", Hourly("03927", "20030101", "0053").substr(12),
                 Hourly("03927", "20030102", "0153").substr(12), "Month:,06/2003" + std::string(14, ' ') + "Format:,LCD",
@@ -92,10 +93,30 @@ TEST_F(LcdStationFileTest, QualityControlledArchivesFrom2005) {
            {"200501station.txt", {"03927|DALLAS"}}});
   auto path = Collect(src, "2005");
   ASSERT_TRUE(path) << path.error().message;
-  EXPECT_EQ(Lines(path.value()), (std::vector<std::string>{"Month:,01/2005" + std::string(14, ' ') + "Format:,QCLCD",
+  EXPECT_EQ(Lines(path->path), (std::vector<std::string>{"Month:,01/2005" + std::string(14, ' ') + "Format:,QCLCD",
                                                           "Station Name:,DALLAS-FORT WORTH", "01,0053,0,FEW015"}));
   // Only the entries read were extracted, and those are gone again.
   EXPECT_EQ(base::ListFiles(src, "*.txt"), std::vector<std::string>{});
+}
+
+TEST_F(LcdStationFileTest, AMonthWhoseArchiveIsCutIsLeftOutAndTheOthersKept) {
+  for (const char* month : {"01", "02", "03"}) {
+    std::string yyyymm = std::string("2003") + month;
+    MakeZip(folder.File(yyyymm + ".zip"),
+            {{yyyymm + "daily.txt", {kDailyHead, "03927," + yyyymm + "01,60,40"}},
+             {yyyymm + "hourly.txt", {kHourlyHead, Hourly("03927", yyyymm + "01", "0053")}}});
+  }
+  // February's archive cut in the middle, as a download that stopped.
+  fs::resize_file(folder.File("200302.zip"), fs::file_size(folder.File("200302.zip")) / 2);
+  auto collected = Collect(folder.Path(), "2003");
+  ASSERT_TRUE(collected) << collected.error().message;
+  std::vector<std::string> lines = Lines(collected->path);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_TRUE(lines[0].starts_with("Month:,01/2003"));
+  EXPECT_TRUE(lines[3].starts_with("Month:,03/2003"));
+  ASSERT_EQ(collected->warnings.size(), 1u);
+  EXPECT_TRUE(collected->warnings[0].starts_with("The month 02/2003 is left out of the station file: "))
+      << collected->warnings[0];
 }
 
 TEST_F(LcdStationFileTest, FailuresAreReported) {

@@ -28,6 +28,18 @@ TEST(MetFormats, RqualLinesBeginWithTheDateAndTheHour) {
   }
 }
 
+TEST(MetFormats, TheRqualIntermediateLineWritesPressureAndRadiationInTheBuildersPattern) {
+  const RqualValues v{1.0417, 0.75, 15, -3.2, 1013.25, 3.6, 45.678, 2.54};
+  struct Case { MetBuilder builder; const char* line; };
+  const Case cases[] = {
+      {MetBuilder::Iswo, "  1.0417   0.750  15.000  -3.200 1013.25   3.600   45.68            2.54"},
+      {MetBuilder::Ishd, "  1.0417   0.750  15.000  -3.200 1013.25   3.600   45.68            2.54"},
+      // The LCD builder's pattern "#####0.0".
+      {MetBuilder::Lcd, "  1.0417   0.750  15.000  -3.200  1013.3   3.600    45.7            2.54"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RqualIntermediateLine(v, c.builder).value(), c.line);
+}
+
 TEST(MetFormats, AValueTooWideForItsColumnIsRefused) {
   auto line = W2DataLine({1, 123456789.5, 0, 0, 0, 0, 0});
   ASSERT_FALSE(line);

@@ -36,6 +36,11 @@ TEST(CatalogueParsers, IswoAnglesFromDegreesMinutesAndHemisphere) {
       {" 3000S", "01324E", "-30   ", "13.4  "},
       {" 3525X", "09745 ", "35.416", "97.75 "},
       {"   00N", "   30W", "0     ", "-.5   "},
+      // Not in the degree-minute-hemisphere form: no position, so the loader leaves the line out.
+      {" 35 5N", "09745W", "      ", "-97.75"},
+      {" 3575N", "09745W", "      ", "-97.75"},
+      {" 9100N", "18100W", "      ", "      "},
+      {"ab3525", "0974.W", "      ", "      "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lat);
@@ -63,6 +68,8 @@ TEST(CatalogueParsers, IshdIdThousandthsAndTenths) {
       {"722230", "13958", "+35417", "-097456", "+00123", "722230", "35.417", "-97.45", "12.3  "},
       {"999990", "00001", "-00500", "+179000", "      ", "00001 ", "-.5   ", "179   ", "      "},
       {"103840", "99999", "+52467", "+013400", "-00015", "103840", "52.467", "13.4  ", "-1.5  "},
+      // The list's notes: a USAF number may begin with a letter.
+      {"A00008", "12978", "+29908", "-096950", "+00988", "A00008", "29.908", "-96.95", "98.8  "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.usaf);
@@ -82,7 +89,8 @@ TEST(CatalogueParsers, IshdIdThousandthsAndTenths) {
   for (const std::string& line : {IshdLine("722230", "13958", "      ", "-097456", "+00123"),
                                    IshdLine("722230", "13958", "+35417", "       ", "+00123"),
                                    IshdLine("000000", "13958", "+35417", "-097456", "+00123"),
-                                   std::string("USAF   WBAN  STATION NAME")})
+                                   IshdLine("A0000X", "13958", "+35417", "-097456", "+00123"),
+                                   IshdLine("USAF  ", "WBAN ", "LAT   ", "LON    ", "ELEV  ")})
     EXPECT_FALSE(IsIshdStationLine(line, IshdLayout::Thousandths)) << line;
 }
 
@@ -300,6 +308,69 @@ TEST(CatalogueLoaders, IshdFilterKeepsStationsWithADownloadedArchive) {
   EXPECT_EQ(none->value.Upper(), 0u);
   ASSERT_EQ(none->warnings.size(), 1u);
   EXPECT_EQ(none->warnings[0].text, "0 zip files found in: \r\r" + empty.Path());
+}
+
+TEST(CatalogueLoaders, IswoLinesWithoutDegreesMinutesAndHemisphereAreLeftOutAndCounted) {
+  TempFolder folder;
+  folder.Write("stnlist.iswo.txt",
+               {IswoLine(" 3525N", "09745W"),
+                "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut",
+                "0123456789012345678901234567890123456789012345678901234567890123456789012345678",
+                IswoLine(" 3525N", "0974 W")});
+  auto iswo = LoadIswoStations(folder.Path());
+  ASSERT_TRUE(iswo.ok());
+  ASSERT_EQ(iswo->value.Upper(), 1u);
+  EXPECT_EQ(iswo->value[1].lat, "35.416");
+  ASSERT_EQ(iswo->warnings.size(), 1u);
+  EXPECT_EQ(iswo->warnings[0].text, "The file " + folder.File("stnlist.iswo.txt") +
+                                        " holds stations without a latitude and longitude: 3 are left out.");
+}
+
+TEST(CatalogueLoaders, TheInstalledCataloguesLoadWithoutAWord) {
+  // The converter's outputs, as the build puts them beside the programs.
+  const std::string installed = SOURCE_ROOT "/metdata/catalogues";
+  auto iswo = LoadIswoStations(installed);
+  auto qclcd = LoadQclcdStations(installed);
+  auto countries = LoadCountries(installed);
+  std::string noFolder;
+  auto ishd = LoadIshdStations(installed, "no", noFolder);
+  ASSERT_TRUE(iswo.ok() && qclcd.ok() && countries.ok() && ishd.ok());
+  for (const Notices* warnings : {&iswo->warnings, &qclcd->warnings, &ishd->warnings, &countries->warnings})
+    EXPECT_TRUE(warnings->empty());
+  // NOAA's counts: 7178 ISD stations less the 104 without a position and the 19 placeholders.
+  EXPECT_EQ(ishd->value.Upper(), 7055u);
+  EXPECT_EQ(iswo->value.Upper(), 2186u);
+  EXPECT_EQ(qclcd->value.Upper(), 2476u);
+  ASSERT_EQ(countries->value.Upper(), 3u);
+  EXPECT_EQ(base::Trim(countries->value[2].countryName), "UNITED STATES");
+  EXPECT_EQ(base::Trim(countries->value[2].group), "US");
+
+  auto find = [](const StationTable& table, const std::string& id) -> const StationRecord* {
+    for (size_t k = 1; k <= table.Upper(); ++k)
+      if (table[k].id == id) return &table[k];
+    return nullptr;
+  };
+  // Austin-Bergstrom: +30.183 -097.680 +0146.3 in the ISD list, 30.1831 -97.6799 480 ft in QCLCD's.
+  const StationRecord* bergstrom = find(ishd->value, "722540");
+  ASSERT_NE(bergstrom, nullptr);
+  EXPECT_EQ(base::Trim(bergstrom->name), "AUSTIN-BERGSTROM INTL AIRPORT");
+  EXPECT_EQ(bergstrom->lat, "30.183");
+  EXPECT_EQ(bergstrom->lon, "-97.68");
+  EXPECT_EQ(bergstrom->elev, "146.3 ");
+  EXPECT_EQ(bergstrom->endDate, "20250528");
+  const StationRecord* fayette = find(ishd->value, "A00008");
+  ASSERT_NE(fayette, nullptr);
+  EXPECT_EQ(fayette->lat, "29.908");
+  const StationRecord* qcBergstrom = find(qclcd->value, "13904 ");
+  ASSERT_NE(qcBergstrom, nullptr);
+  EXPECT_EQ(qcBergstrom->lat, "30.183");
+  EXPECT_EQ(qcBergstrom->state, "TX");
+  // Austin Mueller (722540/13958, 1973-1997) on the discs: +30.321 -097.760 is 30 19' N, 97 46' W.
+  const StationRecord* mueller = find(iswo->value, "722540");
+  ASSERT_NE(mueller, nullptr);
+  EXPECT_EQ(mueller->lat, "30.316");
+  EXPECT_EQ(mueller->lon, "-97.76");
+  EXPECT_EQ(mueller->elev, "   201");
 }
 
 }  // namespace

@@ -70,6 +70,26 @@ std::string IshdRow(const std::string& longitude) {
   return "723140\tGREER\tUS\t12\t296\t34.900\t" + longitude + "\t19730101\t20121231";
 }
 
+TEST(TimeZones, TheInstalledCountryTableIsReadWhole) {
+  auto installed = LoadCountryTimeZones(SOURCE_ROOT "/metdata/catalogues");
+  ASSERT_TRUE(installed.ok());
+  EXPECT_TRUE(installed->warnings.empty());
+  const CountryTimeZones& zones = installed->value;
+  ASSERT_EQ(zones.tzCountryCount, kCountryTimeZoneCount);
+  int india = 0, unitedStates = 0;
+  for (int k = 1; k <= zones.tzCountryCount; ++k) {
+    if (zones.tzCountryName[k] == "INDIA") india = k;
+    if (zones.tzCountryName[k] == "UNITED STATES") unitedStates = k;
+  }
+  ASSERT_NE(india, 0);
+  EXPECT_EQ(zones.tzCountryOffset[india], "GMT+05:30");
+  EXPECT_EQ(zones.tzCountryZoneFlag[india], "same");
+  EXPECT_DOUBLE_EQ(CountryOffsetHours(zones.tzCountryOffset[india]), 5.5);
+  ASSERT_NE(unitedStates, 0);
+  // Several offsets: the row is never taken for a station's shift.
+  EXPECT_NE(zones.tzCountryZoneFlag[unitedStates], "same");
+}
+
 TEST(TimeZones, OffsetsOfTheCountryTable) {
   EXPECT_DOUBLE_EQ(CountryOffsetHours("GMT+05:30"), 5.5);
   EXPECT_DOUBLE_EQ(CountryOffsetHours("GMT-03:30"), -3.5);

@@ -91,7 +91,7 @@ TEST(FileDescriptor, OpeningForReadingRefusesWhatIsNotARegularFile) {
   auto opened = base::OpenForReading(fifo);  // returns at once: no writer is waited for
   ASSERT_FALSE(opened);
   EXPECT_EQ(opened.error().kind, base::FileError::NotAFile);
-  EXPECT_EQ(opened.error().message, "Not a regular file: " + fifo);
+  EXPECT_EQ(opened.error().message, "Not a regular file (a FIFO): " + fifo);
   auto folder = base::OpenForReading(scratch.Path());
   ASSERT_FALSE(folder);
   EXPECT_EQ(folder.error().kind, base::FileError::NotAFile);

@@ -74,6 +74,22 @@ TEST(ToInt16, RoundsHalvesToEvenAndRefusesOutOfRange) {
   EXPECT_EQ(base::ClampInt16(-1e9), -32768);
 }
 
+TEST(ReadInt32, ReadsAFieldAndRefusesWhatIntCannotHold) {
+  const std::pair<const char*, int32_t> cases[] = {{"1995", 1995}, {" 12 ", 12}, {"-7", -7}, {"2.5", 2},
+                                                   {"2147483647", 2147483647}, {"-2147483648", std::numeric_limits<int32_t>::min()},
+                                                   {"", 0}, {"abc", 0}};
+  for (auto [in, expected] : cases) {
+    int32_t v = 99;
+    ASSERT_TRUE(base::ReadInt32(in, v)) << in;
+    EXPECT_EQ(v, expected) << in;
+  }
+  for (const char* beyond : {"9E99", "-9E99", "2147483648", "-2147483649", "99999999999", "1e999"}) {
+    int32_t v = 99;
+    EXPECT_FALSE(base::ReadInt32(beyond, v)) << beyond;
+    EXPECT_EQ(v, 99) << beyond;
+  }
+}
+
 TEST(NumberText, GeneralForm) {
   const std::pair<double, const char*> cases[] = {
       {5, " 5"},         {0.25, " .25"},     {-3, "-3"},          {0, " 0"},         {-0.25, "-.25"},

@@ -67,7 +67,7 @@ TEST_F(TextFileTest, WholeFileReadsRefuseFifosAndFilesOverTheirLimit) {
   auto fifo = base::ReadLines(Path("pipe.txt"));
   ASSERT_FALSE(fifo);
   EXPECT_EQ(fifo.error().kind, base::FileError::NotAFile);
-  EXPECT_EQ(fifo.error().message, "Not a regular file: " + Path("pipe.txt"));
+  EXPECT_EQ(fifo.error().message, "Not a regular file (a FIFO): " + Path("pipe.txt"));
 
   // A sparse file just past the default limit takes no disk space to make.
   {
@@ -79,6 +79,13 @@ TEST_F(TextFileTest, WholeFileReadsRefuseFifosAndFilesOverTheirLimit) {
   EXPECT_EQ(big.error().kind, base::FileError::TooLarge);
   EXPECT_EQ(big.error().message,
             "File too large to read (over " + std::to_string(base::kWholeFileLimit) + " bytes): " + Path("big.txt"));
+
+  ASSERT_TRUE(base::WriteBytes(Path("endless.txt"), "first\r\n" + std::string(base::kLineLimit + 1, 'x')));
+  auto endless = base::ReadLines(Path("endless.txt"));
+  ASSERT_FALSE(endless);
+  EXPECT_EQ(endless.error().kind, base::FileError::TooLarge);
+  EXPECT_EQ(endless.error().message, "Line 2 is longer than the " + std::to_string(base::kLineLimit) +
+                                         " characters a line may have: " + Path("endless.txt"));
 
   ASSERT_TRUE(base::WriteBytes(Path("seven.txt"), "a\r\nbc\r\n"));
   EXPECT_TRUE(base::ReadLines(Path("seven.txt"), 7));

@@ -1,13 +1,18 @@
 #include "platform/media/VideoEncoder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
+#include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <vector>
 
@@ -213,6 +218,65 @@ TEST(Rle8Encoder, RunsAndLiteralStretchesOfEveryLengthDecodeToTheSameIndices) {
   EXPECT_EQ(decoder.Decode(out, 1), frame);
 }
 
+TEST(Rle8Encoder, BetweenKeyFramesOnlyWhatChangedIsCodedAndDecodesToTheWholeFrame) {
+  const int32_t width = 300, height = 300;
+  std::vector<uint8_t> frame(media::DibStride(width, 8) * height);
+  for (size_t i = 0; i < frame.size(); ++i) frame[i] = uint8_t((i * 7 + i / 300 * 13) % 251);
+  std::vector<std::vector<uint8_t>> frames{frame};
+  // Changes far apart on one row and many rows apart, a run in a row, the very last pixel.
+  frame[5] = 1;
+  frame[290] = 2;
+  for (size_t x = 10; x < 21; ++x) frame[2 * 300 + x] = 3;
+  frame[290 * 300 + 7] = 4;
+  frame.back() = 5;
+  frames.push_back(frame);
+  frames.push_back(frame);  // unchanged
+  frame[0] = 9;
+  frames.push_back(frame);  // the next key frame
+
+  media::Rle8Encoder encoder;
+  ASSERT_TRUE(encoder.Start(Dib(width, height, 8), 0, 3));
+  Decoder decoder(AV_CODEC_ID_MSRLE, encoder.OutputFormat());
+  std::vector<bool> keys;
+  std::vector<size_t> sizes;
+  for (const std::vector<uint8_t>& f : frames) {
+    std::vector<uint8_t> out;
+    bool key = false;
+    ASSERT_TRUE(encoder.Compress(f.data(), out, key));
+    keys.push_back(key);
+    sizes.push_back(out.size());
+    EXPECT_EQ(decoder.Decode(out, 1), f) << "frame " << keys.size() - 1;
+  }
+  EXPECT_EQ(keys, (std::vector<bool>{true, false, false, true}));
+  EXPECT_LT(sizes[1], 100u);
+  EXPECT_EQ(sizes[2], 2u) << "only the end of the bitmap";
+  EXPECT_GT(sizes[3], size_t(width) * height) << "a whole frame, in literal stretches";
+}
+
+TEST(MsVideo1Encoder, APictureOfPartBlocksIsCodedWholeWithItsLastColumnAndRowRepeated) {
+  // 10 × 6: three rows of one colour over three of another, in a 12 × 8 frame of whole blocks.
+  const uint16_t top = 0x7C00, bottom = 0x001F;
+  std::vector<uint16_t> pixels(10 * 6);
+  for (int r = 0; r < 6; ++r) {
+    for (int x = 0; x < 10; ++x) pixels[size_t(r * 10 + x)] = r < 3 ? bottom : top;  // rows from the bottom
+  }
+  media::MsVideo1Encoder encoder;
+  ASSERT_TRUE(encoder.Start(Dib(10, 6, 16), 8500, 0));
+  EXPECT_EQ(encoder.OutputFormat().biWidth, 12);
+  EXPECT_EQ(encoder.OutputFormat().biHeight, 8);
+  std::vector<uint8_t> out;
+  bool key = false;
+  ASSERT_TRUE(encoder.Compress(Bytes555(pixels).data(), out, key));
+  Decoder decoder(AV_CODEC_ID_MSVIDEO1, encoder.OutputFormat());
+  const std::vector<uint8_t> decoded = decoder.Decode(out, 2);
+  for (int t = 0; t < 8; ++t) {  // rows from the top of the picture
+    for (int x = 0; x < 12; ++x) {
+      const size_t at = (size_t(7 - t) * 12 + size_t(x)) * 2;
+      EXPECT_EQ((decoded[at] | decoded[at + 1] << 8) & 0x7FFF, std::min(t, 5) < 3 ? top : bottom) << t << "," << x;
+    }
+  }
+}
+
 TEST(OpenVideoEncoder, ByFourCCWithFormatsEachEncoderRefuses) {
   EXPECT_NE(dynamic_cast<media::MsVideo1Encoder*>(media::OpenVideoEncoder(media::FourCC("MSVC")).get()), nullptr);
   EXPECT_NE(dynamic_cast<media::MsVideo1Encoder*>(media::OpenVideoEncoder(media::FourCC("msvc")).get()), nullptr);
@@ -246,6 +310,27 @@ TEST(LibavVideoEncoder, Video1FromLibavcodecDecodesLikeOurs) {
   const std::vector<uint8_t> decoded = decoder.Decode(out, 2);
   // The one-colour block of the bottom row: the same colour, the right way up.
   EXPECT_EQ((decoded[0] | decoded[1] << 8) & 0x7FFF, 0x7C00);
+}
+
+TEST(InstalledVideoCompressors, TheLibraryKeepsQuietWhileTheListIsFilled) {
+  // Every encoder is tried on formats many refuse; what they would say goes nowhere.
+  unsetenv("MEDIA_DEBUG");
+  char path[] = "/tmp/media-stderr-XXXXXX";
+  const int file = mkstemp(path);
+  ASSERT_GE(file, 0);
+  std::fflush(stderr);
+  const int saved = dup(2);
+  dup2(file, 2);
+  const auto listed = media::InstalledVideoCompressors(Dib(64, 48, 24));
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  close(file);
+  std::stringstream said;
+  said << std::ifstream(path).rdbuf();
+  std::remove(path);
+  EXPECT_FALSE(listed.empty());
+  EXPECT_EQ(said.str(), "");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "tests/platform/sound/ToneDevice.h"
 
 namespace sound {
@@ -52,6 +54,24 @@ TEST(WaveInput, GivesNothingUntilStartedAndNothingAfterStop) {
   EXPECT_GT(got, 0u);
   ASSERT_TRUE(input.Stop());
   EXPECT_TRUE(input.ReadBlocks().empty());
+}
+
+TEST(WaveInput, ADeviceWithoutTimingIsPacedByTheClock) {
+  // The tone device is a file over ALSA's null plugin, which has sound ready at every moment.
+  soundtest::ToneDevice tone(22050, 16, 2, 1.0);
+  WaveInput input;
+  const size_t block = 2 * 2 * 4096;
+  if (const std::string why = OpenTone(input, tone, {2, 22050, 16}, block, true); !why.empty()) GTEST_SKIP() << why;
+  const auto t0 = std::chrono::steady_clock::now();
+  int64_t frames = 0;
+  while (std::chrono::steady_clock::now() - t0 < std::chrono::milliseconds(600)) {
+    input.Wait(50);
+    for (auto& b : input.ReadBlocks()) frames += int64_t(b.size() / 4);
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  // The clock allows a block ahead and a hundredth; blocks are handed whole.
+  EXPECT_LE(frames, int64_t(seconds * 22050 * 1.01) + 4096);
+  EXPECT_GE(frames, int64_t((seconds - 0.2) * 22050) - 4096);
 }
 
 TEST(WaveInput, RefusesAnUnknownDeviceAndAFormatItCannotHold) {

@@ -67,6 +67,26 @@ TEST_P(BothFormats, GivesFormulasTheirComputedValuesAndErrorsTheirText) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, BothFormats, testing::Values(".xlsx", ".xls"));
 
+TEST(XlsWorkbook, GivesTheFormulaResultsOfTheOlderFormat) {
+  const Sheet sheet = ReadSheetOf("formulas.biff5.xls", "BuildFile");
+  ExpectText(sheet, 1, 1, "BIFF5 formulas");
+  ExpectNumber(sheet, 3, 1, 1000);  // =500*2
+  ExpectNumber(sheet, 3, 2, 12.5);
+  const CellValue error = sheet.Cell(4, 1);  // =NA()
+  EXPECT_EQ(error.kind, CellKind::Error);
+  EXPECT_EQ(error.text, "#N/A");
+  ExpectText(sheet, 4, 2, "joined");  // ="joined"
+}
+
+TEST(XlsWorkbook, GivesDatesAndTimesAsTheirDaySerials) {
+  // As an .xlsx gives them: 6 July 2009 is day 40000, noon half a day, 18:00 three quarters.
+  const Sheet sheet = ReadSheetOf("dates.xls", "Dates");
+  ExpectNumber(sheet, 1, 1, 40000);
+  ExpectNumber(sheet, 1, 2, 40000.5);
+  ExpectNumber(sheet, 1, 3, 0.75);
+  ExpectNumber(sheet, 1, 4, 40000);
+}
+
 TEST(XlsxWorkbook, PlacesRowsAndCellsWithoutReferencesAfterTheOnesBefore) {
   const Sheet sheet = ReadSheetOf("norefs.xlsx", "BuildFile");
   EXPECT_EQ(sheet.LastRow(), 4);
@@ -95,6 +115,13 @@ TEST(Workbook, RefusesWhatItCannotRead) {
       {"toolarge.xlsx", WorkbookError::TooLarge, "(1048576 rows by 16384 columns) is beyond the 10000000 cells"},
       {"twobranch.xlsx", WorkbookError::NoSuchSheet, "no sheet named 'Missing'"},
       {"twobranch.xls", WorkbookError::NoSuchSheet, "no sheet named 'Missing'"},
+      // The library's fault ends only the child that reads the file.
+      {"faults_reader.xls", WorkbookError::Corrupt, "the .xls workbook cannot be read"},
+      {"overreads_reader.xls", WorkbookError::Corrupt, "the .xls workbook cannot be read"},
+      // Small files that would inflate far beyond any Build File.
+      {"hugetext.xlsx", WorkbookError::TooLarge, "longer than the 1 MB"},
+      {"manytexts.xlsx", WorkbookError::TooLarge, "beyond the 16 MB"},
+      {"deepnesting.xlsx", WorkbookError::TooLarge, "deeper than the 256 levels"},
   };
   for (const Case& c : cases) {
     auto workbook = Workbook::Open(kData + "/" + c.file);
@@ -107,7 +134,7 @@ TEST(Workbook, RefusesWhatItCannotRead) {
 }
 
 TEST(SheetBuilder, KeepsTheLastValueOfACellGivenTwice) {
-  Sheet::Builder builder("s", {"shared"});
+  Sheet::Builder builder("s", std::make_shared<const std::vector<std::string>>(1, "shared"));
   ASSERT_TRUE(builder.Set(2, 3, CellKind::Number, 1));
   ASSERT_TRUE(builder.Set(2, 3, CellKind::Text, 0, 0));
   EXPECT_FALSE(builder.Set(0, 1, CellKind::Number, 1));

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/base/Text.h"
 #include "platform/base/TextFile.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -68,6 +71,23 @@ TEST_F(StartProgramTest, NoWaitReturnsWhileTheProgramStillRuns) {
   // The program goes on by itself after the call has returned.
   for (int i = 0; i < 100 && !fs::exists(done); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_TRUE(fs::exists(done));
+}
+
+TEST_F(StartProgramTest, TheProgramInheritsNoneOfOurDescriptors) {
+  // A descriptor without close-on-exec, as a library or an older call might leave one; a high
+  // number, so that no descriptor the program opens itself can take it.
+  const int opened = ::open((m_folder / "held.txt").c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(opened, 0);
+  const int held = ::dup2(opened, 57);
+  ::close(opened);
+  ASSERT_EQ(held, 57);
+  sys::StartResult result =
+      sys::StartProgram({"sh", "-c", "ls /proc/self/fd > fds.txt"}, {sys::StartWait::Wait, m_folder.string()});
+  ::close(held);
+  ASSERT_TRUE(result.started);
+  const std::vector<std::string> fds = base::Split(ReadAll(m_folder / "fds.txt"), '\n');
+  EXPECT_NE(std::find(fds.begin(), fds.end(), "2"), fds.end());
+  EXPECT_EQ(std::find(fds.begin(), fds.end(), "57"), fds.end());
 }
 
 TEST_F(StartProgramTest, ReportsWhatCannotStart) {

@@ -73,6 +73,59 @@ TEST_F(ArchiveTest, AnArchiveNamingAPlaceOutsideItsFolderIsRefusedWhole) {
   EXPECT_EQ(Names(), std::vector<std::string>{"temp"});
 }
 
+TEST_F(ArchiveTest, APrivateExtractionHoldsOnlyWhatWasExtractedAndGoesWithIt) {
+  std::string zip = CopyIn("nested.zip");
+  base::WriteBytes(folder.File("station.txt"), "the user's own");
+  std::string privateFolder;
+  {
+    auto extracted = ExtractZipPrivately(zip, folder.Path(), "*.txt");
+    ASSERT_TRUE(extracted) << extracted.error().message;
+    privateFolder = extracted->Folder();
+    EXPECT_EQ(base::FolderOf(privateFolder), folder.Path() + "/");
+    EXPECT_EQ(extracted->Files(), (std::vector<std::string>{privateFolder + "/station.txt", privateFolder + "/inner.txt"}));
+    EXPECT_EQ(base::ReadBytes(privateFolder + "/station.txt").value(), "line one\r\nline two\r\n");
+  }
+  EXPECT_FALSE(fs::exists(privateFolder));
+  EXPECT_EQ(base::ReadBytes(folder.File("station.txt")).value(), "the user's own");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"nested.zip", "station.txt"}));
+}
+
+TEST_F(ArchiveTest, AnArchiveThatWouldLoseOrOverflowFilesIsRefusedLeavingTheFolderAsItWas) {
+  struct Case {
+    const char* name;
+    ArchiveError kind;
+    const char* says;
+  };
+  for (Case c : {Case{"twonames.zip", ArchiveError::UnsafeEntry, "holds two entries named station.txt"},
+                 Case{"overstated.zip", ArchiveError::WriteFailed, "unpacks to 1288490184000 bytes, more than the"},
+                 Case{"understated.zip", ArchiveError::Corrupt, "inflates beyond the 100 bytes it states"}}) {
+    std::string zip = CopyIn(c.name);
+    base::WriteBytes(folder.File("station.txt"), "the user's own");
+    auto written = ExtractZip(zip, folder.Path(), "*.*");
+    ASSERT_FALSE(written) << c.name;
+    EXPECT_EQ(written.error().kind, c.kind) << c.name;
+    EXPECT_NE(written.error().message.find(c.says), std::string::npos) << written.error().message;
+    EXPECT_EQ(base::ReadBytes(folder.File("station.txt")).value(), "the user's own") << c.name;
+    EXPECT_EQ(Names().size(), 2u) << "nothing extracted is left";
+    fs::remove(zip);
+  }
+}
+
+TEST_F(ArchiveTest, APathThatIsThereButIsNoFileIsNamedForWhatItIs) {
+  fs::create_directory(folder.File("a.zip"));
+  ASSERT_EQ(::mkfifo(folder.File("b.gz").c_str(), 0600), 0);
+  auto inFolder = ExtractZip(folder.File("a.zip"), folder.Path(), "*.*");
+  ASSERT_FALSE(inFolder);
+  EXPECT_EQ(inFolder.error().kind, ArchiveError::CannotOpen);
+  EXPECT_EQ(inFolder.error().message,
+            "Cannot open " + folder.File("a.zip") + ": Not a regular file (a folder): " + folder.File("a.zip"));
+  auto fifo = GunzipFile(folder.File("b.gz"), folder.File("b"));
+  ASSERT_FALSE(fifo);
+  EXPECT_EQ(fifo.error().kind, ArchiveError::CannotOpen);
+  EXPECT_EQ(fifo.error().message,
+            "Cannot open " + folder.File("b.gz") + ": Not a regular file (a FIFO): " + folder.File("b.gz"));
+}
+
 TEST_F(ArchiveTest, ANonArchiveIsReported) {
   std::string zip = CopyIn("station.gz");
   auto written = ExtractZip(zip, folder.Path(), "*.*");

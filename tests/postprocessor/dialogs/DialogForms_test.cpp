@@ -1,7 +1,9 @@
 // The dialog forms over the real controls, offscreen: their handlers are wired to the controls.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QScrollBar>
+#include <QWidget>
 
 #include "platform/forms/Application.h"
 #include "platform/forms/FormsImpl.h"
@@ -84,6 +86,25 @@ TEST_F(DialogFormsTest, CheckFormListsErrorsAndWarnings) {
   EXPECT_EQ(form.Caption(), "Compatibility Check");
   EXPECT_EQ(form.List1.ListCount(), 1);
   EXPECT_EQ(form.List2.List(1), "Starting time for animation must be adjusted");
+
+  // What the lists show: red errors on the window colour, yellow warnings on black.
+  form.Show();
+  forms::Application::DoEvents();
+  auto count = [](forms::ListBox& list, auto colour) {
+    const QImage shown = list.Handle().widget->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) n += colour(shown.pixelColor(x, y)) ? 1 : 0;
+    return std::pair{n, shown.width() * shown.height()};
+  };
+  auto red = [](const QColor& c) { return c.red() > 160 && c.green() < 80 && c.blue() < 80; };
+  auto yellow = [](const QColor& c) { return c.red() > 160 && c.green() > 160 && c.blue() < 80; };
+  auto black = [](const QColor& c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40; };
+  EXPECT_GT(count(form.List1, red).first, 20) << "error text in red";
+  EXPECT_GT(count(form.List2, yellow).first, 20) << "warning text in yellow";
+  const auto [dark, all] = count(form.List2, black);
+  EXPECT_GT(dark, all / 2) << "on the window-frame colour";
+  form.Hide();
 }
 
 }  // namespace

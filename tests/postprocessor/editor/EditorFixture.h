@@ -58,13 +58,13 @@ class EditorTest : public vesktest::AppTest {
   void Add(int16_t type, int window) {
     Choose(type);
     ClickWindow(window);
-    AddItemClick(f());
+    AddItemClick(f().EditorWindow());
   }
 
   // The option's handler runs also when the option is on already, as after a run choice.
   void Choose(int16_t type) {
     if (f().PlotTypeOption(type).Value()) {
-      PlotTypeClick(f(), type);
+      PlotTypeClick(f().EditorWindow(), type);
     } else {
       f().PlotTypeOption(type).SetValue(true);
     }

@@ -99,7 +99,7 @@ TEST_F(ItemSelectionTest, DayPickerOffersTheOutputDaysWithTheirDates) {
 
   // Typing into the Day box of a Profile item changes nothing; Enter is swallowed for any type.
   int key = '5';
-  DayBoxKeyPress(f(), key);
+  DayBoxKeyPress(f().EditorWindow(), key);
   EXPECT_EQ(key, 0);
   programFlags.ignoreEvents = 1;
   f().TTEXT.SetText("60.3");
@@ -116,7 +116,7 @@ TEST_F(ItemSelectionTest, DayPickerOffersTheOutputDaysWithTheirDates) {
     EXPECT_EQ(dialog.lbltime2.Caption(), "03/01/98 18:00");
     dialog.cmdok.Press();
   });
-  DayBoxClick(f());
+  DayBoxClick(f().EditorWindow());
   const TimeDialogState& t = timeSelection.times;
   ASSERT_EQ(t.outputTimeCount, 5);
   EXPECT_EQ(t.outputTimes[5], 61);
@@ -129,14 +129,14 @@ TEST_F(ItemSelectionTest, DayPickerOffersTheOutputDaysWithTheirDates) {
     dialog.txttime.Type("03/02/98");
     dialog.cmdok.Press();
   });
-  DayBoxClick(f());
+  DayBoxClick(f().EditorWindow());
   EXPECT_EQ(f().TTEXT.Text(), "61.");
 
   programFlags.ignoreEvents = 1;
   f().TTEXT.SetText("60.4");
   programFlags.ignoreEvents = 0;
   modal->Then([](forms::Form& form) { EXPECT_EQ(dynamic_cast<dialogs::frmtime&>(form).tscroll.Value(), 1); });
-  DayBoxClick(f());
+  DayBoxClick(f().EditorWindow());
   EXPECT_EQ(modal->shownCaptions, (std::vector<std::string>(3, "Select Time")));
 }
 
@@ -154,7 +154,7 @@ TEST_F(ItemSelectionTest, DayPickerOfARunWithoutAnIntervalOffersItsFirstDay) {
       EXPECT_TRUE(dialog.tscroll.Visible());
       dialog.cmdok.Press();
     });
-    DayBoxClick(f());
+    DayBoxClick(f().EditorWindow());
     EXPECT_GE(timeSelection.times.outputTimeCount, 1) << c.days;
     EXPECT_LE(timeSelection.times.outputTimeCount, kMaxOutputTimes);
     EXPECT_EQ(f().TTEXT.Text(), "1.");
@@ -162,7 +162,7 @@ TEST_F(ItemSelectionTest, DayPickerOfARunWithoutAnIntervalOffersItsFirstDay) {
   // A command-file run steps by its own interval, which its reader may leave at 0.
   portfolio.item[kEditSlot].itemModelType = kCommandFileRun;
   times[kCommandRunIntervalColumn] = 0;
-  DayBoxClick(f());
+  DayBoxClick(f().EditorWindow());
   EXPECT_EQ(timeSelection.times.outputTimeCount, 1);
 }
 

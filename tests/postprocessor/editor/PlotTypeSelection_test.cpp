@@ -114,7 +114,7 @@ TEST_F(PlotTypeSelectionTest, ControlsAndEditedItemByType) {
   for (forms::Control* control : std::initializer_list<forms::Control*>{&f().Drive1, &f().lstadd, &f().dirbox1})
     control->SetVisible(false);
   programFlags.ignoreEvents = 1;
-  PlotTypeClick(f(), kAnimation);
+  PlotTypeClick(f().EditorWindow(), kAnimation);
   programFlags.ignoreEvents = 0;
   EXPECT_TRUE(f().Drive1.Visible() && f().lstadd.Visible() && f().dirbox1.Visible());
   EXPECT_EQ(editorState.editorPlotType, kTimeDepth);

@@ -39,7 +39,7 @@ TEST_F(ZoneCriteriaCommandTest, LimitListsOfTheChosenBranch) {
     dialog.SetUpstreamIndex(1);
     CriteriaCancelClick(dialog);  // the limits are stored by OK and Cancel alike
   });
-  ZoneCriteriaClick(f());
+  ZoneCriteriaClick(f().EditorWindow());
   EXPECT_EQ(modal->shownCaptions, std::vector<std::string>{"Set Criteria"});
   EXPECT_EQ(Settings().zoneDownstreamSegment, 3);
   EXPECT_EQ(Settings().zoneUpstreamSegment, 3);
@@ -64,7 +64,7 @@ TEST_F(ZoneCriteriaCommandTest, DefaultLegendIsRebuiltAndStoredCriteriaKept) {
     dialog.SetListIndex(1, 0);                  // criterion 1 on Tracer, 0 to 100
     CriteriaOkClick(dialog);
   });
-  ZoneCriteriaClick(f());
+  ZoneCriteriaClick(f().EditorWindow());
   EXPECT_EQ(Settings().criteriaLegend, "Zone:0<Tracer<100,5<DO<8");
   EXPECT_EQ(Settings().criteriaConstituent1, 1);
   EXPECT_EQ(Settings().zoneUpstreamSegment, 4);

@@ -38,6 +38,31 @@ TEST(BuiltInTables, PlotFileTableHoldsTheBuiltInDescriptions) {
   EXPECT_EQ(t.w2ConstLegendStep[135], 0);
 }
 
+// The file the program folder ships restates the built-in codes, so seeding it changes none of
+// them, and describes the cell volumes that Zone Volume windows plot.
+TEST(BuiltInTables, TheShippedDefinitionsKeepTheBuiltInCodesAndDescribeCellVolumes) {
+  const ConstituentTable builtIn = Build("/nonexistent/const.def").constituents;
+  const ConstituentTable shipped = Build(std::string(SOURCE_ROOT) + "/postprocessor/main/const.def").constituents;
+  for (int k = 1; k <= 25; ++k) {
+    SCOPED_TRACE(k);
+    // The file always writes the TAB of an entry, also where the built-in one has no units.
+    const std::string& entry = builtIn.w2ConstListText[k];
+    EXPECT_EQ(shipped.w2ConstListText[k], entry.find('\t') == std::string::npos ? entry + "\t" : entry);
+    EXPECT_EQ(shipped.w2ConstAxisTitle[k], builtIn.w2ConstAxisTitle[k]);
+    EXPECT_EQ(shipped.w2ConstName[k], builtIn.w2ConstName[k]);
+    EXPECT_EQ(shipped.w2ConstAxisMin[k], builtIn.w2ConstAxisMin[k]);
+    EXPECT_EQ(shipped.w2ConstAxisMax[k], builtIn.w2ConstAxisMax[k]);
+    EXPECT_EQ(shipped.w2ConstLegendMin[k], builtIn.w2ConstLegendMin[k]);
+    EXPECT_EQ(shipped.w2ConstLegendMax[k], builtIn.w2ConstLegendMax[k]);
+    EXPECT_EQ(shipped.w2ConstLegendStep[k], builtIn.w2ConstLegendStep[k]);
+    for (int line = 1; line <= 3; ++line) EXPECT_EQ(shipped.w2ConstLegendTitle[k][line], builtIn.w2ConstLegendTitle[k][line]);
+  }
+  for (int k = 26; k <= 134; ++k) EXPECT_EQ(shipped.w2ConstAxisTitle[k], "") << k;
+  EXPECT_EQ(shipped.w2ConstAxisTitle[135], "Volume (m\xB3)");
+  EXPECT_EQ(shipped.w2ConstName[135], "Volume");
+  EXPECT_EQ(shipped.w2ConstListText[135], "Cell volume\tm\xB3");
+}
+
 TEST(BuiltInTables, CommandFileAndReleaseTablesDashesAndPlotTypes) {
   const BuiltInTables tables = Build("/nonexistent/const.def");
   const ConstituentTable& t = tables.constituents;

@@ -50,6 +50,7 @@ TEST(TraceSetTest, RunLogDatesAndItsFailures) {
   const std::vector<Case> cases = {
       {"START only on line 101", late + "START: 2004 01 01\n", false, TraceSetError::NoStartLine},
       {"START without a date", "START: yyyy mm dd\n", false, TraceSetError::BadDate},
+      {"START in a year beyond an integer", "START: 9E99 01 01\n", false, TraceSetError::BadDate},
       {"no end line", "START: 2004 01 01\n", true, TraceSetError::BadDate},
   };
   for (const Case& c : cases) {

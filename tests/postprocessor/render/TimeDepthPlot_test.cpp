@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -171,12 +172,26 @@ TEST_F(TimeDepthPlotTest, AnAxisAfterTheLastDayDrawsNoStrip) {
   for (double day = 60; day <= 70; day += 0.5) EXPECT_EQ(At(day, 70), graphics::kWhite) << day;
 }
 
-TEST_F(TimeDepthPlotTest, PartsBelowTheYMinimumAreRaisedToIt) {
-  portfolio.window[1].yMin = 60;
-  Draw();
-  EXPECT_TRUE(Painted(10));
-  EXPECT_NE(At(10, 60), graphics::kWhite);
-  EXPECT_EQ(At(10, 58), graphics::kWhite);
+// A zoomed Y axis keeps the strips inside the plot area, above the axis as below it; the column
+// reaches from 95 down to 50.
+TEST_F(TimeDepthPlotTest, PartsAreCutAtThePlotArea) {
+  struct Case {
+    float yMin, yMax;
+  };
+  for (const Case c : {Case{60, 100}, Case{40, 80}, Case{60, 80}}) {
+    SCOPED_TRACE(testing::Message() << c.yMin << ".." << c.yMax);
+    SetUp();
+    window.Canvas().Cls();
+    portfolio.window[1].yMin = c.yMin;
+    portfolio.window[1].yMax = c.yMax;
+    Draw();
+    EXPECT_NE(At(10, std::max(c.yMin, 50.0f) + 0.2), graphics::kWhite);
+    EXPECT_NE(At(10, std::min(c.yMax, 95.0f) - 0.2), graphics::kWhite);
+    EXPECT_EQ(At(10, c.yMin - 2), graphics::kWhite) << "nothing below the axis";
+    if (c.yMax < 95) {
+      EXPECT_EQ(At(10, c.yMax + 2), graphics::kWhite) << "nothing above the axis";
+    }
+  }
 }
 
 TEST_F(TimeDepthPlotTest, ACommandFileItemDrawsItsLocationLabelOnly) {
@@ -259,6 +274,16 @@ TEST_F(TimeDepthZonesTest, AZoneReachingTheSurfaceAndTheBottomHasEdgesThere) {
   Draw();
   EXPECT_TRUE(LevelEdge(20, 95)) << "along the surface";
   EXPECT_TRUE(LevelEdge(20, 50)) << "along the bottom of layer 10";
+}
+
+TEST_F(TimeDepthZonesTest, AZoneAboveTheAxisIsOutlinedAlongIt) {
+  portfolio.window[1].criteriaConstituent1 = 1;
+  portfolio.window[1].criteriaLowerBound1 = 0;
+  portfolio.window[1].criteriaUpperBound1 = 100;
+  portfolio.window[1].yMax = 90;
+  Draw();
+  EXPECT_TRUE(LevelEdge(20, 90)) << "the zone's top drawn along the axis";
+  EXPECT_EQ(At(20, 95.1), graphics::kWhite) << "nothing of the surface edge above it";
 }
 
 TEST_F(TimeDepthZonesTest, APlotCutShortLeavesTheZoneOpen) {

@@ -118,12 +118,14 @@ TEST_F(AviRecordingTest, OkSetsUpAPausedRecorderAndEveryTickTakesOneFrame) {
   EXPECT_EQ(recorders[1].size(), setUp.size() + 3) << "one frame a tick";
   EXPECT_EQ(recorders[1].back(), "CaptureSingleFrame");
 
-  // The end of the run stops the animation and holds the recording open.
+  // The end of the run stops the animation and holds the recording open; that tick shows no new
+  // step, so it takes no frame.
   vesk::startup.frameSkip = 500;
   Tick();
   EXPECT_EQ(vesk::startup.animationRunning, 0);
   EXPECT_EQ(vesk::startup.recordingOn, 1);
   EXPECT_NE(vesk::animation.recorder, nullptr);
+  EXPECT_EQ(Recorders()[1].size(), setUp.size() + 3) << "no frame after the last step's";
   // Unchecking finishes the file and lets the recorder go.
   Plot(1).cmdavi_Click();
   EXPECT_EQ(vesk::startup.recordingOn, 0);

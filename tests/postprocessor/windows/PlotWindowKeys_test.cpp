@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "postprocessor/windows/RecorderClient.h"
+#include "postprocessor/state/RecorderClient.h"
 #include "tests/postprocessor/windows/PlotWindowFixture.h"
 
 namespace vesktest {

@@ -23,6 +23,8 @@ TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
   for (const char* name : {"sample.fol", "lake.w2p", "lake_do_dam.txt"})
     std::filesystem::copy_file(std::string(SOURCE_ROOT) + "/samples/" + name, samples + "/" + name);
   WriteText(programFolder + "/vesk.ini", {samples + "/sample.fol", "SI", "NOSURFER", "-----"});
+  // The constituent descriptions that the build puts in the program folder, seeded at start-up.
+  std::filesystem::copy_file(std::string(SOURCE_ROOT) + "/postprocessor/main/const.def", programFolder + "/const.def");
   ASSERT_TRUE(Start());
   ASSERT_EQ(vesk::portfolio.itemCount, 7);
 
@@ -60,6 +62,7 @@ TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
     for (int i = 1; i <= overlay.windowOverlayCount; ++i) texts += overlay.windowOverlayElements[i].kind == "TEXT";
     EXPECT_GE(texts, 5) << "axis labels and the X title";
     EXPECT_FALSE(s.xTitle.empty());
+    EXPECT_FALSE(s.yTitle.empty());
     EXPECT_FALSE(s.plotTitle.empty());
     const vesk::WindowHitBoxes& boxes = vesk::driverState.hitBoxes[w];
     EXPECT_LT(boxes.xAxisBox.MaxY, s.yMin) << "the X labels hang below the axis";
@@ -76,6 +79,7 @@ TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
   EXPECT_GE(vesk::plotCommand.profileStatSums[2][3], 10) << "observations compared";
   // The time series reads its days as dates.
   EXPECT_EQ(vesk::portfolio.window[3].xTitle, "Date");
+  EXPECT_EQ(vesk::portfolio.window[6].yTitle, "Volume (m\xB3)") << "the Zone Volume window";
   EXPECT_EQ(vesk::programFlags.currentWindow, 6);
   EXPECT_EQ(vesk::plotDevices.currentPlotForm, &forms->PlotWindow(6));
   EXPECT_EQ(vesk::programFlags.ignoreEvents, 0);

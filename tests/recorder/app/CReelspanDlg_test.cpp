@@ -187,8 +187,9 @@ TEST_F(DialogTest, TheStoredSoundSettingsGiveTheRecordingItsSoundWhichStopsWhile
     EXPECT_EQ(timed->device, "plughw:2");
     ASSERT_EQ(formats.size(), 2u);
     EXPECT_EQ(formats[1], avitest::WaveFormat(1, 11025, 8));
-    EXPECT_GE(soundBytes, 2u * 4096) << "at least two blocks";
-    EXPECT_EQ(int64_t(soundBytes), timed->FramesMade());
+    EXPECT_GE(timed->FramesMade(), 2 * 4096) << "at least two blocks";
+    // As long as the picture: one frame at a hundredth of a frame a second lasts 100 s.
+    EXPECT_EQ(soundBytes, 100u * 11025);
   }
 }
 
@@ -453,6 +454,36 @@ TEST_F(DialogTest, PlayAndHelpOpenTheFileAndTheShownPageThroughTheDesktopOpener)
   for (const std::string& line : {settings.AVIFileName, m_dir + "/help/Hot_Keys.html", m_dir + "/help/Other_Options.html"}) {
     EXPECT_NE(opened.find(line + "\n"), std::string::npos) << line << " in " << opened;
   }
+}
+
+TEST_F(DialogTest, PlayAndHelpSayWhatTheOpenerCouldNotOpen) {
+  // An opener that finds no program for the file ends with 3, as the desktop's does.
+  const std::string bin = m_dir + "/bin";
+  std::filesystem::create_directories(bin);
+  testkit::WriteFile(bin + "/xdg-open", "#!/bin/sh\nexit 3\n");
+  std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", (bin + ":" + path).c_str(), 1);
+  reelsp2::helpFolder = m_dir + "/help/";
+  auto dialog = Make();
+  settings.AVIFileName = m_dir + "/clip.avi";
+  const auto shown = [&](size_t count) {
+    for (int i = 0; i < 250 && m_prompter.messages.size() < count; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      forms::Application::DoEvents();
+    }
+    return m_prompter.messages.size();
+  };
+  dialog->OnCommand(reelsp2::kCmdPlay);
+  ASSERT_EQ(shown(1), 1u);
+  dialog->OnCommand(reelsp2::kCmdHelp);
+  ASSERT_EQ(shown(2), 2u);
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(m_prompter.messages[0].prompt,
+            "The desktop's opener could not open " + m_dir + "/clip.avi (it ended with code 3).");
+  EXPECT_EQ(m_prompter.messages[1].prompt,
+            "The desktop's opener could not open " + m_dir + "/help/Screen_Area.html (it ended with code 3).");
+  EXPECT_EQ(m_prompter.messages[1].icon, base::MsgIcon::Exclamation);
 }
 
 TEST_F(DialogTest, RestoreDefaultsAsksFirst) {

@@ -106,6 +106,32 @@ TEST_F(CommandLineTest, InitfromMakesTheFileTheStoreOfTheRunWhenItCanBeRead) {
       << "only the first argument is a switch";
 }
 
+TEST_F(CommandLineTest, InitfromTakesARelativePathFromTheFolderTheCommandWasStartedIn) {
+  // Start-up has made the personal folder current by then.
+  ASSERT_TRUE(base::WriteLines(m_dir + "/run.ini", {"\"Width\"  800"}).ok());
+  reelsp2::startFolder = m_dir;
+  EXPECT_EQ(reelsp2::HandleOptionsFileSwitches({"Reelsp2", "-initfrom", "run.ini"}), std::nullopt);
+  reelsp2::startFolder.clear();
+  EXPECT_EQ(reelsp2::optionsFilePath, m_dir + "/run.ini");
+  EXPECT_NE(reelsp2::FindOption("Width"), nullptr);
+}
+
+TEST_F(CommandLineTest, WithoutADisplayTheProgramSaysSoAndEndsWithOne) {
+  const std::string said = m_dir + "/stderr.txt";
+  const int code = testkit::InChild([&] {
+    for (const std::string& e : m_env) ::putenv(const_cast<char*>(e.c_str()));
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ::unsetenv(name);
+    FILE* err = std::freopen(said.c_str(), "w", stderr);
+    if (err == nullptr) return 98;
+    ::execl(m_program.c_str(), m_program.c_str(), static_cast<char*>(nullptr));
+    return 99;
+  });
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(testkit::ReadFile(said),
+            "Reelsp2: There is no display to show windows on: DISPLAY is not set. Start the program in a "
+            "desktop session, or set DISPLAY to an X display.\n");
+}
+
 TEST_F(CommandLineTest, AnOptionsFileNewerThanTheLastImportIsImportedOnce) {
   ASSERT_TRUE(base::WriteLines(Ini(), {"\"FPS\"  15000", "\"AVIFileName\"  \"\""}).ok());
   reelsp2::settings.AVIFileName = "kept.avi";

@@ -119,6 +119,19 @@ TEST_F(RecorderSettingsTest, AnImportTakesTheValuesTheFileNamesAndFitsTheirSetti
   EXPECT_EQ(Text(StateKey(), "AVIFileName"), "/keep/clip.avi");
 }
 
+TEST_F(RecorderSettingsTest, ANumberBeyondThirtyTwoBitsIsRefusedAndItsSettingKeepsItsValue) {
+  ASSERT_TRUE(base::WriteLines(Ini(), {"\"Width\"  " + std::string(5000, '9'), "\"KeyFrames\"  99999999999",
+                                       "\"CursFrame\"  -2147483649", "\"StartX\"  -2147483648",
+                                       "\"StartY\"  2147483647"})
+                  .ok());
+  ASSERT_TRUE(reelsp2::ImportOptionsFile());
+  EXPECT_EQ(settings.Width, 320);
+  EXPECT_EQ(settings.KeyFrames, 100);
+  EXPECT_EQ(settings.CursFrame, 1);
+  EXPECT_EQ(settings.StartX, -2147483647 - 1) << "the ends of the range are values";
+  EXPECT_EQ(settings.StartY, 2147483647);
+}
+
 TEST_F(RecorderSettingsTest, AnExportKeepsTheFilesLinesAndAppendsNewNamesInSaveOrder) {
   settings.StartX = 100;
   reelsp2::SaveStateSettings();

@@ -133,6 +133,9 @@ TEST(StartRecording, StreamHeaderAndFormatByDepthCompressorAndRates) {
       {0, 0, 5, 15, FourCC("MSVC"), 333, 5000, FourCC("MSVC"), 16, 24},
       {8, 0, 10, 10, FourCC("MRLE"), 1000, 10000, 1, 8, 8},
       {24, Code("DIB "), 10, 10, FourCC("DIB "), 1000, 10000, 0, 24, 24},
+      // uncompressed from a 32-bit screen: 24-bit frames, with no fourth byte for readers to take
+      // for a transparent alpha
+      {0, Code("DIB "), 10, 10, FourCC("DIB "), 1000, 10000, 0, 24, 24},
       {16, 0, 10, 10, FourCC("MSVC"), 1000, 10000, FourCC("MSVC"), 16, 16},
   };
   for (const Case& c : cases) {
@@ -156,7 +159,10 @@ TEST(StartRecording, StreamHeaderAndFormatByDepthCompressorAndRates) {
     EXPECT_EQ(U32(avi.strh, 40), 7000u) << c.maxBpp;    // dwQuality
     EXPECT_EQ(U32(avi.strf, 16), c.strfCompression) << c.maxBpp;
     EXPECT_EQ(base::LoadU16(reinterpret_cast<const unsigned char*>(avi.strf.data()) + 14), c.strfBits) << c.maxBpp;
-    EXPECT_EQ(avi.chunks.size(), 1u) << c.maxBpp;
+    ASSERT_EQ(avi.chunks.size(), 1u) << c.maxBpp;
+    if (c.handler == FourCC("DIB ")) {
+      EXPECT_EQ(avi.chunks[0].size(), rig.engine.frameBytes());
+    }
   }
 }
 
@@ -191,6 +197,8 @@ TEST(GrabFrame, WithTenFramesWaitingTheEleventhIsDroppedAndTooManyDropsStop) {
   rig.engine.OnEngineMessage({EngineMessage::StopForDrops});
   EXPECT_EQ(rig.engine.RecordState(), reelsp2::Stopped);
   EXPECT_EQ(rig.host.frameRateReports, 1);
+  // The window is idle before the report shows, so the state read while it shows is stopped.
+  EXPECT_EQ(rig.host.events, (std::vector<std::string>{"stopped", "frame-rate report"}));
   EXPECT_TRUE(rig.host.results.empty());
   EXPECT_EQ(capturetest::ReadAviFrames(rig.file).chunks.size(), 10u);  // the frames written are kept
 }
@@ -204,6 +212,25 @@ TEST(GrabFrame, AWriterThatNeverRunsStopsTheRecordingAtTheFirstDrop) {
   const std::vector<EngineMessage> posted = rig.host.Take();
   ASSERT_EQ(posted.size(), 1u);
   EXPECT_EQ(posted[0].kind, EngineMessage::StopForDrops);
+}
+
+TEST(GrabFrame, TheDropRuleWaitsForASecondOfFrames) {
+  // At 30 a second a writer stalled from the start holds ten frames; the drops that follow stop
+  // the recording only once thirty frames were counted. The frame timer grabs too.
+  Rig rig;
+  rig.settings.FPS = 30;
+  rig.settings.FPSPlay = 30;
+  ASSERT_TRUE(rig.engine.StartRecording(reelsp2::Recording, rig.settings));
+  bool stopped = false;
+  for (int i = 0; i < 100 && !stopped; ++i) {
+    rig.Frame(false);
+    for (const EngineMessage& m : rig.host.Take()) stopped = stopped || m.kind == EngineMessage::StopForDrops;
+  }
+  ASSERT_TRUE(stopped);
+  EXPECT_EQ(rig.engine.framesWritten(), -10);
+  EXPECT_GE(rig.engine.framesGrabbed() + rig.engine.framesDropped(), 30);
+  EXPECT_GE(rig.engine.framesDropped(), 16);
+  rig.engine.StopRecording();
 }
 
 TEST(GrabFrame, CursFrameThreeReadsTheScreenOnGrabsZeroThreeAndSix) {
@@ -434,6 +461,56 @@ TEST(WriteVideoFrame, KeyFramesEveryKeyFramesFramesAndQualityFromCompress) {
   rig.engine.StopRecording();
   const capturetest::AviFrames avi = capturetest::ReadAviFrames(rig.file);
   EXPECT_EQ(avi.keys, (std::vector<bool>{true, false, false, true, false, false, true}));
+}
+
+TEST(StartRecording, ARecordingCutOffBeforeItsEndIsFinishedUnderANameOfItsOwnAndTheUserTold) {
+  struct Case {
+    int32_t incFilename;
+    const char* recorded;   // the name the cut-off recording was written to
+    const char* finished;   // where it is finished
+    const char* next;       // where the new recording goes
+  };
+  const Case cases[] = {{0, "movie.avi", "movie-recovered0001.avi", "movie.avi"},
+                        {1, "movie0003.avi", "movie0003.avi", "movie0004.avi"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.recorded);
+    testsupport::ScratchFolder folder;
+    const std::string file = folder.File(c.recorded);
+    // Three frames written, and the process killed.
+    const int code = testkit::InChild([&] {
+      auto screen = std::make_shared<FakeScreenState>();
+      TestHost host;
+      CaptureEngine engine(host, capturetest::FakeScreen(screen));
+      reelsp2::CaptureSettings s = capturetest::QuietSettings(file);
+      if (!engine.StartRecording(reelsp2::Recording, s)) return 11;
+      for (int i = 0; i < 3; ++i) {
+        engine.GrabFrame();
+        host.Dispatch(engine);
+      }
+      std::raise(SIGKILL);
+      return 12;
+    });
+    ASSERT_EQ(code, -1);
+    ASSERT_GT(SizeOf(CaptureEngine::PartialFileName(file)), 0);
+
+    Rig rig;
+    rig.settings = capturetest::QuietSettings(file);
+    rig.settings.IncFilename = c.incFilename;
+    ASSERT_TRUE(rig.engine.StartRecording(reelsp2::Recording, rig.settings));
+    ASSERT_EQ(rig.host.messages.size(), 1u);
+    EXPECT_EQ(rig.host.messages[0], "A recording cut off before its end is finished as " +
+                                        folder.File(c.finished) + " (3 frames).");
+    rig.Frame();
+    rig.engine.StopRecording();
+    EXPECT_EQ(capturetest::ReadAviFrames(folder.File(c.finished)).chunks.size(), 3u);
+    EXPECT_EQ(capturetest::ReadAviFrames(folder.File(c.next)).chunks.size(), 1u);
+    EXPECT_EQ(SizeOf(CaptureEngine::PartialFileName(file)), -1);
+    EXPECT_EQ(SizeOf(reelsp2::ReserveFileName(file)), -1);
+    const std::string probe = avitest::ProbeVideo(folder.File(c.finished));
+    if (!probe.empty()) {
+      EXPECT_NE(probe.find("nb_read_frames=3"), std::string::npos) << probe;
+    }
+  }
 }
 
 TEST(WriteVideoFrame, AFullDiskStopsTheRecordingAndLeavesAPlayableFile) {

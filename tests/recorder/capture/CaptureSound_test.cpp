@@ -134,20 +134,25 @@ TEST(CaptureSound, SoundThatCannotStartIsReportedAndTheRecordingGoesOnWithoutAnA
 }
 
 // Sound and picture of a recording that runs on the real clocks: 16384-byte blocks of 4096 frames
-// (0.186 s) at 22050 Hz stereo, 10 frames a second.
-TEST(CaptureSound, SoundLastsAsLongAsTheRecordingAndKeepsWithThePicture) {
+// (0.186 s) at 22050 Hz stereo, 10 frames a second. Sound from a device whose clock runs fast or
+// slow still lasts as long as the picture, within a frame.
+TEST(CaptureSound, SoundLastsAsLongAsThePictureWithinAFrame) {
   struct Case {
     const char* name;
     int recordMs, pauseMs;
+    double speed;  // of the device's clock against the real one
   };
-  const Case cases[] = {{"straight through", 1500, 0}, {"with a pause", 700, 500}};
+  const Case cases[] = {{"straight through", 1500, 0, 1.0},
+                        {"with a pause", 700, 500, 1.0},
+                        {"a device three times too fast", 1000, 0, 3.0},
+                        {"a device at half speed", 1000, 0, 0.5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SoundRig rig(1.0);
+    SoundRig rig(c.speed);
     rig.settings.FPS = 10;
     rig.settings.FPSPlay = 10;
     rig.settings.RecordCursor = 0;
-    const double block = 4096.0 / 22050;
+    const double block = 4096.0 / 22050, frame = 0.1;
     const auto t0 = std::chrono::steady_clock::now();
     ASSERT_TRUE(rig.engine.StartRecording(reelsp2::Recording, rig.settings));
     ASSERT_TRUE(rig.engine.HasSound());
@@ -169,10 +174,27 @@ TEST(CaptureSound, SoundLastsAsLongAsTheRecordingAndKeepsWithThePicture) {
 
     const double sound = double(rig.AudioFrames()) / 22050;
     const double picture = double(rig.VideoChunks()) / rig.settings.FPSPlay;
-    EXPECT_EQ(rig.AudioFrames(), rig.timed->FramesMade());
-    EXPECT_NEAR(sound, recorded, block) << "picture " << picture;
-    EXPECT_NEAR(sound, picture, block) << "recorded " << recorded;
+    EXPECT_NEAR(sound, picture, frame) << "recorded " << recorded;
+    EXPECT_NEAR(sound, recorded, block + frame) << "picture " << picture;
   }
+}
+
+TEST(CaptureSound, SoundFromADeviceWithoutTimingLastsAsLongAsThePicture) {
+  // The tone device is a file over ALSA's null plugin: it has sound ready at every moment.
+  SoundRig rig;
+  if (!rig.tone.Problem().empty()) GTEST_SKIP() << rig.tone.Problem();
+  rig.settings.FPS = 10;
+  rig.settings.FPSPlay = 10;
+  rig.settings.RecordCursor = 0;
+  ASSERT_TRUE(rig.engine.StartRecording(reelsp2::Recording, rig.settings));
+  if (!rig.engine.HasSound()) GTEST_SKIP() << "this ALSA has no file plugin";
+  rig.Run(std::chrono::milliseconds(800));
+  rig.engine.StopRecording();
+  ASSERT_EQ(rig.host.messages, std::vector<std::string>{});
+  const double sound = double(rig.AudioFrames()) / 22050;
+  const double picture = double(rig.VideoChunks()) / rig.settings.FPSPlay;
+  EXPECT_GT(picture, 0.3);
+  EXPECT_NEAR(sound, picture, 0.1);
 }
 
 TEST(CaptureSound, AFailedSoundWriteStopsTheRecordingWithItsMessageOnce) {
@@ -185,6 +207,10 @@ TEST(CaptureSound, AFailedSoundWriteStopsTheRecordingWithItsMessageOnce) {
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
     SoundRig rig(50.0);
     rig.settings.AVIFileName = file;
+    // Sound goes no further than the picture: frames fast and played slowly make a long one.
+    rig.settings.FPS = 100;
+    rig.settings.FPSPlay = 1;
+    rig.settings.RecordCursor = 0;
     if (!rig.engine.StartRecording(reelsp2::Recording, rig.settings)) return 11;
     rig.Run(std::chrono::seconds(5));
     if (rig.engine.RecordState() != reelsp2::Stopped) return 12;

@@ -15,14 +15,26 @@ class TestHost : public reelsp2::ICaptureHost {
   void PostEngineMessage(const reelsp2::EngineMessage& message) override;
   void WriteRecordStatus(int32_t state) override { statuses.push_back(state); }
   std::string LoadResString(int id) override;
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void ShowMessage(const std::string& text) override {
+    messages.push_back(text);
+    events.push_back("message");
+  }
   void ShowStatus(const std::string& text) override { statusLines.push_back(text); }
-  void ShowFrameRateReport() override { ++frameRateReports; }
-  void ShowRecordResult(int32_t written, int32_t dropped) override { results.push_back({written, dropped}); }
+  void ShowFrameRateReport() override {
+    ++frameRateReports;
+    events.push_back("frame-rate report");
+  }
+  void ShowRecordResult(int32_t written, int32_t dropped) override {
+    results.push_back({written, dropped});
+    events.push_back("result");
+  }
   void ShowFrameWindow(const screen::Rect& area, bool) override { frameWindow = area; }
   void MoveFrameWindow(int32_t x, int32_t y) override { frameWindowMoves.push_back({x, y}); }
   void HideFrameWindow() override { frameWindowHidden = true; }
-  void RecordingStopped() override { ++stops; }
+  void RecordingStopped() override {
+    ++stops;
+    events.push_back("stopped");
+  }
 
   // The messages posted so far, taken out.
   std::vector<reelsp2::EngineMessage> Take();
@@ -38,6 +50,8 @@ class TestHost : public reelsp2::ICaptureHost {
   std::vector<std::pair<int32_t, int32_t>> frameWindowMoves;
   bool frameWindowHidden = false;
   int stops = 0;
+  // What the user was shown and when the window went idle, in order.
+  std::vector<std::string> events;
 
  private:
   std::mutex m_lock;

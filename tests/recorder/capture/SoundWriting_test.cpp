@@ -65,19 +65,41 @@ TEST(SoundWriting, AClickInsideOneBlockIsHeardDownNowAndUpFromTheNextBlock) {
   track.NoteMouseClick(MouseClick::Up);
   track.NoteMouseClick(MouseClick::Other);
   std::vector<uint8_t> first = Values16({1, 1, 1, 1});
-  track.WriteAudioBlock(first);
+  track.TakeBlock(first);
   EXPECT_EQ(Value16(first, 0), 101);
   EXPECT_EQ(Value16(first, 1), 201);
   EXPECT_EQ(Value16(first, 2), 1);  // the up sound waits
   EXPECT_EQ(track.UpSound().position, 0);
 
   std::vector<uint8_t> second = Values16({0, 0, 0, 0});
-  track.WriteAudioBlock(second);
+  track.TakeBlock(second);
+  EXPECT_EQ(writer.GetAudioOutput()->GetStreamInfo().dwLength, 0u) << "kept until the picture reaches it";
+  track.WriteUpTo(8);
   EXPECT_EQ(Value16(second, 0), -7);
   EXPECT_EQ(Value16(second, 2), -9);
   EXPECT_EQ(Value16(second, 3), 0);
   EXPECT_EQ(track.UpSound().position, -1);
   EXPECT_EQ(writer.GetAudioOutput()->GetStreamInfo().dwLength, 8u);
+}
+
+TEST(SoundWriting, TheEndMakesTheSoundAsLongAsThePicture) {
+  struct Case {
+    const char* name;
+    int32_t recordedFrames, pictureFrames;
+  };
+  for (const Case& c : {Case{"more sound than picture", 3000, 2205}, Case{"less", 1000, 2205}, Case{"none", 0, 2205}}) {
+    avitest::MemoryFile file;
+    AVIOutputFile writer;
+    SoundTrack track(Format(1, 22050, 16), 0, "");
+    track.Setup(writer);
+    ASSERT_TRUE(writer.Init(&file));
+    std::vector<uint8_t> block(size_t(c.recordedFrames) * 2, 7);
+    track.TakeBlock(block);
+    track.Finish(c.pictureFrames);
+    EXPECT_EQ(writer.GetAudioOutput()->GetStreamInfo().dwLength, uint32_t(c.pictureFrames)) << c.name;
+    const std::string kept = file.bytes.substr(file.bytes.find("00wb") + 8, 2);
+    EXPECT_EQ(kept, c.recordedFrames > 0 ? std::string("\x07\x07") : std::string(2, '\0')) << c.name;
+  }
 }
 
 TEST(SoundWriting, FormatAndStreamHeaderOfTheRecording) {
@@ -119,7 +141,8 @@ TEST(SoundWriting, ASingleFrameWhilePausedGetsItsShareOfSilence) {
     SoundTrack track(Format(2, 22050, bits), 0, "");
     track.Setup(writer);
     ASSERT_TRUE(writer.Init(&file));
-    track.WriteSilence(10.0);
+    track.AddSilence(10.0);
+    track.WriteUpTo(2205);
     EXPECT_EQ(writer.GetAudioOutput()->GetStreamInfo().dwLength, 2205u);
     const uint32_t bytes = 2205u * 2 * uint32_t(bits / 8);
     const size_t chunk = file.bytes.find("00wb");
@@ -239,11 +262,12 @@ TEST(SoundWriting, ARecordedToneReachesTheFileAsPcm) {
     for (int tries = 0; tries < 200 && blocks < 4; ++tries) {
       input.Wait(50);
       for (auto& block : input.ReadBlocks()) {
-        track.WriteAudioBlock(block);
+        track.TakeBlock(block);
         ++blocks;
       }
     }
     ASSERT_GE(blocks, 4);
+    track.Finish(int64_t(blocks) * 4096);
     writer.Finalize();
   }
   const auto probe = testkit::Run({"ffprobe", "-v", "error", "-show_entries", "stream=codec_name,sample_rate,channels",

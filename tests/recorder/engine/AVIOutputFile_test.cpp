@@ -301,4 +301,29 @@ TEST_F(AVIOutputFileTest, DataBeyondTheRiffLimitGoesIntoAvixPartsWithOpenDmlInde
   }
 }
 
+TEST(AVIStreamHeader, ReadsBackTheBytesItWrites) {
+  reelsp2::AVIStreamHeader h;
+  // Each field its own pattern, so that a shifted field shows.
+  h.fccType = 0x11121314;
+  h.fccHandler = 0x21222324;
+  h.dwFlags = 0x31323334;
+  h.wPriority = 0x4142;
+  h.wLanguage = 0x5152;
+  h.dwInitialFrames = 0x61626364;
+  h.dwScale = 0x71727374;
+  h.dwRate = 0x81828384;
+  h.dwStart = 0x91929394;
+  h.dwLength = 0xA1A2A3A4;
+  h.dwSuggestedBufferSize = 0xB1B2B3B4;
+  h.dwQuality = 0xC1C2C3C4;
+  h.dwSampleSize = 0xD1D2D3D4;
+  h.rcFrameLeft = -2;
+  h.rcFrameTop = 0x0E0F;
+  h.rcFrameRight = 0x1F10;
+  h.rcFrameBottom = -32768;
+  const std::string bytes = h.Bytes();
+  ASSERT_EQ(bytes.size(), reelsp2::AVIStreamHeader::kSize);
+  EXPECT_EQ(reelsp2::AVIStreamHeader::Read(reinterpret_cast<const unsigned char*>(bytes.data())).Bytes(), bytes);
+}
+
 }  // namespace

@@ -99,7 +99,7 @@ write("two_wb/w2_con.npt", [
     "TIME CON  TMSTRT   TMEND    YEAR",
     "           1.0,",
     "           366.0",
-    "    2004",
+    "            2004",
     "",
     "BRANCH G      US      DS     UHS     DHS",
     "BR1            2       5       0       0",
@@ -125,3 +125,18 @@ write("two_wb/bth_wb1.npt", bathymetry(
 write("two_wb/bth_wb2.npt", bathymetry(
     "Second waterbody", 7, 15, 12, lambda i: 500 + i, lambda i: 1210 + i / 10, lambda i: i / 10,
     lambda k: k + 0.5, width))
+
+# The initial-condition cards as the model's own control files lay them out: a label in columns 1
+# to 8 ("WB 1", a constituent's name) before the values, one constituent a line. Constituent n holds
+# 17.0 + n / 4 (TDS 17.25), so a label read as a value shifts every number after it.
+names = ["TDS", "TRACER", "AGE", "COL1", "COL2", "ISS1", "ISS2", "ISS3", "PO4", "NH4", "NOx", "DSi",
+         "PSi", "TFe", "LDOM", "RDOM", "LPOM", "RPOM", "CBOD1", "CBOD2", "CBOD3", "CBOD1-P"]
+os.makedirs("labelled_ic", exist_ok=True)
+write("labelled_ic/w2_con.npt", [
+    "W2 model with labelled initial conditions",
+    "",
+    "INIT CND     T2I    ICEI  WTYPEC   GRIDC",
+    "WB 1        -1.0       0   FRESH    RECT",
+    "",
+    "CST ICON   C2IWB   C2IWB   C2IWB   C2IWB   C2IWB   C2IWB   C2IWB   C2IWB   C2IWB",
+] + ["%-8s%8.4f" % (name, 17.0 + (n + 1) / 4) for n, name in enumerate(names)] + [""])

@@ -26,3 +26,30 @@ import zipfile
 with zipfile.ZipFile("absolute.zip", "w") as z:
     z.writestr(zipfile.ZipInfo("/tmp/absolute.txt", (2020, 1, 1, 0, 0, 0)), "escaped\n")
 PY
+
+
+# Two entries of one name in different folders; an entry whose stated size is patched, in its
+# local header and the central directory, below what it inflates to (understated.zip); and 300
+# entries each stating 4 GiB, 1.2 TB in all, far beyond any free space (overstated.zip).
+python3 - <<'PY'
+import struct, zipfile
+when = (2020, 1, 1, 0, 0, 0)
+with zipfile.ZipFile("twonames.zip", "w") as z:
+    z.writestr(zipfile.ZipInfo("a/station.txt", when), "first\n")
+    z.writestr(zipfile.ZipInfo("b/station.txt", when), "second\n")
+def stating(name, entries, size):
+    with zipfile.ZipFile(name, "w") as z:
+        for k in range(entries):
+            info = zipfile.ZipInfo("station%d.txt" % k if entries > 1 else "station.txt", when)
+            info.compress_type = zipfile.ZIP_DEFLATED
+            z.writestr(info, "x" * 100000)
+    data = bytearray(open(name, "rb").read())
+    for signature, at in ((b"PK\x03\x04", 22), (b"PK\x01\x02", 24)):
+        start = 0
+        while (start := data.find(signature, start)) >= 0:
+            struct.pack_into("<I", data, start + at, size)
+            start += 4
+    open(name, "wb").write(bytes(data))
+stating("understated.zip", 1, 100)
+stating("overstated.zip", 300, 0xFFFFFFF0)
+PY

@@ -1,4 +1,4 @@
-#include "postprocessor/app/AnimationTimer.h"
+#include "postprocessor/windows/AnimationTimer.h"
 
 #include "platform/base/Prompt.h"
 #include "platform/forms/ScopedFlag.h"
@@ -46,12 +46,13 @@ void AnimationTick(const std::function<PlotWindowTarget&(int)>& plotWindow, cons
   // Busy through the frame too: a tick arriving while the windows are composed for the frame
   // would otherwise step them again before this step is recorded.
   forms::ScopedFlag busy(plotCommand.animationTickBusy);
+  bool stepped = false;
   for (int w = 1; w <= kPlotWindows; ++w) {
     MakeCurrent(plotWindow, w);
     const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
     if (s.windowType != kAnimation) continue;
     try {
-      DrawAnimationFrame();
+      stepped = DrawAnimationFrame() == FrameOutcome::Drawn || stepped;
     } catch (const PlotDrawError& e) {
       StopAnimation();
       base::MsgBox("Error reading file " + e.file() + "\r" + e.what(), base::MsgButtons::OK, base::MsgIcon::Exclamation);
@@ -63,7 +64,8 @@ void AnimationTick(const std::function<PlotWindowTarget&(int)>& plotWindow, cons
     MakeCurrent(plotWindow, w);
     plotDevices.currentPlotForm->Refresh();
   }
-  RecordAnimationFrame(letEventsRun);
+  // The tick that ends the run shows the last step again: its frame would be a copy.
+  if (stepped || startup.animationRunning == 1) RecordAnimationFrame(letEventsRun);
 }
 
 }  // namespace vesk

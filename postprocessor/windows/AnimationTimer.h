@@ -3,7 +3,7 @@
 // its overlays, all six windows shown, and one frame for a running AVI recording.
 #include <functional>
 
-#include "postprocessor/driver/PlotWindowTarget.h"
+#include "postprocessor/render/PlotWindowTarget.h"
 
 namespace vesk {
 

@@ -1,4 +1,4 @@
-#include "postprocessor/app/AnimationTimer.h"
+#include "postprocessor/windows/AnimationTimer.h"
 
 #include <gtest/gtest.h>
 

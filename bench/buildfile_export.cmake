@@ -1,0 +1,2 @@
+add_executable(bench_buildfile_export ${CMAKE_CURRENT_SOURCE_DIR}/buildfile_export.cpp)
+target_link_libraries(bench_buildfile_export PRIVATE tez_buildfile platform_system)

@@ -1,0 +1,2 @@
+add_executable(bench_buildic ${CMAKE_CURRENT_SOURCE_DIR}/buildic.cpp)
+target_link_libraries(bench_buildic PRIVATE tez_buildic platform_spreadsheet platform_system)

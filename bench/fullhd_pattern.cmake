@@ -1,0 +1,4 @@
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(BENCH_PATTERN_XCB REQUIRED IMPORTED_TARGET xcb)
+add_executable(bench_fullhd_pattern ${CMAKE_CURRENT_SOURCE_DIR}/fullhd_pattern.cpp)
+target_link_libraries(bench_fullhd_pattern PRIVATE PkgConfig::BENCH_PATTERN_XCB)

@@ -1,0 +1,11 @@
+#pragma once
+// The field-data sets of Autoprofile, kept between its uses until the next build.
+#include "postprocessor/state/state_reset.h"
+#include "postprocessor/tools/FieldDataSets.h"
+
+namespace vesk {
+
+inline FieldDataSetTable autoprofile;
+inline const StateReset autoprofileReset{autoprofile};
+
+}  // namespace vesk

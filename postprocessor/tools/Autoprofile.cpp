@@ -1,0 +1,195 @@
+#include "postprocessor/tools/Autoprofile.h"
+
+#include <algorithm>
+
+#include "platform/base/Prompt.h"
+#include "postprocessor/app/ProgramForms.h"
+#include "postprocessor/editor/PortfolioWindow.h"
+#include "postprocessor/state.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr int kTemplateSlot = 1;
+
+void Warn(const std::string& text) { base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::Exclamation); }
+
+// The first window that holds a set but has no constituent chosen; 0 when every one has one.
+int WindowWithoutConstituent(const SetItemChoices& choices) {
+  for (int i = 1; i <= autoprofile.fieldDataSetCount; ++i) {
+    const int w = autoprofile.fieldDataSets[static_cast<size_t>(i)].window;
+    if (w >= 1 && w <= kPlotWindows && choices.constituentPosition[static_cast<size_t>(w)] < 0) return w;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void ReadFieldDataSets(const std::vector<std::string>& files, const SetOrder& order) {
+  autoprofile.fieldDataSetCount = 0;
+  PortfolioItem& reader = portfolio.item[kEditSlot];
+  const auto matching = MatchingFor(runs.runHeader[kTemplateSlot], static_cast<int>(reader.itemBranch));
+  if (!matching) {
+    Warn(matching.error().message);
+    return;
+  }
+  FieldDataSetBuilder builder(autoprofile, matching.value());
+  for (size_t f = 0; f < files.size(); ++f) {
+    reader.itemFieldDataFile = files[f];
+    reader.itemPlotFieldData = 1;
+    reader.itemFieldSymbolSize = 3;
+    ReadFieldDataFile(kEditSlot);
+    if (reader.itemPlotFieldData == 0) continue;
+    if (const auto added = builder.AddFile(static_cast<int16_t>(f + 1), fieldObservations); !added) {
+      Warn(added.error().message);
+      break;
+    }
+  }
+  SortFieldDataSets(autoprofile, order);
+}
+
+void ResetPortfolioForSets() {
+  for (int w = 1; w <= kPlotWindows; ++w) {
+    PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
+    s.dateOption = 1;
+    s.outletOption = 0;
+    s.tribOption = 0;
+    s.colorType = 0;
+    s.hydrographFlag = 0;
+    s.arrowOption = 0;
+    s.gridFlag = 0;
+    s.windowType = 0;
+  }
+  portfolio.itemCount = 0;
+  portfolio.portfolioPath.clear();
+  portfolio.portfolioChanged = 0;
+  Forms().frmadd.SetCaption("New Portfolio");
+  programFlags.reloadData = 1;
+}
+
+void AddProfileItemForSet(int i, const SetItemChoices& choices, const ExpressCommand* express) {
+  const FieldDataSet& set = autoprofile.fieldDataSets[static_cast<size_t>(i)];
+  const int w = set.window;
+  const size_t sw = static_cast<size_t>(w);
+  portfolio.portfolioChanged = 1;
+  const int n = ++portfolio.itemCount;
+  const size_t sn = static_cast<size_t>(n);
+  CopyPortfolioItem(kTemplateSlot, n);
+  PortfolioItem& item = portfolio.item[sn];
+  const PortfolioItem& model = portfolio.item[kTemplateSlot];
+  const int p = choices.constituentPosition[sw];
+  item.itemConstituent = ConstituentListCode(p + 1);
+  item.itemConstituentPosition = static_cast<int16_t>(p + 1);
+  PlotWindowSettings& s = portfolio.window[sw];
+  s.windowType = kProfile;
+  if (express != nullptr) {
+    s.multiplotFlag = *express == ExpressCommand::Overlaid ? 0 : 1;
+    s.multidayFlag = 0;
+    s.defaultProfileTitle.Fill(1);
+  }
+  item.itemRunName = model.itemRunName;
+  item.itemWindow = static_cast<int16_t>(w);
+  item.itemPlotType = kProfile;
+  item.itemFolder = model.itemFolder;
+  const RunHeader& run = runs.runHeader[kTemplateSlot];
+  item.itemPlotOptions[1] = run.segmentBoundaryDistance[static_cast<size_t>(set.segment)];
+  item.itemPlotOptions[2] = set.time;
+  const size_t b = static_cast<size_t>(std::clamp(static_cast<int>(model.itemBranch), 1, kMaxBranches));
+  item.itemPlotOptions[3] = set.segment - run.branchUpstreamSegment[b] + 1;
+  editorState.currentItemIndex = n;
+  item.itemUseDefaultColor = 1;
+  item.itemUseDefaultLocationText = 1;
+  item.itemUseDefaultDepthText = 1;
+  item.itemShowTimeInLegend = 1;
+  item.itemPlotFieldData = 1;
+  item.itemFieldSymbolSize = 3;
+  item.itemFieldDataFile = set.file >= 1 && static_cast<size_t>(set.file) <= choices.files.size()
+                               ? choices.files[static_cast<size_t>(set.file - 1)]
+                               : std::string();
+  item.itemFieldDataSymbol = 1;
+  s.dateOption = 1;
+  s.outletOption = 0;
+  s.tribOption = 0;
+  s.hydrographFlag = 0;
+  s.colorType = 0;
+  int firstInWindow = 0;
+  for (int v = 1; v <= kPlotWindows; ++v) {
+    int count = 0;
+    for (int k = 1; k <= n; ++k) {
+      if (portfolio.item[static_cast<size_t>(k)].itemWindow != v) continue;
+      if (++count == 1 && v == w) firstInWindow = k;
+    }
+    PlotWindowSettings& shared = portfolio.window[static_cast<size_t>(v)];
+    shared.windowShared = shared.windowType > 1 && count > 1 ? -1 : 0;
+  }
+  if (firstInWindow == n) {
+    s.xScaleDefault = s.yScaleDefault = s.savedXScaleDefault = s.savedYScaleDefault = 1;
+    s.xTitleDefault = s.yTitleDefault = s.plotTitleDefault = s.colorLegendDefault = 1;
+    s.showLegend = 1;
+    s.horizontalSmoothing = 1;
+    s.verticalSmoothing = 1;
+    s.useDefaultBands = 1;
+    s.hydrographFlag = 0;
+    s.dateOption = 1;
+    s.outletOption = 0;
+    s.tribOption = 0;
+    s.colorType = 0;
+    s.hgXScaleDefault = s.hgYScaleDefault = 1;
+    s.colorOption = 0;
+  }
+  CopyPortfolioItem(n, kEditSlot);
+}
+
+void ExpressAutoprofile(ExpressCommand command) {
+  frmauto1& workspace = Forms().frmauto1;
+  workspace.PrepareHidden();
+  getfile& chooser = Forms().getfile;
+  const std::string& runFolder = portfolio.item[kTemplateSlot].itemFolder;
+  chooser.Prepare("Get Field Data File", "*", !runFolder.empty() ? runFolder : programSettings.dataFolder);
+  chooser.FillFileList();
+  chooser.lblfiles.SetCaption("Files");
+  chooser.ShowModal();
+  chooser.lblfiles.SetCaption("");
+  if (fileDialog.fileDialogResult.empty()) return;
+  workspace.lstfiles.AddItem(fileDialog.fileDialogResult);
+  const bool byTime = command == ExpressCommand::StationsPerDate;
+  if (byTime) workspace.BuildFieldDataSetsByTime();
+  else workspace.BuildFieldDataSets();
+  if (autoprofile.fieldDataSetCount == 0) return;
+  static constexpr int kOverlaidLimits[] = {4, 6, 8, 10};
+  static constexpr int kSeparatedLimits[] = {15};
+  const bool placed = command == ExpressCommand::Overlaid
+                          ? AssignExpressWindows(autoprofile, SetKey::Segment, kOverlaidLimits)
+                          : AssignExpressWindows(autoprofile, byTime ? SetKey::Time : SetKey::Segment, kSeparatedLimits);
+  if (!placed) Warn("Warning: There were more field data sets than could be automatically assigned to windows");
+  workspace.ShowFieldDataSets();
+  CreatePortfolioFromSets(workspace.Choices(), &command);
+}
+
+bool CreatePortfolioFromSets(const SetItemChoices& choices, const ExpressCommand* express) {
+  if (const int w = WindowWithoutConstituent(choices); w != 0) {
+    Warn("Window " + std::to_string(w) + " has no constituent chosen: choose one for its items.");
+    return false;
+  }
+  if (!Forms().frmadd.AskToSaveChanges()) return false;
+  ResetPortfolioForSets();
+  const bool separated = express != nullptr && *express != ExpressCommand::Overlaid;
+  if (separated) {
+    for (int w = 1; w <= kPlotWindows; ++w) {
+      PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
+      s.legendDateFlag = 0;
+      s.secondProfileFlag = 0;
+      s.secondModelFile.clear();
+    }
+  }
+  for (int i = 1; i <= autoprofile.fieldDataSetCount; ++i) {
+    if (autoprofile.fieldDataSets[static_cast<size_t>(i)].window == 0) continue;
+    if (separated && portfolio.itemCount >= kMaxItems) break;
+    AddProfileItemForSet(i, choices, express);
+  }
+  Forms().frmadd.RefreshItemList();
+  return true;
+}
+
+}  // namespace vesk

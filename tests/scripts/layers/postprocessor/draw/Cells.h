@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/graphics/Surface.h"
+#include "postprocessor/runfiles/Record.h"

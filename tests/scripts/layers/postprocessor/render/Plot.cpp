@@ -1,0 +1,3 @@
+#include "postprocessor/draw/Cells.h"
+#include "Plot.h"
+#include <QString>
