@@ -40,13 +40,6 @@ std::string Join(const std::vector<RawLine>& lines) {
   return bytes;
 }
 
-// Blanks around it and one trailing separator dropped.
-std::string TidyFolder(const std::string& folder) {
-  std::string tidy = base::Trim(folder);
-  if (!tidy.empty() && (tidy.back() == '/' || tidy.back() == '\\')) tidy.pop_back();
-  return tidy;
-}
-
 bool IsBlank(const std::string& line) { return base::Trim(line).empty(); }
 
 RunError FileFailure(const base::Error<base::FileError>& error) {
@@ -180,6 +173,12 @@ base::Status<RunError> WriteModifiedFile(const std::string& source, const std::s
     return Failure(FileFailure(written.error()), ErrorText(FileFailure(written.error())));
   }
   return {};
+}
+
+std::string TidyFolder(const std::string& folder) {
+  std::string tidy = base::Trim(folder);
+  if (!tidy.empty() && (tidy.back() == '/' || tidy.back() == '\\')) tidy.pop_back();
+  return tidy;
 }
 
 std::string RunNameOfFolder(const std::string& folder) { return base::ToLower(FileOnly(TidyFolder(folder))); }

@@ -47,6 +47,9 @@ std::string RewritePortfolio(const std::string& bytes, const std::string& baseFo
 // label and names the new run. Error 62 when no line follows the label, 5 when there is no label.
 base::Result<std::string, RunError> RewriteVeskRunName(const std::string& bytes, const std::string& newRunName);
 
+// A folder as typed, as the steps take it: blanks around it and one trailing separator dropped.
+std::string TidyFolder(const std::string& folder);
+
 // The run's name after its folder: the last part of the path, lower-cased.
 std::string RunNameOfFolder(const std::string& folder);
 

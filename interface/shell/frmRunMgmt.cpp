@@ -18,13 +18,6 @@ namespace {
 constexpr uint32_t kRed = 0x0000FF;
 const forms::FontSpec kCardFont{"Courier New", 8.25, false};
 
-// The folder text as the steps take it: blanks around it and one trailing separator dropped.
-std::string FolderText(const std::string& text) {
-  std::string folder = base::Trim(text);
-  if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-  return folder;
-}
-
 }  // namespace
 
 frmRunMgmt::frmRunMgmt(ProgramSettings& s) : m_settings(s) {
@@ -170,8 +163,8 @@ void frmRunMgmt::lstHeaders_Click() {
 }
 
 void frmRunMgmt::txtOutputFolder_Change() {
-  const std::string output = base::ToLower(FolderText(txtOutputFolder->Text()));
-  if (output == base::ToLower(FolderText(txtBaseFolder->Text()))) {
+  const std::string output = base::ToLower(TidyFolder(txtOutputFolder->Text()));
+  if (output == base::ToLower(TidyFolder(txtBaseFolder->Text()))) {
     ShowWarning("Output Folder cannot be same as Base Folder." + msgBreak + "Change the Output Folder now.");
   }
 }
@@ -182,7 +175,7 @@ void frmRunMgmt::cmdEdit_Click() {
 }
 
 void frmRunMgmt::cmdChange_Click() {
-  const std::string output = FolderText(txtOutputFolder->Text());
+  const std::string output = TidyFolder(txtOutputFolder->Text());
   if (base::FolderExists(output)) {
     if (base::MsgBox("Specified output folder already exists!  Continue?", base::MsgButtons::YesNo,
                      base::MsgIcon::Question, kProgramTitle) != base::MsgResult::Yes) {
@@ -196,7 +189,7 @@ void frmRunMgmt::cmdChange_Click() {
       return;
     }
   }
-  const std::string source = base::JoinPath(FolderText(txtBaseFolder->Text()), lstFiles->List(lstFiles->ListIndex()));
+  const std::string source = base::JoinPath(TidyFolder(txtBaseFolder->Text()), lstFiles->List(lstFiles->ListIndex()));
   const std::string target = base::JoinPath(output, base::Trim(txtOutputFile->Text()));
   base::Status<RunError> written =
       WriteModifiedFile(source, target, lstHeaders->List(lstHeaders->ListIndex()), txtLines2Change->Text());
@@ -218,7 +211,7 @@ void frmRunMgmt::cmdCreateRunFolder_Click() {
     ShowWarning(added.error().message);
     return;
   }
-  MakeCurrentFolder(FolderText(txtOutputFolder->Text()));
+  MakeCurrentFolder(TidyFolder(txtOutputFolder->Text()));
 }
 
 }  // namespace tez
