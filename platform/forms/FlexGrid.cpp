@@ -88,9 +88,10 @@ class GridView : public QTableView {
   // After a change of rows, columns, widths or the fixed counts: widths in pixels.
   void Layout(const std::vector<int>& widths, int fixedRows, int fixedCols) {
     for (QTableView* view : {static_cast<QTableView*>(this), m_frozen}) view->horizontalHeader()->setVisible(fixedRows > 0);
-    // Rows as high as a line of the grid's font and a little, as the grids of the forms have them.
-    verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
+    // Rows as high as a line of the grid's font and a little room, as the grids were designed with.
+    const int rowHeight = fontMetrics().height() + 2;
+    verticalHeader()->setMinimumSectionSize(rowHeight);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
     int fixedWidth = 0;
     for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
       const bool fixed = c < fixedCols;
@@ -102,7 +103,8 @@ class GridView : public QTableView {
     }
     verticalHeader()->setVisible(fixedWidth > 0);
     verticalHeader()->setFixedWidth(fixedWidth);
-    m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    m_frozen->verticalHeader()->setMinimumSectionSize(rowHeight);
+    m_frozen->verticalHeader()->setDefaultSectionSize(rowHeight);
     m_frozen->setVisible(fixedWidth > 0);
     m_fixedWidth = fixedWidth;
     PlaceFrozen();
@@ -162,6 +164,8 @@ void FlexGrid::Reshaped() {
   for (double width : m_colWidths) widths.push_back(Parent().ToPixelsX(width));
   m_impl->view->Layout(widths, m_fixedRows, m_fixedCols);
 }
+
+void FlexGrid::SizeOrFontChanged() { Reshaped(); }
 
 void FlexGrid::CellChanged(int row, int col) {
   if (m_redraw) m_impl->model->CellChanged(row, col);

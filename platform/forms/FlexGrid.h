@@ -63,6 +63,9 @@ class FlexGrid : public Control {
 
   struct Impl;
 
+ protected:
+  void SizeOrFontChanged() override;
+
  private:
   struct Cell {
     std::string text;

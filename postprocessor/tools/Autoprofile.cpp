@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "platform/base/Prompt.h"
-#include "postprocessor/app/ProgramForms.h"
-#include "postprocessor/editor/PortfolioWindow.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
@@ -15,7 +13,8 @@ constexpr int kTemplateSlot = 1;
 
 void Warn(const std::string& text) { base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::Exclamation); }
 
-// The first window that holds a set but has no constituent chosen; 0 when every one has one.
+}  // namespace
+
 int WindowWithoutConstituent(const SetItemChoices& choices) {
   for (int i = 1; i <= autoprofile.fieldDataSetCount; ++i) {
     const int w = autoprofile.fieldDataSets[static_cast<size_t>(i)].window;
@@ -23,8 +22,6 @@ int WindowWithoutConstituent(const SetItemChoices& choices) {
   }
   return 0;
 }
-
-}  // namespace
 
 void ReadFieldDataSets(const std::vector<std::string>& files, const SetOrder& order) {
   autoprofile.fieldDataSetCount = 0;
@@ -64,8 +61,16 @@ void ResetPortfolioForSets() {
   portfolio.itemCount = 0;
   portfolio.portfolioPath.clear();
   portfolio.portfolioChanged = 0;
-  Forms().frmadd.SetCaption("New Portfolio");
   programFlags.reloadData = 1;
+}
+
+void ResetSeparatedWindows() {
+  for (int w = 1; w <= kPlotWindows; ++w) {
+    PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
+    s.legendDateFlag = 0;
+    s.secondProfileFlag = 0;
+    s.secondModelFile.clear();
+  }
 }
 
 void AddProfileItemForSet(int i, const SetItemChoices& choices, const ExpressCommand* express) {
@@ -79,7 +84,8 @@ void AddProfileItemForSet(int i, const SetItemChoices& choices, const ExpressCom
   PortfolioItem& item = portfolio.item[sn];
   const PortfolioItem& model = portfolio.item[kTemplateSlot];
   const int p = choices.constituentPosition[sw];
-  item.itemConstituent = ConstituentListCode(p + 1);
+  const auto& codes = constituentList.constituentListCodes;
+  item.itemConstituent = codes.InRange(p + 1) && p >= 0 ? codes[static_cast<size_t>(p + 1)] : int16_t{0};
   item.itemConstituentPosition = static_cast<int16_t>(p + 1);
   PlotWindowSettings& s = portfolio.window[sw];
   s.windowType = kProfile;
@@ -139,57 +145,6 @@ void AddProfileItemForSet(int i, const SetItemChoices& choices, const ExpressCom
     s.colorOption = 0;
   }
   CopyPortfolioItem(n, kEditSlot);
-}
-
-void ExpressAutoprofile(ExpressCommand command) {
-  frmauto1& workspace = Forms().frmauto1;
-  workspace.PrepareHidden();
-  getfile& chooser = Forms().getfile;
-  const std::string& runFolder = portfolio.item[kTemplateSlot].itemFolder;
-  chooser.Prepare("Get Field Data File", "*", !runFolder.empty() ? runFolder : programSettings.dataFolder);
-  chooser.FillFileList();
-  chooser.lblfiles.SetCaption("Files");
-  chooser.ShowModal();
-  chooser.lblfiles.SetCaption("");
-  if (fileDialog.fileDialogResult.empty()) return;
-  workspace.lstfiles.AddItem(fileDialog.fileDialogResult);
-  const bool byTime = command == ExpressCommand::StationsPerDate;
-  if (byTime) workspace.BuildFieldDataSetsByTime();
-  else workspace.BuildFieldDataSets();
-  if (autoprofile.fieldDataSetCount == 0) return;
-  static constexpr int kOverlaidLimits[] = {4, 6, 8, 10};
-  static constexpr int kSeparatedLimits[] = {15};
-  const bool placed = command == ExpressCommand::Overlaid
-                          ? AssignExpressWindows(autoprofile, SetKey::Segment, kOverlaidLimits)
-                          : AssignExpressWindows(autoprofile, byTime ? SetKey::Time : SetKey::Segment, kSeparatedLimits);
-  if (!placed) Warn("Warning: There were more field data sets than could be automatically assigned to windows");
-  workspace.ShowFieldDataSets();
-  CreatePortfolioFromSets(workspace.Choices(), &command);
-}
-
-bool CreatePortfolioFromSets(const SetItemChoices& choices, const ExpressCommand* express) {
-  if (const int w = WindowWithoutConstituent(choices); w != 0) {
-    Warn("Window " + std::to_string(w) + " has no constituent chosen: choose one for its items.");
-    return false;
-  }
-  if (!Forms().frmadd.AskToSaveChanges()) return false;
-  ResetPortfolioForSets();
-  const bool separated = express != nullptr && *express != ExpressCommand::Overlaid;
-  if (separated) {
-    for (int w = 1; w <= kPlotWindows; ++w) {
-      PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
-      s.legendDateFlag = 0;
-      s.secondProfileFlag = 0;
-      s.secondModelFile.clear();
-    }
-  }
-  for (int i = 1; i <= autoprofile.fieldDataSetCount; ++i) {
-    if (autoprofile.fieldDataSets[static_cast<size_t>(i)].window == 0) continue;
-    if (separated && portfolio.itemCount >= kMaxItems) break;
-    AddProfileItemForSet(i, choices, express);
-  }
-  Forms().frmadd.RefreshItemList();
-  return true;
 }
 
 }  // namespace vesk
