@@ -66,6 +66,10 @@ frmMainMDI::frmMainMDI(std::string edition, std::string programFolder)
     ShowBuildIC(controlFilePath);
     return W2ConTasks::Outcome();
   };
+  tools.showViewBath = [this] {
+    ShowViewBath();
+    return W2ConTasks::Outcome();
+  };
   form.Resize = [this] { Form_Resize(); };
   form.QueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
   m_instance.Activate = [this] { forms::BringToFront(form); };
@@ -232,6 +236,13 @@ void frmMainMDI::ShowBuildIC(const std::string& controlFilePath) {
   }
   buildIC->txtCon->SetText(controlFilePath);
   buildIC->form.Show();
+}
+
+// A viewer that is open closes first: each opening loads the grid just read.
+void frmMainMDI::ShowViewBath() {
+  if (viewBath) viewBath->form.Unload();
+  viewBath = std::make_unique<frmViewBath>();
+  viewBath->ShowViewerWindow();
 }
 
 void frmMainMDI::Form_QueryUnload(bool&) {

@@ -8,6 +8,7 @@
 #include "interface/ProgramSettings.h"
 #include "interface/helpers/OpenW2Con.h"
 #include "interface/helpers/frmBuildIC.h"
+#include "interface/viewer/frmViewBath.h"
 #include "interface/newbuild/frmChkBuild.h"
 #include "interface/shell/frmAbout.h"
 #include "interface/shell/frmBatchW2.h"
@@ -100,6 +101,7 @@ class frmMainMDI {
   std::unique_ptr<frmChkBuild> chkBuild;
   // Build IC on the control file opened for it last; loaded by its first use.
   std::unique_ptr<frmBuildIC> buildIC;
+  std::unique_ptr<frmViewBath> viewBath;
   // The tools that the control-file entries open.
   W2ConTasks tools;
 
@@ -111,6 +113,7 @@ class frmMainMDI {
   void HideSwitchedOff();
   void LoadAbout();
   void ShowBuildIC(const std::string& controlFilePath);
+  void ShowViewBath();
   std::unique_ptr<forms::MenuItem> Entry(forms::MenuItem& menu, const std::string& caption,
                                          void (frmMainMDI::*click)() = nullptr);
   forms::MenuItem& Separator(forms::MenuItem& menu);

@@ -123,6 +123,30 @@ TEST_F(ModelToolsTest, AMissingEditorIsReportedByEachEntry) {
             "Paths>  Text Editor...");
 }
 
+TEST_F(ModelToolsTest, ViewBathymetryOpensTheViewerOnTheChosenModelAndAgainAfresh) {
+  frmMainMDI main("release", ProgramFolder());
+  ASSERT_TRUE(main.Form_Load());
+  m_prompter.messages.clear();
+  fs::create_directories(m_root.File("model"));
+  for (const char* name : {"w2_con.npt", "bth_wb1.npt", "bth_wb2.npt"}) {
+    fs::copy_file(kData + "/two_wb/" + name, m_root.File(std::string("model/") + name));
+  }
+  m_prompter.AnswerFile(m_root.File("model/w2_con.npt"));
+  main.mnuViewBath->Choose();
+  EXPECT_TRUE(m_prompter.messages.empty());
+  ASSERT_TRUE(main.viewBath);
+  EXPECT_EQ(main.viewBath->form.Caption(), "Bathymetry:  2 waterbodies");
+  EXPECT_TRUE(main.viewBath->form.Visible());
+  EXPECT_EQ(main.viewBath->cboBranch->Text(), "Br 1");
+
+  // A second opening closes the first viewer and loads the grid again.
+  main.viewBath->cboBranch->SetListIndex(3);
+  m_prompter.AnswerFile(m_root.File("model/w2_con.npt"));
+  main.Toolbar1_ButtonClick("ID_ViewBath");
+  ASSERT_TRUE(main.viewBath);
+  EXPECT_EQ(main.viewBath->cboBranch->Text(), "Br 1");
+}
+
 TEST_F(ModelToolsTest, TheControlFileEntriesReachTheirToolsWhichSayTheyAreNotThereYet) {
   frmMainMDI main("release", ProgramFolder());
   ASSERT_TRUE(main.Form_Load());
@@ -135,8 +159,7 @@ TEST_F(ModelToolsTest, TheControlFileEntriesReachTheirToolsWhichSayTheyAreNotThe
     forms::MenuItem* item;
     const char* tool;
   };
-  const Case cases[] = {{main.mnuViewBath.get(), "The bathymetry viewer"},
-                        {main.mnuW2InputEditor.get(), "The input editor"}};
+  const Case cases[] = {{main.mnuW2InputEditor.get(), "The input editor"}};
   for (const Case& c : cases) {
     m_prompter.messages.clear();
     m_prompter.AnswerFile(m_root.File("model/w2_con.npt"));
