@@ -1,6 +1,7 @@
 #include "platform/base/Path.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -174,6 +175,12 @@ Result<int, ListingError> FindFilesWithExt(std::string& folder, std::string_view
     names[static_cast<size_t>(++count)] = JoinPath(folder.empty() ? "/" : folder, name);
   }
   return count;
+}
+
+std::string UserDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') return xdg;
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') return std::string(home) + "/.local/share";
+  return {};
 }
 
 std::string ProgramPath(std::string_view argv0) {

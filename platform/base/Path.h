@@ -55,6 +55,10 @@ inline constexpr int kMaxListedEntries = 32767;
 Result<int, ListingError> FindFilesWithExt(std::string& folder, std::string_view pattern, std::string_view kind,
                                            Array1<std::string>& names, int& capacity, Growth growth);
 
+// The user's data folder: $XDG_DATA_HOME when it is an absolute path, else ~/.local/share; empty
+// without a home.
+std::string UserDataFolder();
+
 // The running program's file and its folder (no trailing separator), argv0 serving where the system
 // cannot tell.
 std::string ProgramPath(std::string_view argv0);
