@@ -31,7 +31,7 @@ CVerBarDlg::CVerBarDlg(CReelspanDlg& dialog, std::function<void()> closedForGood
   if (2 * PixelsToTwipsY(kBarHeight) < dialog.Top()) dialog.SetTop(dialog.Top() - PixelsToTwipsY(kBarHeight));
   const double top = dialog.ScaleHeight() - 2 - kBarHeight;
   const double width = dialog.ScaleWidth();
-  lblText.Move(0, top, width - kLinkWidth - kCloseWidth - 8, kBarHeight);
+  lblText.Move(8, top, width - kLinkWidth - kCloseWidth - 16, kBarHeight);
   lblLink.Move(width - kLinkWidth - kCloseWidth - 6, top, kLinkWidth, kBarHeight);
   cmdClose.Move(width - kCloseWidth - 2, top, kCloseWidth, kBarHeight);
   lblLink.SetForeColor(128 * 65536);  // dark blue, as a web link
