@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/forms/Application.h"
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/windows/AnimationTimer.h"
 #include "postprocessor/render/AnimationPlot.h"
 #include "postprocessor/state.h"
@@ -75,7 +76,8 @@ void SetUp(const std::string& path, int16_t vertical, int16_t horizontal) {
   auto& scale = driverState.scales.windowScale[1];
   scale[1] = s.xMin - 1, scale[2] = s.xMax + 1, scale[3] = -2, scale[4] = kLayers + 4;
   window.Canvas().SetScale(scale[1], scale[4], scale[2], scale[3]);
-  DrawAnimationPlot(RenderArea{.window = 1, .device = 0, .surface = window.Canvas(), .items = {}, .printerText = {}});
+  const PlotFrame frame = PlotFrameOf(1);
+  DrawAnimationPlot(RenderArea{.window = 1, .device = 0, .surface = window.Canvas(), .frame = frame, .printerText = {}});
   startup.animationRunning = 1;
   startup.frameSkip = 1;
 }

@@ -1,4 +1,4 @@
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 add_executable(bench_overlays ${CMAKE_CURRENT_SOURCE_DIR}/overlays.cpp)
-target_link_libraries(bench_overlays PRIVATE vesk_render vesk_draw vesk_runfiles platform_forms platform_graphics test_support
+target_link_libraries(bench_overlays PRIVATE vesk_driver vesk_render vesk_draw vesk_runfiles platform_forms platform_graphics test_support
                       Qt6::Gui benchmark::benchmark)

@@ -11,10 +11,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/forms/Application.h"
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/ModelGrid.h"
 #include "postprocessor/render/VelocityVectors.h"
 #include "postprocessor/state.h"
@@ -94,10 +96,12 @@ struct Window {
   }
   RenderArea Area() {
     const auto& scale = driverState.scales.windowScale[1];
-    return RenderArea{.window = 1, .device = 0, .surface = form.Canvas(), .plotLeft = scale[1],
+    frame.emplace(PlotFrameOf(1));
+    return RenderArea{.window = 1, .device = 0, .surface = form.Canvas(), .frame = *frame, .plotLeft = scale[1],
                       .plotRight = scale[2], .plotBottom = scale[3], .plotTop = scale[4], .mainItem = 1,
-                      .items = {1}, .printerText = {}};
+                      .printerText = {}};
   }
+  std::optional<PlotFrame> frame;  // of the area given last
 };
 
 void BM_VelocityVectors(benchmark::State& state) {

@@ -28,6 +28,7 @@
 #include "postprocessor/draw/CellPolygons.h"
 #include "postprocessor/draw/SectionCells.h"
 #include "postprocessor/draw/ZoneOutline.h"
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/SectionField.h"
 #include "postprocessor/render/TimeDepthPlot.h"
 #include "postprocessor/state.h"
@@ -328,7 +329,8 @@ void BM_TimeDepthPlot(benchmark::State& state) {
     SetUpTimeDepth(path, window);
     if (state.range(0) == 1) testsupport::DropFromCache(path);
     state.ResumeTiming();
-    DrawTimeDepthPlot(RenderArea{.window = 1, .device = 0, .surface = window.Canvas(), .items = {}, .printerText = {}});
+    const PlotFrame frame = PlotFrameOf(1);
+    DrawTimeDepthPlot(RenderArea{.window = 1, .device = 0, .surface = window.Canvas(), .frame = frame, .printerText = {}});
   }
   state.counters["maxRSS_MB"] = static_cast<double>(ResidentKilobytes()) / 1024;
 }

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "platform/forms/Application.h"
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/DamReleasesPlot.h"
 #include "postprocessor/render/TimeSeriesExtraction.h"
 #include "postprocessor/render/ZonePlot.h"
@@ -235,7 +236,8 @@ void DamReleases(const std::string& folder, testsupport::NullPlotWindow& window)
   if (!ReadPlotFileHeader(path, 1)) return;
   const RunHandle handle = runs.runHandle[1];
   auto ours = [&] {
-    RenderArea area{.window = 1, .device = 0, .surface = window.Canvas(), .legendRows = 2, .items = {1}, .printerText = {}};
+    const PlotFrame frame = PlotFrameOf(1);
+    RenderArea area{.window = 1, .device = 0, .surface = window.Canvas(), .frame = frame, .legendRows = 2, .printerText = {}};
     DrawDamReleasesPlot(area);
   };
   std::vector<unsigned char> bytes(kTimeRecordBytes);
@@ -277,7 +279,8 @@ void ZoneVolume(const std::string& folder, testsupport::NullPlotWindow& window) 
   if (!ReadPlotFileHeader(path, 1)) return;
   const RunHandle handle = runs.runHandle[1];
   auto ours = [&] {
-    RenderArea area{.window = 1, .device = 0, .surface = window.Canvas(), .legendRows = 2, .items = {1}, .printerText = {}};
+    const PlotFrame frame = PlotFrameOf(1);
+    RenderArea area{.window = 1, .device = 0, .surface = window.Canvas(), .frame = frame, .legendRows = 2, .printerText = {}};
     DrawZonePlot(area, ZonePlotMode::ZoneVolume);
   };
   std::vector<unsigned char> bytes(size_t(handle.recordLength));

@@ -49,6 +49,7 @@ CHECKED=(
   "interface/modelfiles|"
   "interface/buildfile|interface/modelfiles,platform/spreadsheet/Workbook.h,platform/spreadsheet/WorkbookWriter.h"
   "interface/buildic|interface/modelfiles,interface/buildfile/CellValues.h,platform/spreadsheet/Workbook.h"
+  "interface/backcalc|interface/modelfiles,interface/buildfile,platform/spreadsheet/Workbook.h"
   "interface/runs|interface/modelfiles"
   "metdata/finder|"
   "metdata/builder|metdata/finder"
@@ -62,18 +63,16 @@ PROGRAM_STATE=(postprocessor/state)
 # leaves the list when it takes its values from its frame. The list only shrinks.
 DRAW_PATH_UNCONVERTED=(
   draw/CellPolygons.cpp draw/ColorDepthWarning.h draw/ColorMapping.cpp draw/ColorMapping.h
-  draw/DashedLines.h draw/DateTimeAxis.h draw/OutletMarkers.cpp draw/OverlayList.h
-  draw/PrintedText.cpp draw/PrintedText.h draw/SectionCells.cpp draw/WindowFirstItem.h
-  draw/WindowScale.h draw/ZoneOutline.cpp render/AnimationControl.cpp render/AnimationFrame.cpp
-  render/AnimationPlot.cpp render/AnimationRun.cpp render/ColorLegend.cpp render/CurveColors.h
-  render/CurveFieldMarkers.cpp render/CurveLegendRow.cpp render/DamReleasesPlot.cpp
-  render/DefaultColorBands.cpp render/ItemProfile.cpp render/LimitingFactorLegend.cpp
-  render/ModelGrid.cpp render/OverlayFrame.cpp render/PrintedAnimation.cpp
+  draw/OutletMarkers.cpp draw/SectionCells.cpp draw/WindowFirstItem.h draw/WindowScale.h
+  draw/ZoneOutline.cpp render/AnimationControl.cpp render/AnimationFrame.cpp
+  render/AnimationPlot.cpp render/AnimationRun.cpp render/ColorLegend.cpp
+  render/CurveLegendRow.cpp render/DamReleasesPlot.cpp render/DefaultColorBands.cpp
+  render/ItemProfile.cpp render/ModelGrid.cpp render/OverlayFrame.cpp render/PrintedAnimation.cpp
   render/ProfileFieldData.cpp render/ProfileFieldData.h render/ProfileTexts.cpp
-  render/ProfilesOverlaid.cpp render/ProfilesSeparated.cpp render/Renderer.h
-  render/SectionField.cpp render/TimeDepthIsoLine.cpp render/TimeDepthPlot.cpp
-  render/TimeSeriesExtraction.cpp render/TimeSeriesPlot.cpp render/VelocityArrows.cpp
-  render/VelocityVectors.cpp render/WindowBusy.h render/WindowSideFile.h render/ZonePlot.cpp
+  render/ProfilesOverlaid.cpp render/ProfilesSeparated.cpp render/SectionField.cpp
+  render/TimeDepthIsoLine.cpp render/TimeDepthPlot.cpp render/TimeSeriesExtraction.cpp
+  render/TimeSeriesPlot.cpp render/VelocityArrows.cpp render/VelocityVectors.cpp
+  render/WindowBusy.h render/WindowSideFile.h render/ZonePlot.cpp
 )
 
 # Folders that include no form.

@@ -32,7 +32,7 @@ std::string Application::StartProblem() {
          "session, or set DISPLAY to an X display.";
 }
 
-Application::Application(int& argc, char** argv, const std::string& title) : m_session(new Session) {
+Application::Application(int& argc, char** argv, const std::string& title) : m_session(std::make_unique<Session>()) {
   m_session->app = std::make_unique<QApplication>(argc, argv);
   // The programs end through their own exit sequence, never because a last window was closed.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -44,7 +44,6 @@ Application::Application(int& argc, char** argv, const std::string& title) : m_s
 
 Application::~Application() {
   g_running = false;
-  delete m_session;
 }
 
 int Application::Run() { return QApplication::exec(); }

@@ -1,5 +1,6 @@
 #pragma once
 // The program's user-interface session: one per process, on the thread that runs the forms.
+#include <memory>
 #include <string>
 
 namespace forms {
@@ -31,7 +32,7 @@ class Application {
 
  private:
   struct Session;
-  Session* m_session;
+  std::unique_ptr<Session> m_session;
 };
 
 // A session for tests and tools that have no main of their own; starts one once and keeps it.

@@ -11,6 +11,9 @@
 #include <atomic>
 #include <cerrno>
 #include <ctime>
+#include <exception>
+#include <mutex>
+#include <string>
 #include <thread>
 
 namespace timer {
@@ -50,6 +53,23 @@ struct FrameTimer::Impl {
   base::FileDescriptor wake;
   std::thread thread;
   std::atomic<bool> running{false};
+  mutable std::mutex failureLock;
+  std::string failure;
+
+  // The callback's wait, or nothing when it ends the chain or throws; nothing escapes the thread.
+  std::optional<int> Call(const Callback& callback) {
+    std::string message;
+    try {
+      return callback();
+    } catch (const std::exception& e) {
+      message = e.what();
+    } catch (...) {
+      message = "unknown error";
+    }
+    const std::lock_guard lock(failureLock);
+    failure = message.empty() ? "unknown error" : message;
+    return std::nullopt;
+  }
 
   void Run(int firstDelayMs, Callback callback) {
     int delay = firstDelayMs;
@@ -62,7 +82,7 @@ struct FrameTimer::Impl {
       uint64_t expirations = 0;
       if (::read(clock.Get(), &expirations, sizeof expirations) != sizeof expirations) continue;
       from = Now();
-      const std::optional<int> next = callback();
+      const std::optional<int> next = Call(callback);
       if (!next) break;
       delay = *next;
     }
@@ -79,6 +99,10 @@ bool FrameTimer::Start(int firstDelayMs, Callback callback) {
   m->clock = base::FileDescriptor(::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC));
   m->wake = base::FileDescriptor(::eventfd(0, EFD_CLOEXEC));
   if (m->clock.Get() < 0 || m->wake.Get() < 0) return false;
+  {
+    const std::lock_guard lock(m->failureLock);
+    m->failure.clear();
+  }
   m->running.store(true, std::memory_order_release);
   try {
     m->thread = std::thread([impl = m.get(), firstDelayMs, cb = std::move(callback)]() mutable {
@@ -101,5 +125,10 @@ void FrameTimer::Kill() {
 }
 
 bool FrameTimer::Running() const { return m->running.load(std::memory_order_acquire); }
+
+std::string FrameTimer::Failure() const {
+  const std::lock_guard lock(m->failureLock);
+  return m->failure;
+}
 
 }  // namespace timer

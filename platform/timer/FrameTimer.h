@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace timer {
 
@@ -14,7 +15,7 @@ uint32_t MonotonicMilliseconds();
 class FrameTimer {
  public:
   // Runs on the timer's thread; returns the wait in milliseconds before its next call, or nothing
-  // to end the chain.
+  // to end the chain. An exception it throws ends the chain too, its message kept for Failure().
   using Callback = std::function<std::optional<int>()>;
 
   // Waits shorter than this are raised to it: a zero or negative wait would spin.
@@ -32,6 +33,8 @@ class FrameTimer {
   // the callback ends the chain by returning nothing.
   void Kill();
   bool Running() const;
+  // The message of the exception that ended the chain; empty when none did. Start clears it.
+  std::string Failure() const;
 
  private:
   struct Impl;

@@ -3,7 +3,7 @@
 // window or the printer, with steps measured from the width of "_" in the device's font.
 #include "platform/base/Array1.h"
 #include "platform/graphics/Surface.h"
-#include "postprocessor/state/draw.h"
+#include "postprocessor/portfolio/PlotElements.h"
 
 namespace vesk {
 

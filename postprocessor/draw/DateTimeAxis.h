@@ -8,8 +8,7 @@
 #include "platform/base/Calendar.h"
 #include "postprocessor/draw/DevicePen.h"
 #include "postprocessor/runfiles/PlotWindowSettings.h"
-#include "postprocessor/state/draw.h"
-#include "postprocessor/state/driver.h"
+#include "postprocessor/portfolio/PlotElements.h"
 
 namespace vesk {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/graphics/Surface.h"
-#include "postprocessor/state/draw.h"
+#include "postprocessor/portfolio/PlotElements.h"
 
 namespace vesk {
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
-#include "platform/base/Prompt.h"
 
 namespace vesk {
 
@@ -129,16 +130,13 @@ void PrintTextRotated(const PrinterText& p, const std::string& text, double scal
   printer.SetScale(scale1, scale4, scale2, scale3);
 }
 
-void EnsureLandscapePrinter(graphics::Surface& printer, PrinterTextState& state) {
+std::optional<std::string> EnsureLandscapePrinter(graphics::Surface& printer, PrinterTextState& state) {
   state.printerWasLandscape = printer.Height() < printer.Width() ? 1 : 0;
   if (state.printerWasLandscape == 0) printer.SetOrientation(graphics::kLandscape);
   state.printerLandscape = printer.Height() < printer.Width() ? 1 : 0;
-  if (state.printerLandscape == 0) {
-    base::MsgBox(std::string("Printer must be in landscape mode.") + '\r' +
-                     "Vesk was unable to change the mode." + '\r' +
-                     "You must change the orientation from the printer control panel and try again.",
-                 base::MsgButtons::OK, base::MsgIcon::Exclamation);
-  }
+  if (state.printerLandscape == 1) return std::nullopt;
+  return std::string("Printer must be in landscape mode.") + '\r' + "Vesk was unable to change the mode." + '\r' +
+         "You must change the orientation from the printer control panel and try again.";
 }
 
 void RestorePrinterOrientation(graphics::Surface& printer, const PrinterTextState& state) {

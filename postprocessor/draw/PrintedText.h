@@ -3,10 +3,11 @@
 // printer dot by dot, each canvas pixel as a square of printerDotScale printer pixels, upright or
 // turned a quarter turn. Also the two routines that put the printer into landscape and back.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/graphics/Surface.h"
-#include "postprocessor/state/draw.h"
+#include "postprocessor/portfolio/PlotElements.h"
 
 namespace vesk {
 
@@ -33,7 +34,8 @@ void PrintTextBitmap(const PrinterText& p, const std::string& text, double scale
 void PrintTextRotated(const PrinterText& p, const std::string& text, double scale1, double scale2,
                       double scale3, double scale4);
 
-void EnsureLandscapePrinter(graphics::Surface& printer, PrinterTextState& state);
+// Turns the printer to landscape; the message to show when it stays upright.
+std::optional<std::string> EnsureLandscapePrinter(graphics::Surface& printer, PrinterTextState& state);
 void RestorePrinterOrientation(graphics::Surface& printer, const PrinterTextState& state);
 
 }  // namespace vesk

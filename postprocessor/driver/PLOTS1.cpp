@@ -14,6 +14,7 @@
 #include "postprocessor/driver/MainAxes.h"
 #include "postprocessor/driver/PlotArea.h"
 #include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/driver/PlotTitle.h"
 #include "postprocessor/driver/WindowItems.h"
 #include "postprocessor/driver/WindowMenus.h"
@@ -54,11 +55,12 @@ void TakeDateOrigin(int w) {
   }
 }
 
-RenderArea AreaOf(int w, int device) {
+RenderArea AreaOf(int w, int device, const PlotFrame& frame) {
   const DriverValues& v = driverState.values;
   RenderArea area{.window = w,
                   .device = device,
                   .surface = *DeviceSurface(device),
+                  .frame = frame,
                   .plotLeft = v.plotLeft,
                   .plotRight = v.plotRight,
                   .plotBottom = v.plotBottom,
@@ -69,12 +71,8 @@ RenderArea AreaOf(int w, int device) {
                   .marginBottom = v.marginBottom,
                   .legendRows = v.legendRows,
                   .mainItem = v.mainItem,
-                  .items = {},
                   .printerText = {}};
   if (device != 0 && plotDevices.printer != nullptr) area.printerText.emplace(CurrentPrinterText());
-  for (int i = 1; i <= portfolio.itemCount && i <= kMaxItems; ++i) {
-    if (portfolio.item[static_cast<size_t>(i)].itemWindow == w) area.items.push_back(i);
-  }
   return area;
 }
 
@@ -106,7 +104,8 @@ void Keep(int w, int device, const RenderResult& result) {
 int16_t Render(const Renderer& renderer, int w, int device) {
   if (!renderer) return 0;
   try {
-    const RenderResult result = renderer(AreaOf(w, device));
+    const PlotFrame frame = PlotFrameOf(w);
+    const RenderResult result = renderer(AreaOf(w, device, frame));
     Keep(w, device, result);
     return result.redrawRequested;
   } catch (const PlotDrawError& e) {

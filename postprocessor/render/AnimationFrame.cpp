@@ -98,7 +98,7 @@ void ReportCorrupt(const std::string& path, const std::string& message) {
 
 // Repaints the section of the output time just read and built (range; none for a riverine run),
 // in place of the previous frame.
-void PaintFrame(graphics::Surface& window, int w, int item, const base::CellArray1<float>& values,
+void PaintFrame(const PlotFrame& frame, graphics::Surface& window, int w, int item, const base::CellArray1<float>& values,
                 const std::optional<SectionRange>& built, double labelBottom) {
   const size_t sw = static_cast<size_t>(w), si = static_cast<size_t>(item);
   const PlotWindowSettings& s = portfolio.window[sw];
@@ -157,7 +157,7 @@ void PaintFrame(graphics::Surface& window, int w, int item, const base::CellArra
   SetWindowScale(window, sw, s.orientation == 1);
   // On a redraw of the same frame the plot driver draws the vectors and the model grid after this.
   if (plotCommand.redrawSameFrame != 1 && s.gridFlag == 1) {
-    DrawModelGrid(RenderArea{.window = w, .device = 0, .surface = window, .items = {}, .printerText = {}});
+    DrawModelGrid(RenderArea{.window = w, .device = 0, .surface = window, .frame = frame, .printerText = {}});
   }
   if (plotCommand.redrawSameFrame == 1 && s.cellMarkingFlag == 1) DrawZoneOutline(window, nullptr, 0);
   DrawSectionLines(window, item, w, range, KT);
@@ -166,7 +166,7 @@ void PaintFrame(graphics::Surface& window, int w, int item, const base::CellArra
 
 }  // namespace
 
-FrameOutcome DrawAnimationFrame() {
+FrameOutcome DrawAnimationFrame(const PlotFrame& frame) {
   const int w = programFlags.currentWindow;
   if (w < 1 || w > kPlotWindows || plotDevices.currentPlotForm == nullptr) return FrameOutcome::Framed;
   const size_t sw = static_cast<size_t>(w);
@@ -236,7 +236,7 @@ FrameOutcome DrawAnimationFrame() {
   if (s.hydrographFlag != 2) labelBottom = PrintDayLabel(window, w, record);
   if (s.hydrographFlag != 0) MoveHydrographMarker(window, w, item, day);
   SetWindowScale(window, sw, s.orientation == 1);
-  PaintFrame(window, w, item, values, range, labelBottom);
+  PaintFrame(frame, window, w, item, values, range, labelBottom);
   if (range) DrawFrameFurniture(window, w, item);
   return FrameOutcome::Drawn;
 }
@@ -244,7 +244,7 @@ FrameOutcome DrawAnimationFrame() {
 RenderResult DrawAnimationFrameRenderer(const RenderArea& area) {
   RenderResult result;
   if (area.device != 0) return result;
-  result.animationDrawn = DrawAnimationFrame() == FrameOutcome::Drawn;
+  result.animationDrawn = DrawAnimationFrame(area.frame) == FrameOutcome::Drawn;
   return result;
 }
 

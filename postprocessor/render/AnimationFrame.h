@@ -13,8 +13,9 @@ enum class FrameOutcome {
 };
 
 // Steps the current window (programFlags.currentWindow) on the current plot form by frameSkip in
-// the direction animationDirection, or redraws its output time when redrawSameFrame is 1.
-FrameOutcome DrawAnimationFrame();
+// the direction animationDirection, or redraws its output time when redrawSameFrame is 1; the
+// overlays it draws take the window's frame.
+FrameOutcome DrawAnimationFrame(const PlotFrame& frame);
 
 // The same as the plot driver's renderer of a same-frame redraw.
 RenderResult DrawAnimationFrameRenderer(const RenderArea& area);

@@ -4,7 +4,8 @@
 #include <cstddef>
 
 #include "platform/graphics/Color.h"
-#include "postprocessor/state/portfolio_model.h"
+#include "postprocessor/runfiles/PlotWindowSettings.h"
+#include "postprocessor/runfiles/PortfolioItem.h"
 
 namespace vesk {
 
@@ -12,13 +13,11 @@ namespace vesk {
 inline int CurveColorNumber(int number) { return number >= 0 && number <= 15 ? number : 0; }
 inline graphics::Color CurveColor(int number) { return graphics::PaletteColor(CurveColorNumber(number)); }
 
-// The colour number of item slot `item` drawn as the k-th curve (1..) of window w: the window's
-// default colour of that curve, or the item's own.
-inline int ItemCurveColorNumber(int w, int k, int item) {
-  const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
-  const auto& defaults = portfolio.window[static_cast<size_t>(w)].defaultCurveColor;
+// The colour number of item `it` drawn as the k-th curve (1..) of the window of settings s: the
+// window's default colour of that curve, or the item's own.
+inline int ItemCurveColorNumber(const PlotWindowSettings& s, int k, const PortfolioItem& it) {
   if (it.itemUseDefaultColor == 1) {
-    return CurveColorNumber(defaults.InRange(k) ? defaults[static_cast<size_t>(k)] : 0);
+    return CurveColorNumber(s.defaultCurveColor.InRange(k) ? s.defaultCurveColor[static_cast<size_t>(k)] : 0);
   }
   return CurveColorNumber(it.itemPlotColor);
 }

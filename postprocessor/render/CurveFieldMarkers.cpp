@@ -1,7 +1,6 @@
 #include "postprocessor/render/CurveFieldMarkers.h"
 
 #include "postprocessor/render/FieldDataMarkers.h"
-#include "postprocessor/state.h"
 
 namespace vesk {
 
@@ -9,10 +8,10 @@ double FieldMarkerSize(const PlotWindowSettings& window, int16_t sizeIndex) {
   return (window.xMax - window.xMin) / 200.0 * MarkerSizeFactor(sizeIndex);
 }
 
-void DrawFieldObservation(const RenderArea& area, int item, double size, float t, float v, int colorNumber,
+void DrawFieldObservation(const RenderArea& area, const FrameItem& item, double size, float t, float v, int colorNumber,
                           FieldLinePoints& line) {
-  const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
-  const size_t si = static_cast<size_t>(item);
+  const PortfolioItem& it = item.item;
+  const size_t si = static_cast<size_t>(item.slot);
   if (it.itemFieldDataSymbol == kLineSymbol) {
     if (line.prevFieldX[si] != kNoFieldPoint) {
       area.surface.Line(line.prevFieldX[si], line.prevFieldY[si], t, v, graphics::PaletteColor(colorNumber));
@@ -21,8 +20,7 @@ void DrawFieldObservation(const RenderArea& area, int item, double size, float t
     line.prevFieldY[si] = v;
     return;
   }
-  DrawMarker(area.device, area.surface, size, t, v, it.itemFieldDataSymbol, colorNumber,
-             driverState.scales.windowScale[static_cast<size_t>(area.window)]);
+  DrawMarker(area.device, area.surface, size, t, v, it.itemFieldDataSymbol, colorNumber, area.frame.windowScale);
 }
 
 }  // namespace vesk

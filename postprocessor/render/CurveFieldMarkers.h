@@ -23,7 +23,7 @@ struct FieldLinePoints {
 };
 
 // One observation (t, v) of item in palette colour colorNumber.
-void DrawFieldObservation(const RenderArea& area, int item, double size, float t, float v, int colorNumber,
+void DrawFieldObservation(const RenderArea& area, const FrameItem& item, double size, float t, float v, int colorNumber,
                           FieldLinePoints& line);
 
 }  // namespace vesk

@@ -3,17 +3,10 @@
 #include <cmath>
 
 #include "postprocessor/draw/DashedLines.h"
+#include "postprocessor/render/CurveColors.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
-
-int CurveColorNumber(int w, int legendItem, const PortfolioItem& it) {
-  const auto& defaults = portfolio.window[static_cast<size_t>(w)].defaultCurveColor;
-  const int number = it.itemUseDefaultColor == 1 && defaults.InRange(legendItem)
-                         ? defaults[static_cast<size_t>(legendItem)]
-                         : it.itemPlotColor;
-  return number >= 0 && number <= 15 ? number : 0;
-}
 
 void CurveLegendLayout::Advance() {
   legendRowPosition -= 1;
@@ -25,13 +18,12 @@ void CurveLegendLayout::Advance() {
 
 std::optional<HitBox> DrawCurveLegendRow(const RenderArea& area, const CurveLegendLayout& layout,
                                          const std::string& text, int colorNumber, PlotSideFileWriter& tmpFile) {
-  const size_t w = static_cast<size_t>(area.window);
-  const PlotWindowSettings& s = portfolio.window[w];
+  const PlotWindowSettings& s = area.frame.settings;
   graphics::Surface& device = area.surface;
   const bool monochrome = s.colorOption == 1;
   const double columnLeft = layout.legendColumn == 0 ? s.xMin : (s.xMin + s.xMax) / 2;
   DashPen& pen = drawState.dashPen;
-  const base::Array1<double>& scale = driverState.scales.windowScale[w];
+  const base::Array1<double>& scale = area.frame.windowScale;
 
   if (area.device != 0) {
     if (!area.printerText) return std::nullopt;
@@ -70,6 +62,21 @@ std::optional<HitBox> DrawCurveLegendRow(const RenderArea& area, const CurveLege
   box.MaxX = device.CurrentX();
   device.SetFontBold(true);
   return box;
+}
+
+int DrawItemLegendRow(const RenderArea& area, CurveLegendLayout& layout, int n, const PortfolioItem& it,
+                      const std::string& text, PlotSideFileWriter& tmpFile, RenderResult& result) {
+  const PlotWindowSettings& s = area.frame.settings;
+  const int color = ItemCurveColorNumber(s, n, it);
+  area.surface.SetForeColor(graphics::PaletteColor(s.colorOption == 1 ? 0 : color));
+  if (s.showLegend == 1) {
+    if (const auto box = DrawCurveLegendRow(area, layout, text, color, tmpFile)) {
+      result.hitBoxes.push_back({RenderedBox::LegendItem, n, *box});
+    }
+    layout.Advance();
+  }
+  area.surface.SetForeColor(graphics::PaletteColor(0));
+  return color;
 }
 
 }  // namespace vesk

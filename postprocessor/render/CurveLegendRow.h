@@ -28,9 +28,6 @@ class CurveLegendLayout {
   int legendColumn = 0;
 };
 
-// The colour number of item's curve as legend item n of window w: the window's default colour of
-// the legend item or the item's own; a number outside the 16 colours is black.
-int CurveColorNumber(int w, int legendItem, const PortfolioItem& item);
 
 // Draws the row of one curve on the area's device in the device's fore colour; colorNumber selects
 // the dash pattern in black and white (colorOption 1). On the screen the title also opens the
@@ -38,5 +35,12 @@ int CurveColorNumber(int w, int legendItem, const PortfolioItem& item);
 // no box and writes nothing.
 std::optional<HitBox> DrawCurveLegendRow(const RenderArea& area, const CurveLegendLayout& layout,
                                          const std::string& text, int colorNumber, PlotSideFileWriter& tmpFile);
+
+// Legend item n of the window, the item `it` under `text`, as both curve plots lay it out: the row
+// in the curve's colour (black in black and white) when the window shows its legend, the row's box
+// into the result, the layout one row on, and the device's fore colour black again. Returns the
+// colour number of the item's curve.
+int DrawItemLegendRow(const RenderArea& area, CurveLegendLayout& layout, int n, const PortfolioItem& it,
+                      const std::string& text, PlotSideFileWriter& tmpFile, RenderResult& result);
 
 }  // namespace vesk

@@ -155,15 +155,14 @@ RenderResult DrawDamReleasesPlot(const RenderArea& area) {
   PlotWindowTarget* form = plotDevices.currentPlotForm;
   if (form != nullptr) form->SetMenuVisible("cmddata", true);
   const PlotWindowSettings& s = portfolio.window[sw];
-  graphics::Surface& device = area.surface;
   CurveLegendLayout layout(area.legendRows);
   FieldLinePoints fieldLine;
 
   int n = 0;
-  for (const int i : area.items) {
+  for (const FrameItem& fi : area.frame.items) {
+    const int i = fi.slot;
     if (++n > kLegendCurves) break;
-    const size_t si = static_cast<size_t>(i);
-    const PortfolioItem& it = portfolio.item[si];
+    const PortfolioItem& it = fi.item;
     const std::string path = it.itemFolder + it.itemRunName + ".w2p";
     bool readable = it.itemModelType == kPlotFileRun;
     if (readable) {
@@ -174,16 +173,8 @@ RenderResult DrawDamReleasesPlot(const RenderArea& area) {
       }
     }
     ReadFieldDataFile(i);
-    const int color = CurveColorNumber(w, n, it);
+    const int color = DrawItemLegendRow(area, layout, n, it, LegendText(w, it), tmpFile, result);
     const bool monochrome = s.colorOption == 1;
-    device.SetForeColor(graphics::PaletteColor(monochrome ? 0 : color));
-    if (s.showLegend == 1) {
-      if (const auto box = DrawCurveLegendRow(area, layout, LegendText(w, it), color, tmpFile)) {
-        result.hitBoxes.push_back({RenderedBox::LegendItem, n, *box});
-      }
-      layout.Advance();
-    }
-    device.SetForeColor(graphics::PaletteColor(0));
     if (area.device == 0 && form != nullptr) form->Refresh();
     if (readable) {
       DrawReleaseCurve(area, i, n, path, color, tmpFile);
@@ -198,7 +189,7 @@ RenderResult DrawDamReleasesPlot(const RenderArea& area) {
     for (int32_t o = 1; o <= fieldObservations.fieldCount; ++o) {
       const float t = fieldObservations.fieldTime[static_cast<size_t>(o)];
       if (t < s.xMin || t > s.xMax) continue;
-      DrawFieldObservation(area, i, size, t, fieldObservations.fieldValue[static_cast<size_t>(o)], markerColor, fieldLine);
+      DrawFieldObservation(area, fi, size, t, fieldObservations.fieldValue[static_cast<size_t>(o)], markerColor, fieldLine);
     }
   }
   return result;

@@ -1,6 +1,5 @@
 #include "postprocessor/render/LimitingFactorLegend.h"
 
-#include "postprocessor/state.h"
 
 namespace vesk {
 
@@ -17,7 +16,7 @@ constexpr Factor kFactors[] = {{" Light", 0}, {" Phosphorus", 2}, {" Nitrogen", 
 LegendPicture LayOutLimitingFactorLegend(const RenderArea& area, const DevicePen& pen, RenderResult& result) {
   LegendPicture picture;
   if (area.window < 1 || area.window > kPlotWindows || area.mainItem < 1 || area.mainItem > kEditSlot) return picture;
-  const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(area.window)];
+  const PlotWindowSettings& s = area.frame.settings;
   const double xMin = s.xMin, xMax = s.xMax, yMin = s.yMin, yMax = s.yMax;
   const double top = yMax - 0.1 * (yMax - yMin) - 3 * pen.Height("x");
   HitBox box;
@@ -26,9 +25,10 @@ LegendPicture LayOutLimitingFactorLegend(const RenderArea& area, const DevicePen
   box.MinX = xMax + 0.15 * (xMax - xMin);
   box.MaxX = xMax + 0.2 * (xMax - xMin);
   const double xc = (box.MinX + box.MaxX) / 2;
-  const int q = portfolio.item[static_cast<size_t>(area.mainItem)].itemConstituent;
+  const FrameItem* main = area.frame.Item(area.mainItem);
+  const int q = main != nullptr ? main->item.itemConstituent : 0;
   if (q >= 1 && q <= kCmdRunConstRows) {
-    AddLegendTitles(picture, pen, builtInTables.constituents.cmdRunConstLegendTitle[static_cast<size_t>(q)], xc, top);
+    AddLegendTitles(picture, pen, area.frame.tables.constituents.cmdRunConstLegendTitle[static_cast<size_t>(q)], xc, top);
   }
   const double xb = xc - pen.Width("XXX"), boxWidth = pen.Width("x"), boxHeight = pen.Height("x");
   int row = 0;

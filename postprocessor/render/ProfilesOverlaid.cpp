@@ -167,7 +167,7 @@ void OverlaidDraw::Item(int k, int i, RenderResult& result) {
   // Only a plot-file run whose header was read has a file to open.
   OpenedBigFile opened;
   if (runRead) opened = OpenBigFile(path);
-  const int col = ItemCurveColorNumber(m_w, k, i);
+  const int col = ItemCurveColorNumber(m_s, k, portfolio.item[static_cast<size_t>(i)]);
   const int colPrime = m_s.colorOption == 1 ? 0 : col;
   profilePoints.profilePointCount = 0;
   const std::string label = LegendRow(k, i, col, result);
@@ -206,7 +206,8 @@ RenderResult DrawProfilesOverlaid(const RenderArea& area) {
   OpenWindowSideFile(draw.Side(), w);
   ResetProfileStatistics(w);
   int k = 0;
-  for (int i : area.items) {
+  for (const FrameItem& fi : area.frame.items) {
+    const int i = fi.slot;
     if (++k > kMaxOverlaidProfiles) break;
     draw.Item(k, i, result);
   }

@@ -360,7 +360,8 @@ void SeparatedDraw::Run() {
     page.Box(0, 0, page.Width(), page.Height(), graphics::kWhite, true);
   }
   form.HideSubPlotBoxes();
-  std::vector<int> items(m_area.items.begin(), m_area.items.end());
+  std::vector<int> items;
+  for (const FrameItem& fi : m_area.frame.items) items.push_back(fi.slot);
   if (items.size() > static_cast<size_t>(kMaxBoxes)) items.resize(kMaxBoxes);
   LayOutBoxes(static_cast<int>(items.size()));
   const int passes = m_s.secondProfileFlag == 1 ? 2 : 1;

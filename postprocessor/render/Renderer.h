@@ -12,8 +12,8 @@
 
 #include "platform/graphics/Surface.h"
 #include "postprocessor/draw/PrintedText.h"
-#include "postprocessor/state/draw.h"
-#include "postprocessor/state/driver.h"
+#include "postprocessor/portfolio/PlotElements.h"
+#include "postprocessor/render/PlotFrame.h"
 
 namespace vesk {
 
@@ -34,12 +34,13 @@ struct RenderArea {
   int device = 0;  // 0 the window on the screen, 1 the printer
   // The device, already in the Scale rectangle below.
   graphics::Surface& surface;
+  // What the renderer draws from.
+  const PlotFrame& frame;
   double plotLeft = 0, plotRight = 0, plotBottom = 0, plotTop = 0;
   // The room around the axes, as fractions of the axis ranges.
   double marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
   int32_t legendRows = 0;  // rows of the legend strip above the plot
   int32_t mainItem = 0;    // the window's first item, on whose run the plot is built
-  std::vector<int32_t> items;  // the window's item slots in portfolio order
   // The printed-text routines while printing (device 1).
   std::optional<PrinterText> printerText;
 };

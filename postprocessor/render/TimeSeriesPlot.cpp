@@ -96,12 +96,12 @@ int FieldSegment(int item) {
 
 // The observations of the item's field data near a day (within an interval of it) or, with no day,
 // all of them, that fall within the X range on the item's segment.
-void DrawObservations(const RenderArea& area, int item, int colorNumber, int s, FieldLinePoints& line,
+void DrawObservations(const RenderArea& area, const FrameItem& item, int colorNumber, int s, FieldLinePoints& line,
                       const float* nearDay, double interval) {
-  const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
+  const PortfolioItem& it = item.item;
   if (it.itemPlotFieldData != 1) return;
-  const PlotWindowSettings& window = portfolio.window[static_cast<size_t>(area.window)];
-  const RunHeader& run = runs.runHeader[static_cast<size_t>(item)];
+  const PlotWindowSettings& window = area.frame.settings;
+  const RunHeader& run = item.header;
   const double size = FieldMarkerSize(window, it.itemFieldSymbolSize);
   const FieldObservations& obs = fieldObservations;
   for (int32_t o = 1; o <= obs.fieldCount; ++o) {
@@ -156,16 +156,16 @@ RenderResult DrawTimeSeriesPlot(const RenderArea& area) {
   PlotWindowTarget* form = plotDevices.currentPlotForm;
   if (form != nullptr) form->SetMenuVisible("cmddata", true);
   const PlotWindowSettings& s = portfolio.window[sw];
-  graphics::Surface& device = area.surface;
   CurveLegendLayout layout(area.legendRows);
   CurvePen pen(area, tmpFile);
   const bool onScreen = area.device == 0;
 
   int n = 0;
-  for (const int i : area.items) {
+  for (const FrameItem& fi : area.frame.items) {
+    const int i = fi.slot;
     if (++n > kLegendCurves) break;
     const size_t si = static_cast<size_t>(i);
-    const PortfolioItem& it = portfolio.item[si];
+    const PortfolioItem& it = fi.item;
     const int k = CurveNumber(w, n);
     std::string& storedKey = curveStore.curveSourceKey[sw][static_cast<size_t>(n)];
     const std::string path = it.itemFolder + it.itemRunName + ".w2p";
@@ -182,16 +182,8 @@ RenderResult DrawTimeSeriesPlot(const RenderArea& area) {
       }
     }
     ReadFieldDataFile(i);
-    const int color = CurveColorNumber(w, n, it);
+    const int color = DrawItemLegendRow(area, layout, n, it, TimeSeriesLegendText(w, i), tmpFile, result);
     const bool monochrome = s.colorOption == 1;
-    device.SetForeColor(graphics::PaletteColor(monochrome ? 0 : color));
-    if (s.showLegend == 1) {
-      if (const auto box = DrawCurveLegendRow(area, layout, TimeSeriesLegendText(w, i), color, tmpFile)) {
-        result.hitBoxes.push_back({RenderedBox::LegendItem, n, *box});
-      }
-      layout.Advance();
-    }
-    device.SetForeColor(graphics::PaletteColor(0));
     if (onScreen && form != nullptr) form->Refresh();
 
     const int segment = FieldSegment(i);
@@ -222,12 +214,12 @@ RenderResult DrawTimeSeriesPlot(const RenderArea& area) {
           }
           pen.Handle(day, value);
         };
-        handlers.record = [&](float day) { DrawObservations(area, i, fieldColor, segment, fieldLine, &day, interval); };
+        handlers.record = [&](float day) { DrawObservations(area, fi, fieldColor, segment, fieldLine, &day, interval); };
         ReadSeries(w, i, n, path, key, companions, handlers);
       }
     }
     fieldLine.prevFieldX[si] = kNoFieldPoint;
-    DrawObservations(area, i, fieldColor, segment, fieldLine, nullptr, 0);
+    DrawObservations(area, fi, fieldColor, segment, fieldLine, nullptr, 0);
   }
   return result;
 }

@@ -193,8 +193,8 @@ RenderResult DrawZonePlot(const RenderArea& area, ZonePlotMode mode) {
   OpenWindowSideFile(tmpFile, w);
   if (plotDevices.currentPlotForm != nullptr) plotDevices.currentPlotForm->SetMenuVisible("cmddata", true);
   // Only the window's first item is drawn.
-  if (area.items.empty()) return {};
-  const int item = area.items.front();
+  if (area.frame.items.empty()) return {};
+  const int item = area.frame.items.front().slot;
   PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
   if (it.itemModelType != kPlotFileRun) return {};
   if (!ReadPlotFileHeader(it.itemFolder + it.itemRunName + ".w2p", item)) return {};

@@ -7,36 +7,11 @@
 
 #include "platform/base/Array1.h"
 #include "platform/base/Calendar.h"
+#include "postprocessor/portfolio/PlotElements.h"
 #include "postprocessor/runfiles/RunLimits.h"
 #include "postprocessor/state/state_reset.h"
 
 namespace vesk {
-
-inline constexpr int kScaleElements = 4;
-inline constexpr int kLegendRowBoxes = 10;
-
-// The Scale rectangles of the windows' last draws, indexed (window 0..6, element 1..4).
-struct PlotScales {
-  // left x (plotLeft), right x (plotRight), bottom y (plotBottom), top y (plotTop)
-  base::Array1<base::Array1<double>> windowScale{kPlotWindows, base::Array1<double>(kScaleElements)};
-  // mirrorLeft, mirrorRight, plotBottom, plotTop
-  base::Array1<base::Array1<double>> windowAltScale{kPlotWindows,
-                                                    base::Array1<double>(kScaleElements)};
-  base::Array1<base::Array1<double>> hydrographScale{kPlotWindows,
-                                                     base::Array1<double>(kScaleElements)};
-};
-
-// A clickable element of a plot, in the window's user units.
-struct HitBox {
-  double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
-};
-
-struct WindowHitBoxes {
-  HitBox xAxisBox, vAxisBox, yAxisBox, xTitleBox, criteriaBox, yTitleBox, plotTitleBox;
-  HitBox hgPlotBox, hgXAxisBox, hgYAxisBox, hgXTitleBox, hgYTitleBox, hgTitleBox;
-  HitBox colorLegendBox, velKeyBox, dayLabelBox;
-  base::Array1<HitBox> legendItemBox{kLegendRowBoxes};
-};
 
 // The driver's working values; a value a call does not set keeps the previous call's.
 struct DriverValues {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Prompt.h"
+#include "postprocessor/editor/PortfolioWindow.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
@@ -84,8 +85,7 @@ void AddProfileItemForSet(int i, const SetItemChoices& choices, const ExpressCom
   PortfolioItem& item = portfolio.item[sn];
   const PortfolioItem& model = portfolio.item[kTemplateSlot];
   const int p = choices.constituentPosition[sw];
-  const auto& codes = constituentList.constituentListCodes;
-  item.itemConstituent = codes.InRange(p + 1) && p >= 0 ? codes[static_cast<size_t>(p + 1)] : int16_t{0};
+  item.itemConstituent = ConstituentListCode(p + 1);
   item.itemConstituentPosition = static_cast<int16_t>(p + 1);
   PlotWindowSettings& s = portfolio.window[sw];
   s.windowType = kProfile;

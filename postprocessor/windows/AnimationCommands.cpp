@@ -9,6 +9,7 @@
 #include "postprocessor/state.h"
 #include "postprocessor/windows/ReplotAllWindows.h"
 #include "postprocessor/windows/SaveWindowPlacement.h"
+#include "postprocessor/driver/PlotFrames.h"
 
 namespace vesk {
 
@@ -19,7 +20,7 @@ void StepAnimationWindows(int16_t direction) {
     const PlotWindowSettings& s = portfolio.window[w];
     if (s.windowType != kAnimation) continue;
     try {
-      DrawAnimationFrame();
+      DrawAnimationFrame(PlotFrameOf(w));
     } catch (const PlotDrawError& e) {
       base::MsgBox("Error reading file " + e.file() + "\r" + e.what(), base::MsgButtons::OK, base::MsgIcon::Exclamation);
       continue;

@@ -11,6 +11,7 @@
 #include "postprocessor/state.h"
 #include "postprocessor/windows/AviRecording.h"
 #include "postprocessor/windows/DrawingGuard.h"
+#include "postprocessor/driver/PlotFrames.h"
 
 namespace vesk {
 
@@ -29,7 +30,8 @@ void DrawFrameOverlays(int w) {
   graphics::Surface& window = plotDevices.currentPlotForm->Canvas();
   if (s.orientation == 1) SetWindowScale(window, sw, true);
   if (s.arrowOption == 1) {
-    DrawVelocityVectors(RenderArea{.window = w, .device = 0, .surface = window, .items = {}, .printerText = {}});
+    const PlotFrame frame = PlotFrameOf(w);
+    DrawVelocityVectors(RenderArea{.window = w, .device = 0, .surface = window, .frame = frame, .printerText = {}});
   }
   if (s.cellMarkingFlag == 1) DrawZoneOutline(window, nullptr, 0);
   DrawGridLines(s, window, 0);
@@ -52,7 +54,7 @@ void AnimationTick(const std::function<PlotWindowTarget&(int)>& plotWindow, cons
     const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
     if (s.windowType != kAnimation) continue;
     try {
-      stepped = DrawAnimationFrame() == FrameOutcome::Drawn || stepped;
+      stepped = DrawAnimationFrame(PlotFrameOf(w)) == FrameOutcome::Drawn || stepped;
     } catch (const PlotDrawError& e) {
       StopAnimation();
       base::MsgBox("Error reading file " + e.file() + "\r" + e.what(), base::MsgButtons::OK, base::MsgIcon::Exclamation);

@@ -8,6 +8,7 @@
 #include "postprocessor/draw/ZoneOutline.h"
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/PrintedAnimation.h"
 #include "postprocessor/render/VelocityVectors.h"
 #include "postprocessor/state.h"
@@ -33,7 +34,8 @@ void CompleteAnimationPage(window1& window, graphics::Surface& printer) {
   const PrinterText text = CurrentPrinterText();
   PrintAnimationWindow(text);
   if (s.arrowOption == 1) {
-    DrawVelocityVectors(RenderArea{.window = window.Number(), .device = 1, .surface = printer, .items = {},
+    const PlotFrame frame = PlotFrameOf(window.Number());
+    DrawVelocityVectors(RenderArea{.window = window.Number(), .device = 1, .surface = printer, .frame = frame,
                                    .printerText = text});
   }
   if (s.cellMarkingFlag == 1) DrawZoneOutline(window.Canvas(), &printer, 1);
@@ -44,8 +46,10 @@ void CompleteAnimationPage(window1& window, graphics::Surface& printer) {
 
 bool PrintPlotWindow(window1& window, graphics::Surface& printer) {
   window.MakeCurrent();
-  EnsureLandscapePrinter(printer, drawState.printing);
-  if (drawState.printing.printerLandscape == 0) return false;
+  if (const auto refusal = EnsureLandscapePrinter(printer, drawState.printing)) {
+    base::MsgBox(*refusal, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    return false;
+  }
   {
     PrinterInUse inUse(printer);
     int device = 1;

@@ -317,6 +317,7 @@ void CaptureEngine::OnEngineMessage(const EngineMessage& message) {
     case EngineMessage::FrameReady: WriteVideoFrame(0); break;
     case EngineMessage::FrameDropped: WriteVideoFrame(2); break;
     case EngineMessage::StopForDrops: StopRecording(); break;
+    case EngineMessage::GrabFailed: WriteFailed(message.text); break;
     case EngineMessage::MoveFrameWindow:
       if (m_frameWindow) m_host.MoveFrameWindow(message.x, message.y);
       break;
@@ -384,9 +385,14 @@ std::optional<int> CaptureEngine::FrameTimerProc() {
   const int64_t elapsed = int64_t(uint32_t(timer::MonotonicMilliseconds() - m_startTimeMs));
   const int64_t error = elapsed - int64_t(m_timerTicks * m_periodMs + 0.5);
   const int32_t delay = NextFrameDelay(error, m_nominalDelayMs);
-  {
+  try {
     std::lock_guard lock(m_grabLock);
     if (m_grabEnabled.load() != 0) GrabFrameLocked();
+  } catch (const std::exception& e) {
+    // The recording stops on the window's thread, which tells the user; the chain ends here.
+    m_timerEnded = true;
+    m_host.PostEngineMessage({EngineMessage::GrabFailed, 0, 0, e.what()});
+    return std::nullopt;
   }
   if (m_timerEnded.load()) return std::nullopt;
   return delay;

@@ -12,10 +12,11 @@ enum RecordStateValue : int32_t { Stopped = 0, Recording = 1, Paused = 2 };
 
 // Posted by the grabbing thread; the window hands each to CaptureEngine::OnEngineMessage in order.
 struct EngineMessage {
-  enum Kind { FrameReady, FrameDropped, StopForDrops, MoveFrameWindow };
+  enum Kind { FrameReady, FrameDropped, StopForDrops, MoveFrameWindow, GrabFailed };
   Kind kind = FrameReady;
   int32_t x = 0;  // MoveFrameWindow: the area's new corner
   int32_t y = 0;
+  std::string text{};  // GrabFailed: why
 };
 
 class ICaptureHost {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -45,6 +46,23 @@ TEST(FrameTimer, KillEndsAWaitAtOnceAndNoCallFollows) {
   EXPECT_FALSE(t.Running());
   EXPECT_EQ(calls.load(), 0);
   t.Kill();  // a second kill is harmless
+}
+
+TEST(FrameTimer, ACallbackThatThrowsEndsTheChainWithItsMessage) {
+  timer::FrameTimer t;
+  std::atomic<int> calls{0};
+  ASSERT_TRUE(t.Start(5, [&]() -> std::optional<int> {
+    if (++calls == 3) throw std::runtime_error("grab failed");
+    return 5;
+  }));
+  for (int i = 0; i < 500 && t.Running(); ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_FALSE(t.Running());
+  EXPECT_EQ(calls.load(), 3);
+  EXPECT_EQ(t.Failure(), "grab failed");
+  // A new chain starts clean.
+  ASSERT_TRUE(t.Start(5, []() -> std::optional<int> { return std::nullopt; }));
+  for (int i = 0; i < 500 && t.Running(); ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(t.Failure(), "");
 }
 
 TEST(FrameTimer, ZeroAndNegativeWaitsAreRaisedToTheMinimum) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -174,13 +175,13 @@ TEST(PrinterOrientationTest, PrinterThatRefusesLandscapeIsReported) {
   base::ScriptedPrompter prompter;
   PortraitOnlyPrinter printer(TempPdf());
   PrinterTextState state;
-  EnsureLandscapePrinter(printer, state);
+  const std::optional<std::string> refusal = EnsureLandscapePrinter(printer, state);
   EXPECT_EQ(state.printerLandscape, 0);
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].prompt,
+  ASSERT_TRUE(refusal.has_value());
+  EXPECT_EQ(*refusal,
             "Printer must be in landscape mode.\rVesk was unable to change the mode.\r"
             "You must change the orientation from the printer control panel and try again.");
-  EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
+  EXPECT_TRUE(prompter.messages.empty()) << "the caller shows it";
 }
 
 }  // namespace

@@ -41,8 +41,10 @@ void FakePlotWindow::SetHeight(double twips) { m_log.push_back("Height=" + Numbe
 Renderer RecordingRenderers::Recorder(const std::string& name) {
   return [this, name](const RenderArea& area) {
     m_log.push_back(name + "(" + std::to_string(area.device) + ")");
+    std::vector<int32_t> items;
+    for (const FrameItem& item : area.frame.items) items.push_back(item.slot);
     seen.push_back({name, area.window, area.device, area.plotLeft, area.plotRight, area.plotBottom, area.plotTop,
-                    area.marginLeft, area.marginBottom, area.legendRows, area.mainItem, area.items,
+                    area.marginLeft, area.marginBottom, area.legendRows, area.mainItem, items,
                     area.surface.ScaleLeft()});
     if (name == failingName) throw PlotDrawError("/runs/lake.w2p", "Input past end of file");
     if (name == brokenName) throw std::runtime_error("Overflow");

@@ -15,6 +15,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Timer.h"
 #include "postprocessor/draw/ColorMapping.h"
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/AnimationPlot.h"
 #include "postprocessor/state.h"
 #include "tests/support/AnimationWindow.h"
@@ -75,11 +76,12 @@ class AnimationFrameTest : public ::testing::Test {
   RenderResult FullDraw(int w = 1, int device = 0) {
     programFlags.currentWindow = static_cast<int16_t>(w);
     window.Canvas().SetScale(-1.5, 105, 11.5, 35);
-    return DrawAnimationPlot(RenderArea{.window = w, .device = device, .surface = window.Canvas(), .items = {}, .printerText = {}});
+    const PlotFrame frame = PlotFrameOf(w);
+    return DrawAnimationPlot(RenderArea{.window = w, .device = device, .surface = window.Canvas(), .frame = frame, .printerText = {}});
   }
   FrameOutcome Step(int w = 1) {
     programFlags.currentWindow = static_cast<int16_t>(w);
-    return DrawAnimationFrame();
+    return DrawAnimationFrame(PlotFrameOf(programFlags.currentWindow));
   }
   // The colour in the middle of segment s at elevation y.
   graphics::Color At(int s, double y) {

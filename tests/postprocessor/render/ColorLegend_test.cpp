@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/DefaultColorBands.h"
 #include "postprocessor/render/LimitingFactorLegend.h"
 #include "postprocessor/state.h"
@@ -55,9 +57,11 @@ class LegendTest : public ::testing::Test {
 
   PlotWindowSettings& Settings() { return portfolio.window[1]; }
   RenderArea Area() {
-    return RenderArea{.window = 1, .device = 0, .surface = window.Canvas(), .plotLeft = -10, .plotRight = 140,
-                      .plotBottom = -10, .plotTop = 110, .mainItem = 1, .items = {1}, .printerText = {}};
+    frame.emplace(PlotFrameOf(1));
+    return RenderArea{.window = 1, .device = 0, .surface = window.Canvas(), .frame = *frame, .plotLeft = -10,
+                      .plotRight = 140, .plotBottom = -10, .plotTop = 110, .mainItem = 1, .printerText = {}};
   }
+  std::optional<PlotFrame> frame;
   LegendPicture LayOut(LegendLayout layOut) {
     result = {};
     DevicePen pen(window.Canvas());
@@ -396,8 +400,9 @@ TEST_F(LegendTest, PrintedLegendsRecordNoBoxesAndDrawOnThePage) {
   auto work = CreateWorkCanvas();
   portfolio.item[1].itemModelType = kPlotFileRun;
   Settings().arrowOption = 1;
-  RenderArea printed{.window = 1, .device = 1, .surface = *printer, .plotLeft = -10, .plotRight = 140,
-                     .plotBottom = -10, .plotTop = 110, .mainItem = 1, .items = {1},
+  const PlotFrame frame = PlotFrameOf(1);
+  RenderArea printed{.window = 1, .device = 1, .surface = *printer, .frame = frame, .plotLeft = -10, .plotRight = 140,
+                     .plotBottom = -10, .plotTop = 110, .mainItem = 1,
                      .printerText = PrinterText{*printer, *work, drawState.printing}};
   const RenderResult r = DrawColorVectorLegend(printed);
   EXPECT_TRUE(r.hitBoxes.empty());

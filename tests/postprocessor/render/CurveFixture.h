@@ -7,10 +7,12 @@
 // layer 3; constituent 5 is the segment's number; constituent 135 (cell volumes) is 10 s + k.
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/base/Prompt.h"
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/Renderer.h"
 #include "postprocessor/state.h"
 #include "tests/support/NullPlotWindow.h"
@@ -118,10 +120,9 @@ class CurveTest {
   }
   void Write(const testsupport::PlotFileLayout& layout) { testsupport::WritePlotFile(folder.File("run.w2p"), layout); }
   RenderArea Area(int w = 1, int device = 0) {
-    RenderArea area{.window = w, .device = device, .surface = window.Canvas(), .legendRows = 2, .items = {}, .printerText = {}};
-    for (int i = 1; i <= portfolio.itemCount; ++i)
-      if (portfolio.item[size_t(i)].itemWindow == w) area.items.push_back(i);
-    return area;
+    frame.emplace(PlotFrameOf(w));
+    return RenderArea{.window = w, .device = device, .surface = window.Canvas(), .frame = *frame, .legendRows = 2,
+                      .printerText = {}};
   }
   // The side file's lines, without their CR LF ends.
   std::vector<std::string> SideFileLines(int w = 1) const;
@@ -139,6 +140,7 @@ class CurveTest {
   testsupport::ScratchFolder folder;
   CurveWindow window;
   base::ScriptedPrompter prompter;
+  std::optional<PlotFrame> frame;  // of the area drawn last
 };
 
 }  // namespace vesk::curvetest

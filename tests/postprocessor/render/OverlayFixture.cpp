@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/state.h"
 
 namespace testsupport {
@@ -66,8 +67,9 @@ RenderArea OverlayFixture::Area(int device) { return AreaOn(window.Canvas(), dev
 
 RenderArea OverlayFixture::AreaOn(graphics::Surface& surface, int device) {
   const auto& scale = driverState.scales.windowScale[1];
-  return RenderArea{.window = 1, .device = device, .surface = surface, .plotLeft = scale[1], .plotRight = scale[2],
-                    .plotBottom = scale[3], .plotTop = scale[4], .mainItem = 1, .items = {1}, .printerText = {}};
+  frame.emplace(PlotFrameOf(1));
+  return RenderArea{.window = 1, .device = device, .surface = surface, .frame = *frame, .plotLeft = scale[1],
+                    .plotRight = scale[2], .plotBottom = scale[3], .plotTop = scale[4], .mainItem = 1, .printerText = {}};
 }
 
 double OverlayFixture::E(int s) const { return runs.runHeader[1].segmentBoundaryDistance[static_cast<size_t>(s)]; }

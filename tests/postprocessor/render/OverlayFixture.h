@@ -5,6 +5,7 @@
 // distances E(s) and E(s + 1); cell n of every column (layers 2..10) spans 95 - 5n to
 // 100 - 5n. The velocities of each cell are set by the test before the run is written.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "postprocessor/render/Renderer.h"
@@ -37,6 +38,7 @@ class OverlayFixture {
 
   ScratchFolder folder;
   NullPlotWindow window{900, 600};
+  std::optional<vesk::PlotFrame> frame;  // of the area given last
 };
 
 }  // namespace testsupport

@@ -15,6 +15,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Timer.h"
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/AnimationPlot.h"
 #include "postprocessor/state.h"
 #include "tests/support/AnimationWindow.h"
@@ -89,7 +90,8 @@ class PrintedAnimationTest : public ::testing::Test {
   // The window drawn as the print command finds it.
   void DrawOnWindow() {
     window.Canvas().SetScale(-1, 105, 16, 20);
-    DrawAnimationPlot(RenderArea{.window = 1, .device = 0, .surface = window.Canvas(), .items = {}, .printerText = {}});
+    const PlotFrame frame = PlotFrameOf(1);
+    DrawAnimationPlot(RenderArea{.window = 1, .device = 0, .surface = window.Canvas(), .frame = frame, .printerText = {}});
     ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front().prompt;
   }
   // A page image in the window's printed scale.

@@ -7,6 +7,7 @@
 
 #include "platform/base/TextFile.h"
 #include "postprocessor/draw/PrintedText.h"
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/state.h"
 #include "tests/support/SectionRun.h"
 
@@ -56,22 +57,21 @@ void ProfileTest::GiveFieldData(int item, const std::string& lines) {
 }
 
 RenderResult ProfileTest::Draw(const Renderer& renderer, int device) {
-  std::vector<int32_t> items;
-  for (int i = 1; i <= portfolio.itemCount; ++i) items.push_back(i);
+  const PlotFrame frame = PlotFrameOf(1);
   const base::Array1<double>& scale = driverState.scales.windowScale[1];
-  const int rows = (static_cast<int>(items.size()) - 1) / 2 + 1;
+  const int rows = (static_cast<int>(frame.items.size()) - 1) / 2 + 1;
   if (device == 0) {
-    return renderer(RenderArea{.window = 1, .device = 0, .surface = Canvas(), .plotLeft = scale[1],
+    return renderer(RenderArea{.window = 1, .device = 0, .surface = Canvas(), .frame = frame, .plotLeft = scale[1],
                                .plotRight = scale[2], .plotBottom = scale[3], .plotTop = scale[4], .legendRows = rows,
-                               .items = items, .printerText = {}});
+                               .printerText = {}});
   }
   auto printer = graphics::Surface::ForPrinter({pdfPath, "", "profile"});
   auto work = CreateWorkCanvas();
   printer->SetScale(scale[1], scale[4], scale[2], scale[3]);
   plotDevices.printer = printer.get();
-  RenderResult result = renderer(RenderArea{.window = 1, .device = 1, .surface = *printer, .plotLeft = scale[1],
-                                            .plotRight = scale[2], .plotBottom = scale[3], .plotTop = scale[4],
-                                            .legendRows = rows, .items = items,
+  RenderResult result = renderer(RenderArea{.window = 1, .device = 1, .surface = *printer, .frame = frame,
+                                            .plotLeft = scale[1], .plotRight = scale[2], .plotBottom = scale[3],
+                                            .plotTop = scale[4], .legendRows = rows,
                                             .printerText = PrinterText{*printer, *work, drawState.printing}});
   EXPECT_TRUE(printer->EndDoc());
   plotDevices.printer = nullptr;

@@ -14,6 +14,7 @@
 
 #include "platform/base/Prompt.h"
 #include "platform/system/Process.h"
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/TimeDepthIsoLine.h"
 #include "postprocessor/state.h"
 #include "tests/support/NullPlotWindow.h"
@@ -79,7 +80,8 @@ class TimeDepthPlotTest : public ::testing::Test {
   }
   void Draw(int device) {
     graphics::Surface& canvas = window.Canvas();
-    DrawTimeDepthPlot(RenderArea{.window = 1, .device = device, .surface = canvas, .items = {}, .printerText = {}});
+    const PlotFrame frame = PlotFrameOf(1);
+    DrawTimeDepthPlot(RenderArea{.window = 1, .device = device, .surface = canvas, .frame = frame, .printerText = {}});
     EXPECT_EQ(driverState.windowBusy[1], 0);
   }
   graphics::Color At(double day, double elevation) { return window.Canvas().Point(day, elevation); }

@@ -11,6 +11,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Timer.h"
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/AnimationPlot.h"
 #include "postprocessor/state.h"
 #include "tests/support/AnimationWindow.h"
@@ -74,7 +75,8 @@ class AnimationTimerTest : public ::testing::Test {
     plotDevices.currentPlotForm = &windows[static_cast<size_t>(w - 1)];
     graphics::Surface& canvas = plotDevices.currentPlotForm->Canvas();
     canvas.SetScale(-1.5, 105, 11.5, 35);
-    DrawAnimationPlot(RenderArea{.window = w, .device = 0, .surface = canvas, .items = {}, .printerText = {}});
+    const PlotFrame frame = PlotFrameOf(w);
+    DrawAnimationPlot(RenderArea{.window = w, .device = 0, .surface = canvas, .frame = frame, .printerText = {}});
   }
   void Start() {
     timer.SetEnabled(true);
