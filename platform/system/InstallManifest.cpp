@@ -1,5 +1,8 @@
 #include "platform/system/InstallManifest.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -33,10 +36,7 @@ std::optional<InstallManifest> ReadInstallManifest(const std::string& folder) {
     } else if (line.rfind(kFileKey, 0) == 0) {
       std::string name = line.substr(kFileKey.size());
       // Only names inside the folder: no way out of it, whatever the file says.
-      if (name.empty() || name[0] == '/' || name == ".." || name.rfind("../", 0) == 0 ||
-          name.find("/../") != std::string::npos) {
-        continue;
-      }
+      if (name.empty() || name[0] == '/' || ("/" + name + "/").find("/../") != std::string::npos) continue;
       manifest.files.push_back(std::move(name));
     }
   }
@@ -52,6 +52,15 @@ bool IsRecordedInstallFolder(const std::string& folder) {
   if (error) return false;
   const auto recorded = std::filesystem::canonical(manifest->folder, error);
   return !error && real == recorded;
+}
+
+bool CanWriteIn(const std::string& folder, const std::string& prefix) {
+  std::string name = base::JoinPath(folder, prefix + "XXXXXX");
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return false;
+  const bool written = ::write(fd, "aaa", 3) == 3;
+  ::close(fd);
+  return ::unlink(name.c_str()) == 0 && written;
 }
 
 }  // namespace sys

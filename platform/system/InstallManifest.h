@@ -23,4 +23,9 @@ std::optional<InstallManifest> ReadInstallManifest(const std::string& folder);
 // files it lists may be deleted there.
 bool IsRecordedInstallFolder(const std::string& folder);
 
+// Whether this user may put files into folder and delete them: a file named prefix and six more
+// characters is made, written and deleted there, the one sure test whatever the folder's owner and
+// mode.
+bool CanWriteIn(const std::string& folder, const std::string& prefix);
+
 }  // namespace sys

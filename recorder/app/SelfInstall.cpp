@@ -1,8 +1,5 @@
 #include "recorder/app/SelfInstall.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -49,17 +46,6 @@ std::string WithValue(int id, const std::string& value) {
 
 void ShowError(const std::string& text) {
   base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::Critical, applicationName);
-}
-
-// A file made, written and deleted there, as the user who installs: the one sure test of the
-// right to write in the folder.
-bool CanWriteIn(const std::string& folder) {
-  std::string name = base::JoinPath(folder, "RSPXXXXXX");
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return false;
-  const bool written = ::write(fd, "aaa", 3) == 3;
-  ::close(fd);
-  return ::unlink(name.c_str()) == 0 && written;
 }
 
 bool MakeFolder(const std::string& folder) {
@@ -162,7 +148,7 @@ std::optional<std::string> AskTarget(const std::string& source, const std::strin
     folder = *chosen;
     if (!MakeFolder(folder)) {
       ShowError(WithValue(163, folder));
-    } else if (!CanWriteIn(folder)) {
+    } else if (!sys::CanWriteIn(folder, "RSP")) {
       ShowError(WithValue(164, folder));
     } else {
       return folder;
@@ -194,7 +180,7 @@ bool SelfInstall(const std::string& source, const std::string* targetArgument) {
       ShowError(WithValue(176, target));
       return false;
     }
-    if (!CanWriteIn(target)) {
+    if (!sys::CanWriteIn(target, "RSP")) {
       ShowError(WithValue(164, target));
       return false;
     }

@@ -24,16 +24,6 @@ constexpr const char* kCaption = "Reelspan 2 Uninstall";
 
 void Tell(const std::string& text) { base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::None, kCaption); }
 
-// A file made, written and deleted in the folder: whether this user may remove the files there.
-bool CanWriteIn(const std::string& folder) {
-  std::string name = base::JoinPath(folder, "uniXXXXXX");
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return false;
-  const bool written = ::write(fd, "aaa", 3) == 3;
-  ::close(fd);
-  return ::unlink(name.c_str()) == 0 && written;
-}
-
 std::string TempFolder() {
   const char* tmp = std::getenv("TMPDIR");
   return tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp";
@@ -66,7 +56,7 @@ void RemoveOwnCopy(const std::string& self) {
 
 int FirstPhase(const std::string& self) {
   const std::string folder = base::FolderOf(self);
-  if (!CanWriteIn(folder)) {
+  if (!sys::CanWriteIn(folder, "uni")) {
     Tell("Please ask System Administrator to uninstall this program for you.");
     return 1;
   }
