@@ -22,12 +22,13 @@ base::Result<std::string, DownloadError> DownloadBytes(const std::string& addres
   request.setTransferTimeout(timeoutMs);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
   QNetworkReply* reply = manager.get(request);
-  QEventLoop loop;
-  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
   QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64) {
     if (received > limit) reply->abort();
   });
-  if (!reply->isFinished()) loop.exec();
+  // Events of this thread until the answer is in; not a loop's exec, which returns at once once
+  // the program has been asked to end.
+  QEventLoop loop;
+  while (!reply->isFinished()) loop.processEvents(QEventLoop::WaitForMoreEvents);
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   base::Result<std::string, DownloadError> result =
       base::Error<DownloadError>{DownloadError::Failed, reply->errorString().toStdString(), address};

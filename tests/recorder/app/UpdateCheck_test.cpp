@@ -45,43 +45,45 @@ int FreePort() {
   return ntohs(address.sin_port);
 }
 
-bool Answers(int port) {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(uint16_t(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  const bool connected = ::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  ::close(s);
-  return connected;
-}
-
-// Serves folder on 127.0.0.1 for at most two minutes, and is stopped with the test.
+// Serves folder on 127.0.0.1 at a port the server chose itself, for at most two minutes, and is
+// stopped with the test.
 class LocalWebServer {
  public:
-  explicit LocalWebServer(const std::string& folder) : m_port(FreePort()) {
+  explicit LocalWebServer(const std::string& folder) {
+    int out[2];
+    if (::pipe(out) != 0) return;
     m_pid = ::fork();
     if (m_pid == 0) {
+      ::dup2(out[1], STDOUT_FILENO);
       // Its log of requests is not the test's output.
       const int quiet = ::open("/dev/null", O_WRONLY);
-      ::dup2(quiet, STDOUT_FILENO);
       ::dup2(quiet, STDERR_FILENO);
-      const std::string port = std::to_string(m_port);
-      ::execlp("timeout", "timeout", "120", "python3", "-m", "http.server", port.c_str(), "--bind", "127.0.0.1",
+      ::close(out[0]);
+      ::execlp("timeout", "timeout", "120", "python3", "-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
                "--directory", folder.c_str(), static_cast<char*>(nullptr));
       ::_exit(99);
     }
-    for (int i = 0; i < 100 && !Answers(m_port); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ::close(out[1]);
+    // "Serving HTTP on 127.0.0.1 port N (...) ...": written once the server listens. Its end of
+    // the pipe stays open while it runs, so that no write of the server's meets a closed pipe.
+    m_out = out[0];
+    std::string line;
+    char c = 0;
+    while (c != '\n' && ::read(m_out, &c, 1) == 1) line += c;
+    if (const size_t at = line.find(" port "); at != std::string::npos) m_port = std::atoi(line.c_str() + at + 6);
   }
   ~LocalWebServer() {
+    if (m_pid <= 0) return;
     ::kill(m_pid, SIGTERM);
     ::waitpid(m_pid, nullptr, 0);
+    ::close(m_out);
   }
   std::string Address(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
 
  private:
-  int m_port;
-  pid_t m_pid;
+  int m_port = 0;
+  pid_t m_pid = -1;
+  int m_out = -1;
 };
 
 class NoHotKeys : public reelsp2::IHotKeyGrabber {
