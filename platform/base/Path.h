@@ -41,6 +41,11 @@ bool MatchesPattern(std::string_view name, std::string_view pattern);
 // Names (not paths) of the regular files of folder that match pattern, sorted byte-wise.
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view pattern);
 std::vector<std::string> ListFolders(const std::string& folder);
+// Every regular file, or every folder, below folder at any depth, as paths relative to it, a
+// folder before the folders inside it; symbolic links are not followed. Empty when folder cannot
+// be read; a sub-folder that cannot be read is passed over.
+std::vector<std::string> ListFilesBelow(const std::string& folder);
+std::vector<std::string> ListFoldersBelow(const std::string& folder);
 
 enum class ListingError { UnknownKind, TooManyEntries };
 // The most entries a listing holds: the programs count them in 16 bits.

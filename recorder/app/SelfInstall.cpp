@@ -73,17 +73,15 @@ bool CopyEntry(const std::string& source, const std::string& target, const std::
   if (fs::is_directory(from, error)) {
     if (!MakeFolder((fs::path(target) / name).string())) return false;
     bool copied = true;
-    for (const auto& entry : fs::recursive_directory_iterator(from, error)) {
-      const std::string relative = fs::relative(entry.path(), source, error).string();
-      if (entry.is_directory()) {
-        copied = MakeFolder((fs::path(target) / relative).string()) && copied;
-      } else if (CopyOneFile(entry.path(), fs::path(target) / relative)) {
-        installed.push_back(relative);
-      } else {
-        copied = false;
-      }
+    for (const std::string& folder : base::ListFoldersBelow(from.string())) {
+      copied = MakeFolder((fs::path(target) / name / folder).string()) && copied;
     }
-    return copied && !error;
+    for (const std::string& file : base::ListFilesBelow(from.string())) {
+      const std::string relative = (fs::path(name) / file).string();
+      if (CopyOneFile(from / file, fs::path(target) / relative)) installed.push_back(relative);
+      else copied = false;
+    }
+    return copied;
   }
   if (!fs::is_regular_file(from, error)) return false;
   if (!CopyOneFile(from, fs::path(target) / name)) return false;
@@ -98,8 +96,8 @@ std::vector<std::string> PresentFiles(const std::string& folder) {
   for (const CopiedFile& file : kCopyTable) {
     const fs::path path = fs::path(folder) / file.name;
     if (fs::is_directory(path, error)) {
-      for (const auto& entry : fs::recursive_directory_iterator(path, error)) {
-        if (entry.is_regular_file()) present.push_back(fs::relative(entry.path(), folder, error).string());
+      for (const std::string& below : base::ListFilesBelow(path.string())) {
+        present.push_back((fs::path(file.name) / below).string());
       }
     } else if (fs::is_regular_file(path, error)) {
       present.push_back(file.name);

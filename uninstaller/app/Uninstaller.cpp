@@ -96,11 +96,8 @@ bool DeleteInstallation(const std::string& uninstallerPath) {
   }
   fs::remove(fs::path(folder) / sys::kInstallManifestName, error);
   // Folders left empty go, the deepest first; a user's own file keeps its folder.
-  std::vector<fs::path> folders;
-  for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
-    if (entry.is_directory() && !entry.is_symlink()) folders.push_back(entry.path());
-  }
-  for (auto it = folders.rbegin(); it != folders.rend(); ++it) fs::remove(*it, error);
+  const std::vector<std::string> folders = base::ListFoldersBelow(folder);
+  for (auto it = folders.rbegin(); it != folders.rend(); ++it) fs::remove(fs::path(folder) / *it, error);
   fs::remove(folder, error);
   return true;
 }
