@@ -199,18 +199,18 @@ void UpdateChecker::AutomaticCheck(int64_t now) {
 }
 
 void UpdateChecker::StartUpdateCheck() {
-  if (m_checking) return;
+  if (*m_checking) return;
   if (m_worker.joinable()) m_worker.join();
-  m_checking = true;
+  *m_checking = true;
   const std::string address = UpdateFileAddress(updateCheck);
   // The worker reads nothing of the state: its result reaches the state as a task queued to the
   // dialog's thread, after whatever that thread is doing.
-  m_worker = std::thread([this, address] {
+  m_worker = std::thread([&dialog = m_dialog, checking = m_checking, address] {
     UpdateFetch fetch = FetchUpdateFile(address);
     const int64_t now = int64_t(std::time(nullptr));
-    m_dialog.Post([this, fetch = std::move(fetch), now] {
+    dialog.Post([checking, fetch = std::move(fetch), now] {
       FinishUpdateCheck(fetch, now);
-      m_checking = false;
+      *checking = false;
     });
   });
 }
@@ -221,7 +221,9 @@ void UpdateChecker::ShowVersionBar() {
     updateCheck.lvAsked = 1;
     SaveUpdateSettings();
     // The bar's own handler is running: it goes once that handler has returned.
-    m_dialog.Post([this] { CloseVersionBar(); });
+    m_dialog.Post([this, alive = std::weak_ptr<bool>(m_alive)] {
+      if (alive.lock()) CloseVersionBar();
+    });
   });
 }
 

@@ -86,7 +86,7 @@ class UpdateChecker {
   void CloseVersionBar();
   CVerBarDlg* VersionBar() const { return m_bar.get(); }
   // Whether a check started by StartUpdateCheck has still to hand its result over.
-  bool Checking() const { return m_checking; }
+  bool Checking() const { return *m_checking; }
 
   // At the right of the status line.
   forms::Label lblUpdateCheck;
@@ -94,8 +94,11 @@ class UpdateChecker {
  private:
   CReelspanDlg& m_dialog;
   std::thread m_worker;
-  std::atomic<bool> m_checking{false};
+  // Shared with the task the worker queues, which may run after this checker is gone.
+  std::shared_ptr<std::atomic<bool>> m_checking = std::make_shared<std::atomic<bool>>(false);
   std::unique_ptr<CVerBarDlg> m_bar;
+  // Held while this checker lives, for the tasks it queues to itself.
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 }  // namespace reelsp2
