@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -94,6 +95,21 @@ TEST_F(FolderListing, FilesAndFoldersAsFullPathsWithoutHiddenEntries) {
   ASSERT_TRUE(bare);
   ASSERT_EQ(bare.value(), 1);
   EXPECT_EQ(names[1], (m_dir / "plain").string());
+}
+
+TEST_F(FolderListing, EverythingBelowAtAnyDepthRelativeWithoutFollowingLinks) {
+  std::filesystem::create_directories(m_dir / "Sub.d" / "deep");
+  std::ofstream(m_dir / "Sub.d" / "deep" / "f") << "x";
+  std::filesystem::create_directory_symlink(m_dir / "Sub.d", m_dir / "link");
+  auto files = base::ListFilesBelow(m_dir.string());
+  auto folders = base::ListFoldersBelow(m_dir.string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{".c.npt", "Sub.d/deep/f", "a.NPT", "b.npt", "readme", "x.txt"}));
+  EXPECT_LT(std::find(folders.begin(), folders.end(), "Sub.d") - folders.begin(),
+            std::find(folders.begin(), folders.end(), "Sub.d/deep") - folders.begin());
+  std::sort(folders.begin(), folders.end());
+  EXPECT_EQ(folders, (std::vector<std::string>{".hidden", "Sub.d", "Sub.d/deep", "plain"}));
+  EXPECT_TRUE(base::ListFilesBelow((m_dir / "none").string()).empty());
 }
 
 TEST_F(FolderListing, ADriveListEntryIsCutBeforeItsLabel) {
