@@ -21,15 +21,6 @@ constexpr int kFieldsPerLine = 9;
 constexpr int kFieldWidth = 8;
 const std::string kLabel(8, ' ');
 
-base::Error<InjectionError> Refusal(const std::string& message) {
-  return {InjectionError::Refused, message + msgBreak + kNoChanges, ""};
-}
-
-template <class Kind>
-base::Error<InjectionError> Failure(const base::Error<Kind>& error) {
-  return {InjectionError::Failed, error.message, error.where};
-}
-
 // The waterbody of a segment: the one holding the branch whose segments, boundaries included,
 // take it in. A model without branch tables has one waterbody.
 size_t WaterbodyOf(const ModelGrid& grid, int segment) {
@@ -136,13 +127,13 @@ class TribCardRewriter {
       m_skippedFrom = base::Trim(*line);
       if (auto written = Card(card, file); !written) return written;
     }
-    if (!m_countFound) return Refusal("Error... no IN/OUTFLOW card found in w2_con.npt.");
+    if (!m_countFound) return InjectionRefusal("Error... no IN/OUTFLOW card found in w2_con.npt.");
     // Old data lines running to the end would hide cards of the model that the rewrite cannot
     // tell from them.
     if (m_skipping) {
-      return Refusal("Error... no known card follows the card " + m_skippedFrom + " of w2_con.npt.");
+      return InjectionRefusal("Error... no known card follows the card " + m_skippedFrom + " of w2_con.npt.");
     }
-    if (auto committed = m_out.Commit(); !committed) return Failure(committed.error());
+    if (auto committed = m_out.Commit(); !committed) return InjectionFailure(committed.error());
     return {};
   }
 
@@ -175,20 +166,20 @@ class TribCardRewriter {
     } else {
       if (auto names = FileNames(card); !names) return names;
     }
-    if (!printed) return Failure(printed.error());
+    if (!printed) return InjectionFailure(printed.error());
     m_out.Line("");
     return {};
   }
 
   InjectionStatus Count(base::LineCursor& file) {
     std::vector<double> values;
-    if (ReadStatus read = ReadFreeFormat(file, 8, values); !read) return Failure(read.error());
+    if (ReadStatus read = ReadFreeFormat(file, 8, values); !read) return InjectionFailure(read.error());
     m_oldCount = static_cast<int>(values[0]);
     values[0] = static_cast<double>(m_cells.size());
     std::string line = kLabel;
     for (double& value : values) {
       FieldText field = RightJustifyReal(kFieldWidth, value);
-      if (!field) return Failure(field.error());
+      if (!field) return InjectionFailure(field.error());
       line += field.value();
     }
     m_out.Line(line);
@@ -201,8 +192,8 @@ class TribCardRewriter {
     for (int n = 1; n <= static_cast<int>(m_cells.size()); ++n) {
       FieldText label = LeftJustifyText(kFieldWidth, "Tr " + std::to_string(n));
       FieldText name = LeftJustifyText(20, TribFileName(stem, n));
-      if (!label) return Failure(label.error());
-      if (!name) return Failure(name.error());
+      if (!label) return InjectionFailure(label.error());
+      if (!name) return InjectionFailure(name.error());
       m_out.Line(label.value() + name.value());
     }
     return {};
@@ -217,7 +208,7 @@ class TribCardRewriter {
                                   static_cast<size_t>(n)});
     for (size_t j = 1; j <= kept; ++j) entries[j] = m_oldTribInt[j - 1];
     FieldStatus printed = PrintFieldsA(n, entries, kFieldsPerLine, "A", kFieldWidth, m_out, kLabel);
-    if (!printed) return Failure(printed.error());
+    if (!printed) return InjectionFailure(printed.error());
     m_out.Line("");
     return {};
   }
@@ -232,6 +223,10 @@ class TribCardRewriter {
 };
 
 }  // namespace
+
+base::Error<InjectionError> InjectionRefusal(const std::string& message) {
+  return {InjectionError::Refused, message + msgBreak + kNoChanges, ""};
+}
 
 std::vector<InjectionCell> InjectionCells(const ModelGrid& grid, double elBot) {
   std::vector<InjectionCell> cells;
@@ -284,7 +279,7 @@ std::vector<double> SplitFlow(const ModelGrid& grid, const std::vector<Injection
 
 InjectionStatus CheckInjectionDays(double first, double last) {
   if (first <= last) return {};
-  return Refusal("The first injection day (" + DefaultNumberText(first) + ") is after the last day (" +
+  return InjectionRefusal("The first injection day (" + DefaultNumberText(first) + ") is after the last day (" +
                  DefaultNumberText(last) + ").");
 }
 
@@ -311,7 +306,7 @@ InjectionStatus WriteTribFiles(const TribFileValues& v) {
   std::vector<std::string> supplemental;
   if (!v.supplementalFlowFile.empty()) {
     auto lines = base::ReadLines(v.supplementalFlowFile);
-    if (!lines) return Failure(lines.error());
+    if (!lines) return InjectionFailure(lines.error());
     supplemental = std::move(lines.value());
   }
   std::vector<double> present;
@@ -334,8 +329,8 @@ InjectionStatus WriteTribFiles(const TribFileValues& v) {
       } else if (written) {
         written = Rows(out, v, stem[0] == 't' ? std::vector<double>{v.temperature} : present, "0.###");
       }
-      if (!written) return Failure(written.error());
-      if (auto committed = out.Commit(); !committed) return Failure(committed.error());
+      if (!written) return InjectionFailure(written.error());
+      if (auto committed = out.Commit(); !committed) return InjectionFailure(committed.error());
     }
   }
   return {};
@@ -344,7 +339,7 @@ InjectionStatus WriteTribFiles(const TribFileValues& v) {
 InjectionStatus RewriteTribCards(const std::string& controlFilePath, const std::vector<InjectionCell>& cells,
                                  const base::Array1<double>& concentrations) {
   auto lines = base::ReadLines(controlFilePath);
-  if (!lines) return Failure(lines.error());
+  if (!lines) return InjectionFailure(lines.error());
   return TribCardRewriter(controlFilePath, cells, concentrations).Run(std::move(lines.value()));
 }
 

@@ -19,6 +19,14 @@ using InjectionStatus = base::Status<InjectionError>;
 // Ends every refusal, so the user knows the files on disk are as they were.
 inline const std::string kNoChanges = "No changes made to w2_con.npt!";
 
+// A refusal: the message, then kNoChanges.
+base::Error<InjectionError> InjectionRefusal(const std::string& message);
+
+template <class Kind>
+base::Error<InjectionError> InjectionFailure(const base::Error<Kind>& error) {
+  return {InjectionError::Failed, error.message, error.where};
+}
+
 struct InjectionCell {
   int segment = 0, layer = 0;
   double share = 0;        // as typed in the grid picker, 0 for none
