@@ -29,8 +29,9 @@ inline const std::string kSpreadsheetVersion = "12.0";
 class frmMainMDI {
  public:
   // edition: the build's, "release" or "research"; programFolder: where the program and its
-  // sounds, help, manual and companion programs lie.
-  frmMainMDI(std::string edition, std::string programFolder);
+  // sounds, help, manual and companion programs lie; inputToolsOn: the input editor's switch,
+  // "yes" or "no", off in both editions.
+  frmMainMDI(std::string edition, std::string programFolder, std::string inputToolsOn = "no");
   ~frmMainMDI();
   frmMainMDI(const frmMainMDI&) = delete;
   frmMainMDI& operator=(const frmMainMDI&) = delete;

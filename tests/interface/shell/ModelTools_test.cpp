@@ -148,7 +148,7 @@ TEST_F(ModelToolsTest, ViewBathymetryOpensTheViewerOnTheChosenModelAndAgainAfres
 }
 
 TEST_F(ModelToolsTest, TheControlFileEntriesReachTheirToolsWhichSayTheyAreNotThereYet) {
-  frmMainMDI main("release", ProgramFolder());
+  frmMainMDI main("release", ProgramFolder(), "yes");
   ASSERT_TRUE(main.Form_Load());
   m_prompter.messages.clear();
   fs::create_directories(m_root.File("model"));
