@@ -245,6 +245,43 @@ std::vector<InjectionCell> InjectionCells(const ModelGrid& grid, double elBot) {
   return cells;
 }
 
+std::vector<int> MarkExistingTribs(ModelGrid& grid, const ControlFileData& control) {
+  std::vector<int> unknown;
+  for (int j = 1; j <= control.NTR && size_t(j) <= control.tribs.Upper(); ++j) {
+    const TribInfo& trib = control.tribs[size_t(j)];
+    const std::string placement = base::ToLower(base::Trim(trib.placement));
+    const bool spread = placement == "distr" || placement == "density";
+    if (!spread && placement != "specify") {
+      unknown.push_back(j);
+      continue;
+    }
+    const long long i = static_cast<long long>(trib.segment);
+    if (spread || trib.top > 0) {
+      for (int k = 2; k <= grid.NLay - 1; ++k) {
+        if (!grid.CWidth.InRange(i, k) || !grid.GCSel.InRange(i, k) || grid.CWidth(size_t(i), size_t(k)) <= 0) continue;
+        if (spread || (size_t(k) <= grid.EL.Upper() && std::abs(trib.top - grid.EL[size_t(k)]) < 0.001)) {
+          grid.GCSel(size_t(i), size_t(k)) = 0;
+        }
+      }
+    }
+  }
+  return unknown;
+}
+
+base::Result<base::Array1<std::string>, base::FileError> ReadConstNames(const std::string& path) {
+  auto lines = base::ReadLines(path);
+  if (!lines) return lines.error();
+  base::Array1<std::string> names(kConstituents);
+  size_t n = 0;
+  for (const std::string& line : lines.value()) {
+    if (n == 0 && base::FindNoCase(line, "tracer") == std::string::npos) continue;
+    if (++n > kConstituents) break;
+    const std::vector<std::string> parts = base::Split(line, ',');
+    names[n] = parts.size() > 2 ? parts[2] : std::string();
+  }
+  return names;
+}
+
 std::vector<double> SplitFlow(const ModelGrid& grid, const std::vector<InjectionCell>& cells, double Q) {
   double L = 0;
   for (size_t j = 0; j < cells.size(); ++j) {

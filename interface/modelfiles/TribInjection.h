@@ -9,6 +9,7 @@
 
 #include "interface/modelfiles/ModelDescription.h"
 #include "platform/base/Array1.h"
+#include "platform/base/FileDescriptor.h"
 #include "platform/base/Result.h"
 
 namespace tez {
@@ -37,6 +38,16 @@ struct InjectionCell {
 // is the top of its layer counted up from the bottom elevation of its segment's waterbody; the
 // bottom of the last layer is elBot.
 std::vector<InjectionCell> InjectionCells(const ModelGrid& grid, double elBot);
+
+// Marks the cells of the control file's tributaries as selected without a share: every water cell
+// of layers 2..NLay-1 of a distributed or density-placed tributary's segment, the layer whose top
+// is the elevation of a specified one. Marks add up; nothing is unmarked. Gives the numbers of the
+// tributaries whose placement is none of these, which mark nothing.
+std::vector<int> MarkExistingTribs(ModelGrid& grid, const ControlFileData& control);
+
+// The constituent names of const.def [1..21]: from the first line that names the tracer on, the
+// text between the second and third comma of each line (empty when a line has fewer commas).
+base::Result<base::Array1<std::string>, base::FileError> ReadConstNames(const std::string& path);
 
 // Q shared among the used columns by segment length and within a column by the cells' shares:
 // none gives an even split, shares summing to 1 or more are scaled to the column flow, smaller

@@ -68,6 +68,10 @@ frmMainMDI::frmMainMDI(std::string edition, std::string programFolder, std::stri
     ShowBuildIC(controlFilePath);
     return W2ConTasks::Outcome();
   };
+  tools.showInEditor = [this](const std::string& caption) {
+    ShowInEditor(caption);
+    return W2ConTasks::Outcome();
+  };
   tools.showViewBath = [this] {
     ShowViewBath();
     return W2ConTasks::Outcome();
@@ -239,6 +243,20 @@ void frmMainMDI::ShowBuildIC(const std::string& controlFilePath) {
   }
   buildIC->txtCon->SetText(controlFilePath);
   buildIC->form.Show();
+}
+
+// The editor stays open on another control file: its browse button reopens through the same task.
+void frmMainMDI::ShowInEditor(const std::string& caption) {
+  if (!inEditor || !inEditor->form.Loaded()) {
+    inEditor = std::make_unique<frmInEditor>();
+    inEditor->OpenControlFile = [this] { mnuW2InputEditor_Click(); };
+    inEditor->form.SetCaption(caption);
+    inEditor->Form_Load();
+    inEditor->form.Show();
+    return;
+  }
+  inEditor->form.SetCaption(caption);
+  inEditor->form.Show();
 }
 
 // A viewer that is open closes first: each opening loads the grid just read.

@@ -7,6 +7,7 @@
 
 #include "interface/ProgramSettings.h"
 #include "interface/helpers/OpenW2Con.h"
+#include "interface/editor/frmInEditor.h"
 #include "interface/helpers/frmBuildIC.h"
 #include "interface/viewer/frmViewBath.h"
 #include "interface/newbuild/frmChkBuild.h"
@@ -102,6 +103,7 @@ class frmMainMDI {
   std::unique_ptr<frmChkBuild> chkBuild;
   // Build IC on the control file opened for it last; loaded by its first use.
   std::unique_ptr<frmBuildIC> buildIC;
+  std::unique_ptr<frmInEditor> inEditor;
   std::unique_ptr<frmViewBath> viewBath;
   // The tools that the control-file entries open.
   W2ConTasks tools;
@@ -114,6 +116,7 @@ class frmMainMDI {
   void HideSwitchedOff();
   void LoadAbout();
   void ShowBuildIC(const std::string& controlFilePath);
+  void ShowInEditor(const std::string& caption);
   void ShowViewBath();
   std::unique_ptr<forms::MenuItem> Entry(forms::MenuItem& menu, const std::string& caption,
                                          void (frmMainMDI::*click)() = nullptr);

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -80,6 +81,8 @@ class GridView : public QTableView {
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_frozen->verticalScrollBar(), &QAbstractSlider::setValue);
   }
   QTableView* Frozen() const { return m_frozen; }
+  // Characters typed while the grid has the focus, as their codes (Backspace 8, Enter 13).
+  std::function<void(int keyAscii)> typed;
 
   void SetModel(QAbstractItemModel* model) {
     setModel(model);
@@ -111,6 +114,14 @@ class GridView : public QTableView {
   }
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const QByteArray text = event->text().toLatin1();
+    if (text.size() == 1 && typed) {
+      typed(static_cast<unsigned char>(text[0]));
+      return;
+    }
+    QTableView::keyPressEvent(event);
+  }
   void resizeEvent(QResizeEvent* event) override {
     QTableView::resizeEvent(event);
     PlaceFrozen();
@@ -152,6 +163,7 @@ FlexGrid::FlexGrid(Container& parent) : Control(parent, MakeGrid(parent)), m_imp
     });
     QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, [this](int col) { ClickCell(0, col); });
   }
+  m_impl->view->typed = [this](int keyAscii) { TypeKey(keyAscii); };
   SetCols(m_cols);
 }
 
@@ -268,7 +280,16 @@ void FlexGrid::SetLeftCol(int col) {
 void FlexGrid::ClickCell(int row, int col) {
   m_mouseRow = InRange(row, col) ? row : -1;
   m_mouseCol = InRange(row, col) ? col : -1;
+  if (m_mouseRow >= m_fixedRows && m_mouseCol >= m_fixedCols && (row != m_row || col != m_col)) {
+    m_row = row;
+    m_col = col;
+    if (RowColChange) RowColChange();
+  }
   if (Click) Click();
+}
+
+void FlexGrid::TypeKey(int keyAscii) {
+  if (KeyPress) KeyPress(keyAscii);
 }
 
 }  // namespace forms

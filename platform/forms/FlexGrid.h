@@ -47,6 +47,8 @@ class FlexGrid : public Control {
   double RowHeight() const;
   int Col() const { return m_col; }
   void SetCol(int col) { m_col = col; }
+  // The current cell's row: the cell that typed keys go to.
+  int Row() const { return m_row; }
   // The cell under the pointer at the last press; -1 outside the cells.
   int MouseRow() const { return m_mouseRow; }
   int MouseCol() const { return m_mouseCol; }
@@ -56,10 +58,15 @@ class FlexGrid : public Control {
   int LeftCol() const;
   void SetLeftCol(int col);
 
-  // As a click of the user's on a cell: the cell under the pointer, then Click.
+  // As a click of the user's on a cell: the cell under the pointer, which a scrolling cell also
+  // makes the current one (RowColChange when it moves), then Click.
   void ClickCell(int row, int col);
+  // As a character typed by the user into the current cell: KeyPress with its code.
+  void TypeKey(int keyAscii);
 
   std::function<void()> Click;
+  std::function<void()> RowColChange;
+  std::function<void(int keyAscii)> KeyPress;
 
   struct Impl;
 
@@ -79,7 +86,7 @@ class FlexGrid : public Control {
   std::vector<std::vector<Cell>> m_cells;
   std::vector<double> m_colWidths;
   std::vector<bool> m_centred;
-  int m_cols = 2, m_fixedRows = 1, m_fixedCols = 0, m_col = 0, m_mouseRow = -1, m_mouseCol = -1;
+  int m_cols = 2, m_fixedRows = 1, m_fixedCols = 0, m_col = 0, m_row = 0, m_mouseRow = -1, m_mouseCol = -1;
   bool m_redraw = true;
   std::unique_ptr<Impl> m_impl;
 };
