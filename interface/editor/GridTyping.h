@@ -12,6 +12,9 @@ struct CellTyping {
   std::string priorCellText;  // the cell's text when it became current
 };
 
+// The one typing state, of whichever grid the user types into.
+inline CellTyping gridTyping;
+
 // The grid's current cell has become another one.
 void CellBecameCurrent(CellTyping& typing, const forms::FlexGrid& grid);
 

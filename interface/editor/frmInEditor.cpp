@@ -9,6 +9,7 @@
 #include "interface/helpers/Warnings.h"
 #include "interface/model.h"
 #include "interface/modelfiles/ControlFileReader.h"
+#include "interface/modelfiles/FieldWriters.h"
 #include "interface/modelfiles/IcCards.h"
 #include "interface/modelfiles/PathHelpers.h"
 #include "interface/modelfiles/RunError.h"
@@ -26,7 +27,7 @@ const char* const kIcNames[21] = {"Tracer", "Inorg SS", "Coliform", "TDS",   "La
                                   "Detritus", "PO4-P",  "NH4",      "NO3-N", "DO",         "Org Sed", "TIC",
                                   "Alkalinity", "pH",   "CO2",      "Bicarb", "Carb",      "Iron",    "CBOD"};
 
-std::string Num(double value) { return base::NumberTextTrimmed(value); }
+std::string Num(double value) { return DefaultNumberText(value); }
 
 bool Yes(const std::string& question) {
   return base::MsgBox(question, base::MsgButtons::YesNo, base::MsgIcon::Question, kProgramTitle) ==
@@ -126,14 +127,13 @@ frmInEditor::frmInEditor() {
 
   tbsInEditor->Click = [this] { tbsInEditor_Click(); };
   cmdBrowse->Click = [this] { cmdBrowse_Click(); };
-  cmdCell->Click = [this] {
-    if (ShowGridPicker) ShowGridPicker();
-  };
+  cmdCell->Click = [this] { cmdCell_Click(); };
+  form.QueryUnload = [this](bool&) { Form_QueryUnload(); };
   cmdBrowseFlow->Click = [this] { cmdBrowseFlow_Click(); };
   optSI->Click = [this] { lblQ->SetCaption("Q (cms)"); };
   optUS->Click = [this] { lblQ->SetCaption("Q (cfs)"); };
-  grdInject->RowColChange = [this] { CellBecameCurrent(m_typing, *grdInject); };
-  grdInject->KeyPress = [this](int key) { TypeIntoGridCell(m_typing, *grdInject, key); };
+  grdInject->RowColChange = [this] { CellBecameCurrent(gridTyping, *grdInject); };
+  grdInject->KeyPress = [this](int key) { TypeIntoGridCell(gridTyping, *grdInject, key); };
   cmdSave->Click = [this] { cmdSave_Click(); };
   cmdSaveICs->Click = [this] { cmdSaveICs_Click(); };
   cmdClose->Click = [this] { form.Unload(); };
@@ -203,7 +203,21 @@ void frmInEditor::FillIcTab() {
   for (size_t i = 0; i < 21; ++i) txtIC[i]->SetText(Num(values[i + 1]));
 }
 
+void frmInEditor::cmdCell_Click() {
+  if (!gridPicker || !gridPicker->form.Loaded()) {
+    gridPicker = std::make_unique<frmGrid>();
+    gridPicker->Form_Load();
+  }
+  gridPicker->form.Show();
+}
+
+void frmInEditor::Form_QueryUnload() {
+  if (gridPicker) gridPicker->form.Unload();
+}
+
 void frmInEditor::cmdBrowse_Click() {
+  // The picker shows the grid of the model being left.
+  if (gridPicker) gridPicker->form.Unload();
   if (OpenControlFile) OpenControlFile();
   tbsInEditor_Click();
 }

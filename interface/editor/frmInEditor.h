@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "interface/editor/GridTyping.h"
+#include "interface/editor/frmGrid.h"
 #include "platform/base/Array1.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/FlexGrid.h"
@@ -41,10 +42,11 @@ class frmInEditor {
   void cmdSave_Click();
   void cmdSaveICs_Click();
 
-  // Set by the main window: opening another control file for the editor, and showing the grid
-  // cell picker.
+  void cmdCell_Click();
+  void Form_QueryUnload();
+
+  // Set by the main window: opening another control file for the editor.
   std::function<void()> OpenControlFile;
-  std::function<void()> ShowGridPicker;
 
   forms::Form form{"frmInEditor"};
   std::unique_ptr<forms::TabStrip> tbsInEditor;
@@ -56,6 +58,7 @@ class frmInEditor {
   std::unique_ptr<forms::Label> lblQ, lblNTr;
   std::unique_ptr<forms::FlexGrid> grdInject;
   std::unique_ptr<forms::CommandButton> cmdCell, cmdBrowseFlow, cmdSave, cmdSaveICs, cmdBrowse, cmdClose;
+  std::unique_ptr<frmGrid> gridPicker;  // open beside the editor, not modal
 
  private:
   void FillInjectionTab();
@@ -63,7 +66,6 @@ class frmInEditor {
   // The run name's plot file: false when the user keeps an existing run.
   bool RunNameChecked();
 
-  CellTyping m_typing;
   base::Array1<std::string> m_constNames{21};
   std::vector<std::unique_ptr<forms::Label>> m_captions;
   std::vector<std::unique_ptr<forms::Panel>> m_frames;

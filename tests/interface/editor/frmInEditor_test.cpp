@@ -14,6 +14,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "tests/interface/TestFolder.h"
+#include "tests/interface/editor/EditorModel.h"
 
 namespace tez {
 namespace {
@@ -21,26 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kData = SOURCE_ROOT "/tests/interface/modelfiles/data/injection";
-
-// The grid of the fixture: segments 2-3 and 6-7 in two waterbodies at 100 m and 200 m, four
-// layers 1 to 4 m high, water in layers 2 and 3.
-ModelGrid FixtureGrid() {
-  ModelGrid g;
-  g.NWB = g.NBr = 2;
-  g.NCol = 8;
-  g.NLay = 4;
-  g.US = g.DS = g.BS = g.BE = g.EBOT = base::Array1<double>(2);
-  g.US[1] = 2, g.DS[1] = 3, g.US[2] = 6, g.DS[2] = 7;
-  g.BS[1] = g.BE[1] = 1, g.BS[2] = g.BE[2] = 2;
-  g.EBOT[1] = 100, g.EBOT[2] = 200;
-  g.HLay = g.EL = base::Array1<double>(4);
-  for (size_t k = 1; k <= 4; ++k) g.HLay[k] = double(k);
-  g.DLX = base::Array1<double>(8, 1000);
-  g.CWidth = base::CellArray1<double>(8, 4, 0);
-  for (size_t i : {2, 3, 6, 7}) g.CWidth(i, 2) = g.CWidth(i, 3) = 50;
-  g.GCSel = base::CellArray1<double>(8, 4, -1);
-  return g;
-}
 
 class frmInEditorTest : public ::testing::Test {
  protected:
@@ -50,7 +31,7 @@ class frmInEditorTest : public ::testing::Test {
     m_folder.Write("const.def", "header, line, x\r\n1, 2, Tracer, x\r\n1, 2, ISS, x\r\n1, 2, Coliform, x\r\n");
     settings.appFolder = m_folder.Path();
     model = ModelDescription();
-    model.grid = FixtureGrid();
+    model.grid = testing::FixtureGrid();
     model.control.controlFilePath = m_folder.File("w2_con.npt");
     model.control.TMSTRT = 60;
     model.control.TMEND = 300;
