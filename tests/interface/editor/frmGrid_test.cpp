@@ -9,7 +9,7 @@
 #include "interface/ProgramSettings.h"
 #include "interface/model.h"
 #include "platform/forms/Application.h"
-#include "tests/interface/editor/EditorModel.h"
+#include "tests/interface/modelfiles/InjectionGrid.h"
 
 namespace tez {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "tests/interface/TestFolder.h"
-#include "tests/interface/editor/EditorModel.h"
+#include "tests/interface/modelfiles/InjectionGrid.h"
 
 namespace tez {
 namespace {

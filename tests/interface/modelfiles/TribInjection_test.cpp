@@ -8,33 +8,17 @@
 #include "interface/modelfiles/ControlFileReader.h"
 #include "platform/base/Text.h"
 #include "tests/interface/TestFolder.h"
+#include "tests/interface/modelfiles/InjectionGrid.h"
 
 namespace tez {
 namespace {
 
 const std::string kData = TEST_DATA_DIR;
 
-// Eight segments in two branches of a waterbody each (segments 2-3 and 6-7), four layers 1, 2, 3
-// and 4 m high; waterbody 1 lies at 100 m, waterbody 2 at 200 m. Nothing is selected.
+// The fixture's grid with a longer segment 6.
 ModelGrid TwoWaterbodies() {
-  ModelGrid g;
-  g.NWB = 2;
-  g.NBr = 2;
-  g.NCol = 8;
-  g.NLay = 4;
-  g.US = base::Array1<double>(2);
-  g.DS = base::Array1<double>(2);
-  g.US[1] = 2, g.DS[1] = 3, g.US[2] = 6, g.DS[2] = 7;
-  g.BS = base::Array1<double>(2);
-  g.BE = base::Array1<double>(2);
-  g.BS[1] = g.BE[1] = 1, g.BS[2] = g.BE[2] = 2;
-  g.EBOT = base::Array1<double>(2);
-  g.EBOT[1] = 100, g.EBOT[2] = 200;
-  g.HLay = base::Array1<double>(4);
-  for (size_t k = 1; k <= 4; ++k) g.HLay[k] = double(k);
-  g.DLX = base::Array1<double>(8, 1000);
+  ModelGrid g = testing::FixtureGrid();
   g.DLX[6] = 3000;
-  g.GCSel = base::CellArray1<double>(8, 4, -1);
   return g;
 }
 
