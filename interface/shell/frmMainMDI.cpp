@@ -242,6 +242,7 @@ void frmMainMDI::ShowBuildIC(const std::string& controlFilePath) {
 void frmMainMDI::ShowViewBath() {
   if (viewBath) viewBath->form.Unload();
   viewBath = std::make_unique<frmViewBath>();
+  viewBath->ShowInEditor = [](const std::string& path) { ExecCmd({ToolOrOpener(settings.editor), path}, "nowait"); };
   viewBath->ShowViewerWindow();
 }
 
