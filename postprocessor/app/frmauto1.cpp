@@ -228,7 +228,36 @@ void frmauto1::cmddone_Click() {
     base::MsgBox("No items were assigned to windows!", base::MsgButtons::OK, base::MsgIcon::Exclamation);
     return;
   }
-  if (CreatePortfolioFromSets(Choices(), nullptr)) Hide();
+  if (CreatePortfolioFromSets(Forms().frmadd.EditorWindow(), Choices(), nullptr)) Hide();
+}
+
+void ExpressAutoprofile(ExpressCommand command) {
+  frmauto1& workspace = Forms().frmauto1;
+  workspace.PrepareHidden();
+  getfile& chooser = Forms().getfile;
+  const std::string& runFolder = portfolio.item[kTemplateSlot].itemFolder;
+  chooser.Prepare("Get Field Data File", "*", !runFolder.empty() ? runFolder : programSettings.dataFolder);
+  chooser.FillFileList();
+  chooser.lblfiles.SetCaption("Files");
+  chooser.ShowModal();
+  chooser.lblfiles.SetCaption("");
+  if (fileDialog.fileDialogResult.empty()) return;
+  workspace.lstfiles.AddItem(fileDialog.fileDialogResult);
+  const bool byTime = command == ExpressCommand::StationsPerDate;
+  if (byTime) workspace.BuildFieldDataSetsByTime();
+  else workspace.BuildFieldDataSets();
+  if (autoprofile.fieldDataSetCount == 0) return;
+  static constexpr int kOverlaidLimits[] = {4, 6, 8, 10};
+  static constexpr int kSeparatedLimits[] = {15};
+  const bool placed = command == ExpressCommand::Overlaid
+                          ? AssignExpressWindows(autoprofile, SetKey::Segment, kOverlaidLimits)
+                          : AssignExpressWindows(autoprofile, byTime ? SetKey::Time : SetKey::Segment, kSeparatedLimits);
+  if (!placed) {
+    base::MsgBox("Warning: There were more field data sets than could be automatically assigned to windows",
+                 base::MsgButtons::OK, base::MsgIcon::Exclamation);
+  }
+  workspace.ShowFieldDataSets();
+  CreatePortfolioFromSets(Forms().frmadd.EditorWindow(), workspace.Choices(), &command);
 }
 
 }  // namespace vesk

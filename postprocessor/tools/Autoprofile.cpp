@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "platform/base/Prompt.h"
-#include "postprocessor/app/ProgramForms.h"
+#include "postprocessor/editor/PortfolioWindow.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
 
 namespace {
-
-constexpr int kTemplateSlot = 1;
 
 void Warn(const std::string& text) { base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::Exclamation); }
 
@@ -48,7 +46,7 @@ void ReadFieldDataSets(const std::vector<std::string>& files, const SetOrder& or
   SortFieldDataSets(autoprofile, order);
 }
 
-void ResetPortfolioForSets() {
+void ResetPortfolioForSets(PortfolioWindow& f) {
   for (int w = 1; w <= kPlotWindows; ++w) {
     PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
     s.dateOption = 1;
@@ -63,7 +61,7 @@ void ResetPortfolioForSets() {
   portfolio.itemCount = 0;
   portfolio.portfolioPath.clear();
   portfolio.portfolioChanged = 0;
-  Forms().frmadd.SetCaption("New Portfolio");
+  f.SetCaption("New Portfolio");
   programFlags.reloadData = 1;
 }
 
@@ -78,7 +76,7 @@ void AddProfileItemForSet(int i, const SetItemChoices& choices, const ExpressCom
   PortfolioItem& item = portfolio.item[sn];
   const PortfolioItem& model = portfolio.item[kTemplateSlot];
   const int p = choices.constituentPosition[sw];
-  item.itemConstituent = frmadd::ConstituentListCode(p + 1);
+  item.itemConstituent = ConstituentListCode(p + 1);
   item.itemConstituentPosition = static_cast<int16_t>(p + 1);
   PlotWindowSettings& s = portfolio.window[sw];
   s.windowType = kProfile;
@@ -140,39 +138,13 @@ void AddProfileItemForSet(int i, const SetItemChoices& choices, const ExpressCom
   CopyPortfolioItem(n, kEditSlot);
 }
 
-void ExpressAutoprofile(ExpressCommand command) {
-  frmauto1& workspace = Forms().frmauto1;
-  workspace.PrepareHidden();
-  getfile& chooser = Forms().getfile;
-  const std::string& runFolder = portfolio.item[kTemplateSlot].itemFolder;
-  chooser.Prepare("Get Field Data File", "*", !runFolder.empty() ? runFolder : programSettings.dataFolder);
-  chooser.FillFileList();
-  chooser.lblfiles.SetCaption("Files");
-  chooser.ShowModal();
-  chooser.lblfiles.SetCaption("");
-  if (fileDialog.fileDialogResult.empty()) return;
-  workspace.lstfiles.AddItem(fileDialog.fileDialogResult);
-  const bool byTime = command == ExpressCommand::StationsPerDate;
-  if (byTime) workspace.BuildFieldDataSetsByTime();
-  else workspace.BuildFieldDataSets();
-  if (autoprofile.fieldDataSetCount == 0) return;
-  static constexpr int kOverlaidLimits[] = {4, 6, 8, 10};
-  static constexpr int kSeparatedLimits[] = {15};
-  const bool placed = command == ExpressCommand::Overlaid
-                          ? AssignExpressWindows(autoprofile, SetKey::Segment, kOverlaidLimits)
-                          : AssignExpressWindows(autoprofile, byTime ? SetKey::Time : SetKey::Segment, kSeparatedLimits);
-  if (!placed) Warn("Warning: There were more field data sets than could be automatically assigned to windows");
-  workspace.ShowFieldDataSets();
-  CreatePortfolioFromSets(workspace.Choices(), &command);
-}
-
-bool CreatePortfolioFromSets(const SetItemChoices& choices, const ExpressCommand* express) {
+bool CreatePortfolioFromSets(PortfolioWindow& f, const SetItemChoices& choices, const ExpressCommand* express) {
   if (const int w = WindowWithoutConstituent(choices); w != 0) {
     Warn("Window " + std::to_string(w) + " has no constituent chosen: choose one for its items.");
     return false;
   }
-  if (!Forms().frmadd.AskToSaveChanges()) return false;
-  ResetPortfolioForSets();
+  if (!f.AskToSaveChanges()) return false;
+  ResetPortfolioForSets(f);
   const bool separated = express != nullptr && *express != ExpressCommand::Overlaid;
   if (separated) {
     for (int w = 1; w <= kPlotWindows; ++w) {
@@ -187,7 +159,7 @@ bool CreatePortfolioFromSets(const SetItemChoices& choices, const ExpressCommand
     if (separated && portfolio.itemCount >= kMaxItems) break;
     AddProfileItemForSet(i, choices, express);
   }
-  Forms().frmadd.RefreshItemList();
+  f.RefreshItemList();
   return true;
 }
 

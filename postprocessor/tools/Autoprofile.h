@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "postprocessor/runfiles/RunLimits.h"
-#include "postprocessor/tools/FieldDataSets.h"
+#include "postprocessor/portfolio/FieldDataSets.h"
 
 namespace vesk {
+
+class PortfolioWindow;
+
+// The slot of the template item whose copies the sets become.
+inline constexpr int kTemplateSlot = 1;
 
 // What the items of the sets take besides the template: the constituent box of each window
 // (its selected position, -1 for none) and the listed files, file number f at index f - 1.
@@ -29,14 +34,11 @@ void ReadFieldDataSets(const std::vector<std::string>& files, const SetOrder& or
 // unsaved changes; false, with the portfolio untouched, when the user cancels it or a window of a
 // set has no constituent (the message names the window). Express commands also set their windows'
 // sub-plot options and cap the portfolio at its 60 items.
-bool CreatePortfolioFromSets(const SetItemChoices& choices, const ExpressCommand* express);
+bool CreatePortfolioFromSets(PortfolioWindow& f, const SetItemChoices& choices, const ExpressCommand* express);
 
-// An Express command on the field-data file the user picks: its sets get windows by the command's
-// rule and become the items of a new portfolio. Cancel, or a file without sets, changes nothing.
-void ExpressAutoprofile(ExpressCommand command);
 
 // The portfolio emptied and the six windows reset for the items of the sets.
-void ResetPortfolioForSets();
+void ResetPortfolioForSets(PortfolioWindow& f);
 // Appends the Profile item of set i, a copy of the template with the set's segment, time, file
 // and window; the new item is also the edited one.
 void AddProfileItemForSet(int i, const SetItemChoices& choices, const ExpressCommand* express);

@@ -1,6 +1,6 @@
 // Field-data sets against a run given by hand: a branch over segments 2..7 whose edges lie at
 // distances 0, 1, ..., 6 (the far end), and daily output from day 100 to day 130.
-#include "postprocessor/tools/FieldDataSets.h"
+#include "postprocessor/portfolio/FieldDataSets.h"
 
 #include <gtest/gtest.h>
 

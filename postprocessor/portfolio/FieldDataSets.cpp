@@ -1,4 +1,4 @@
-#include "postprocessor/tools/FieldDataSets.h"
+#include "postprocessor/portfolio/FieldDataSets.h"
 
 #include <algorithm>
 #include <cmath>
