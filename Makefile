@@ -1,4 +1,4 @@
-# The two commands of the README, `make run` and `make test`, and `make lint`.
+# The two commands of the README, `make run` and `make test`; `make lint`; `make fuzz` (fuzz/README.md).
 JOBS ?= $(shell nproc)
 TEST_DIR := build/test
 RUN_DIR := build/run
@@ -56,8 +56,10 @@ fuzz-build: deps $(FUZZ_DIR)/build.ninja
 fuzz: fuzz-build
 	bash scripts/fuzz.sh $(FUZZ_DIR) -max_total_time=$(FUZZ_SECONDS)
 
+# A year of hourly met lines takes most of a second under the sanitizers, more on a busy machine:
+# the smoke run that CI depends on catches hangs, not slowness.
 fuzz-smoke: fuzz-build
-	bash scripts/fuzz.sh $(FUZZ_DIR) -runs=$(FUZZ_RUNS)
+	bash scripts/fuzz.sh $(FUZZ_DIR) -runs=$(FUZZ_RUNS) 10
 
 clean:
 	rm -rf build

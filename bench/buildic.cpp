@@ -87,7 +87,7 @@ int main() {
     return 1;
   }
   const tez::ModelGrid grid = Grid();
-  std::vector<double> read, written;
+  std::vector<double> read, written, whole;
   for (int run = 0; run < kRuns; ++run) {
     const auto start = Clock::now();
     const tez::BuildIcRead tables = tez::ReadBuildICFIle3(book, grid.NCol);
@@ -99,10 +99,11 @@ int main() {
     }
     read.push_back(std::chrono::duration<double>(between - start).count());
     written.push_back(std::chrono::duration<double>(Clock::now() - between).count());
+    whole.push_back(std::chrono::duration<double>(Clock::now() - start).count());
   }
   std::printf("Build IC of %d stations x %d samples: reading the workbook median %.3f s, the profile file of %d x %d "
-              "median %.3f s over %d runs\n",
-              kStations, kSamples, Median(read), kSegments, kLayers, Median(written), kRuns);
+              "median %.3f s, both median %.3f s over %d runs\n",
+              kStations, kSamples, Median(read), kSegments, kLayers, Median(written), Median(whole), kRuns);
 
   std::vector<double> peer;
   for (int run = 0; run < kRuns; ++run) {

@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!wendlor::ReadIshdHeadLine(path)) return 0;
   for (auto model : {wendlor::MetModel::W2, wendlor::MetModel::Rqual}) {
     const wendlor::BuildSettings settings = fuzzing::MetSettings(model);
-    wendlor::ConvertIshdFile(path, "1995", -5, "t", wendlor::IshdFileNames(fuzzing::Folder(), "723140", "1995", -5),
+    wendlor::ConvertIshdFile(path, path, "1995", -5, "t", wendlor::IshdFileNames(fuzzing::Folder(), "723140", "1995", -5),
                              settings);
   }
   return 0;

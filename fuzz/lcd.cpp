@@ -6,7 +6,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = fuzzing::WriteInput(data, size, "station.lcd");
   for (auto model : {wendlor::MetModel::W2, wendlor::MetModel::Rqual}) {
     const wendlor::BuildSettings settings = fuzzing::MetSettings(model);
-    wendlor::ConvertLcdFile(path, "USW00003927", settings, [](const std::string&) {});
+    wendlor::ConvertLcdFile(path, "USW00003927", settings);
   }
   return 0;
 }

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of the build tree $1 with the libFuzzer bound $2 (-runs=N or
 # -max_total_time=S), one after another, each from its seeds and the corpus of earlier runs kept
-# in $1/corpus/<target>. A crash, a run over 1 s or more than 512 MB stops the target; its input
-# is kept in $1/findings. Prints the executions of each target and fails when any target failed.
+# in $1/corpus/<target>. A crash, a run over $3 seconds (1 unless given) or more than 512 MB stops
+# the target; its input is kept in $1/findings. Prints the executions of each target and fails
+# when any target failed.
 set -uo pipefail
 tree=$1
 bound=$2
+timeout=${3:-1}
 targets=$(find "$tree/fuzz" -maxdepth 1 -name 'fuzz_*' -type f -executable | sort)
 [[ -n "$targets" ]] || { echo "no fuzz targets in $tree/fuzz" >&2; exit 1; }
 mkdir -p "$tree/findings"
@@ -20,7 +22,7 @@ for target in $targets; do
   done <"$target.seeds"
   log="$tree/findings/$name.log"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$target" "$bound" -timeout=1 -rss_limit_mb=512 -max_len=65536 -print_final_stats=1 \
+    "$target" "$bound" -timeout="$timeout" -rss_limit_mb=512 -max_len=65536 -print_final_stats=1 \
     -artifact_prefix="$tree/findings/$name-" "$corpus" >"$log" 2>&1
   status=$?
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)

@@ -18,4 +18,24 @@ std::unique_ptr<forms::CommandButton> Button(forms::Container& parent, const std
   return button;
 }
 
+std::unique_ptr<forms::Label> Caption(forms::Container& parent, const std::string& caption, double left, double top,
+                                      double width, double height) {
+  auto label = std::make_unique<forms::Label>(parent, caption);
+  label->Move(left, top, width, height);
+  return label;
+}
+
+std::unique_ptr<forms::TextBox> Box(forms::Container& parent, double left, double top, double width) {
+  auto box = std::make_unique<forms::TextBox>(parent);
+  box->Move(left, top, width, 285);
+  return box;
+}
+
+std::unique_ptr<forms::OptionButton> Option(forms::Container& parent, const std::string& caption, double left,
+                                            double top, double width) {
+  auto option = std::make_unique<forms::OptionButton>(parent, caption);
+  option->Move(left, top, width, 255);
+  return option;
+}
+
 }  // namespace tez

@@ -20,6 +20,7 @@ inline RunError ErrOutOfMemory(const std::string& reason) { return {7, "Out of m
 inline RunError ErrSubscript(const std::string& reason = "") {
   return {9, reason.empty() ? "Subscript out of range" : "Subscript out of range: " + reason};
 }
+inline RunError ErrDivisionByZero() { return {11, "Division by zero"}; }
 inline RunError ErrTypeMismatch() { return {13, "Type mismatch"}; }
 inline RunError ErrFileNotFound() { return {53, "File not found"}; }
 inline RunError ErrInputPastEnd() { return {62, "Input past end of file"}; }

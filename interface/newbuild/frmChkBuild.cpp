@@ -29,19 +29,6 @@ const std::array<const char*, kFormConstituents> kConstituentNames = {
     "TDS",  "TRACER", "AGE",  "COL1", "COL2", "ISS1",  "ISS2",  "ISS3",  "PO4",  "NH4",  "NOx",  "DSi",  "PSi", "TFe",
     "LDOM", "RDOM",   "LPOM", "RPOM", "CBOD1", "CBOD2", "CBOD3", "ALG1", "ALG2", "ALG3", "DO",   "TIC",  "ALK"};
 
-std::unique_ptr<forms::Label> Caption(forms::Container& parent, const std::string& caption, double left, double top,
-                                      double width, double height = 255) {
-  auto label = std::make_unique<forms::Label>(parent, caption);
-  label->Move(left, top, width, height);
-  return label;
-}
-
-std::unique_ptr<forms::TextBox> Box(forms::Container& parent, double left, double top, double width) {
-  auto box = std::make_unique<forms::TextBox>(parent);
-  box->Move(left, top, width, 285);
-  return box;
-}
-
 std::string LoadFailure(const RunError& error) {
   return ErrorText(error) + msgBreak +
          (error.number == ErrSubscript().number

@@ -84,7 +84,6 @@ W2ConTasks ModelFileTools() {
   W2ConTasks tools;
   tools.createBuildSpreadsheet = [] { return CreateBuildSpreadsheet(model, excel); };
   tools.showInEditor = [](const std::string&) { return ToolNotThereYet("The input editor"); };
-  tools.showViewBath = [] { return ToolNotThereYet("The bathymetry viewer"); };
   return tools;
 }
 

@@ -8,9 +8,12 @@
 #include "interface/ProgramSettings.h"
 #include "interface/helpers/OpenW2Con.h"
 #include "interface/helpers/frmBuildIC.h"
+#include "interface/viewer/frmViewBath.h"
 #include "interface/newbuild/frmChkBuild.h"
 #include "interface/shell/frmAbout.h"
 #include "interface/shell/frmBatchW2.h"
+#include "interface/shell/frmCompare.h"
+#include "interface/shell/frmRunMgmt.h"
 #include "interface/shell/frmShowPRE.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MenuItem.h"
@@ -64,9 +67,10 @@ class frmMainMDI {
   void mnuFileOpenOutput_Click();
   void mnuRunW2InputBuilder_Click();
   void mnuBuildIC_Click();
-  void mnuRunMgmt_Click();
-  void mnuFileCompare_Click();
   void mnuCreateXLS_Click();
+  void mnuRunMgmt_Click();
+  void mnuBackCalc_Click();
+  void mnuFileCompare_Click();
   void mnuViewBath_Click();
   void mnuW2InputEditor_Click();
   void mnuRunPRE_Click();
@@ -90,10 +94,14 @@ class frmMainMDI {
   // Opened by their commands; closing them discards them.
   std::unique_ptr<frmBatchW2> batch;
   std::unique_ptr<frmShowPRE> showPRE;
+  std::unique_ptr<frmRunMgmt> runMgmt;
+  // The comparison window of the last comparison, reused by the next.
+  std::unique_ptr<frmCompare> compare;
   // The New Build window of the Build File chosen last.
   std::unique_ptr<frmChkBuild> chkBuild;
   // Build IC on the control file opened for it last; loaded by its first use.
   std::unique_ptr<frmBuildIC> buildIC;
+  std::unique_ptr<frmViewBath> viewBath;
   // The tools that the control-file entries open.
   W2ConTasks tools;
 
@@ -105,6 +113,7 @@ class frmMainMDI {
   void HideSwitchedOff();
   void LoadAbout();
   void ShowBuildIC(const std::string& controlFilePath);
+  void ShowViewBath();
   std::unique_ptr<forms::MenuItem> Entry(forms::MenuItem& menu, const std::string& caption,
                                          void (frmMainMDI::*click)() = nullptr);
   forms::MenuItem& Separator(forms::MenuItem& menu);

@@ -1,6 +1,5 @@
 #include "platform/base/ReplacementFile.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <memory>
+#include <filesystem>
 
 #include "platform/base/Path.h"
 
@@ -54,12 +53,14 @@ bool IsTempName(std::string_view entry, std::string_view prefix) {
 void RemoveStaleTemporaries(const std::string& target) {
   const std::string folder = FolderOrHere(target);
   const std::string prefix = "." + FileNameOf(target) + ".";
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-  if (!dir) return;
+  std::error_code error;
   const time_t now = ::time(nullptr);
-  while (const dirent* entry = ::readdir(dir.get())) {
-    if (!IsTempName(entry->d_name, prefix)) continue;
-    const std::string path = folder + entry->d_name;
+  // Stepped with an error code: a folder that cannot be listed only keeps its temporaries.
+  for (auto entry = std::filesystem::directory_iterator(folder, error);
+       !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!IsTempName(name, prefix)) continue;
+    const std::string path = folder + name;
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
         now - info.st_mtime >= kStaleAfterSeconds)

@@ -390,7 +390,7 @@ void Form::UserKeyUp(int& keyCode, int shift) {
 void Form::UserMouse(MouseAction action, int button, int shift, double x, double y) {
   switch (action) {
     case MouseAction::Down:
-      m_releaseEndsDoubleClick = false;
+      m_clicks.Press();
       if (MouseDown) MouseDown(button, shift, x, y);
       break;
     case MouseAction::Move:
@@ -398,11 +398,10 @@ void Form::UserMouse(MouseAction action, int button, int shift, double x, double
       break;
     case MouseAction::Up:
       if (MouseUp) MouseUp(button, shift, x, y);
-      if (!m_releaseEndsDoubleClick && Click) Click();
-      m_releaseEndsDoubleClick = false;
+      if (m_clicks.Release() && Click) Click();
       break;
     case MouseAction::DoubleClick:
-      m_releaseEndsDoubleClick = true;
+      m_clicks.DoubleClick();
       if (DblClick) DblClick();
       break;
   }

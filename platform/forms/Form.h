@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "platform/forms/ClickSequence.h"
 #include "platform/forms/Control.h"
 
 namespace forms {
@@ -126,7 +127,7 @@ class Form : public Container {
   bool m_visible = false, m_loaded = true, m_keyPreview = false, m_hasMenu = false;
   bool m_unloading = false;
   bool m_borderless = false;
-  bool m_releaseEndsDoubleClick = false;  // the next release belongs to a double click: no Click
+  ClickSequence m_clicks;
   std::unique_ptr<WidgetHandle> m_window;  // the top-level window around the inner area
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 class SurfaceWidget : public QWidget {
  public:
-  SurfaceWidget(const SurfaceView& view, const graphics::Surface& surface, QWidget* parent)
+  SurfaceWidget(SurfaceView& view, const graphics::Surface& surface, QWidget* parent)
       : QWidget(parent), m_view(view), m_surface(surface) {
     // The view paints every pixel of itself, so the form's background beneath it is never
     // painted first: an animation repaints six full windows every step.
@@ -31,16 +31,9 @@ class SurfaceWidget : public QWidget {
       painter.fillRect(rest, palette().brush(backgroundRole()));
   }
   // Unset, presses pass through to the form beneath like the moves.
-  void mousePressEvent(QMouseEvent* event) override {
-    if (!m_view.Click) event->ignore();
-  }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    if (!m_view.Click) {
-      event->ignore();
-      return;
-    }
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) m_view.Click();
-  }
+  void mousePressEvent(QMouseEvent* event) override { Pass(event, SurfaceView::MouseAction::Down); }
+  void mouseReleaseEvent(QMouseEvent* event) override { Pass(event, SurfaceView::MouseAction::Up); }
+  void mouseDoubleClickEvent(QMouseEvent* event) override { Pass(event, SurfaceView::MouseAction::DoubleClick); }
   void mouseMoveEvent(QMouseEvent* event) override {
     if (!m_view.MouseMove) {
       event->ignore();
@@ -51,7 +44,16 @@ class SurfaceWidget : public QWidget {
   }
 
  private:
-  const SurfaceView& m_view;
+  void Pass(QMouseEvent* event, SurfaceView::MouseAction action) {
+    if (!m_view.TakesPresses()) {
+      event->ignore();
+      return;
+    }
+    m_view.UserMouse(action, static_cast<int>(event->button()) & 7, ShiftState(event->modifiers()),
+                     event->position().x(), event->position().y(), rect().contains(event->position().toPoint()));
+  }
+
+  SurfaceView& m_view;
   const graphics::Surface& m_surface;
 };
 
@@ -63,6 +65,23 @@ SurfaceView::SurfaceView(Container& parent, const graphics::Surface& surface)
   // The picture covers its form: pointer moves pass through it to the form's mouse events.
   Handle().widget->setMouseTracking(true);
   Handle().widget->show();
+}
+
+void SurfaceView::UserMouse(MouseAction action, int button, int shift, double px, double py, bool inside) {
+  switch (action) {
+    case MouseAction::Down:
+      m_clicks.Press();
+      if (MouseDown) MouseDown(button, shift, px, py);
+      break;
+    case MouseAction::Up:
+      if (MouseUp) MouseUp(button, shift, px, py);
+      if (m_clicks.Release() && button == 1 && inside && Click) Click();
+      break;
+    case MouseAction::DoubleClick:
+      m_clicks.DoubleClick();
+      if (DblClick) DblClick();
+      break;
+  }
 }
 
 void SurfaceView::Refresh() {

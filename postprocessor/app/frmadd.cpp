@@ -222,9 +222,9 @@ void frmadd::WireEvents() {
   addopen.Click = [this] { addopen_Click(); };
   addsave.Click = [this] { addsave_Click(); };
   addsaveas.Click = [this] { addsaveas_Click(); };
-  cmdexpress.Click = [] { ExpressAutoprofile(ExpressCommand::Overlaid); };
-  cmdexpress2.Click = [] { ExpressAutoprofile(ExpressCommand::DatesPerStation); };
-  cmdexpress3.Click = [] { ExpressAutoprofile(ExpressCommand::StationsPerDate); };
+  cmdexpress.Click = [] { Forms().frmauto1.Express(ExpressCommand::Overlaid); };
+  cmdexpress2.Click = [] { Forms().frmauto1.Express(ExpressCommand::DatesPerStation); };
+  cmdexpress3.Click = [] { Forms().frmauto1.Express(ExpressCommand::StationsPerDate); };
   cmdcustom.Click = [] { Forms().frmauto1.Open(); };
   for (int i = 1; i <= 10; ++i) old(i).Click = [this, i] { old_Click(i); };
   cmdexit.Click = [this] { cmdexit_Click(); };

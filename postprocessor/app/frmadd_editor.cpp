@@ -53,8 +53,6 @@ class EditorWindowOf final : public PortfolioWindow {
   void FillRunConstituentList(int slot, int mode) override { m_f.FillRunConstituentList(slot, mode); }
   void ListRunsInDirectory() override { m_f.ListRunsInDirectory(); }
   void Hide() override { m_f.Hide(); }
-  void SetCaption(const std::string& caption) override { m_f.SetCaption(caption); }
-  bool AskToSaveChanges() override { return m_f.AskToSaveChanges(); }
   dialogs::frmtime& TimeDialog() override { return Forms().frmtime; }
   dialogs::frmcriteria& CriteriaDialog() override { return Forms().frmcriteria; }
   void SetPlotWindowCaption(int window, const std::string& caption) override {

@@ -17,6 +17,8 @@ constexpr int kFirstWindowColumn = 3;
 constexpr int kVisibleSetRows = 12;
 const char kWindowMark[] = "\xF8";  // the ANSI character 248
 
+void Warn(const std::string& text) { base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::Exclamation); }
+
 }  // namespace
 
 frmauto1::frmauto1()
@@ -35,7 +37,9 @@ frmauto1::frmauto1()
       Command3(*this, "Cancel") {
   SetCaption("Create Portfolio from Field Data");
   SetFixedDialog(true);
-  Move(0, 0, 11565, 6645);
+  // The controls are laid out in an inner area of the designed size.
+  Move(0, 0, Width(), Height());
+  SetInnerSize(11565, 6645);
   lstfiles.Move(240, 240, 9015, 645);
   Command1.Move(240, 1320, 1815, 495);
   cmddelete.Move(2520, 1320, 1815, 495);
@@ -70,7 +74,7 @@ frmauto1::frmauto1()
 }
 
 void frmauto1::PrepareHidden() {
-  Move(0, 0, 11565, 6645);
+  Move(0, 0, Width(), Height());
   lstfiles.Clear();
   grid.SetVisible(false);
   FillWindowConstituentLists();
@@ -225,39 +229,56 @@ void frmauto1::cmddone_Click() {
   bool assigned = false;
   for (int i = 1; i <= autoprofile.fieldDataSetCount && !assigned; ++i) assigned = autoprofile.fieldDataSets[static_cast<size_t>(i)].window != 0;
   if (!assigned) {
-    base::MsgBox("No items were assigned to windows!", base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    Warn("No items were assigned to windows!");
     return;
   }
-  if (CreatePortfolioFromSets(Forms().frmadd.EditorWindow(), Choices(), nullptr)) Hide();
+  if (CreatePortfolio(nullptr)) Hide();
 }
 
-void ExpressAutoprofile(ExpressCommand command) {
-  frmauto1& workspace = Forms().frmauto1;
-  workspace.PrepareHidden();
+bool frmauto1::CreatePortfolio(const ExpressCommand* express) {
+  const SetItemChoices choices = Choices();
+  if (const int w = WindowWithoutConstituent(choices); w != 0) {
+    Warn("Window " + std::to_string(w) + " has no constituent chosen: choose one for its items.");
+    return false;
+  }
+  frmadd& editor = Forms().frmadd;
+  if (!editor.AskToSaveChanges()) return false;
+  ResetPortfolioForSets();
+  editor.SetCaption("New Portfolio");
+  const bool separated = express != nullptr && *express != ExpressCommand::Overlaid;
+  if (separated) ResetSeparatedWindows();
+  for (int i = 1; i <= autoprofile.fieldDataSetCount; ++i) {
+    if (autoprofile.fieldDataSets[static_cast<size_t>(i)].window == 0) continue;
+    if (separated && portfolio.itemCount >= kMaxItems) break;
+    AddProfileItemForSet(i, choices, express);
+  }
+  editor.RefreshItemList();
+  return true;
+}
+
+void frmauto1::Express(ExpressCommand command) {
+  PrepareHidden();
   getfile& chooser = Forms().getfile;
-  const std::string& runFolder = portfolio.item[kTemplateSlot].itemFolder;
+  const std::string& runFolder = portfolio.item[1].itemFolder;
   chooser.Prepare("Get Field Data File", "*", !runFolder.empty() ? runFolder : programSettings.dataFolder);
   chooser.FillFileList();
   chooser.lblfiles.SetCaption("Files");
   chooser.ShowModal();
   chooser.lblfiles.SetCaption("");
   if (fileDialog.fileDialogResult.empty()) return;
-  workspace.lstfiles.AddItem(fileDialog.fileDialogResult);
+  lstfiles.AddItem(fileDialog.fileDialogResult);
   const bool byTime = command == ExpressCommand::StationsPerDate;
-  if (byTime) workspace.BuildFieldDataSetsByTime();
-  else workspace.BuildFieldDataSets();
+  if (byTime) BuildFieldDataSetsByTime();
+  else BuildFieldDataSets();
   if (autoprofile.fieldDataSetCount == 0) return;
   static constexpr int kOverlaidLimits[] = {4, 6, 8, 10};
   static constexpr int kSeparatedLimits[] = {15};
   const bool placed = command == ExpressCommand::Overlaid
                           ? AssignExpressWindows(autoprofile, SetKey::Segment, kOverlaidLimits)
                           : AssignExpressWindows(autoprofile, byTime ? SetKey::Time : SetKey::Segment, kSeparatedLimits);
-  if (!placed) {
-    base::MsgBox("Warning: There were more field data sets than could be automatically assigned to windows",
-                 base::MsgButtons::OK, base::MsgIcon::Exclamation);
-  }
-  workspace.ShowFieldDataSets();
-  CreatePortfolioFromSets(Forms().frmadd.EditorWindow(), workspace.Choices(), &command);
+  if (!placed) Warn("Warning: There were more field data sets than could be automatically assigned to windows");
+  ShowFieldDataSets();
+  CreatePortfolio(&command);
 }
 
 }  // namespace vesk

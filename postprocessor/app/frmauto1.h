@@ -37,6 +37,12 @@ class frmauto1 : public forms::Form {
   void FillWindowConstituentLists();
   // The listed files and the windows' constituents, as the created items take them.
   SetItemChoices Choices() const;
+  // An Express command of the portfolio window: one field-data file chosen, its sets put in
+  // windows by the command's rule and made a new portfolio.
+  void Express(ExpressCommand command);
+  // The new portfolio of the sets that have a window, after the unsaved one is saved or dropped;
+  // false when a window lacks its constituent or the user cancels. Express commands pass theirs.
+  bool CreatePortfolio(const ExpressCommand* express);
 
   void Command1_Click();
   void cmddelete_Click();

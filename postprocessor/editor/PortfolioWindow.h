@@ -65,9 +65,6 @@ class PortfolioWindow {
   virtual void FillRunConstituentList(int slot, int mode) = 0;
   virtual void ListRunsInDirectory() = 0;
   virtual void Hide() = 0;
-  virtual void SetCaption(const std::string& caption) = 0;
-  // The question about unsaved changes; false when the command must stop.
-  virtual bool AskToSaveChanges() = 0;
 
   // The dialogs and windows the editor opens.
   virtual dialogs::frmtime& TimeDialog() = 0;

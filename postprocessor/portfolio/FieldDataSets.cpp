@@ -36,8 +36,9 @@ bool SameKey(const FieldDataSet& a, const FieldDataSet& b, SetKey key) { return 
 int SetMatching::SegmentAt(double x) const {
   const base::Array1<float>& d = *distance;
   for (int g = first; g <= last; ++g) {
+    const size_t lower = static_cast<size_t>(g), upper = lower + 1;
     if (!d.InRange(g + 1)) return 0;
-    if (d[static_cast<size_t>(g)] <= x && x < d[static_cast<size_t>(g + 1)]) return g;
+    if (d[lower] <= x && x < d[upper]) return g;
   }
   return 0;
 }

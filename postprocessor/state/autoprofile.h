@@ -1,7 +1,7 @@
 #pragma once
 // The field-data sets of Autoprofile, kept between its uses until the next build.
-#include "postprocessor/state/state_reset.h"
 #include "postprocessor/portfolio/FieldDataSets.h"
+#include "postprocessor/state/state_reset.h"
 
 namespace vesk {
 

@@ -10,9 +10,12 @@ namespace vesk {
 
 namespace {
 
+constexpr int kTemplateSlot = 1;
+
 void Warn(const std::string& text) { base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::Exclamation); }
 
-// The first window that holds a set but has no constituent chosen; 0 when every one has one.
+}  // namespace
+
 int WindowWithoutConstituent(const SetItemChoices& choices) {
   for (int i = 1; i <= autoprofile.fieldDataSetCount; ++i) {
     const int w = autoprofile.fieldDataSets[static_cast<size_t>(i)].window;
@@ -20,8 +23,6 @@ int WindowWithoutConstituent(const SetItemChoices& choices) {
   }
   return 0;
 }
-
-}  // namespace
 
 void ReadFieldDataSets(const std::vector<std::string>& files, const SetOrder& order) {
   autoprofile.fieldDataSetCount = 0;
@@ -46,7 +47,7 @@ void ReadFieldDataSets(const std::vector<std::string>& files, const SetOrder& or
   SortFieldDataSets(autoprofile, order);
 }
 
-void ResetPortfolioForSets(PortfolioWindow& f) {
+void ResetPortfolioForSets() {
   for (int w = 1; w <= kPlotWindows; ++w) {
     PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
     s.dateOption = 1;
@@ -61,8 +62,16 @@ void ResetPortfolioForSets(PortfolioWindow& f) {
   portfolio.itemCount = 0;
   portfolio.portfolioPath.clear();
   portfolio.portfolioChanged = 0;
-  f.SetCaption("New Portfolio");
   programFlags.reloadData = 1;
+}
+
+void ResetSeparatedWindows() {
+  for (int w = 1; w <= kPlotWindows; ++w) {
+    PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
+    s.legendDateFlag = 0;
+    s.secondProfileFlag = 0;
+    s.secondModelFile.clear();
+  }
 }
 
 void AddProfileItemForSet(int i, const SetItemChoices& choices, const ExpressCommand* express) {
@@ -136,31 +145,6 @@ void AddProfileItemForSet(int i, const SetItemChoices& choices, const ExpressCom
     s.colorOption = 0;
   }
   CopyPortfolioItem(n, kEditSlot);
-}
-
-bool CreatePortfolioFromSets(PortfolioWindow& f, const SetItemChoices& choices, const ExpressCommand* express) {
-  if (const int w = WindowWithoutConstituent(choices); w != 0) {
-    Warn("Window " + std::to_string(w) + " has no constituent chosen: choose one for its items.");
-    return false;
-  }
-  if (!f.AskToSaveChanges()) return false;
-  ResetPortfolioForSets(f);
-  const bool separated = express != nullptr && *express != ExpressCommand::Overlaid;
-  if (separated) {
-    for (int w = 1; w <= kPlotWindows; ++w) {
-      PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
-      s.legendDateFlag = 0;
-      s.secondProfileFlag = 0;
-      s.secondModelFile.clear();
-    }
-  }
-  for (int i = 1; i <= autoprofile.fieldDataSetCount; ++i) {
-    if (autoprofile.fieldDataSets[static_cast<size_t>(i)].window == 0) continue;
-    if (separated && portfolio.itemCount >= kMaxItems) break;
-    AddProfileItemForSet(i, choices, express);
-  }
-  f.RefreshItemList();
-  return true;
 }
 
 }  // namespace vesk

@@ -1,19 +1,15 @@
 #pragma once
-// Autoprofile: a new portfolio of Profile items, one for every field-data set that has a plot
-// window, built by hand in "Create Portfolio from Field Data" or at once by the Express commands.
+// Autoprofile: the steps that make a new portfolio of Profile items, one for every field-data set
+// that has a plot window; the form "Create Portfolio from Field Data" and the Express commands
+// drive them.
 #include <array>
 #include <string>
 #include <vector>
 
-#include "postprocessor/runfiles/RunLimits.h"
 #include "postprocessor/portfolio/FieldDataSets.h"
+#include "postprocessor/runfiles/RunLimits.h"
 
 namespace vesk {
-
-class PortfolioWindow;
-
-// The slot of the template item whose copies the sets become.
-inline constexpr int kTemplateSlot = 1;
 
 // What the items of the sets take besides the template: the constituent box of each window
 // (its selected position, -1 for none) and the listed files, file number f at index f - 1.
@@ -30,17 +26,17 @@ enum class ExpressCommand { Overlaid, DatesPerStation, StationsPerDate };
 // without output times leaves no sets, a full table keeps the sets found; both are shown.
 void ReadFieldDataSets(const std::vector<std::string>& files, const SetOrder& order);
 
-// Replaces the portfolio by the items of the sets that have a window, after the question about
-// unsaved changes; false, with the portfolio untouched, when the user cancels it or a window of a
-// set has no constituent (the message names the window). Express commands also set their windows'
-// sub-plot options and cap the portfolio at its 60 items.
-bool CreatePortfolioFromSets(PortfolioWindow& f, const SetItemChoices& choices, const ExpressCommand* express);
+// The first window that holds a set but has no constituent chosen; 0 when each has one.
+int WindowWithoutConstituent(const SetItemChoices& choices);
 
-
-// The portfolio emptied and the six windows reset for the items of the sets.
-void ResetPortfolioForSets(PortfolioWindow& f);
+// The portfolio emptied and the six windows reset for the items of the sets; the caller names the
+// new portfolio in its window.
+void ResetPortfolioForSets();
+// The windows' settings the Separated commands reset besides.
+void ResetSeparatedWindows();
 // Appends the Profile item of set i, a copy of the template with the set's segment, time, file
-// and window; the new item is also the edited one.
+// and window; the new item is also the edited one. Express commands also set their window's
+// sub-plot options.
 void AddProfileItemForSet(int i, const SetItemChoices& choices, const ExpressCommand* express);
 
 }  // namespace vesk

@@ -14,6 +14,7 @@ namespace reelsp2 {
 namespace {
 
 constexpr size_t kMostHeaderBytes = 1 << 20;
+constexpr uint32_t kMostChunkBytes = 0x7F000000;
 
 base::Error<PartialAviError> Fail(PartialAviError kind, const std::string& message) { return {kind, message, ""}; }
 
@@ -105,7 +106,8 @@ base::Result<PartialAvi, PartialAviError> ReadPartialAvi(const std::string& path
       pos += 24;
       continue;
     }
-    if (int64_t(size) > length - pos - 8) break;
+    // No chunk of a recording is larger than a RIFF may be.
+    if (int64_t(size) > length - pos - 8 || size > kMostChunkBytes) break;
     const int stream = DataStream(id, avi.streams.size());
     if (stream >= 0) avi.chunks.push_back({pos + 8, size, stream});
     // Padding, and the first RIFF's own index when a further RIFF follows it.

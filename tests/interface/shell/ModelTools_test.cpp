@@ -123,6 +123,30 @@ TEST_F(ModelToolsTest, AMissingEditorIsReportedByEachEntry) {
             "Paths>  Text Editor...");
 }
 
+TEST_F(ModelToolsTest, ViewBathymetryOpensTheViewerOnTheChosenModelAndAgainAfresh) {
+  frmMainMDI main("release", ProgramFolder());
+  ASSERT_TRUE(main.Form_Load());
+  m_prompter.messages.clear();
+  fs::create_directories(m_root.File("model"));
+  for (const char* name : {"w2_con.npt", "bth_wb1.npt", "bth_wb2.npt"}) {
+    fs::copy_file(kData + "/two_wb/" + name, m_root.File(std::string("model/") + name));
+  }
+  m_prompter.AnswerFile(m_root.File("model/w2_con.npt"));
+  main.mnuViewBath->Choose();
+  EXPECT_TRUE(m_prompter.messages.empty());
+  ASSERT_TRUE(main.viewBath);
+  EXPECT_EQ(main.viewBath->form.Caption(), "Bathymetry:  2 waterbodies");
+  EXPECT_TRUE(main.viewBath->form.Visible());
+  EXPECT_EQ(main.viewBath->cboBranch->Text(), "Br 1");
+
+  // A second opening closes the first viewer and loads the grid again.
+  main.viewBath->cboBranch->SetListIndex(3);
+  m_prompter.AnswerFile(m_root.File("model/w2_con.npt"));
+  main.Toolbar1_ButtonClick("ID_ViewBath");
+  ASSERT_TRUE(main.viewBath);
+  EXPECT_EQ(main.viewBath->cboBranch->Text(), "Br 1");
+}
+
 TEST_F(ModelToolsTest, TheControlFileEntriesReachTheirToolsWhichSayTheyAreNotThereYet) {
   frmMainMDI main("release", ProgramFolder());
   ASSERT_TRUE(main.Form_Load());
@@ -135,8 +159,7 @@ TEST_F(ModelToolsTest, TheControlFileEntriesReachTheirToolsWhichSayTheyAreNotThe
     forms::MenuItem* item;
     const char* tool;
   };
-  const Case cases[] = {{main.mnuViewBath.get(), "The bathymetry viewer"},
-                        {main.mnuW2InputEditor.get(), "The input editor"}};
+  const Case cases[] = {{main.mnuW2InputEditor.get(), "The input editor"}};
   for (const Case& c : cases) {
     m_prompter.messages.clear();
     m_prompter.AnswerFile(m_root.File("model/w2_con.npt"));
@@ -145,17 +168,16 @@ TEST_F(ModelToolsTest, TheControlFileEntriesReachTheirToolsWhichSayTheyAreNotThe
     EXPECT_EQ(m_prompter.messages[0].prompt, std::string(c.tool) + " is not part of this version of tez yet.");
     EXPECT_EQ(m_prompter.messages[0].icon, base::MsgIcon::Information);
   }
-  // The entries whose tools take no file say so at once.
-  const Case withoutFile[] = {{main.mnuRunMgmt.get(), "Run Management"},
-                              {main.mnuFileCompare.get(), "The control-file comparison"}};
-  for (const Case& c : withoutFile) {
-    m_prompter.messages.clear();
-    const size_t dialogs = m_prompter.fileDialogs.size();
-    c.item->Choose();
-    ASSERT_EQ(m_prompter.messages.size(), 1u) << c.tool;
-    EXPECT_EQ(m_prompter.messages[0].prompt, std::string(c.tool) + " is not part of this version of tez yet.");
-    EXPECT_EQ(m_prompter.fileDialogs.size(), dialogs) << c.tool;
-  }
+  // The entries whose tools are built open them: Run Management its window, the comparison its
+  // dialog for the first file (cancelled here, which leaves it without a word).
+  m_prompter.messages.clear();
+  main.mnuRunMgmt->Choose();
+  ASSERT_TRUE(main.runMgmt);
+  EXPECT_TRUE(main.runMgmt->form.Loaded());
+  const size_t dialogs = m_prompter.fileDialogs.size();
+  main.mnuFileCompare->Choose();
+  EXPECT_EQ(m_prompter.fileDialogs.size(), dialogs + 1);
+  EXPECT_TRUE(m_prompter.messages.empty());
 }
 
 TEST_F(ModelToolsTest, CreateSpreadsheetWritesTheBuildFileOfTheChosenWaterbodyAndOpensItsWorkbook) {

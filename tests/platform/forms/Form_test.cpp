@@ -177,12 +177,27 @@ TEST_F(Forms, KeyPreviewGivesTypedCharactersAndReleasesToo) {
   EXPECT_EQ(seen, (std::vector<std::string>{"down 32/0", "press 32", "up 32/0", "down 34/2", "down 27/0", "press 27"}));
 }
 
+// A picture view covering its form, and the mouse events the window would give it.
+struct PictureOnForm {
+  PictureOnForm() {
+    form.Move(0, 0, 6000, 4500);
+    picture.Move(0, 0, form.ScaleWidth(), form.ScaleHeight());
+  }
+  void Send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held,
+            Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* target = picture.Handle().widget;
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, mods);
+    QApplication::sendEvent(target, &event);
+  }
+  forms::Form form{"f"};
+  std::unique_ptr<graphics::Surface> image = graphics::Surface::ForScreen(200, 100);
+  forms::SurfaceView picture{form, *image};
+};
+
 TEST_F(Forms, MouseOverThePictureReachesTheFormInTheOrderOfAClickAndADoubleClick) {
-  forms::Form form("f");
-  form.Move(0, 0, 6000, 4500);
-  const std::unique_ptr<graphics::Surface> image = graphics::Surface::ForScreen(200, 100);
-  forms::SurfaceView picture(form, *image);
-  picture.Move(0, 0, form.ScaleWidth(), form.ScaleHeight());
+  PictureOnForm shown;
+  forms::Form& form = shown.form;
+  forms::SurfaceView& picture = shown.picture;
   std::vector<std::string> seen;
   auto mouse = [&](const char* what) {
     return [&seen, what](int button, int shift, double x, double y) {
@@ -195,12 +210,8 @@ TEST_F(Forms, MouseOverThePictureReachesTheFormInTheOrderOfAClickAndADoubleClick
   form.MouseUp = mouse("up");
   form.Click = [&] { seen.push_back("click"); };
   form.DblClick = [&] { seen.push_back("dblclick"); };
-  QWidget* target = picture.Handle().widget;
-  auto send = [target](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held,
-                       Qt::KeyboardModifiers mods) {
-    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, mods);
-    QApplication::sendEvent(target, &event);
-  };
+  auto send = [&shown](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held,
+                       Qt::KeyboardModifiers mods) { shown.Send(type, at, button, held, mods); };
   send(QEvent::MouseMove, {10, 20}, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   send(QEvent::MouseButtonPress, {10, 20}, Qt::RightButton, Qt::RightButton, Qt::AltModifier);
   send(QEvent::MouseMove, {30, 40}, Qt::NoButton, Qt::RightButton, Qt::AltModifier);
@@ -209,6 +220,31 @@ TEST_F(Forms, MouseOverThePictureReachesTheFormInTheOrderOfAClickAndADoubleClick
   send(QEvent::MouseButtonRelease, {30, 40}, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   EXPECT_EQ(seen, (std::vector<std::string>{"move 0/0 10,20", "down 2/4 10,20", "move 2/4 30,40", "up 2/0 30,40",
                                             "click", "dblclick", "up 1/0 30,40"}));
+}
+
+TEST_F(Forms, APictureViewWithHandlersTakesItsOwnPressesAndTheReleaseAfterADoubleClickIsNoClick) {
+  PictureOnForm shown;
+  forms::Form& form = shown.form;
+  forms::SurfaceView& picture = shown.picture;
+  std::vector<std::string> seen;
+  form.MouseDown = [&](int, int, double, double) { seen.push_back("form down"); };
+  picture.MouseDown = [&](int button, int, double x, double y) {
+    seen.push_back("down " + std::to_string(button) + " " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+  };
+  picture.MouseUp = [&](int button, int, double, double) { seen.push_back("up " + std::to_string(button)); };
+  picture.Click = [&] { seen.push_back("click"); };
+  picture.DblClick = [&] { seen.push_back("dblclick"); };
+  auto send = [&shown](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+    shown.Send(type, at, button, held);
+  };
+  send(QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, {10, 20}, Qt::LeftButton, Qt::NoButton);
+  send(QEvent::MouseButtonDblClick, {10, 20}, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, {10, 20}, Qt::LeftButton, Qt::NoButton);
+  send(QEvent::MouseButtonPress, {5, 5}, Qt::RightButton, Qt::RightButton);
+  send(QEvent::MouseButtonRelease, {5, 5}, Qt::RightButton, Qt::NoButton);
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 1 10,20", "up 1", "click", "dblclick", "up 1", "down 2 5,5",
+                                            "up 2"}));
 }
 
 TEST_F(Forms, APictureViewShowsItsPictureAndTheFormsBackgroundBeyondIt) {

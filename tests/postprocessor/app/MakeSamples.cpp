@@ -1,4 +1,5 @@
-// Writes the bundled sample: a run "lake" (a plot file from the test plot-file writer), a
+// Writes the bundled sample: a run "lake" (a plot file from the test plot-file writer), its field
+// surveys "lake_do_dam.txt" (one profile) and "lake_do_survey.txt" (a season of them), a
 // portfolio "sample.fol" that plots it in four windows, "vectors.fol", the same with velocity
 // vectors and the model grid over its Animation, and "hydrograph.fol", its Animation alone with a
 // hydrograph panel of the real model inflow temperature file "ce-qual-w2/tin_br1.npt". Run it with the samples folder as its
@@ -198,6 +199,37 @@ std::string DamOxygenSurvey() {
   return text;
 }
 
+// Dissolved oxygen measured once a month at three stations of the stem (segments 8, 16 and 25,
+// the last at the dam), every 2 m down from 1 m below the surface, with the survey's scatter: a
+// season of field profiles for Autoprofile, which makes one profile plot per station and date.
+std::string SeasonOxygenSurvey() {
+  std::string text = "day      km   elevation  DO (mg/l)\r\n";
+  int n = 0;
+  for (const int station : {8, 16, 25}) {
+    const double km = CentreKm(kBranches[0], station);
+    const double bottom = LayerTop(BottomLayer(station) + 1);
+    for (const int day : {120, 150, 180, 210}) {
+      const double t = day - kFirstDay;
+      const double surface = Surface(station, t);
+      for (double z = 1; surface - z > bottom; z += 2, ++n) {
+        const double scatter = 0.3 * std::sin(1.3 * n + 0.7);
+        char line[80];
+        std::snprintf(line, sizeof line, "%d  %.1f  %.2f  %.2f\r\n", day, km, surface - z,
+                      std::max(0.0, Water(station, z, t).oxygen + scatter));
+        text += line;
+      }
+    }
+  }
+  return text;
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+  if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -207,11 +239,8 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   testsupport::WritePlotFile(base::JoinPath(folder, "lake.w2p"), LakeRun());
-  if (std::FILE* survey = std::fopen(base::JoinPath(folder, "lake_do_dam.txt").c_str(), "wb")) {
-    const std::string text = DamOxygenSurvey();
-    std::fwrite(text.data(), 1, text.size(), survey);
-    std::fclose(survey);
-  }
+  WriteText(base::JoinPath(folder, "lake_do_dam.txt"), DamOxygenSurvey());
+  WriteText(base::JoinPath(folder, "lake_do_survey.txt"), SeasonOxygenSurvey());
 
   using namespace vesk;
   Portfolio portfolio;

@@ -3,6 +3,7 @@
 // Express commands make the portfolio's Profile items from them.
 #include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -237,7 +238,7 @@ class Express : public Autoprofile {
         if (chooser.lstfiles.List(e) == name) chooser.lstfiles.SetListIndex(e);
       chooser.Command2.Press();
     });
-    vesk::ExpressAutoprofile(command);
+    forms->frmauto1.Express(command);
   }
   static std::vector<int> ItemsPerWindow() {
     std::vector<int> counts(6, 0);
@@ -303,6 +304,31 @@ TEST_F(Express, ARunWithoutAnOutputIntervalIsRefusedWithItsMessage) {
   ASSERT_EQ(prompter->messages.size(), 1u);
   EXPECT_NE(prompter->messages[0].prompt.find("output interval is zero"), std::string::npos);
   EXPECT_EQ(vesk::portfolio.itemCount, 0);
+}
+
+// The bundled survey of a season at three stations of the sample lake: one window of four dates
+// a station, plotted with the survey's points.
+TEST_F(Express, TheSampleSurveyGivesAWindowOfDatesPerStation) {
+  const std::string samples = programFolder + "/samples";
+  std::filesystem::create_directories(samples);
+  for (const char* name : {"lake.w2p", "lake_do_survey.txt"})
+    std::filesystem::copy_file(std::string(SOURCE_ROOT) + "/samples/" + name, samples + "/" + name);
+  vesk::frmadd& f = Window();
+  f.dirbox1.SetPath(samples);
+  f.lstadd.SetListIndex(0);
+  ASSERT_EQ(vesk::portfolio.item[vesk::kEditSlot].itemRunName, "lake");
+  f.lstconst.SetListIndex(1);  // dissolved oxygen
+  RunExpress(vesk::ExpressCommand::Overlaid, "lake_do_survey.txt");
+  EXPECT_EQ(ItemsPerWindow(), (std::vector<int>{4, 4, 4, 0, 0, 0}));
+  f.cmdgoplot_Click();
+  for (int w = 1; w <= 3; ++w) {
+    SCOPED_TRACE(w);
+    EXPECT_EQ(vesk::driverState.windowPlotted[w], 1);
+    const auto lines = ReadText(dataFolder + "/window" + std::to_string(w) + ".tmp");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "----New Line"), 4) << "four dates";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "---Field data:"), 4) << "each with its survey";
+  }
+  EXPECT_TRUE(prompter->messages.empty());
 }
 
 }  // namespace
