@@ -64,6 +64,16 @@ std::optional<std::string> DirOnly(std::string_view path) {
   return trimmed;
 }
 
+std::optional<std::string> DirOnlyOfFile(std::string_view path) {
+  const std::string name = FileNameOf(Trim(path));
+  if (name.find('.') == std::string::npos) return std::string(path);
+  const long long folderLength = static_cast<long long>(path.size()) - static_cast<long long>(name.size()) - 1;
+  if (folderLength < 0) return std::nullopt;
+  std::string folder(path.substr(0, static_cast<size_t>(folderLength)));
+  if (!folder.empty() && IsPathSeparator(folder.back())) folder.pop_back();
+  return folder;
+}
+
 std::string FileNameOf(std::string_view path) {
   size_t pos = LastSeparator(path);
   return std::string(pos == std::string_view::npos ? path : path.substr(pos + 1));

@@ -21,6 +21,13 @@ std::string WithTrailingSeparator(std::string_view folder);
 // ("C:\Runs\R1\w2_con.npt" gives "C:\Runs\R1", "c:\x.npt" gives "c:"). nullopt when the path
 // holds no separator, so the caller can show its own message.
 std::optional<std::string> DirOnly(std::string_view path);
+// DirOnly as the weather tools take it: a path whose last part (blanks around the path dropped)
+// holds no dot is a folder already and comes back whole; otherwise the text before that part,
+// counted from the end of the path as given, less one separator before it and one further.
+// nullopt when the path is nothing but the file name.
+std::optional<std::string> DirOnlyOfFile(std::string_view path);
+// Either separator a stored path may use.
+inline bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
 // Name after the last separator of either kind.
 std::string FileNameOf(std::string_view path);
 // File name without its last extension ("run.old.w2p" -> "run.old").

@@ -33,6 +33,12 @@ TEST(Path, FoldersWithTheirSeparatorAndFolderParts) {
   EXPECT_EQ(base::DirOnly("c:\\runs\\\\r.npt"), "c:\\runs");  // one further separator goes
   EXPECT_EQ(base::DirOnly("  /a/b/c.txt  "), "/a/b");  // blanks around the path do not move the cut
   EXPECT_EQ(base::DirOnly("/x.npt"), "");
+  // The weather tools' variant keeps a path whose last part has no dot, and has no folder of a
+  // bare file name.
+  EXPECT_EQ(base::DirOnlyOfFile("C:\\Met\\stations"), "C:\\Met\\stations");
+  EXPECT_EQ(base::DirOnlyOfFile("C:\\Met\\a.csv"), "C:\\Met");
+  EXPECT_EQ(base::DirOnlyOfFile("/m//a.csv"), "/m");
+  EXPECT_EQ(base::DirOnlyOfFile("a.csv"), std::nullopt);
   EXPECT_EQ(base::DirOnly("a.txt"), std::nullopt);
   EXPECT_EQ(base::DirOnly(""), std::nullopt);
 }
