@@ -69,9 +69,6 @@ CaptureSettings FromSettings(const RecorderSettings& r) {
   return c;
 }
 
-const char* const kHelpTopics[] = {"Screen_Area", "Hot_Keys", "AVI_File_Options", "Sound_Parameters",
-                                   "Other_Options"};
-
 }  // namespace
 
 int32_t ToMultipleOf4(int32_t value) { return value % 4 == 0 ? value : (value + 1) / 4 * 4; }
@@ -192,16 +189,16 @@ void CReelspanDlg::Post(std::function<void()> task) {
 void CReelspanDlg::OnInitDialog() {
   if (m_initialised) return;
   m_initialised = true;
-  hotKeysPage = std::make_unique<TabPage>(*this, reelsp2::LoadResString(142), kHelpTopics[1]);
-  screenAreaPage = std::make_unique<TabPage>(*this, reelsp2::LoadResString(141), kHelpTopics[0]);
-  aviFilePage = std::make_unique<TabPage>(*this, reelsp2::LoadResString(143), kHelpTopics[2]);
-  soundPage = std::make_unique<TabPage>(*this, reelsp2::LoadResString(144), kHelpTopics[3]);
+  hotKeysPage = std::make_unique<CMyPropertyPage1>(*this);
+  screenAreaPage = std::make_unique<CMyPropertyPage2>(*this);
+  // The sound page before the AVI-file page, whose rates decide whether sound can be recorded.
+  soundPage = std::make_unique<CSoundPage>(*this);
+  aviFilePage = std::make_unique<CMyPropertyPage3>(*this);
   otherOptionsPage = std::make_unique<CCursorDlg>(*this);
   otherOptionsPage->SetMouseHook = [this] { SetMouseHook(); };
   otherOptionsPage->ResetMouseHook = [this] { ResetMouseHook(); };
   otherOptionsPage->ApplyMouseHookRule();
-  for (TabPage* page : {hotKeysPage.get(), screenAreaPage.get(), aviFilePage.get(), soundPage.get(),
-                        static_cast<TabPage*>(otherOptionsPage.get())}) {
+  for (TabPage* page : AllPages()) {
     page->Window().Move(kMargin, kPageTop, kInnerWidth - 2 * kMargin, kPageHeight);
   }
   RebuildTabPages();
@@ -211,6 +208,10 @@ void CReelspanDlg::OnInitDialog() {
     if (removedTabs[size_t(d)] != 0) RemoveTabPage(d);
   }
   lblStatus.SetCaption("");
+}
+
+std::vector<TabPage*> CReelspanDlg::AllPages() const {
+  return {screenAreaPage.get(), hotKeysPage.get(), aviFilePage.get(), soundPage.get(), otherOptionsPage.get()};
 }
 
 TabPage* CReelspanDlg::PageAt(int position) const {
@@ -242,8 +243,7 @@ void CReelspanDlg::SetIcon(int id) {
 }
 
 void CReelspanDlg::SetTabPagesLocked(bool locked) {
-  for (TabPage* page : {screenAreaPage.get(), hotKeysPage.get(), aviFilePage.get(), soundPage.get(),
-                        static_cast<TabPage*>(otherOptionsPage.get())}) {
+  for (TabPage* page : AllPages()) {
     if (page != nullptr) page->SetRecordingLock(locked);
   }
 }
@@ -455,8 +455,7 @@ void CReelspanDlg::OnRestoreDefaults() {
     return;
   }
   RestoreDefaultSettings();
-  for (TabPage* page : {hotKeysPage.get(), screenAreaPage.get(), aviFilePage.get(), soundPage.get(),
-                        static_cast<TabPage*>(otherOptionsPage.get())}) {
+  for (TabPage* page : AllPages()) {
     if (page != nullptr) page->Refresh();
   }
 }
@@ -491,7 +490,7 @@ void CReelspanDlg::OnDestroy() {
 
 void CReelspanDlg::OnHelp() {
   // The topic of the page shown, also when tabs before it were left out.
-  const std::string topic = currentPage != nullptr ? currentPage->HelpTopic() : kHelpTopics[0];
+  const std::string topic = currentPage != nullptr ? currentPage->HelpTopic() : screenAreaPage->HelpTopic();
   OpenWithDesktop(helpFolder + topic + ".html");
 }
 
@@ -525,7 +524,7 @@ void CReelspanDlg::SelectTabPage(int position) {
 
 void CReelspanDlg::RebuildTabPages() {
   tabOptions.RemoveAll();
-  m_tabs = {screenAreaPage.get(), hotKeysPage.get(), aviFilePage.get(), soundPage.get(), otherOptionsPage.get()};
+  m_tabs = AllPages();
   for (size_t i = 0; i < m_tabs.size(); ++i) {
     tabOptions.InsertTab(int(i), m_tabs[i]->TabText());
     m_tabs[i]->Window().SetVisible(false);

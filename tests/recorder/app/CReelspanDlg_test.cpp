@@ -95,8 +95,9 @@ TEST_F(DialogTest, EachRecordingStateHasItsCaptionsIconTitleAndStatus) {
     EXPECT_EQ(Status(), l.status) << l.event;
     const bool locked = l.state != reelsp2::Stopped;
     EXPECT_EQ(dialog->cmdPlay.Enabled(), !locked) << l.event;
-    for (reelsp2::TabPage* page : {dialog->screenAreaPage.get(), dialog->hotKeysPage.get(),
-                                   dialog->aviFilePage.get(), dialog->soundPage.get()}) {
+    for (reelsp2::TabPage* page : std::initializer_list<reelsp2::TabPage*>{
+             dialog->screenAreaPage.get(), dialog->hotKeysPage.get(), dialog->aviFilePage.get(),
+             dialog->soundPage.get()}) {
       EXPECT_EQ(page->Window().Enabled(), !locked) << l.event << " " << page->TabText();
     }
     // The other options stay usable while recording, but for the click volume.
