@@ -11,9 +11,9 @@ CCursorDlg::CCursorDlg(forms::Container& dialog)
     : TabPage(dialog, LoadResString(169), "Other_Options"),
       chkRecordCursor(Window(), "Record the mouse &cursor"),
       chkStarburst(Window(), "Draw a &starburst at each mouse click"),
-      lblStarSize(Window(), "Starburst si&ze (4 to 32):"),
+      lblStarSize(Window(), "Starburst size (4 to 32):"),
       txtStarSize(Window()),
-      lblClickVolume(Window(), "Click sound &volume:"),
+      lblClickVolume(Window(), "Click sound volume:"),
       sldClickVolume(Window()) {
   Window().SetTwipsPerUnit(15);
   chkRecordCursor.Move(12, 12, 380, 20);

@@ -20,10 +20,10 @@ constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
 
 CMyPropertyPage2::CMyPropertyPage2(CReelspanDlg& dialog)
     : TabPage(dialog, LoadResString(141), "Screen_Area"),
-      lblLeft(Window(), "&Left:"),
-      lblTop(Window(), "&Top:"),
-      lblWidth(Window(), "&Width:"),
-      lblHeight(Window(), "H&eight:"),
+      lblLeft(Window(), "Left:"),
+      lblTop(Window(), "Top:"),
+      lblWidth(Window(), "Width:"),
+      lblHeight(Window(), "Height:"),
       txtLeft(Window()),
       txtTop(Window()),
       txtWidth(Window()),

@@ -48,7 +48,10 @@ std::optional<double> ReadRateField(forms::TextBox& box, double stored) {
   return std::nullopt;
 }
 
-std::string RateText(double rate) { return base::NumberTextTrimmed(rate); }
+std::string RateText(double rate) {
+  const std::string text = base::NumberTextTrimmed(rate);
+  return text.front() == '.' ? "0" + text : text;
+}
 
 std::optional<int32_t> AreaSize(int32_t value) {
   if (settings.SizeMult4 != 0) value = ToMultipleOf4(value);

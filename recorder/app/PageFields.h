@@ -13,7 +13,7 @@ namespace reelsp2 {
 std::optional<int32_t> ReadIntField(forms::TextBox& box, int32_t stored, int32_t min, int32_t max);
 // A frame rate: a number above 0 (the recording divides by it).
 std::optional<double> ReadRateField(forms::TextBox& box, double stored);
-// A rate as its field shows it: "10", "0.5".
+// A rate as its field shows it: "10", "0.5" (the page takes only rates above 0).
 std::string RateText(double rate);
 // A width or height of the recording area, rounded with "SizeMult4"; none when it comes to less
 // than one pixel (the message is shown).

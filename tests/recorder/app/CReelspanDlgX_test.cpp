@@ -293,15 +293,43 @@ TEST_F(PickOnXTest, AWindowIsPickedByPointingAtIt) {
   xcb_disconnect(x);
 }
 
-TEST_F(DialogOnXTest, APictureOfTheDialog) {
+TEST_F(DialogOnXTest, AHotKeyTypedWithXdotoolInTheCaptureDialogStartsTheNextRecording) {
   CReelspanDlg dialog;
   dialog.OnInitDialog();
   dialog.Show();
+  reelsp2::RegisterHotKeys(dialog);
   Await([] { return false; });
-  const std::string picture = "reelsp2_main_dialog.png";
-  ASSERT_TRUE(dialog.WindowHandle().widget->grab().save(QString::fromStdString(picture)));
-  std::cout << "main dialog picture: " << std::filesystem::absolute(picture) << "\n";
+  // The capture dialog runs modally: the keys come from outside while it waits.
+  std::thread user([] {
+    testkit::Run({"sh", "-c", "sleep 0.8; xdotool key F5; sleep 0.3; xdotool key Return"});
+  });
+  dialog.hotKeysPage->cmdStartKey.Press();
+  user.join();
+  EXPECT_EQ(settings.StartKey, 0x74);
+  EXPECT_EQ(settings.StartMod, 6);
+  EXPECT_EQ(settings.StartDesc, "Ctrl+Shift+F5");
+  ASSERT_TRUE(Key("F2"));
+  Await([] { return false; });
+  EXPECT_EQ(dialog.RecordState(), reelsp2::Stopped) << "the old key is free";
+  ASSERT_TRUE(Key("ctrl+shift+F5"));
+  ASSERT_TRUE(Await([&] { return dialog.RecordState() == reelsp2::Recording; }));
+  ASSERT_TRUE(Key("ctrl+shift+F5"));
+  ASSERT_TRUE(Await([&] { return dialog.RecordState() == reelsp2::Stopped; }));
+  reelsp2::UnregisterHotKeys(dialog);
+}
+
+TEST_F(DialogOnXTest, APictureOfEachTab) {
+  CReelspanDlg dialog;
+  dialog.OnInitDialog();
+  dialog.Show();
   EXPECT_EQ(dialog.tabOptions.Count(), 5);
+  for (int tab = 0; tab < dialog.tabOptions.Count(); ++tab) {
+    dialog.SelectTabPage(tab);
+    Await([] { return false; });
+    const std::string picture = "reelsp2_tab_" + std::to_string(tab + 1) + ".png";
+    ASSERT_TRUE(dialog.WindowHandle().widget->grab().save(QString::fromStdString(picture)));
+    std::cout << "tab picture: " << std::filesystem::absolute(picture) << "\n";
+  }
 }
 
 }  // namespace
