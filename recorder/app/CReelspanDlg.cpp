@@ -137,6 +137,8 @@ CReelspanDlg::CReelspanDlg(ScreenSourceFactory screens, std::unique_ptr<IHotKeyG
                int32_t(kInnerHeight * forms::Screen::TwipsPerPixelY()));
   tabOptions.Move(kMargin, kMargin, kInnerWidth - 2 * kMargin, kPageTop - kMargin);
   lblStatus.Move(kMargin, kPageTop + kPageHeight + 6, kInnerWidth - 2 * kMargin, 18);
+  // Messages of the engine stand out underlined; a recording's result is plain.
+  lblStatus.SetUnderline(true);
   const int row1 = kPageTop + kPageHeight + 28, row2 = row1 + kButtonHeight + 4;
   forms::CommandButton* buttons[] = {&cmdStartStop, &cmdPause, &cmdPlay, &cmdRestoreDefaults, &cmdHelp, &cmdClose};
   for (int i = 0; i < 6; ++i) {
@@ -481,7 +483,12 @@ void CReelspanDlg::EndProgram() {
   WriteRecordStatus(0);
 }
 
-void CReelspanDlg::OnEndSession() { EndProgram(); }
+void CReelspanDlg::OnEndSession() {
+  EndProgram();
+  // The session may end the process before the program's own end stores them.
+  SaveStateSettings();
+  SaveKeySettings();
+}
 
 void CReelspanDlg::OnDestroy() {
   if (RecordState() != Stopped) OnStartStop();
@@ -612,6 +619,7 @@ void CReelspanDlg::ShowRecordResult(int32_t written, int32_t dropped) {
   char text[256];
   // String 120 is a format of exactly two integers.
   std::snprintf(text, sizeof text, reelsp2::LoadResString(120).c_str(), int(written), int(dropped));
+  lblStatus.SetUnderline(false);
   lblStatus.SetCaption(text);
 }
 

@@ -83,6 +83,7 @@ TEST_F(DialogTest, NoCaptionIsCutOffInAnyRecordingState) {
 TEST_F(DialogTest, AFinishedRecordingShowsItsFrameCountsInTheStatusLine) {
   auto dialog = Make();
   EXPECT_EQ(dialog->lblStatus.Caption(), "");
+  EXPECT_TRUE(dialog->lblStatus.Underline());
   dialog->OnCommand(reelsp2::kCmdPauseResume);
   dialog->Engine().OnSingleShot();
   dialog->Engine().OnSingleShot();
@@ -90,6 +91,7 @@ TEST_F(DialogTest, AFinishedRecordingShowsItsFrameCountsInTheStatusLine) {
   char expected[128];
   std::snprintf(expected, sizeof expected, LoadResString(120).c_str(), 2, 0);
   EXPECT_EQ(dialog->lblStatus.Caption(), expected);
+  EXPECT_FALSE(dialog->lblStatus.Underline()) << "the result is plain";
   EXPECT_EQ(capturetest::ReadAviFrames(settings.AVIFileName).chunks.size(), 2u);
 }
 
@@ -307,7 +309,7 @@ TEST_F(DialogTest, ClosingWhileRecordingFinishesTheFileAndKeepsThePlace) {
   EXPECT_EQ(Status(), 0);
 }
 
-TEST_F(DialogTest, WithAnAutomationClientCloseHidesTheWindowAndTheEndOfTheSessionStillEnds) {
+TEST_F(DialogTest, WithAnAutomationClientCloseHidesTheWindowAndTheEndOfTheSessionStillEndsAndStoresTheSettings) {
   auto dialog = Make();
   dialog->Show();
   {
@@ -317,9 +319,13 @@ TEST_F(DialogTest, WithAnAutomationClientCloseHidesTheWindowAndTheEndOfTheSessio
     EXPECT_FALSE(dialog->Ended());
     EXPECT_FALSE(dialog->Visible());
     dialog->OnCommand(reelsp2::kCmdPauseResume);
+    settings.Width = 640;
     dialog->OnEndSession();
     EXPECT_TRUE(dialog->Ended());
     EXPECT_EQ(dialog->RecordState(), reelsp2::Stopped);
+    EXPECT_EQ(reelsp2::ReadRegDword(registry::Root::CurrentUser, reelsp2::RecorderSettingsKey("State"), "Width", 0),
+              640)
+        << "the settings are stored at once";
   }
   EXPECT_EQ(dialog->autoProxy, nullptr) << "the object's end clears the dialog's pointer";
 }
