@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/forms/CheckBox.h"
+#include "platform/forms/ColorSwatch.h"
 #include "platform/forms/HScrollBar.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"
@@ -27,12 +28,18 @@ class CCursorDlg : public TabPage {
 
   forms::CheckBox chkRecordCursor;  // 1091: RecordCursor
   forms::CheckBox chkStarburst;     // 1093: AddStarburst
+  forms::Label lblLClickColor, lblRClickColor;
+  forms::ColorSwatch cmdLClickColor;  // 1094: LClickColor
+  forms::ColorSwatch cmdRClickColor;  // 1095: RClickColor
   forms::Label lblStarSize;
   forms::TextBox txtStarSize;       // 1037: StarSize, 4 to 32
   forms::Label lblClickVolume;
   forms::HScrollBar sldClickVolume;  // control 1097: ClickVolume, 0 to 100
 
  private:
+  // The colour dialog from the setting's colour; only OK changes it.
+  static void ChooseClickColor(forms::ColorSwatch& swatch, int32_t& setting);
+
   bool ignoreEvents = false;
 };
 

@@ -1,7 +1,12 @@
 // The Other-options tab offscreen: its settings, the mouse-hook rule and the frames' cursor.
 #include "recorder/app/CCursorDlg.h"
 
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
 #include "DialogFixture.h"
+#include "platform/forms/FormsImpl.h"
 
 namespace {
 
@@ -50,6 +55,40 @@ TEST_F(DialogTest, TheNextRecordingDrawsTheCursorOnlyWhileItsCheckBoxIsOn) {
     const bool white = frames.chunks[0].find('\xFF') != std::string::npos;
     EXPECT_EQ(white, record == 1);
   }
+}
+
+TEST_F(DialogTest, AColourDialogOpensOnTheClickColourAndOnlyOkChangesIt) {
+  auto dialog = Make();
+  reelsp2::CCursorDlg& page = *dialog->otherOptionsPage;
+  m_prompter.AnswerColor(std::nullopt);
+  m_prompter.AnswerColor(0x00FF00);
+  page.cmdRClickColor.Press();
+  EXPECT_EQ(settings.RClickColor, 16711680);
+  page.cmdRClickColor.Press();
+  EXPECT_EQ(settings.RClickColor, 0x00FF00);
+  EXPECT_EQ(page.cmdRClickColor.Color(), 0x00FF00u);
+  EXPECT_EQ(m_prompter.colorDialogs, (std::vector<uint32_t>{16711680, 16711680}));
+  m_prompter.AnswerColor(0x123456);
+  page.cmdLClickColor.Press();
+  EXPECT_EQ(m_prompter.colorDialogs.back(), 255u);
+  EXPECT_EQ(settings.LClickColor, 0x123456);
+}
+
+TEST_F(DialogTest, TheSwatchWithTheFocusIsFramedInBlack) {
+  auto dialog = Make();
+  dialog->Show();
+  dialog->SelectTabPage(4);
+  reelsp2::CCursorDlg& page = *dialog->otherOptionsPage;
+  QWidget* swatch = page.cmdLClickColor.Handle().widget.data();
+  const auto corner = [&] { return swatch->grab().toImage().pixelColor(0, 0); };
+  EXPECT_EQ(corner(), QColor(255, 0, 0)) << "filled with the colour";
+  dialog->Activate();
+  RunPosted();
+  page.cmdLClickColor.SetFocus();
+  RunPosted();
+  ASSERT_TRUE(swatch->hasFocus());
+  EXPECT_EQ(corner(), QColor(0, 0, 0)) << "a black frame";
+  EXPECT_EQ(swatch->grab().toImage().pixelColor(5, 5), QColor(255, 0, 0));
 }
 
 }  // namespace
