@@ -10,6 +10,7 @@
 #include "platform/forms/UiThread.h"
 #include "platform/forms/WindowActivation.h"
 #include "platform/system/Process.h"
+#include "recorder/app/CDlgFrameRateInfo.h"
 #include "recorder/app/Icons.h"
 #include "recorder/app/RecorderSettings.h"
 #include "recorder/app/RegistryHelpers.h"
@@ -92,9 +93,9 @@ class CReelspanDlg::EngineHost : public ICaptureHost {
   }
   void ShowStatus(const std::string& text) override { m_dialog.lblStatus.SetCaption(text); }
   void ShowFrameRateReport() override {
-    base::MsgBox("The recording stopped because more than half of its frames were dropped. Try a lower frame "
-                 "rate or a smaller area.",
-                 base::MsgButtons::OK, base::MsgIcon::Exclamation, applicationName);
+    CDlgFrameRateInfo report([d = &m_dialog](const std::string& path) { d->OpenWithDesktop(path); });
+    report.CentreOn(m_dialog);
+    report.ShowModal();
   }
   void ShowRecordResult(int32_t written, int32_t dropped) override { m_dialog.ShowRecordResult(written, dropped); }
   void ShowFrameWindow(const screen::Rect& area, bool recording) override {
