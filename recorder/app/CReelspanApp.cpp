@@ -146,6 +146,10 @@ int InitInstance(const std::vector<std::string>& commandLine) {
     if (endRequested.exchange(false) && !dialog.Ended()) dialog.OnEndSession();
   };
 
+  forms::Application::OnSessionEnd([&dialog] {
+    if (!dialog.Ended()) dialog.OnEndSession();
+  });
+
   RegisterHotKeys(dialog);
   // A recorder started for automation stays hidden as "-hidden" does.
   if (options.recordAtStart) {
