@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/forms/Application.h"
+#include "platform/forms/DisplaySync.h"
+#include "platform/graphics/Clipboard.h"
+
 namespace vesk {
 
 namespace {
@@ -36,6 +40,17 @@ void bigform::Form_Load() {
   if (m_loaded) return;
   m_loaded = true;
   Hide();
+}
+
+void bigform::Form_Activate() {
+  if (!bigformSnapshotPending) return;
+  // The composite painted and on the screen before the screen is read.
+  forms::Application::DoEvents();
+  forms::SyncWithDisplay();
+  graphics::PutScreenOnClipboard();
+  forms::Application::DoEvents();
+  Hide();
+  bigformSnapshotPending = false;
 }
 
 void bigform::Form_Click() { Hide(); }
