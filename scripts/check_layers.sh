@@ -49,6 +49,7 @@ CHECKED=(
   "interface/modelfiles|"
   "interface/buildfile|interface/modelfiles,platform/spreadsheet/Workbook.h,platform/spreadsheet/WorkbookWriter.h"
   "interface/buildic|interface/modelfiles,interface/buildfile/CellValues.h,platform/spreadsheet/Workbook.h"
+  "interface/backcalc|interface/modelfiles,interface/buildfile,platform/spreadsheet/Workbook.h"
   "interface/runs|interface/modelfiles"
   "metdata/finder|"
   "metdata/builder|metdata/finder"

@@ -7,6 +7,8 @@
 #include "interface/helpers/ExecCmd.h"
 #include "interface/helpers/ModelRun.h"
 #include "interface/model.h"
+#include "interface/shell/BackCalc.h"
+#include "interface/shell/ControlFileCompare.h"
 #include "interface/shell/Launching.h"
 #include "interface/shell/ModelFileEntries.h"
 #include "interface/shell/PlayWav.h"
@@ -94,7 +96,7 @@ void frmMainMDI::BuildMenus() {
   mnuFileW2Input = Entry(*mnuFile, "Open W2 &Input File...", &frmMainMDI::mnuFileW2Input_Click);
   mnuRunW2InputBuilder = Entry(*mnuFile, "&New Build...", &frmMainMDI::mnuRunW2InputBuilder_Click);
   mnuCreateXLS = Entry(*mnuFile, "&Create Spreadsheet from W2 Bathymetry", &frmMainMDI::mnuCreateXLS_Click);
-  mnuBackCalc = Entry(*mnuFile, "&Back Calculate Inflow...");
+  mnuBackCalc = Entry(*mnuFile, "&Back Calculate Inflow...", &frmMainMDI::mnuBackCalc_Click);
   mnuFileCompare = Entry(*mnuFile, "Com&pare Control Files...", &frmMainMDI::mnuFileCompare_Click);
   mnuBuildIC = Entry(*mnuFile, "&Build IC...", &frmMainMDI::mnuBuildIC_Click);
   mnuFindMet = Entry(*mnuFile, "&Find Met Station...", &frmMainMDI::mnuFindMet_Click);
@@ -309,10 +311,19 @@ void frmMainMDI::mnuRunW2InputBuilder_Click() {
   chkBuild->Form_Load();
 }
 
-void frmMainMDI::mnuRunMgmt_Click() { ToolNotThereYet("Run Management"); }
-void frmMainMDI::mnuFileCompare_Click() { ToolNotThereYet("The control-file comparison"); }
 void frmMainMDI::mnuBuildIC_Click() { OpenW2Con("buildic", model, tools, settings.userFolder); }
 void frmMainMDI::mnuCreateXLS_Click() { OpenW2Con("createxls", model, tools, settings.userFolder); }
+void frmMainMDI::mnuRunMgmt_Click() {
+  if (runMgmt && runMgmt->form.Loaded()) {
+    forms::BringToFront(runMgmt->form);
+    return;
+  }
+  runMgmt = std::make_unique<frmRunMgmt>(settings);
+  runMgmt->Form_Load();
+}
+
+void frmMainMDI::mnuBackCalc_Click() { BackCalcCommand(settings, excel); }
+void frmMainMDI::mnuFileCompare_Click() { CompareControlFiles(settings, compare); }
 void frmMainMDI::mnuViewBath_Click() { OpenW2Con("viewbath", model, tools, settings.userFolder); }
 void frmMainMDI::mnuW2InputEditor_Click() { OpenW2Con("editor", model, tools, settings.userFolder); }
 

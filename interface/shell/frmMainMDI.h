@@ -12,6 +12,8 @@
 #include "interface/newbuild/frmChkBuild.h"
 #include "interface/shell/frmAbout.h"
 #include "interface/shell/frmBatchW2.h"
+#include "interface/shell/frmCompare.h"
+#include "interface/shell/frmRunMgmt.h"
 #include "interface/shell/frmShowPRE.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MenuItem.h"
@@ -65,9 +67,10 @@ class frmMainMDI {
   void mnuFileOpenOutput_Click();
   void mnuRunW2InputBuilder_Click();
   void mnuBuildIC_Click();
-  void mnuRunMgmt_Click();
-  void mnuFileCompare_Click();
   void mnuCreateXLS_Click();
+  void mnuRunMgmt_Click();
+  void mnuBackCalc_Click();
+  void mnuFileCompare_Click();
   void mnuViewBath_Click();
   void mnuW2InputEditor_Click();
   void mnuRunPRE_Click();
@@ -91,6 +94,9 @@ class frmMainMDI {
   // Opened by their commands; closing them discards them.
   std::unique_ptr<frmBatchW2> batch;
   std::unique_ptr<frmShowPRE> showPRE;
+  std::unique_ptr<frmRunMgmt> runMgmt;
+  // The comparison window of the last comparison, reused by the next.
+  std::unique_ptr<frmCompare> compare;
   // The New Build window of the Build File chosen last.
   std::unique_ptr<frmChkBuild> chkBuild;
   // Build IC on the control file opened for it last; loaded by its first use.

@@ -1,7 +1,9 @@
 #include "platform/forms/FlexGrid.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QScrollBar>
+#include <QTableView>
 
 #include "platform/base/Text.h"
 #include "platform/forms/FormsImpl.h"
@@ -10,88 +12,197 @@ namespace forms {
 
 namespace {
 
-const std::string kNoText;
+// The fixed cells' grey.
+const QColor kFixedColor(0xC0, 0xC0, 0xC0);
+
+// The grid's rows below the fixed row as the toolkit's rows from 0; the fixed row is the view's
+// horizontal header, so that it stays in view.
+class GridModel : public QAbstractTableModel {
+ public:
+  GridModel(const FlexGrid& grid, const std::vector<bool>& centred, QObject* parent)
+      : QAbstractTableModel(parent), m_grid(grid), m_centred(centred) {}
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : std::max(m_grid.Rows() - m_grid.FixedRows(), 0);
+  }
+  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_grid.Cols(); }
+  QVariant data(const QModelIndex& index, int role) const override {
+    const int row = index.row() + m_grid.FixedRows(), col = index.column();
+    if (role == Qt::DisplayRole) return ToQt(m_grid.TextMatrix(row, col));
+    if (role == Qt::BackgroundRole) return col < m_grid.FixedCols() ? kFixedColor : ToQColor(m_grid.CellBackColor(row, col));
+    if (role == Qt::TextAlignmentRole) return Alignment(col);
+    return {};
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal) return {};
+    if (role == Qt::DisplayRole) return ToQt(m_grid.TextMatrix(0, section));
+    if (role == Qt::TextAlignmentRole) return Alignment(section);
+    return {};
+  }
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+  void CellChanged(int row, int col) {
+    if (row < m_grid.FixedRows()) emit headerDataChanged(Qt::Horizontal, col, col);
+    else emit dataChanged(index(row - m_grid.FixedRows(), col), index(row - m_grid.FixedRows(), col));
+  }
+
+ private:
+  QVariant Alignment(int col) const {
+    const bool centred = col >= 0 && col < static_cast<int>(m_centred.size()) && m_centred[static_cast<size_t>(col)];
+    return QVariant::fromValue(centred ? Qt::Alignment(Qt::AlignCenter) : Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  const FlexGrid& m_grid;
+  const std::vector<bool>& m_centred;
+};
+
+// The scrolling view, with a second view of the fixed columns laid over its left edge that
+// scrolls with it vertically only: the toolkit's views freeze no columns of their own. The
+// scrolling view hides the fixed columns and keeps their room free as the width of its row
+// header, which the second view covers, so that it scrolls whole columns after them.
+class GridView : public QTableView {
+ public:
+  explicit GridView(QWidget* parent) : QTableView(parent), m_frozen(new QTableView(this)) {
+    for (QTableView* view : {static_cast<QTableView*>(this), m_frozen}) {
+      view->setSelectionMode(QAbstractItemView::NoSelection);
+      view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      view->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+      view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+      view->horizontalHeader()->setHighlightSections(false);
+    }
+    m_frozen->verticalHeader()->hide();
+    m_frozen->setFocusPolicy(Qt::NoFocus);
+    m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setFrameShape(QFrame::NoFrame);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(), &QAbstractSlider::setValue);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_frozen->verticalScrollBar(), &QAbstractSlider::setValue);
+  }
+  QTableView* Frozen() const { return m_frozen; }
+
+  void SetModel(QAbstractItemModel* model) {
+    setModel(model);
+    m_frozen->setModel(model);
+  }
+  // After a change of rows, columns, widths or the fixed counts: widths in pixels.
+  void Layout(const std::vector<int>& widths, int fixedRows, int fixedCols) {
+    for (QTableView* view : {static_cast<QTableView*>(this), m_frozen}) view->horizontalHeader()->setVisible(fixedRows > 0);
+    // Rows as high as a line of the grid's font and a little room, as the grids were designed with.
+    const int rowHeight = fontMetrics().height() + 2;
+    verticalHeader()->setMinimumSectionSize(rowHeight);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    int fixedWidth = 0;
+    for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
+      const bool fixed = c < fixedCols;
+      setColumnHidden(c, fixed);
+      m_frozen->setColumnHidden(c, !fixed);
+      setColumnWidth(c, widths[c]);
+      m_frozen->setColumnWidth(c, widths[c]);
+      if (fixed) fixedWidth += widths[c];
+    }
+    verticalHeader()->setVisible(fixedWidth > 0);
+    verticalHeader()->setFixedWidth(fixedWidth);
+    m_frozen->verticalHeader()->setMinimumSectionSize(rowHeight);
+    m_frozen->verticalHeader()->setDefaultSectionSize(rowHeight);
+    m_frozen->setVisible(fixedWidth > 0);
+    m_fixedWidth = fixedWidth;
+    PlaceFrozen();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QTableView::resizeEvent(event);
+    PlaceFrozen();
+  }
+
+ private:
+  void PlaceFrozen() {
+    m_frozen->setGeometry(frameWidth(), frameWidth(), m_fixedWidth, viewport()->height() + horizontalHeader()->height());
+    m_frozen->raise();
+  }
+  QTableView* m_frozen;
+  int m_fixedWidth = 0;
+};
+
+}  // namespace
+
+struct FlexGrid::Impl {
+  GridView* view = nullptr;
+  GridModel* model = nullptr;
+};
+
+namespace {
 
 std::unique_ptr<WidgetHandle> MakeGrid(Container& parent) {
   auto handle = std::make_unique<WidgetHandle>();
-  auto* table = new QTableWidget(parent.ClientHandle().widget);
-  table->horizontalHeader()->hide();
-  table->verticalHeader()->hide();
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setSelectionMode(QAbstractItemView::NoSelection);
-  table->setFocusPolicy(Qt::NoFocus);
-  handle->widget = table;
+  handle->widget = new GridView(parent.ClientHandle().widget);
   return handle;
-}
-
-QTableWidget* TableOf(const WidgetHandle& handle) { return static_cast<QTableWidget*>(handle.widget.data()); }
-
-// Rows as high as a line of the grid's font and a little room, as the grids were designed with.
-void FitRows(QTableWidget* table) {
-  const int height = table->fontMetrics().height() + 2;
-  table->verticalHeader()->setMinimumSectionSize(height);
-  table->verticalHeader()->setDefaultSectionSize(height);
 }
 
 }  // namespace
 
-FlexGrid::FlexGrid(Container& parent) : Control(parent, MakeGrid(parent)) {
+FlexGrid::FlexGrid(Container& parent) : Control(parent, MakeGrid(parent)), m_impl(std::make_unique<Impl>()) {
+  m_impl->view = static_cast<GridView*>(Handle().widget.data());
+  m_impl->model = new GridModel(*this, m_centred, m_impl->view);
+  m_impl->view->SetModel(m_impl->model);
+  for (QTableView* view : {static_cast<QTableView*>(m_impl->view), m_impl->view->Frozen()}) {
+    QObject::connect(view, &QTableView::clicked, [this](const QModelIndex& index) {
+      ClickCell(index.row() + m_fixedRows, index.column());
+    });
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, [this](int col) { ClickCell(0, col); });
+  }
   SetCols(m_cols);
-  QTableWidget* table = TableOf(Handle());
-  FitRows(table);
-  QObject::connect(table, &QTableWidget::cellPressed, [this](int row, int col) {
-    m_mouseRow = row;
-    m_mouseCol = col;
-  });
-  QObject::connect(table, &QTableWidget::cellClicked, [this](int, int) {
-    if (Click) Click();
-  });
+}
+
+FlexGrid::~FlexGrid() = default;
+
+void FlexGrid::Reshaped() {
+  if (!m_redraw) return;
+  m_impl->model->Reset();
+  std::vector<int> widths;
+  for (double width : m_colWidths) widths.push_back(Parent().ToPixelsX(width));
+  m_impl->view->Layout(widths, m_fixedRows, m_fixedCols);
+}
+
+void FlexGrid::SizeOrFontChanged() { Reshaped(); }
+
+void FlexGrid::CellChanged(int row, int col) {
+  if (m_redraw) m_impl->model->CellChanged(row, col);
 }
 
 void FlexGrid::Clear() { SetRows(0); }
 
 void FlexGrid::SetRows(int rows) {
-  rows = std::max(rows, 0);
-  m_cells.resize(static_cast<size_t>(rows), std::vector<std::string>(static_cast<size_t>(m_cols)));
-  TableOf(Handle())->setRowCount(rows);
-  for (int r = 0; r < rows; ++r) ShowRow(r);
+  m_cells.resize(static_cast<size_t>(std::max(rows, 0)), std::vector<Cell>(static_cast<size_t>(m_cols)));
+  Reshaped();
 }
 
 void FlexGrid::SetCols(int cols) {
   m_cols = std::max(cols, 1);
-  for (auto& row : m_cells) row.resize(static_cast<size_t>(m_cols));
-  m_colWidths.resize(static_cast<size_t>(m_cols), 0);
+  for (std::vector<Cell>& row : m_cells) row.resize(static_cast<size_t>(m_cols));
+  // A new column takes the width of the last one before it, or the toolkit's default.
+  const double width = m_colWidths.empty() ? 960 : m_colWidths.back();
+  m_colWidths.resize(static_cast<size_t>(m_cols), width);
   m_centred.resize(static_cast<size_t>(m_cols), false);
-  TableOf(Handle())->setColumnCount(m_cols);
-  for (int c = 0; c < m_cols; ++c) {
-    if (m_colWidths[static_cast<size_t>(c)] > 0) SetColWidth(c, m_colWidths[static_cast<size_t>(c)]);
-  }
-  for (int r = 0; r < Rows(); ++r) ShowRow(r);
+  m_col = std::min(m_col, m_cols - 1);
+  Reshaped();
 }
 
 void FlexGrid::SetFixedRows(int rows) {
-  m_fixedRows = std::max(rows, 0);
-  for (int r = 0; r < Rows(); ++r) ShowRow(r);
+  m_fixedRows = std::clamp(rows, 0, 1);
+  Reshaped();
 }
 
-void FlexGrid::AddItem(const std::string& text) {
-  std::vector<std::string> row(static_cast<size_t>(m_cols));
-  const std::vector<std::string> parts = base::Split(text, '\t');
-  for (size_t c = 0; c < parts.size() && c < row.size(); ++c) row[c] = parts[c];
-  m_cells.push_back(std::move(row));
-  TableOf(Handle())->setRowCount(Rows());
-  ShowRow(Rows() - 1);
+void FlexGrid::SetColCentred(int col) {
+  if (col < 0 || col >= m_cols) return;
+  m_centred[static_cast<size_t>(col)] = true;
+  Reshaped();
 }
 
-const std::string& FlexGrid::TextMatrix(int row, int col) const {
-  if (row < 0 || row >= Rows() || col < 0 || col >= m_cols) return kNoText;
-  return m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)];
-}
-
-void FlexGrid::SetTextMatrix(int row, int col, const std::string& text) {
-  if (row < 0 || row >= Rows() || col < 0 || col >= m_cols) return;
-  m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)] = text;
-  ShowRow(row);
+void FlexGrid::SetFixedCols(int cols) {
+  m_fixedCols = std::clamp(cols, 0, m_cols);
+  Reshaped();
 }
 
 double FlexGrid::ColWidth(int col) const {
@@ -101,42 +212,63 @@ double FlexGrid::ColWidth(int col) const {
 void FlexGrid::SetColWidth(int col, double width) {
   if (col < 0 || col >= m_cols) return;
   m_colWidths[static_cast<size_t>(col)] = width;
-  TableOf(Handle())->setColumnWidth(col, Parent().ToPixelsX(width));
-}
-
-void FlexGrid::SetColCentred(int col) {
-  if (col < 0 || col >= m_cols) return;
-  m_centred[static_cast<size_t>(col)] = true;
-  for (int r = 0; r < Rows(); ++r) ShowRow(r);
+  Reshaped();
 }
 
 double FlexGrid::RowHeight() const {
-  const int pixels = TableOf(Handle())->verticalHeader()->defaultSectionSize();
+  const int pixels = m_impl->view->verticalHeader()->defaultSectionSize();
   const int unit = std::max(Parent().ToPixelsY(1000), 1);
   return pixels * 1000.0 / unit;
 }
 
-void FlexGrid::SizeOrFontChanged() { FitRows(TableOf(Handle())); }
-
-void FlexGrid::ClickCell(int row, int col) {
-  m_mouseRow = row;
-  m_mouseCol = col;
-  if (Click) Click();
+const std::string& FlexGrid::TextMatrix(int row, int col) const {
+  static const std::string kNone;
+  return InRange(row, col) ? m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)].text : kNone;
 }
 
-void FlexGrid::ShowRow(int row) {
-  QTableWidget* table = TableOf(Handle());
-  const bool fixed = row < m_fixedRows;
-  for (int c = 0; c < m_cols; ++c) {
-    QTableWidgetItem* item = table->item(row, c);
-    if (item == nullptr) {
-      item = new QTableWidgetItem;
-      table->setItem(row, c, item);
-    }
-    item->setText(ToQt(m_cells[static_cast<size_t>(row)][static_cast<size_t>(c)]));
-    item->setTextAlignment(m_centred[static_cast<size_t>(c)] ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    item->setBackground(fixed ? table->palette().button() : table->palette().base());
-  }
+void FlexGrid::SetTextMatrix(int row, int col, const std::string& text) {
+  if (!InRange(row, col)) return;
+  m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)].text = text;
+  CellChanged(row, col);
+}
+
+void FlexGrid::AddItem(const std::string& tabbedRow) {
+  std::vector<Cell> row(static_cast<size_t>(m_cols));
+  const std::vector<std::string> parts = base::Split(tabbedRow, '\t');
+  for (size_t c = 0; c < parts.size() && c < row.size(); ++c) row[c].text = parts[c];
+  m_cells.push_back(std::move(row));
+  Reshaped();
+}
+
+uint32_t FlexGrid::CellBackColor(int row, int col) const {
+  return InRange(row, col) ? m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)].color : kDefaultCellColor;
+}
+
+void FlexGrid::SetCellBackColor(int row, int col, uint32_t color) {
+  if (!InRange(row, col)) return;
+  m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)].color = color;
+  CellChanged(row, col);
+}
+
+void FlexGrid::SetRedraw(bool redraw) {
+  m_redraw = redraw;
+  m_impl->view->setUpdatesEnabled(redraw);
+  Reshaped();
+}
+
+int FlexGrid::LeftCol() const {
+  const int scrolled = m_impl->view->horizontalScrollBar()->value();
+  return std::min(m_fixedCols + scrolled, std::max(m_cols - 1, 0));
+}
+
+void FlexGrid::SetLeftCol(int col) {
+  m_impl->view->horizontalScrollBar()->setValue(std::max(col - m_fixedCols, 0));
+}
+
+void FlexGrid::ClickCell(int row, int col) {
+  m_mouseRow = InRange(row, col) ? row : -1;
+  m_mouseCol = InRange(row, col) ? col : -1;
+  if (Click) Click();
 }
 
 }  // namespace forms

@@ -920,6 +920,16 @@ void Surface::SetOrientation(int16_t orientation) {
                                                                 : QPageLayout::Portrait);
 }
 
+bool Surface::NewPage() {
+  Impl& d = *m_impl;
+  if (!d.isPrinter || d.documentEnded) return false;
+  // The page being ended exists even when nothing was drawn on it.
+  if (!d.printerPainter && !d.printerFailed) d.Paint([](QPainter&) {});
+  if (!d.printerPainter) return false;
+  d.penX = d.penY = 0;
+  return d.printer->newPage();
+}
+
 bool Surface::EndDoc() {
   Impl& d = *m_impl;
   if (!d.isPrinter || d.documentEnded) return false;

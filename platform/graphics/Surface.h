@@ -206,6 +206,9 @@ class Surface {
   // Printer orientation (kPortrait, kLandscape), set before the page begins.
   int16_t Orientation() const;
   virtual void SetOrientation(int16_t orientation);
+  // Printer: ends the page and starts the next; the current point goes to (0, 0). False when the
+  // printer cannot take a further page.
+  bool NewPage();
   // Ends the print document (writes the PDF file); true when it was written or sent.
   bool EndDoc();
 

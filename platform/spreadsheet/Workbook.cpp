@@ -132,6 +132,8 @@ const std::vector<std::string>& Workbook::SheetNames() const { return m_source->
 
 int Workbook::MaxColumns() const { return m_source->MaxColumns(); }
 
+bool Workbook::Date1904() const { return m_source->Date1904(); }
+
 base::Result<Sheet, WorkbookError> Workbook::ReadSheet(std::string_view name) const {
   const auto& names = m_source->SheetNames();
   for (size_t i = 0; i < names.size(); ++i) {

@@ -135,6 +135,9 @@ class Workbook {
   const std::vector<std::string>& SheetNames() const;
   // The most columns the file's format can hold: 256 for .xls, 16384 for .xlsx.
   int MaxColumns() const;
+  // True when the workbook counts its date serials from 1 January 1904 (day 0) rather than from
+  // the 1900 system's day 1, 1 January 1900.
+  bool Date1904() const;
   // The sheet whose name matches, ignoring ASCII case. The error's message says what failed.
   base::Result<Sheet, WorkbookError> ReadSheet(std::string_view name) const;
 

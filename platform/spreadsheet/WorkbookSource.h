@@ -18,11 +18,13 @@ class Workbook::Source {
   virtual ~Source() = default;
   const std::vector<std::string>& SheetNames() const { return m_sheetNames; }
   virtual int MaxColumns() const = 0;
+  bool Date1904() const { return m_date1904; }
   // index counts from 0 in SheetNames() order.
   virtual SheetRead ReadSheet(size_t index) const = 0;
 
  protected:
   std::vector<std::string> m_sheetNames;
+  bool m_date1904 = false;
 };
 
 // The two formats; on failure a null source and the error filled in.

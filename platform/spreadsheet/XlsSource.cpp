@@ -30,6 +30,8 @@ namespace {
 constexpr int kXlsMaxColumns = 256;
 // Far beyond the seconds a full sheet takes; a child still at work then is caught in a loop.
 constexpr auto kChildTime = std::chrono::seconds(60);
+// 1 January 1904, day 0 of the 1904 system, counted from 30 December 1899.
+constexpr long kDay0Of1904 = 1462;
 const char* const kReaderFailed = "the .xls workbook cannot be read (its reader failed on the file)";
 
 // The child's report: one tagged record after another, little-endian.
@@ -42,6 +44,7 @@ enum Tag : char {
   kNumber = 'D',         // u32 row, u32 column, f64
   kTextCell = 'C',       // u32 row, u32 column, u32 text index
   kTooManyTexts = 'L',   // the texts passed their bound; the child stopped there
+  kDate1904 = 'Y',       // the workbook counts its dates from 1904
 };
 
 std::string FreeXlError(int code) {
@@ -53,8 +56,10 @@ std::string FreeXlError(int code) {
 }
 
 // A date or time cell is a day serial in the workbook, as an .xlsx gives it; FreeXL gives it as
-// its text, "2009-07-06", "2009-07-06 12:00:00" or "12:00:00", which is turned back here.
-std::optional<double> DaySerialOf(const FreeXL_CellValue& value) {
+// its text, "2009-07-06", "2009-07-06 12:00:00" or "12:00:00", which is turned back here into the
+// number the workbook stores: counted from 1904 in a 1904 workbook, and in the 1900 system one
+// lower before 1 March 1900, which that system follows a 29 February 1900 that never was.
+std::optional<double> DaySerialOf(const FreeXL_CellValue& value, bool date1904) {
   const char* text = value.value.text_value;
   if (!text) return std::nullopt;
   int year = 0, month = 0, day = 0, hour = 0, minute = 0;
@@ -68,7 +73,11 @@ std::optional<double> DaySerialOf(const FreeXL_CellValue& value) {
     return std::nullopt;
   }
   if (text[read] != '\0') return std::nullopt;
-  const double days = value.type == FREEXL_CELL_TIME ? 0 : static_cast<double>(base::DaySerial(year, month, day));
+  double days = 0;
+  if (value.type != FREEXL_CELL_TIME) {
+    const long serial = base::DaySerial(year, month, day);
+    days = static_cast<double>(date1904 ? serial - kDay0Of1904 : serial < 61 ? serial - 1 : serial);
+  }
   return days + (hour * 3600 + minute * 60 + second) / 86400;
 }
 
@@ -87,6 +96,7 @@ class ChildReport {
       Put(kOpenFailed);
       base::AppendU32(m_out, static_cast<uint32_t>(code == FREEXL_OK ? FREEXL_INVALID_INFO_ARG : code));
     } else if (!sheet) {
+      if (Date1904(handle)) Put(kDate1904);
       for (unsigned int i = 0; i < sheets; ++i) {
         const char* name = nullptr;
         if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) != FREEXL_OK || !name) break;
@@ -100,6 +110,11 @@ class ChildReport {
   }
 
  private:
+  static bool Date1904(const void* handle) {
+    unsigned int mode = FREEXL_BIFF_DATEMODE_1900;
+    return freexl_get_info(handle, FREEXL_BIFF_DATEMODE, &mode) == FREEXL_OK && mode == FREEXL_BIFF_DATEMODE_1904;
+  }
+
   void Cells(const void* handle, unsigned short index) {
     unsigned int rows = 0;
     unsigned short columns = 0;
@@ -114,6 +129,7 @@ class ChildReport {
     if (static_cast<int64_t>(rows) * columns > kMaxSheetCells) return;
     // Shared texts keep their address for the whole workbook, which tells a text named again.
     std::unordered_map<const char*, uint32_t> texts;
+    const bool date1904 = Date1904(handle);
     for (unsigned int r = 0; r < rows; ++r) {
       for (unsigned short c = 0; c < columns; ++c) {
         FreeXL_CellValue value;
@@ -127,7 +143,7 @@ class ChildReport {
           case FREEXL_CELL_DATE:
           case FREEXL_CELL_DATETIME:
           case FREEXL_CELL_TIME:
-            if (const std::optional<double> serial = DaySerialOf(value)) {
+            if (const std::optional<double> serial = DaySerialOf(value, date1904)) {
               Number(r, c, *serial);
               break;
             }
@@ -261,7 +277,8 @@ class ReportReader {
       case kSheetFailed: return U32(r.row) && U32(r.column);
       case kNumber: return U32(r.row) && U32(r.column) && F64(r.number);
       case kTextCell: return U32(r.row) && U32(r.column) && U32(r.value);
-      case kTooManyTexts: return true;
+      case kTooManyTexts:
+      case kDate1904: return true;
       default: return false;
     }
   }
@@ -298,7 +315,7 @@ class XlsSource final : public Workbook::Source {
     ReportReader in(report);
     Record r;
     while (!in.AtEnd()) {
-      if (!in.Next(r) || (r.tag != kSheetName && r.tag != kOpenFailed)) {
+      if (!in.Next(r) || (r.tag != kSheetName && r.tag != kOpenFailed && r.tag != kDate1904)) {
         error = {WorkbookError::Corrupt, kReaderFailed, ""};
         return nullptr;
       }
@@ -308,7 +325,11 @@ class XlsSource final : public Workbook::Source {
                  FreeXlError(code), ""};
         return nullptr;
       }
-      source->m_sheetNames.push_back(std::move(r.text));
+      if (r.tag == kDate1904) {
+        source->m_date1904 = true;
+      } else {
+        source->m_sheetNames.push_back(std::move(r.text));
+      }
     }
     // Without them a formula's cell reads as empty, as FreeXL gives it.
     ReadXlsFormulaResults(path, source->m_formulaResults);

@@ -328,6 +328,10 @@ class XlsxSource final : public Workbook::Source {
       return false;
     }
     while (xml.Next() != QXmlStreamReader::Invalid) {
+      if (xml.Xml().isStartElement() && xml.Xml().name() == u"workbookPr") {
+        const QStringView date1904 = xml.Attribute(u"date1904");
+        m_date1904 = date1904 == u"1" || date1904 == u"true";
+      }
       if (!xml.Xml().isStartElement() || xml.Xml().name() != u"sheet") continue;
       // Chart sheets and the like are not worksheets, and have no cells to read.
       const auto rel = relationships.find(xml.Attribute(u"id").toString().toStdString());

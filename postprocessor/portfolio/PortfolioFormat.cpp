@@ -169,8 +169,8 @@ std::vector<ItemLineSpec> BuildItemBlock() {
   const Absent K = Absent::Kept, V = Absent::Value;
   std::vector<ItemLineSpec> b = {
       Line<I>("PLOT WINDOW        :", 1, IF<&I::itemWindow>, F),
-      Line<I>("LOCATION OF FILES  :", 1, IF<&I::itemFolder>, T),
-      Line<I>("RUN NAME           :", 1, IF<&I::itemRunName>, T),
+      Line<I>(base::kLocationKey, 1, IF<&I::itemFolder>, T),
+      Line<I>(base::kRunNameKey, 1, IF<&I::itemRunName>, T),
       Line<I>("MODEL TYPE         :", 5, IF<&I::itemModelType>, T, V, kCommandFileRun),
       Line<I>("PLOT TYPE          :", 1, IF<&I::itemPlotType>, F),
       Line<I>("BRANCH NUMBER      :", 1, IF<&I::itemBranch>, F),
@@ -238,7 +238,7 @@ std::string FormatValue(const FieldRef& field) {
 }
 
 std::string ValueOf(const std::string& line) {
-  return line.size() > kKeyWidth ? line.substr(kKeyWidth) : std::string();
+  return base::ValueOfLine(line);
 }
 
 void SaveAxes(PlotWindowSettings& s) {

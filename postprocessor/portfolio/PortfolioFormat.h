@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/base/KeyLine.h"
 #include "postprocessor/runfiles/PlotOption.h"
 #include "postprocessor/runfiles/PlotWindowSettings.h"
 #include "postprocessor/runfiles/PortfolioItem.h"
@@ -14,7 +15,7 @@ namespace vesk {
 
 inline constexpr int kPortfolioVersions = 29;
 inline constexpr int kCurrentPortfolioVersion = 29;
-inline constexpr size_t kKeyWidth = 20;  // key padded to 19 characters and the colon
+inline constexpr size_t kKeyWidth = base::kKeyLineWidth;  // key padded to 19 characters and the colon
 
 // "FMT2".."FMT9", "FMTA".."FMTM", "FMTO".."FMTV": versions 1..29 (no tag uses the letter N).
 std::string VersionTag(int version);

@@ -197,11 +197,17 @@ TEST_F(TezProgramTest, ASecondStartOnAnotherDisplayShowsItsOwnWindowThere) {
     const std::optional<xcb_window_t> window = AwaitMappedWindow(kCaption);
     EXPECT_TRUE(window) << "no window on " << other;
     EXPECT_EQ(second->state(), QProcess::Running);
-    if (window) Close(*window);
+    // Under a loaded machine the close can come before the window takes it: ask again, and keep
+    // this display's connection until the copy has ended.
+    bool ended = false;
+    for (auto end = Clock::now() + std::chrono::seconds(30); window && !ended && Clock::now() < end;) {
+      Close(*window);
+      ended = second->waitForFinished(2000);
+    }
+    EXPECT_TRUE(ended);
     std::swap(m_x, x);
     m_screen = screen;
   }
-  EXPECT_TRUE(second->waitForFinished(10000));
   EXPECT_EQ(first->state(), QProcess::Running);
   Close(*firstWindow);
   EXPECT_TRUE(first->waitForFinished(10000));

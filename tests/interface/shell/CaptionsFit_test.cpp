@@ -3,6 +3,9 @@
 
 #include "interface/shell/frmAbout.h"
 #include "interface/shell/frmBatchW2.h"
+#include "interface/shell/frmBrowseFolder.h"
+#include "interface/shell/frmCompare.h"
+#include "interface/shell/frmRunMgmt.h"
 #include "interface/shell/frmShowPRE.h"
 #include "platform/forms/CaptionFit.h"
 #include "tests/interface/shell/ShellFixture.h"
@@ -13,12 +16,15 @@ namespace {
 
 using CaptionsFit = testing::ShellFixture;
 
-TEST_F(CaptionsFit, NoCaptionOfTheBatchResultsOrAboutWindowIsCutOff) {
+TEST_F(CaptionsFit, NoCaptionOfTheWindowsOfTezIsCutOff) {
   settings.userFolder = UserFolder();
   frmBatchW2 batch(settings);
   frmShowPRE results;
   frmAbout about(settings);
-  for (const forms::Form* form : {&batch.form, &results.form, &about.form}) {
+  frmCompare compare(settings);
+  frmRunMgmt runMgmt(settings);
+  frmBrowseFolder browse("", [](const std::string&) {});
+  for (const forms::Form* form : {&batch.form, &results.form, &about.form, &compare.form, &runMgmt.form, &browse.form}) {
     const auto clipped = forms::CaptionsThatDoNotFit(*form);
     EXPECT_TRUE(clipped.empty()) << form->Name() << testsupport::CaptionReport(clipped);
   }

@@ -168,17 +168,16 @@ TEST_F(ModelToolsTest, TheControlFileEntriesReachTheirToolsWhichSayTheyAreNotThe
     EXPECT_EQ(m_prompter.messages[0].prompt, std::string(c.tool) + " is not part of this version of tez yet.");
     EXPECT_EQ(m_prompter.messages[0].icon, base::MsgIcon::Information);
   }
-  // The entries whose tools take no file say so at once.
-  const Case withoutFile[] = {{main.mnuRunMgmt.get(), "Run Management"},
-                              {main.mnuFileCompare.get(), "The control-file comparison"}};
-  for (const Case& c : withoutFile) {
-    m_prompter.messages.clear();
-    const size_t dialogs = m_prompter.fileDialogs.size();
-    c.item->Choose();
-    ASSERT_EQ(m_prompter.messages.size(), 1u) << c.tool;
-    EXPECT_EQ(m_prompter.messages[0].prompt, std::string(c.tool) + " is not part of this version of tez yet.");
-    EXPECT_EQ(m_prompter.fileDialogs.size(), dialogs) << c.tool;
-  }
+  // The entries whose tools are built open them: Run Management its window, the comparison its
+  // dialog for the first file (cancelled here, which leaves it without a word).
+  m_prompter.messages.clear();
+  main.mnuRunMgmt->Choose();
+  ASSERT_TRUE(main.runMgmt);
+  EXPECT_TRUE(main.runMgmt->form.Loaded());
+  const size_t dialogs = m_prompter.fileDialogs.size();
+  main.mnuFileCompare->Choose();
+  EXPECT_EQ(m_prompter.fileDialogs.size(), dialogs + 1);
+  EXPECT_TRUE(m_prompter.messages.empty());
 }
 
 TEST_F(ModelToolsTest, CreateSpreadsheetWritesTheBuildFileOfTheChosenWaterbodyAndOpensItsWorkbook) {

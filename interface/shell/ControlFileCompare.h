@@ -1,0 +1,14 @@
+#pragma once
+// File > Compare Control Files: asks for a file in a folder and shows every w2_con*.npt of that
+// folder side by side in the comparison window.
+#include <memory>
+
+#include "interface/ProgramSettings.h"
+#include "interface/shell/frmCompare.h"
+
+namespace tez {
+
+// window: the comparison window, made on the first comparison and reused by later ones.
+void CompareControlFiles(ProgramSettings& s, std::unique_ptr<frmCompare>& window);
+
+}  // namespace tez
