@@ -16,18 +16,17 @@ namespace {
 constexpr double kCaptionOffset = 690;
 // The composite reaches below the screen's bottom by this much.
 constexpr double kExtraHeight = 500;
-constexpr int kTimeDepth = 5;
 
 int PixelsX(double twips) { return base::ClampInt32(twips / forms::Screen::TwipsPerPixelX()); }
 int PixelsY(double twips) { return base::ClampInt32(twips / forms::Screen::TwipsPerPixelY()); }
+
+}  // namespace
 
 bool ShowsMapPicture(int k) {
   if (portfolio.window[k].windowType != kTimeDepth) return false;
   const int32_t item = sections.windows.timeDepthItem[k];
   return item >= 1 && item <= portfolio.itemCount && portfolio.item[item].itemPlotOptions[2].Number() == 1;
 }
-
-}  // namespace
 
 void ComposeSubPlotBoxes(int k, graphics::Surface& target, double left, double top) {
   window1& w = PlotWindowForms().PlotWindow(k);

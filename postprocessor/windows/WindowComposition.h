@@ -11,6 +11,9 @@ void ComposeWindowsForRecording();
 // For Hide and Copy All: does nothing while an animation runs.
 void ComposeWindowsForCopy();
 
+// Window k is a Time-Depth window whose item shows its map picture in place of a drawn plot.
+bool ShowsMapPicture(int k);
+
 // The parts of one window k's picture that a composition copies, also used by Copy. Its visible
 // sub-plot boxes onto target, at their places in the window shifted by (left, top) twips and the
 // caption's height; their scales stay.

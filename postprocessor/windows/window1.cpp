@@ -203,7 +203,7 @@ void window1::DrawOnScreen() {
 }
 
 void window1::cmdPrint_Click() {
-  if (AnyWindowBusy()) return;
+  if (startup.animationRunning == 1 || AnyWindowBusy()) return;
   const std::unique_ptr<graphics::Surface> printer = graphics::Surface::ForPrinter({"", "", Caption()});
   if (printer) PrintPlotWindow(*this, *printer);
 }
