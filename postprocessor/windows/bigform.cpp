@@ -44,8 +44,13 @@ void bigform::Form_Load() {
 
 void bigform::Form_Activate() {
   if (!bigformSnapshotPending) return;
-  // The composite painted and on the screen before the screen is read.
-  forms::Application::DoEvents();
+  // The composite mapped, exposed and painted on the screen before the screen is read: the
+  // display first maps the form, then asks for its paint.
+  for (int round = 0; round < 2; ++round) {
+    forms::SyncWithDisplay();
+    forms::Application::DoEvents();
+    Refresh();
+  }
   forms::SyncWithDisplay();
   graphics::PutScreenOnClipboard();
   forms::Application::DoEvents();

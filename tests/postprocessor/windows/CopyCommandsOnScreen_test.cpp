@@ -61,12 +61,11 @@ TEST_F(CopyCommandsOnScreen, AnotherProgramReadsTheCopiesAsPngImages) {
   ASSERT_FALSE(screen.isNull());
   EXPECT_EQ(screen.size(), QGuiApplication::primaryScreen()->geometry().size() *
                                QGuiApplication::primaryScreen()->devicePixelRatio());
-  // The composite stood in front: window 4, the last composed, 690 twips below its top.
-  const QImage drawn = graphics::ImageOf(Plot(4).Canvas());
-  for (const QPoint at : {QPoint(5, 5), QPoint(drawn.width() / 2, drawn.height() / 2)}) {
-    EXPECT_EQ(screen.pixelColor(Px(Plot(4).Left()) + at.x(), Py(Plot(4).Top() + 690) + at.y()), drawn.pixelColor(at))
-        << at.x() << "," << at.y();
-  }
+  // The composite stood in front: window 4, the last composed, whole, 690 twips below its top.
+  const QImage drawn = graphics::ImageOf(Plot(4).Canvas()).convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(screen.convertToFormat(QImage::Format_RGB32)
+                .copy(Px(Plot(4).Left()), Py(Plot(4).Top() + 690), drawn.width(), drawn.height()),
+            drawn);
   EXPECT_TRUE(prompter->messages.empty());
 }
 
