@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <iostream>
 #include <regex>
 
 #include "platform/graphics/Color.h"
@@ -147,6 +148,15 @@ TEST_F(PrintOnSample, ATimeDepthWindowShowingItsMapPicturePrintsNothing) {
   EXPECT_FALSE(std::filesystem::exists(pdf));
   EXPECT_EQ(printer->Orientation(), graphics::kPortrait);
   EXPECT_FALSE(Marked(4));
+}
+
+TEST_F(PrintOnSample, PrintIsOfferedOnlyWhereTheSystemHasAPrinter) {
+  const bool printer = graphics::Surface::SystemPrinterExists();
+  std::cout << (printer ? "a default printer is set up here\n" : "no printer here\n");
+  for (int w = 1; w <= vesk::kPlotWindows; ++w) {
+    EXPECT_EQ(Plot(w).cmdPrint.Visible(), printer) << w;
+    EXPECT_TRUE(Plot(w).cmdedit.Visible()) << w;
+  }
 }
 
 }  // namespace
