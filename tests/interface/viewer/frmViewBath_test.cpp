@@ -327,6 +327,13 @@ TEST_F(frmViewBathMouseTest, AProfilePressBeyondEitherEndSelectsTheEndColumnAndR
   EXPECT_EQ(m_window->lblBrStat->Caption(), " 1   2    2   138m");
   EXPECT_EQ(s.Point(7000 - 500, viewer.resTop[2]), graphics::PaletteColor(11));
 
+  // Column 5, where branch 2 flows in, gets its light red edges back.
+  Click(profile, 3500, 137.5);
+  EXPECT_EQ(viewer.selCol, 5);
+  Click(profile, 3500, 120.5);
+  EXPECT_EQ(viewer.selLay, 19);
+  EXPECT_EQ(s.Point(3500, viewer.resTop[2]), graphics::PaletteColor(12));
+
   // With "none" chosen a press does nothing.
   m_window->cboBranch->SetListIndex(0);
   const int column = viewer.selCol;
