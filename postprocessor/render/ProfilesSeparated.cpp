@@ -211,7 +211,7 @@ void SeparatedDraw::Titles(int pass, int i, int b, DevicePen& pen) {
     title = it.itemRunName + (miles ? " MI:" : " KM:") + base::NumberText(it.itemPlotOptions[1].Number());
   }
   if (it.itemUseDefaultLocationText == 0) title = " " + it.itemLocationText;
-  const size_t box = static_cast<size_t>(b + 1);
+  const size_t box = static_cast<size_t>(b) + 1;
   if (m_s.defaultProfileTitle[box] == 0) title = m_s.profileTitle[box];
   if (pass == 1) {
     m_s.profileTitle[box] = title;

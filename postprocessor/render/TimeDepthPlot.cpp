@@ -138,7 +138,7 @@ void DrawStrips(const RenderArea& area, int item, const BigFile& file, int64_t f
     for (int L = T; L <= K; ++L) {
       ++n;
       const size_t sn = static_cast<size_t>(n);
-      f.columnElevations[sn + 1] = run.layerDepth[static_cast<size_t>(L + 1)];
+      f.columnElevations[sn + 1] = run.layerDepth[static_cast<size_t>(L) + 1];
       const float depth = f.columnElevations[1] - f.columnElevations[sn + 1];
       run.layerBoundaryElevation[sn + 1] = depth;
       f.columnDepths[sn] = depth;

@@ -18,7 +18,7 @@ struct TimeDepthStrip {
   double day = 0, interval = 0;
 
   // The bottom face of layer L.
-  float Bottom(int L) const { return (*layerDepth)[static_cast<size_t>(L + 1)]; }
+  float Bottom(int L) const { return (*layerDepth)[static_cast<size_t>(L) + 1]; }
 };
 
 // An elevation of a strip moved into the window's Y range, so that a zoomed axis keeps the strips

@@ -16,7 +16,7 @@ namespace vesk {
 // again turned a quarter turn. At least 251 columns by 31 rows; grown to a longer title.
 struct TitlePixelBuffer {
   int columns = 251, rows = 31;
-  std::vector<int16_t> cells = std::vector<int16_t>(251 * 31);
+  std::vector<int16_t> cells = std::vector<int16_t>(size_t{251} * 31);
   int16_t& operator()(int column, int row) { return cells[static_cast<size_t>(row) * columns + column]; }
 };
 
