@@ -1,7 +1,6 @@
 // The Sound tab: its lists and the settings they choose.
 #include "recorder/app/CSoundPage.h"
 
-#include <QWidget>
 
 #include "AppFixture.h"
 #include "platform/forms/Application.h"
@@ -18,11 +17,13 @@ class SoundPageTest : public AppStateTest {
   void SetUp() override {
     AppStateTest::SetUp();
     forms::EnsureApplication();
+    m_form = std::make_unique<forms::Form>("frmTest");
   }
   std::unique_ptr<reelsp2::CSoundPage> Make(std::vector<std::string> devices) {
-    return std::make_unique<reelsp2::CSoundPage>(m_form, [devices] { return devices; });
+    return std::make_unique<reelsp2::CSoundPage>(*m_form, [devices] { return devices; });
   }
-  forms::Form m_form{"frmTest"};
+  // Made once the toolkit runs.
+  std::unique_ptr<forms::Form> m_form;
 };
 
 TEST_F(SoundPageTest, WithoutDevicesOnlyTheDefaultIsListedAndAnUnknownIdSelectsIt) {
