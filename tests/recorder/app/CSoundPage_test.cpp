@@ -1,6 +1,7 @@
 // The Sound tab: its lists and the settings they choose.
 #include "recorder/app/CSoundPage.h"
 
+#include <QWidget>
 
 #include "AppFixture.h"
 #include "platform/forms/Application.h"
@@ -17,12 +18,12 @@ class SoundPageTest : public AppStateTest {
   void SetUp() override {
     AppStateTest::SetUp();
     forms::EnsureApplication();
+    // Made after the application: a form is a widget.
     m_form = std::make_unique<forms::Form>("frmTest");
   }
   std::unique_ptr<reelsp2::CSoundPage> Make(std::vector<std::string> devices) {
     return std::make_unique<reelsp2::CSoundPage>(*m_form, [devices] { return devices; });
   }
-  // Made once the toolkit runs.
   std::unique_ptr<forms::Form> m_form;
 };
 
