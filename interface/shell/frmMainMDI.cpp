@@ -263,6 +263,7 @@ void frmMainMDI::ShowInEditor(const std::string& caption) {
 void frmMainMDI::ShowViewBath() {
   if (viewBath) viewBath->form.Unload();
   viewBath = std::make_unique<frmViewBath>();
+  viewBath->ShowInEditor = [](const std::string& path) { ExecCmd({ToolOrOpener(settings.editor), path}, "nowait"); };
   viewBath->ShowViewerWindow();
 }
 

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 #include "interface/ProgramSettings.h"
 #include "interface/helpers/FormParts.h"
 #include "interface/model.h"
+#include "interface/viewer/AdynXsecs.h"
 #include "interface/viewer/PlanView.h"
 #include "interface/viewer/ProfileView.h"
 #include "interface/viewer/ViewerState.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/forms/Application.h"
@@ -93,8 +96,11 @@ frmViewBath::frmViewBath() {
   chkFixW = std::make_unique<forms::CheckBox>(*fraXSec, "lock width scale");
   chkFixW->Move(240, 480, 2175, 255);
   chkFixW->SetToolTipText("Lock scale on widths plot as different segments are selected");
+  cmdAV = Button(form, "&Vol=f(Elev)", 10200, 6960, 1335, 375);
+  cmdAV->SetToolTipText("Compute volume-elevation table");
   cmdClose = Button(form, "&Close", 10200, 7440, 1335, 375);
   cmdClose->SetToolTipText("Close window");
+  cmdAdyn = Button(form, "&ADYN xsecs", 10200, 7920, 1335, 375);
 
   form.Resize = [this] { LayoutViewerWindow(); };
   cboBranch->Click = [this] { ChooseBranch(); };
@@ -103,6 +109,8 @@ frmViewBath::frmViewBath() {
   cmdDn->Click = [this] { LayerDown(); };
   cmdReset->Click = [this] { ResetPlanZoom(); };
   cmdClose->Click = [this] { CloseViewer(); };
+  cmdAV->Click = [this] { OpenViewerControl(); };
+  cmdAdyn->Click = [this] { ExportAdynXsecs(); };
   forms::SurfaceView& plan = *picConnect->view;
   plan.MouseDown = [this](int button, int, double px, double py) { BeginZoomDrag(button, px, py); };
   plan.MouseMove = [this](int, int, double px, double py) { TrackZoomDrag(px, py); };
@@ -144,6 +152,7 @@ void frmViewBath::SetViewerCaption() {
 
 void frmViewBath::ShowViewerWindow() {
   const ModelGrid& g = model.grid;
+  cmdAdyn->SetVisible(settings.edition == "research");
   viewer.selCol = g.NBr >= 1 && g.DS.Upper() >= 1 ? static_cast<int>(g.DS[1]) : 0;
   viewer.planPick = "no";
   lblStats->SetCaption(std::to_string(g.NBr) + (g.NBr == 1 ? " branch" : " branches") + "   (" +
@@ -199,10 +208,10 @@ void frmViewBath::LayoutViewerWindow() {
   if (S > 100) {
     cboBranch->SetWidth(S);
     lstRiverKm->SetWidth(S);
-    cmdClose->SetWidth(2 * S);
+    for (forms::CommandButton* button : {cmdAV.get(), cmdClose.get(), cmdAdyn.get()}) button->SetWidth(2 * S);
   }
   const double L2 = lstRiverKm->Left() + lstRiverKm->Width() + 100;
-  cmdClose->SetLeft(L2);
+  for (forms::CommandButton* button : {cmdAV.get(), cmdClose.get(), cmdAdyn.get()}) button->SetLeft(L2);
   for (forms::Panel* frame : {fraLaySelect.get(), fraXSec.get()}) {
     frame->SetLeft(L2);
     if (S > 0) frame->SetWidth(2 * S);
@@ -543,5 +552,33 @@ void frmViewBath::LayerDown() {
 void frmViewBath::ResetPlanZoom() { DrawPlanView(); }
 
 void frmViewBath::CloseViewer() { form.Unload(); }
+
+void frmViewBath::OpenViewerControl() {
+  // A closed window is made anew, so that its load runs again; it is not destroyed from its own
+  // Close handler.
+  if (!control || m_controlClosed) {
+    control = std::make_unique<frmViewBathCtrl>(settings.edition);
+    control->ShowInEditor = ShowInEditor;
+    control->form.UnloadEvent = [this] { m_controlClosed = true; };
+    m_controlClosed = false;
+  }
+  control->form.SetCaption(form.Caption() + "  Volume");
+  control->form.Show();
+}
+
+void frmViewBath::ExportAdynXsecs() {
+  const ModelGrid& g = model.grid;
+  base::MsgBox("NBr=" + std::to_string(g.NBr));
+  base::MsgBox(AdynLayerNote(g));
+  base::MsgBox(AdynElevationNote(g));
+  // The current folder, made absolute so that the editor finds the file whatever folder it starts in.
+  std::error_code ec;
+  const std::string path = base::JoinPath(std::filesystem::current_path(ec).string(), kAdynFileName);
+  if (auto written = WriteAdynXsecs(path, g); !written) {
+    base::MsgBox(written.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    return;
+  }
+  if (ShowInEditor) ShowInEditor(path);
+}
 
 }  // namespace tez

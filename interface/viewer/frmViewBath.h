@@ -2,10 +2,12 @@
 // "View W2 Bathymetry": the grid of the opened model in plan, as the cross-section of the chosen
 // segment and as the profile of the chosen branch, with the branch box, the river-km list, the
 // model's summary, the selected cell's readouts and the plan view's layer chooser.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "interface/viewer/frmViewBathCtrl.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -46,6 +48,8 @@ class frmViewBath {
   void LayerDown();
   void ResetPlanZoom();
   void CloseViewer();
+  void OpenViewerControl();
+  void ExportAdynXsecs();
   // The mouse in the three views, positions in pixels of the view.
   void BeginZoomDrag(int button, double px, double py);
   void TrackZoomDrag(double px, double py);
@@ -65,7 +69,11 @@ class frmViewBath {
   std::unique_ptr<forms::ListBox> lstRiverKm;
   std::unique_ptr<forms::CheckBox> chkFixPV, chkFixW;
   std::unique_ptr<forms::TextBox> txtLaySelect;
-  std::unique_ptr<forms::CommandButton> cmdUp, cmdDn, cmdReset, cmdClose;
+  std::unique_ptr<forms::CommandButton> cmdUp, cmdDn, cmdReset, cmdClose, cmdAV, cmdAdyn;
+  // The volume window while it is open.
+  std::unique_ptr<frmViewBathCtrl> control;
+  // Opens a written file in the user's text editor, the path one argument.
+  std::function<void(const std::string& path)> ShowInEditor;
 
  private:
   struct Position {
@@ -84,6 +92,7 @@ class frmViewBath {
   void SectionCell(int layer, graphics::Color color);
   Position m_planPress, m_sectionPress, m_profilePress;
   bool m_dragged = false;  // the drag that ended last moved its corner
+  bool m_controlClosed = false;
   std::vector<std::unique_ptr<forms::Label>> m_captions;
 };
 
