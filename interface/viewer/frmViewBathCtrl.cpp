@@ -159,7 +159,7 @@ void frmViewBathCtrl::EditFactorFile() {
     p = DefaultFactorFile(model.control.bathFilePath);
     if (!IsFile(p)) {
       if (auto made = base::WriteLines(p, {""}); !made) {
-        Warn(ErrorText(ErrPathAccess()) + msgBreak + "writing:" + msgBreak + p + msgBreak + made.error().message);
+        Warn(CannotWriteText(p, made.error().message));
         return;
       }
     }
