@@ -18,7 +18,7 @@ set -u
 RANKS=(
   "0 platform/base"
   "1 platform/automation" "1 platform/graphics" "1 platform/instance" "1 platform/media"
-  "1 platform/registry" "1 platform/screen" "1 platform/sound" "1 platform/spreadsheet"
+  "1 platform/network" "1 platform/registry" "1 platform/screen" "1 platform/sound" "1 platform/spreadsheet"
   "1 platform/system" "1 platform/timer" "1 platform/zip"
   "2 platform/forms"
   # vesk32. The renderers lie below the driver that calls them, and the dialogs below the driver

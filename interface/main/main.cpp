@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   forms::Application application(argc, argv, "tez");
   std::setlocale(LC_NUMERIC, "C");
   forms::DialogPrompter prompter;
-  tez::frmMainMDI frmMainMDI(TEZ_EDITION, base::ProgramFolder(argc > 0 ? argv[0] : "tez"));
+  tez::frmMainMDI frmMainMDI(TEZ_EDITION, base::ProgramFolder(argc > 0 ? argv[0] : "tez"), TEZ_INPUT_TOOLS);
   if (!frmMainMDI.Form_Load()) return 0;
   // Closing the main window in any way ends the program at once.
   frmMainMDI.form.UnloadEvent = [] { forms::Application::Quit(0); };

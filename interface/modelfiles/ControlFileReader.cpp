@@ -409,6 +409,15 @@ W2ConRead ReadW2Con(ModelDescription model, const std::string& key) {
   return W2ConReader(std::move(model), key).Run();
 }
 
+ReadStatus ReadFreeFormat(base::LineCursor& file, size_t count, std::vector<double>& values) {
+  try {
+    values = FreeFormatValues(file, count);
+  } catch (const ReadFailure& failure) {
+    return base::Error<RunError>{failure.error, ErrorText(failure.error), ""};
+  }
+  return {};
+}
+
 TribRead ReadTribCards(ControlFileData control) {
   TribRead read{std::move(control), {}};
   ControlFileData& c = read.control;

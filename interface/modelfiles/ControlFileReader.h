@@ -33,6 +33,10 @@ ReadStatus ReadFieldBlock(base::LineCursor& file, int count, int perLine, int wi
 ReadStatus ReadFieldBlock(base::LineCursor& file, int count, int perLine, int width, base::Array1<std::string>& values,
                           int skip);
 
+// count values one after another from the following lines, separated by blanks, commas or line
+// ends, the label columns 1 to 8 of each line skipped; the rest of the last line used is dropped.
+ReadStatus ReadFreeFormat(base::LineCursor& file, size_t count, std::vector<double>& values);
+
 // How a control-file read failed. RunTime: a numbered failure, in the short or long report.
 // BranchCount: the branch-count warning has told it. Location: a LOCATION check. CommaSeparated:
 // a bathymetry file in the comma form. NotFixedColumn: no GRID card, as in a control file of

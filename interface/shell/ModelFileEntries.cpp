@@ -74,16 +74,9 @@ std::optional<std::string> ChooseBuildFile(const ProgramSettings& s, const Excel
                          base::JoinPath(s.userFolder, "build"), folder);
 }
 
-W2ConTasks::Outcome ToolNotThereYet(const std::string& tool) {
-  base::MsgBox(tool + " is not part of this version of tez yet.", base::MsgButtons::OK, base::MsgIcon::Information,
-               kProgramTitle);
-  return std::nullopt;
-}
-
 W2ConTasks ModelFileTools() {
   W2ConTasks tools;
   tools.createBuildSpreadsheet = [] { return CreateBuildSpreadsheet(model, excel); };
-  tools.showInEditor = [](const std::string&) { return ToolNotThereYet("The input editor"); };
   return tools;
 }
 

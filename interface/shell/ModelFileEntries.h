@@ -23,9 +23,7 @@ void OpenW2OutputFile(ProgramSettings& s);
 // chosen path, or nullopt when the dialog was cancelled.
 std::optional<std::string> ChooseBuildFile(const ProgramSettings& s, const ExcelSession& excel);
 
-// Tells that a tool of tez is not there yet, for the entries whose tools come later.
-W2ConTasks::Outcome ToolNotThereYet(const std::string& tool);
-// The tools that OpenW2Con's keys open, but Build IC, whose window the main window keeps.
+// The tools that OpenW2Con's keys open, but those whose windows the main window keeps.
 W2ConTasks ModelFileTools();
 
 }  // namespace tez

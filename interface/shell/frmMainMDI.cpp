@@ -55,8 +55,10 @@ std::string ProgramFile(const std::string& folder, const std::string& name) { re
 
 }  // namespace
 
-frmMainMDI::frmMainMDI(std::string edition, std::string programFolder)
+frmMainMDI::frmMainMDI(std::string edition, std::string programFolder, std::string inputToolsOn)
     : tools(ModelFileTools()), m_edition(std::move(edition)), m_programFolder(std::move(programFolder)) {
+  // Fixed before the menus are made: a switched-off input editor has neither menu item nor button.
+  settings.inputToolsOn = std::move(inputToolsOn);
   form.SetCaption("Tez-VESK Modeling System UI for CE-QUAL-W2 ");
   BuildMenus();
   BuildToolbar();
@@ -64,6 +66,10 @@ frmMainMDI::frmMainMDI(std::string edition, std::string programFolder)
   form.Move(0, 0, kDesignWidth, kDesignHeight);
   tools.showBuildIC = [this](const std::string& controlFilePath) {
     ShowBuildIC(controlFilePath);
+    return W2ConTasks::Outcome();
+  };
+  tools.showInEditor = [this](const std::string& caption) {
+    ShowInEditor(caption);
     return W2ConTasks::Outcome();
   };
   tools.showViewBath = [this] {
@@ -100,7 +106,9 @@ void frmMainMDI::BuildMenus() {
   mnuFileCompare = Entry(*mnuFile, "Com&pare Control Files...", &frmMainMDI::mnuFileCompare_Click);
   mnuBuildIC = Entry(*mnuFile, "&Build IC...", &frmMainMDI::mnuBuildIC_Click);
   mnuFindMet = Entry(*mnuFile, "&Find Met Station...", &frmMainMDI::mnuFindMet_Click);
-  mnuW2InputEditor = Entry(*mnuFile, "&Mass Injection...", &frmMainMDI::mnuW2InputEditor_Click);
+  if (settings.inputToolsOn == "yes") {
+    mnuW2InputEditor = Entry(*mnuFile, "&Mass Injection...", &frmMainMDI::mnuW2InputEditor_Click);
+  }
   mnuFilePSUGUI = Entry(*mnuFile, "&Run DEZ GUI...", &frmMainMDI::mnuFilePSUGUI_Click);
   mnuRunPRE = Entry(*mnuFile, "&Run PRE...", &frmMainMDI::mnuRunPRE_Click);
   mnuBar00147 = Entry(*mnuFile, "-");
@@ -147,7 +155,9 @@ void frmMainMDI::BuildMenus() {
 
 void frmMainMDI::BuildToolbar() {
   Toolbar1 = std::make_unique<forms::Toolbar>(form);
-  for (const ToolbarButton& b : kToolbarButtons) Toolbar1->AddButton(b.key, b.caption, b.toolTipText);
+  for (const ToolbarButton& b : kToolbarButtons) {
+    if (this->*b.item) Toolbar1->AddButton(b.key, b.caption, b.toolTipText);
+  }
   Toolbar1->ButtonClick = [this](const std::string& key) { Toolbar1_ButtonClick(key); };
 }
 
@@ -176,7 +186,6 @@ bool frmMainMDI::InitProgram() {
   settings.pi = 3.1415926536;
   const bool release = settings.edition == "release", research = settings.edition == "research";
   settings.newBuildOn = "yes";
-  settings.inputToolsOn = "no";
   settings.buildIcOn = "yes";
   settings.runBatchOn = release || research ? "yes" : "no";
   mnuBackCalc->SetVisible(research);
@@ -200,10 +209,8 @@ void frmMainMDI::HideSwitchedOff() {
     Toolbar1->SetButtonVisible("ID_NewBuild", false);
   }
   if (settings.inputToolsOn == "no") {
-    for (forms::MenuItem* item : {mnuW2InputEditor.get(), mnuFilePSUGUI.get(), mnuPSUGUI.get(), mnuRunPRE.get()}) {
-      item->SetVisible(false);
-    }
-    for (const char* key : {"ID_InputTools", "ID_PSUGUI", "ID_PRE"}) Toolbar1->SetButtonVisible(key, false);
+    for (forms::MenuItem* item : {mnuFilePSUGUI.get(), mnuPSUGUI.get(), mnuRunPRE.get()}) item->SetVisible(false);
+    for (const char* key : {"ID_PSUGUI", "ID_PRE"}) Toolbar1->SetButtonVisible(key, false);
   }
   if (settings.newBuildOn == "no" && settings.inputToolsOn == "no") mnuBar00147->SetVisible(false);
   if (settings.buildIcOn == "no") {
@@ -236,6 +243,20 @@ void frmMainMDI::ShowBuildIC(const std::string& controlFilePath) {
   }
   buildIC->txtCon->SetText(controlFilePath);
   buildIC->form.Show();
+}
+
+// The editor stays open on another control file: its browse button reopens through the same task.
+void frmMainMDI::ShowInEditor(const std::string& caption) {
+  if (!inEditor || !inEditor->form.Loaded()) {
+    inEditor = std::make_unique<frmInEditor>();
+    inEditor->OpenControlFile = [this] { mnuW2InputEditor_Click(); };
+    inEditor->form.SetCaption(caption);
+    inEditor->Form_Load();
+    inEditor->form.Show();
+    return;
+  }
+  inEditor->form.SetCaption(caption);
+  inEditor->form.Show();
 }
 
 // A viewer that is open closes first: each opening loads the grid just read.

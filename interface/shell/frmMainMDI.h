@@ -7,6 +7,7 @@
 
 #include "interface/ProgramSettings.h"
 #include "interface/helpers/OpenW2Con.h"
+#include "interface/editor/frmInEditor.h"
 #include "interface/helpers/frmBuildIC.h"
 #include "interface/viewer/frmViewBath.h"
 #include "interface/newbuild/frmChkBuild.h"
@@ -29,8 +30,9 @@ inline const std::string kSpreadsheetVersion = "12.0";
 class frmMainMDI {
  public:
   // edition: the build's, "release" or "research"; programFolder: where the program and its
-  // sounds, help, manual and companion programs lie.
-  frmMainMDI(std::string edition, std::string programFolder);
+  // sounds, help, manual and companion programs lie; inputToolsOn: the input editor's switch,
+  // "yes" or "no", off in both editions.
+  frmMainMDI(std::string edition, std::string programFolder, std::string inputToolsOn = "no");
   ~frmMainMDI();
   frmMainMDI(const frmMainMDI&) = delete;
   frmMainMDI& operator=(const frmMainMDI&) = delete;
@@ -101,6 +103,7 @@ class frmMainMDI {
   std::unique_ptr<frmChkBuild> chkBuild;
   // Build IC on the control file opened for it last; loaded by its first use.
   std::unique_ptr<frmBuildIC> buildIC;
+  std::unique_ptr<frmInEditor> inEditor;
   std::unique_ptr<frmViewBath> viewBath;
   // The tools that the control-file entries open.
   W2ConTasks tools;
@@ -113,6 +116,7 @@ class frmMainMDI {
   void HideSwitchedOff();
   void LoadAbout();
   void ShowBuildIC(const std::string& controlFilePath);
+  void ShowInEditor(const std::string& caption);
   void ShowViewBath();
   std::unique_ptr<forms::MenuItem> Entry(forms::MenuItem& menu, const std::string& caption,
                                          void (frmMainMDI::*click)() = nullptr);

@@ -8,29 +8,17 @@
 
 namespace wendlor {
 
-namespace {
-
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-}  // namespace
-
 std::string FileNameOnly(std::string_view path) {
   std::string name = base::FileNameOf(base::Trim(path));
   return name.find('.') == std::string::npos ? std::string() : name;
 }
 
 base::Result<std::string, PathError> DirOnly(std::string_view path) {
-  std::string name = FileNameOnly(path);
-  if (name.empty()) return std::string(path);
-  long long folderLength = static_cast<long long>(path.size()) - static_cast<long long>(name.size()) - 1;
-  if (folderLength < 0)
-    return base::Error<PathError>{PathError::NoFolder,
-                                  "DirOnly: VB Error 5... Probably no directory found in path.   DP,X=/ " +
-                                      std::string(path) + " / " + name + " / ",
-                                  std::string(path)};
-  std::string folder(path.substr(0, static_cast<size_t>(folderLength)));
-  if (!folder.empty() && IsSeparator(folder.back())) folder.pop_back();
-  return folder;
+  if (std::optional<std::string> folder = base::DirOnlyOfFile(path)) return *folder;
+  return base::Error<PathError>{PathError::NoFolder,
+                                "DirOnly: VB Error 5... Probably no directory found in path.   DP,X=/ " +
+                                    std::string(path) + " / " + FileNameOnly(path) + " / ",
+                                std::string(path)};
 }
 
 std::string BaseNameUpper(std::string_view path) {

@@ -1,5 +1,7 @@
 #include "platform/automation/ServiceFile.h"
 
+#include "platform/base/Path.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,14 +20,8 @@ std::string ServiceFileText(const ClassInfo& cls, const std::string& programPath
 }
 
 std::string UserServiceFilePath(const ClassInfo& cls) {
-  std::string data;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
-    data = xdg;
-  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != 0) {
-    data = std::string(home) + "/.local/share";
-  } else {
-    return {};
-  }
+  const std::string data = base::UserDataFolder();
+  if (data.empty()) return {};
   return data + "/dbus-1/services/" + cls.busName + ".service";
 }
 

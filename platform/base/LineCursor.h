@@ -12,6 +12,8 @@ class LineCursor {
   bool AtEnd() const { return m_next >= m_lines.size(); }
   // The next line, or nullptr past the end of the file.
   const std::string* Next() { return AtEnd() ? nullptr : &m_lines[m_next++]; }
+  // The line Next would give, left in place.
+  const std::string* Peek() const { return AtEnd() ? nullptr : &m_lines[m_next]; }
 
  private:
   std::vector<std::string> m_lines;

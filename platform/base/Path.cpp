@@ -1,6 +1,7 @@
 #include "platform/base/Path.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -61,6 +62,16 @@ std::optional<std::string> DirOnly(std::string_view path) {
   trimmed.resize(pos);
   if (!trimmed.empty() && (trimmed.back() == '/' || trimmed.back() == '\\')) trimmed.pop_back();
   return trimmed;
+}
+
+std::optional<std::string> DirOnlyOfFile(std::string_view path) {
+  const std::string name = FileNameOf(Trim(path));
+  if (name.find('.') == std::string::npos) return std::string(path);
+  const long long folderLength = static_cast<long long>(path.size()) - static_cast<long long>(name.size()) - 1;
+  if (folderLength < 0) return std::nullopt;
+  std::string folder(path.substr(0, static_cast<size_t>(folderLength)));
+  if (!folder.empty() && IsPathSeparator(folder.back())) folder.pop_back();
+  return folder;
 }
 
 std::string FileNameOf(std::string_view path) {
@@ -174,6 +185,32 @@ Result<int, ListingError> FindFilesWithExt(std::string& folder, std::string_view
     names[static_cast<size_t>(++count)] = JoinPath(folder.empty() ? "/" : folder, name);
   }
   return count;
+}
+
+namespace {
+
+std::vector<std::string> ListBelow(const std::string& folder, bool folders) {
+  std::vector<std::string> found;
+  std::error_code ec;
+  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    const bool isFolder = it->is_directory(ec) && !it->is_symlink(ec);
+    if (folders ? isFolder : it->is_regular_file(ec) && !it->is_symlink(ec)) {
+      found.push_back(it->path().lexically_relative(folder).string());
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+std::vector<std::string> ListFilesBelow(const std::string& folder) { return ListBelow(folder, false); }
+std::vector<std::string> ListFoldersBelow(const std::string& folder) { return ListBelow(folder, true); }
+
+std::string UserDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') return xdg;
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') return std::string(home) + "/.local/share";
+  return {};
 }
 
 std::string ProgramPath(std::string_view argv0) {

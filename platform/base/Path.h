@@ -21,6 +21,13 @@ std::string WithTrailingSeparator(std::string_view folder);
 // ("C:\Runs\R1\w2_con.npt" gives "C:\Runs\R1", "c:\x.npt" gives "c:"). nullopt when the path
 // holds no separator, so the caller can show its own message.
 std::optional<std::string> DirOnly(std::string_view path);
+// DirOnly as the weather tools take it: a path whose last part (blanks around the path dropped)
+// holds no dot is a folder already and comes back whole; otherwise the text before that part,
+// counted from the end of the path as given, less one separator before it and one further.
+// nullopt when the path is nothing but the file name.
+std::optional<std::string> DirOnlyOfFile(std::string_view path);
+// Either separator a stored path may use.
+inline bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
 // Name after the last separator of either kind.
 std::string FileNameOf(std::string_view path);
 // File name without its last extension ("run.old.w2p" -> "run.old").
@@ -41,6 +48,11 @@ bool MatchesPattern(std::string_view name, std::string_view pattern);
 // Names (not paths) of the regular files of folder that match pattern, sorted byte-wise.
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view pattern);
 std::vector<std::string> ListFolders(const std::string& folder);
+// Every regular file, or every folder, below folder at any depth, as paths relative to it, a
+// folder before the folders inside it; symbolic links are not followed. Empty when folder cannot
+// be read; a sub-folder that cannot be read is passed over.
+std::vector<std::string> ListFilesBelow(const std::string& folder);
+std::vector<std::string> ListFoldersBelow(const std::string& folder);
 
 enum class ListingError { UnknownKind, TooManyEntries };
 // The most entries a listing holds: the programs count them in 16 bits.
@@ -54,6 +66,10 @@ inline constexpr int kMaxListedEntries = 32767;
 // kMaxListedEntries, the entry that did not fit as `where` and the entries before it left in names.
 Result<int, ListingError> FindFilesWithExt(std::string& folder, std::string_view pattern, std::string_view kind,
                                            Array1<std::string>& names, int& capacity, Growth growth);
+
+// The user's data folder: $XDG_DATA_HOME when it is an absolute path, else ~/.local/share; empty
+// without a home.
+std::string UserDataFolder();
 
 // The running program's file and its folder (no trailing separator), argv0 serving where the system
 // cannot tell.

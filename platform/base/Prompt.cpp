@@ -15,6 +15,7 @@ class ConsolePrompter : public Prompter {
   }
   std::optional<std::string> Input(const InputRequest&) override { return std::nullopt; }
   std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<uint32_t> ChooseColor(uint32_t) override { return std::nullopt; }
 
   static MsgResult FirstButton(MsgButtons buttons) {
     switch (buttons) {
@@ -53,6 +54,7 @@ std::optional<std::string> InputBox(const std::string& prompt, const std::string
 }
 
 std::optional<std::string> ChooseFile(const FileDialogRequest& request) { return CurrentPrompter().ChooseFile(request); }
+std::optional<uint32_t> ChooseColor(uint32_t start) { return CurrentPrompter().ChooseColor(start); }
 
 ScriptedPrompter::ScriptedPrompter() : m_previous(SetPrompter(this)) {}
 ScriptedPrompter::~ScriptedPrompter() { SetPrompter(m_previous); }
@@ -78,6 +80,14 @@ std::optional<std::string> ScriptedPrompter::ChooseFile(const FileDialogRequest&
   if (m_fileAnswers.empty()) return std::nullopt;
   auto answer = m_fileAnswers.front();
   m_fileAnswers.erase(m_fileAnswers.begin());
+  return answer;
+}
+
+std::optional<uint32_t> ScriptedPrompter::ChooseColor(uint32_t start) {
+  colorDialogs.push_back(start);
+  if (m_colorAnswers.empty()) return std::nullopt;
+  auto answer = m_colorAnswers.front();
+  m_colorAnswers.erase(m_colorAnswers.begin());
   return answer;
 }
 

@@ -2,6 +2,7 @@
 // Message boxes, input boxes and file dialogs as requests to one answerer: the windowing layer
 // installs one that shows them; tests install a scripted one. Code that only reads files can show
 // the system's messages without depending on widgets.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ class Prompter {
   // nullopt when the user cancels.
   virtual std::optional<std::string> Input(const InputRequest& request) = 0;
   virtual std::optional<std::string> ChooseFile(const FileDialogRequest& request) = 0;
+  // A colour (red + 256 green + 65536 blue) chosen starting from start; nullopt when cancelled.
+  virtual std::optional<uint32_t> ChooseColor(uint32_t start) = 0;
 };
 
 // The answerer in use; without one installed, messages go to standard error and take their first
@@ -57,6 +60,7 @@ MsgResult MsgBox(const std::string& prompt, MsgButtons buttons = MsgButtons::OK,
 std::optional<std::string> InputBox(const std::string& prompt, const std::string& title = "",
                                     const std::string& defaultText = "");
 std::optional<std::string> ChooseFile(const FileDialogRequest& request);
+std::optional<uint32_t> ChooseColor(uint32_t start);
 
 // An answerer for tests: records every request and answers from queues; an empty queue answers
 // the first button of a message and cancels inputs and dialogs. Installs itself for its lifetime.
@@ -70,19 +74,23 @@ class ScriptedPrompter : public Prompter {
   void AnswerMessage(MsgResult result) { m_messageAnswers.push_back(result); }
   void AnswerInput(std::optional<std::string> text) { m_inputAnswers.push_back(std::move(text)); }
   void AnswerFile(std::optional<std::string> path) { m_fileAnswers.push_back(std::move(path)); }
+  void AnswerColor(std::optional<uint32_t> color) { m_colorAnswers.push_back(color); }
 
   MsgResult Message(const MessageRequest& request) override;
   std::optional<std::string> Input(const InputRequest& request) override;
   std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
+  std::optional<uint32_t> ChooseColor(uint32_t start) override;
 
   std::vector<MessageRequest> messages;
   std::vector<InputRequest> inputs;
   std::vector<FileDialogRequest> fileDialogs;
+  std::vector<uint32_t> colorDialogs;  // the starting colour of each
 
  private:
   std::vector<MsgResult> m_messageAnswers;
   std::vector<std::optional<std::string>> m_inputAnswers;
   std::vector<std::optional<std::string>> m_fileAnswers;
+  std::vector<std::optional<uint32_t>> m_colorAnswers;
   Prompter* m_previous = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QSessionManager>
 #include <QStandardPaths>
 #include <clocale>
 #include <cstdlib>
@@ -40,6 +41,13 @@ Application::Application(int& argc, char** argv, const std::string& title) : m_s
   std::setlocale(LC_NUMERIC, "C");
   g_title = title;
   g_running = true;
+}
+
+void Application::OnSessionEnd(std::function<void()> ended) {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (app == nullptr) return;
+  QObject::connect(app, &QGuiApplication::commitDataRequest, app,
+                   [ended = std::move(ended)](QSessionManager&) { ended(); });
 }
 
 Application::~Application() {

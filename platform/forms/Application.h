@@ -1,5 +1,6 @@
 #pragma once
 // The program's user-interface session: one per process, on the thread that runs the forms.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,9 @@ class Application {
   // A number text read with the user's regional number format (0 when it is not a number there);
   // programs check their locale with it before everything else reads numbers the fixed way.
   static double RegionalNumber(const std::string& text);
+  // ended runs when the desktop session ends (the user logs out or the system shuts down): the
+  // program must keep what it would lose now, for it may not be asked again.
+  static void OnSessionEnd(std::function<void()> ended);
   // The user's Documents folder ("" when unknown).
   static std::string DocumentsFolder();
 

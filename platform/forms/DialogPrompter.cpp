@@ -1,5 +1,6 @@
 #include "platform/forms/DialogPrompter.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -128,6 +129,12 @@ std::optional<std::string> DialogPrompter::ChooseFile(const base::FileDialogRequ
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   // Paths stay the file system's own bytes.
   return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<uint32_t> DialogPrompter::ChooseColor(uint32_t start) {
+  const QColor chosen = QColorDialog::getColor(ToQColor(start));
+  if (!chosen.isValid()) return std::nullopt;
+  return uint32_t(chosen.red()) + 256u * uint32_t(chosen.green()) + 65536u * uint32_t(chosen.blue());
 }
 
 }  // namespace forms

@@ -15,6 +15,7 @@ class DialogPrompter : public base::Prompter {
   base::MsgResult Message(const base::MessageRequest& request) override;
   std::optional<std::string> Input(const base::InputRequest& request) override;
   std::optional<std::string> ChooseFile(const base::FileDialogRequest& request) override;
+  std::optional<uint32_t> ChooseColor(uint32_t start) override;
 
  private:
   base::Prompter* m_previous;

@@ -2,6 +2,8 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -80,6 +82,10 @@ class GridView : public QTableView {
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_frozen->verticalScrollBar(), &QAbstractSlider::setValue);
   }
   QTableView* Frozen() const { return m_frozen; }
+  // Characters typed while the grid has the focus, as their codes (Backspace 8, Enter 13).
+  std::function<void(int keyAscii)> typed;
+  // A cell the pointer moves over with the left button held, as the grid's row and column.
+  std::function<void(const QModelIndex& index)> dragged;
 
   void SetModel(QAbstractItemModel* model) {
     setModel(model);
@@ -111,6 +117,21 @@ class GridView : public QTableView {
   }
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const QByteArray text = event->text().toLatin1();
+    if (text.size() == 1 && typed) {
+      typed(static_cast<unsigned char>(text[0]));
+      return;
+    }
+    QTableView::keyPressEvent(event);
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if ((event->buttons() & Qt::LeftButton) && dragged) {
+      const QModelIndex index = indexAt(event->position().toPoint());
+      if (index.isValid()) dragged(index);
+    }
+    QTableView::mouseMoveEvent(event);
+  }
   void resizeEvent(QResizeEvent* event) override {
     QTableView::resizeEvent(event);
     PlaceFrozen();
@@ -147,11 +168,19 @@ FlexGrid::FlexGrid(Container& parent) : Control(parent, MakeGrid(parent)), m_imp
   m_impl->model = new GridModel(*this, m_centred, m_impl->view);
   m_impl->view->SetModel(m_impl->model);
   for (QTableView* view : {static_cast<QTableView*>(m_impl->view), m_impl->view->Frozen()}) {
+    QObject::connect(view, &QTableView::pressed, [this](const QModelIndex& index) {
+      PressCell(index.row() + m_fixedRows, index.column());
+    });
     QObject::connect(view, &QTableView::clicked, [this](const QModelIndex& index) {
-      ClickCell(index.row() + m_fixedRows, index.column());
+      ReleaseCell(index.row() + m_fixedRows, index.column());
     });
     QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, [this](int col) { ClickCell(0, col); });
   }
+  m_impl->view->typed = [this](int keyAscii) { TypeKey(keyAscii); };
+  m_impl->view->dragged = [this](const QModelIndex& index) {
+    const int row = index.row() + m_fixedRows, col = index.column();
+    if (row != m_rowSel || col != m_colSel) DragTo(row, col);
+  };
   SetCols(m_cols);
 }
 
@@ -163,6 +192,15 @@ void FlexGrid::Reshaped() {
   std::vector<int> widths;
   for (double width : m_colWidths) widths.push_back(Parent().ToPixelsX(width));
   m_impl->view->Layout(widths, m_fixedRows, m_fixedCols);
+  for (size_t row = 0; row < m_rowHeights.size(); ++row) {
+    if (m_rowHeights[row] <= 0) continue;
+    const int pixels = std::max(Parent().ToPixelsY(m_rowHeights[row]), 1);
+    if (static_cast<int>(row) < m_fixedRows) {
+      m_impl->view->horizontalHeader()->setFixedHeight(pixels);
+    } else {
+      m_impl->view->setRowHeight(static_cast<int>(row) - m_fixedRows, pixels);
+    }
+  }
 }
 
 void FlexGrid::SizeOrFontChanged() { Reshaped(); }
@@ -266,9 +304,48 @@ void FlexGrid::SetLeftCol(int col) {
 }
 
 void FlexGrid::ClickCell(int row, int col) {
+  PressCell(row, col);
+  ReleaseCell(row, col);
+}
+
+void FlexGrid::PressCell(int row, int col) {
+  if (!InRange(row, col) || row < m_fixedRows || col < m_fixedCols) return;
+  const bool moved = row != m_row || col != m_col;
+  m_row = m_rowSel = row;
+  m_col = m_colSel = col;
+  m_dragging = false;
+  if (moved && RowColChange) RowColChange();
+  if (SelChange) SelChange();
+}
+
+void FlexGrid::ReleaseCell(int row, int col) {
   m_mouseRow = InRange(row, col) ? row : -1;
   m_mouseCol = InRange(row, col) ? col : -1;
   if (Click) Click();
+}
+
+void FlexGrid::DragTo(int row, int col) {
+  if (!InRange(row, col)) return;
+  m_rowSel = row;
+  m_colSel = col;
+  m_dragging = true;
+  if (SelChange) SelChange();
+}
+
+double FlexGrid::RowHeightOf(int row) const {
+  const bool set = row >= 0 && static_cast<size_t>(row) < m_rowHeights.size() && m_rowHeights[size_t(row)] > 0;
+  return set ? m_rowHeights[size_t(row)] : RowHeight();
+}
+
+void FlexGrid::SetRowHeight(int row, double height) {
+  if (row < 0 || row >= Rows()) return;
+  if (m_rowHeights.size() <= size_t(row)) m_rowHeights.resize(size_t(row) + 1, 0);
+  m_rowHeights[size_t(row)] = height;
+  Reshaped();
+}
+
+void FlexGrid::TypeKey(int keyAscii) {
+  if (KeyPress) KeyPress(keyAscii);
 }
 
 }  // namespace forms

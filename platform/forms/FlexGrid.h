@@ -47,6 +47,16 @@ class FlexGrid : public Control {
   double RowHeight() const;
   int Col() const { return m_col; }
   void SetCol(int col) { m_col = col; }
+  // The current cell's row: the cell that typed keys go to.
+  int Row() const { return m_row; }
+  // The other corner of the selection rectangle, which runs from the current cell.
+  int RowSel() const { return m_rowSel; }
+  int ColSel() const { return m_colSel; }
+  // Whether the selection was last changed by a drag rather than by a press.
+  bool Dragging() const { return m_dragging; }
+  // The height of one row; a row never set has the default height of RowHeight.
+  double RowHeightOf(int row) const;
+  void SetRowHeight(int row, double height);
   // The cell under the pointer at the last press; -1 outside the cells.
   int MouseRow() const { return m_mouseRow; }
   int MouseCol() const { return m_mouseCol; }
@@ -56,10 +66,20 @@ class FlexGrid : public Control {
   int LeftCol() const;
   void SetLeftCol(int col);
 
-  // As a click of the user's on a cell: the cell under the pointer, then Click.
+  // As a click of the user's on a cell: a scrolling cell becomes the current one (RowColChange
+  // when it moves) and the whole selection (SelChange); then the cell under the pointer, and Click.
   void ClickCell(int row, int col);
+  // As the user dragging the pointer from the current cell to this one: the selection's other
+  // corner, then SelChange.
+  void DragTo(int row, int col);
+  // As a character typed by the user into the current cell: KeyPress with its code.
+  void TypeKey(int keyAscii);
 
   std::function<void()> Click;
+  std::function<void()> RowColChange;
+  // The selection has changed: at a click, and again at every cell a drag passes.
+  std::function<void()> SelChange;
+  std::function<void(int keyAscii)> KeyPress;
 
   struct Impl;
 
@@ -71,6 +91,10 @@ class FlexGrid : public Control {
     std::string text;
     uint32_t color = kDefaultCellColor;
   };
+  // The pointer pressed on a cell: a scrolling cell becomes the current one and the selection.
+  void PressCell(int row, int col);
+  // The pointer released on the cell it was pressed on: the cell under it, then Click.
+  void ReleaseCell(int row, int col);
   bool InRange(int row, int col) const { return row >= 0 && col >= 0 && row < Rows() && col < m_cols; }
   // Brings the toolkit's view up to date after a change of rows, columns or widths.
   void Reshaped();
@@ -79,8 +103,9 @@ class FlexGrid : public Control {
   std::vector<std::vector<Cell>> m_cells;
   std::vector<double> m_colWidths;
   std::vector<bool> m_centred;
-  int m_cols = 2, m_fixedRows = 1, m_fixedCols = 0, m_col = 0, m_mouseRow = -1, m_mouseCol = -1;
-  bool m_redraw = true;
+  std::vector<double> m_rowHeights;  // 0 for a row of the default height
+  int m_cols = 2, m_fixedRows = 1, m_fixedCols = 0, m_col = 0, m_row = 0, m_rowSel = 0, m_colSel = 0, m_mouseRow = -1, m_mouseCol = -1;
+  bool m_redraw = true, m_dragging = false;
   std::unique_ptr<Impl> m_impl;
 };
 

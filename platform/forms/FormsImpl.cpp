@@ -58,6 +58,7 @@ QString WrappedCaption(const QString& caption, const QFont& font, int width) {
 }
 
 int VirtualKey(int qtKey) {
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 0x70 + (qtKey - Qt::Key_F1);
   switch (qtKey) {
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab: return 9;
@@ -73,6 +74,14 @@ int VirtualKey(int qtKey) {
     case Qt::Key_Right: return 39;
     case Qt::Key_Down: return 40;
     case Qt::Key_Delete: return 46;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_Print: return 44;
+    case Qt::Key_ScrollLock: return 0x91;
+    // The modifiers alone, as hot-key fields see them pressed.
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
     default: return qtKey < 128 ? qtKey : 0;
   }
 }

@@ -1,5 +1,6 @@
 #include "platform/forms/TextBox.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -21,6 +22,10 @@ class LineEdit : public QLineEdit {
   void mousePressEvent(QMouseEvent* event) override {
     QLineEdit::mousePressEvent(event);
     if (m_owner && m_owner->Click) m_owner->Click();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLineEdit::focusOutEvent(event);
+    if (m_owner && m_owner->LostFocus) m_owner->LostFocus();
   }
   void keyPressEvent(QKeyEvent* event) override {
     if (int code = VirtualKey(event->key()); code != 0 && m_owner && m_owner->KeyDown) {

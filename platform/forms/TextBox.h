@@ -22,6 +22,8 @@ class TextBox : public Control {
   std::function<void(int& keyCode, int shift)> KeyDown;
   std::function<void(int& keyAscii)> KeyPress;
   std::function<void()> Click;  // a mouse click on the box
+  // The box gave the focus to another control or window, where fields store what was typed.
+  std::function<void()> LostFocus;
 
   // The toolkit side reports an edit by the user.
   void UserEdited(const std::string& text);

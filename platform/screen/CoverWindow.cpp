@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/screen/DisplayImpl.h"
+#include "platform/screen/HotKeys.h"
 
 namespace screen {
 
@@ -19,26 +20,9 @@ constexpr uint16_t kArrowGlyph = 68;
 constexpr uint32_t kEvents = XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_KEY_PRESS |
                              XCB_EVENT_MASK_FOCUS_CHANGE;
 
-// The virtual-key code of a key symbol the picks act on; 0 for the others.
-int VirtualKey(uint32_t keysym) {
-  switch (keysym) {
-    case 0xff0d:
-    case 0xff8d: return 13;   // Return, keypad Enter
-    case 0xff1b: return 27;   // Escape
-    case 0xff09: return 9;    // Tab
-    case 0xff50: return 36;   // Home
-    case 0xff51: return 37;   // Left
-    case 0xff52: return 38;   // Up
-    case 0xff53: return 39;   // Right
-    case 0xff54: return 40;   // Down
-    case 0xffab: return 107;  // keypad +
-    case 0xffad: return 109;  // keypad -
-    case '+':
-    case '=': return 187;     // the + key, with or without Shift
-    case '-': return 189;
-    default: return 0;
-  }
-}
+// The virtual-key code of a key symbol; "+" is the + key (187) on layouts where it has a key of its
+// own, as "=" is where it is the shifted symbol.
+int VirtualKey(uint32_t keysym) { return keysym == '+' ? 187 : int(VirtualKeyOfKeySym(keysym)); }
 
 }  // namespace
 

@@ -21,6 +21,8 @@ inline constexpr uint32_t kModWin = 8;
 // The X key symbol of a virtual-key code (letters, digits, function keys, the keypad, the
 // editing and arrow keys and the punctuation keys); 0 when it has none.
 uint32_t KeySymOfVirtualKey(uint32_t virtualKey);
+// The virtual-key code of a key symbol, by the same table (keypad Enter is Enter); 0 when none.
+uint32_t VirtualKeyOfKeySym(uint32_t keysym);
 
 class HotKeys {
  public:

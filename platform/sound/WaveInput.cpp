@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 namespace sound {
 namespace {
@@ -26,6 +27,17 @@ bool PollDescriptor::ForReading() const { return (events & POLLIN) != 0; }
 bool PollDescriptor::ForWriting() const { return (events & POLLOUT) != 0; }
 
 std::string CaptureDeviceName(int32_t id) { return id < 0 ? "default" : "plughw:" + std::to_string(id); }
+
+std::vector<std::string> CaptureDeviceNames() {
+  std::vector<std::string> names;
+  for (int card = 0;; ++card) {
+    char* name = nullptr;
+    if (snd_card_get_name(card, &name) < 0) break;
+    names.emplace_back(name);
+    free(name);  // allocated by the library with malloc
+  }
+  return names;
+}
 
 WaveInput::~WaveInput() { Close(); }
 

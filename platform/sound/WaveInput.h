@@ -32,6 +32,8 @@ struct PollDescriptor {
 
 // The PCM of a sound input number: -1 the default input, else the card of that number.
 std::string CaptureDeviceName(int32_t id);
+// The names of the sound cards, by card number from 0 up to the first number without a card.
+std::vector<std::string> CaptureDeviceNames();
 
 class SoundInput {
  public:

@@ -19,7 +19,7 @@ bool ValidSheetName(const std::string& name) {
   return name.find_first_of("[]:*?/\\") == std::string::npos && name.front() != '\'' && name.back() != '\'';
 }
 
-bool InBounds(int row, int column) { return row >= 1 && row <= LXW_ROW_MAX && column >= 1 && column <= LXW_COL_MAX; }
+bool InBounds(int row, int column) { return row >= 1 && row <= kSheetRows && column >= 1 && column <= LXW_COL_MAX; }
 
 base::Error<WorkbookError> CannotWrite(const std::string& path, const std::string& reason) {
   return {WorkbookError::CannotWrite, "Cannot write the workbook " + path + ": " + reason, path};

@@ -13,6 +13,9 @@ namespace spreadsheet {
 
 enum class WorkbookError { CannotWrite };
 
+// The rows a sheet holds; the spreadsheet programs open no more.
+inline constexpr int kSheetRows = 1'048'576;
+
 class WorkbookWriter {
  public:
   // A workbook of one empty sheet, "Sheet1".

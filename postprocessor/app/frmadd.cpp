@@ -15,6 +15,7 @@
 #include "platform/graphics/Surface.h"
 #include "platform/system/CrashHandler.h"
 #include "platform/system/Process.h"
+#include "postprocessor/editor/ItemEditing.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/AnimationTimer.h"
 #include "postprocessor/app/DataFolder.h"
@@ -376,12 +377,7 @@ bool frmadd::Form_Load() {
   }
   for (int i = 1; i <= kEditSlot; ++i) {
     PortfolioItem& item = portfolio.item[i];
-    item.itemUseDefaultColor = 1;
-    item.itemUseDefaultLocationText = 1;
-    item.itemUseDefaultDepthText = 1;
-    item.itemShowTimeInLegend = 1;
-    item.itemPlotFieldData = 0;
-    item.itemFieldSymbolSize = 3;
+    SetItemDisplayDefaults(item);
     item.itemFieldDataFile.clear();
     item.itemFieldDataSymbol = 1;
   }

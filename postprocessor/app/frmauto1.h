@@ -72,4 +72,8 @@ class frmauto1 : public forms::Form {
   void MarkRow(int r);
 };
 
+// An Express command on the field-data file the user picks: its sets get windows by the command's
+// rule and become the items of a new portfolio. Cancel, or a file without sets, changes nothing.
+void ExpressAutoprofile(ExpressCommand command);
+
 }  // namespace vesk

@@ -82,12 +82,6 @@ void SelectColorPalette(int16_t colorOption, ColorScale& scale) {
   }
 }
 
-namespace {
-
-bool IsPlotWindow(int window) { return window >= 1 && window <= kPlotWindows; }
-
-}  // namespace
-
 void BandColorForValue(double value, int16_t& colour) {
   const int w = programFlags.currentWindow;
   if (IsPlotWindow(w)) BandColorForValue(value, portfolio.window[static_cast<size_t>(w)], colour);

@@ -80,6 +80,7 @@ RenderArea AreaOf(int w, int device, const PlotFrame& frame) {
 // boxes and decorations belong to the window on the screen only.
 void Keep(int w, int device, const RenderResult& result) {
   const size_t sw = static_cast<size_t>(w);
+  for (const std::string& message : result.messages) ReportDrawFailure(message);
   if (result.legendRows) driverState.values.legendRows = *result.legendRows;
   if (result.animationDrawn) driverState.windowAnimationDrawn[sw] = 1;
   if (device != 0) return;

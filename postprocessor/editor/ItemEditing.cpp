@@ -9,6 +9,16 @@
 #include "postprocessor/state.h"
 
 namespace vesk {
+
+void SetItemDisplayDefaults(PortfolioItem& item) {
+  item.itemUseDefaultColor = 1;
+  item.itemUseDefaultLocationText = 1;
+  item.itemUseDefaultDepthText = 1;
+  item.itemShowTimeInLegend = 1;
+  item.itemPlotFieldData = 0;
+  item.itemFieldSymbolSize = 3;
+}
+
 namespace {
 
 constexpr int kEnterKey = 13;
@@ -85,12 +95,7 @@ void CompleteEditedItem(PortfolioWindow& f) {
 
 void SetNewItemDefaults(int slot) {
   PortfolioItem& item = portfolio.item[slot];
-  item.itemUseDefaultColor = 1;
-  item.itemUseDefaultLocationText = 1;
-  item.itemUseDefaultDepthText = 1;
-  item.itemShowTimeInLegend = 1;
-  item.itemPlotFieldData = 0;
-  item.itemFieldSymbolSize = 3;
+  SetItemDisplayDefaults(item);
   PlotWindowSettings& s = portfolio.window[item.itemWindow];
   s.dateOption = 1;
   s.outletOption = s.tribOption = s.hydrographFlag = s.colorType = s.orientation = 0;

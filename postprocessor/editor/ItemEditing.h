@@ -1,9 +1,15 @@
 #pragma once
 // Storing the edited item, moving and deleting items, and the editor's Depth and Elevation boxes
 // and branch combo.
+#include "postprocessor/runfiles/PortfolioItem.h"
+
 namespace vesk {
 
 class PortfolioWindow;
+
+// How a new item shows: the window's default colour, location and depth texts, the time in the
+// legend, no field data, markers of size 3.
+void SetItemDisplayDefaults(PortfolioItem& item);
 
 inline constexpr int kDeleteKey = 46;
 

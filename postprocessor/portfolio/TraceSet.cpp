@@ -17,8 +17,6 @@ constexpr int kStartLineSearch = 100;
 constexpr int kTraceLineSearch = 1000;
 constexpr std::string_view kTracesFolder = "TRACES";
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
 base::Error<TraceSetError> Fail(TraceSetError kind, const std::string& message, const std::string& path) {
   return {kind, message, path};
 }
@@ -53,7 +51,7 @@ base::Result<TraceSetRun, TraceSetError> FindTraceSetRun(std::string_view itemFo
   const std::string upper = base::ToUpper(itemFolder);
   size_t p = std::string::npos;
   for (size_t at = upper.find(kTracesFolder); at != std::string::npos; at = upper.find(kTracesFolder, at + 1)) {
-    if (at > 0 && IsSeparator(upper[at - 1])) p = at - 1;
+    if (at > 0 && base::IsPathSeparator(upper[at - 1])) p = at - 1;
   }
   if (p == std::string::npos) {
     return Fail(TraceSetError::NotATraceFolder, "The run's folder is not in the TRACES folder of a trace set.",
@@ -61,7 +59,7 @@ base::Result<TraceSetRun, TraceSetError> FindTraceSetRun(std::string_view itemFo
   }
   const std::string_view model = itemFolder.substr(0, p);
   size_t cut = model.size();
-  while (cut > 0 && !IsSeparator(model[cut - 1])) --cut;
+  while (cut > 0 && !base::IsPathSeparator(model[cut - 1])) --cut;
   TraceSetRun run;
   run.runLog = base::ResolvePath(base::ToNativePath(std::string(model.substr(0, cut)) + "debug.out"));
   const size_t name = p + 1 + kTracesFolder.size() + 1;

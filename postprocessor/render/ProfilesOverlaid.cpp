@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/base/Numbers.h"
-#include "platform/base/Prompt.h"
 #include "postprocessor/draw/DashedLines.h"
 #include "postprocessor/draw/DevicePen.h"
 #include "postprocessor/render/PlotWindowTarget.h"
@@ -45,7 +44,7 @@ class OverlaidDraw {
   // The legend row of the k-th profile; gives the statistics label (empty when no row was drawn
   // on the screen).
   std::string LegendRow(int k, int i, int col, RenderResult& result);
-  void DrawProfile(int i, int col, const BigFile& file);
+  void DrawProfile(int i, int col, const BigFile& file, RenderResult& result);
   ProfileComparison FieldData(int i, int seg, int colPrime);
   void StatisticsRow(int k, int col, const std::string& absText, const std::string& rmsText);
 
@@ -95,14 +94,14 @@ std::string OverlaidDraw::LegendRow(int k, int i, int col, RenderResult& result)
   return label;
 }
 
-void OverlaidDraw::DrawProfile(int i, int col, const BigFile& file) {
+void OverlaidDraw::DrawProfile(int i, int col, const BigFile& file, RenderResult& result) {
   PortfolioItem& it = portfolio.item[static_cast<size_t>(i)];
   const double day = it.itemPlotOptions[2].Number();
   const int64_t t = RecordForDay(day, i);
   if (t == 0) {
     // The warning of a day between outputs; the profile is left out rather than read before the
     // run's first record.
-    base::MsgBox(MissingOutputWarning(day, i), base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    result.messages.push_back(MissingOutputWarning(day, i));
     return;
   }
   const std::vector<ProfilePoint> points = ReadItemProfile(i, t, ItemProfileSegment(i), file);
@@ -171,7 +170,7 @@ void OverlaidDraw::Item(int k, int i, RenderResult& result) {
   const int colPrime = m_s.colorOption == 1 ? 0 : col;
   profilePoints.profilePointCount = 0;
   const std::string label = LegendRow(k, i, col, result);
-  if (runRead && opened.file.IsOpen()) DrawProfile(i, col, opened.file);
+  if (runRead && opened.file.IsOpen()) DrawProfile(i, col, opened.file, result);
   const bool statistics = m_s.statisticsFlag == 1;
   if (statistics && it.itemPlotFieldData == 0) StatisticsRow(k, col, "-------", "-------");
   if (it.itemPlotFieldData == 1) {

@@ -62,6 +62,8 @@ struct RenderResult {
   // every animation frame.
   std::vector<RecordedBox> hitBoxes;
   std::vector<OverlayElement> overlay;
+  // Warnings in the order they arose, which the driver shows once the renderer is done.
+  std::vector<std::string> messages;
 };
 
 using Renderer = std::function<RenderResult(const RenderArea&)>;

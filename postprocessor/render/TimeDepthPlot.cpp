@@ -9,7 +9,6 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
-#include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "platform/graphics/Clipboard.h"
 #include "postprocessor/draw/ColorDepthWarning.h"
@@ -217,12 +216,15 @@ RenderResult DrawTimeDepthPlot(const RenderArea& area) {
     }
   }
   form.HideMapHolder();
-  if (it.itemPlotOptions[2].Number() == 1 && programSettings.surferEnabled == 1) WriteSurferLevels(form.Canvas(), w);
-  return {};
+  RenderResult result;
+  if (it.itemPlotOptions[2].Number() == 1 && programSettings.surferEnabled == 1) {
+    if (auto failure = WriteSurferLevels(form.Canvas(), w)) result.messages.push_back(std::move(*failure));
+  }
+  return result;
 }
 
-void WriteSurferLevels(graphics::Surface& window, int w) {
-  if (w < 1 || w > kPlotWindows) return;
+std::optional<std::string> WriteSurferLevels(graphics::Surface& window, int w) {
+  if (w < 1 || w > kPlotWindows) return std::nullopt;
   window.Cls();
   graphics::ClearClipboard();
   const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
@@ -232,7 +234,8 @@ void WriteSurferLevels(graphics::Surface& window, int w) {
     return LevelColour{static_cast<int>(colorScale.scaleRed[index]), static_cast<int>(colorScale.scaleGreen[index]),
                        static_cast<int>(colorScale.scaleBlue[index])};
   });
-  if (!written) base::MsgBox(written.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+  if (!written) return written.error().message;
+  return std::nullopt;
 }
 
 }  // namespace vesk

@@ -3,6 +3,9 @@
 // interval wide in which each wet cell is filled with the colour of its value, read record by
 // record from the run file; with the window's zone outline and, for the one redraw the Iso Line
 // command orders, the iso line and its workbook.
+#include <optional>
+#include <string>
+
 #include "postprocessor/render/Renderer.h"
 
 namespace vesk {
@@ -13,7 +16,7 @@ namespace vesk {
 RenderResult DrawTimeDepthPlot(const RenderArea& area);
 
 // The window's level file "windowN.lvl" in the current folder, from its colour legend; the window
-// and the clipboard are cleared first.
-void WriteSurferLevels(graphics::Surface& window, int w);
+// and the clipboard are cleared first. The message of a write that failed.
+std::optional<std::string> WriteSurferLevels(graphics::Surface& window, int w);
 
 }  // namespace vesk

@@ -12,8 +12,6 @@ namespace vesk {
 
 namespace {
 
-bool IsPlotWindow(int w) { return w >= 1 && w <= kPlotWindows; }
-
 std::optional<graphics::PixelMap> RestoredMap(const graphics::Surface& surface, size_t w, bool mirrored) {
   const ScaleCorners c = WindowScaleCorners(w, mirrored);
   return surface.MapOfScale(c.left, c.top, c.right, c.bottom);

@@ -20,5 +20,7 @@ inline constexpr int32_t kBranchVolumeSlots = 100;
 inline constexpr int32_t kMaxItems = 60;
 inline constexpr int32_t kEditSlot = 61;
 inline constexpr int32_t kPlotWindows = 6;
+// A window number 1..kPlotWindows.
+inline constexpr bool IsPlotWindow(int w) { return w >= 1 && w <= kPlotWindows; }
 
 }  // namespace vesk

@@ -1,5 +1,7 @@
 #include "postprocessor/windows/ExportCurveBlocks.h"
 
+#include <algorithm>
+
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
@@ -21,6 +23,14 @@ void Report(const std::string& message) { base::MsgBox(message, base::MsgButtons
 }  // namespace
 
 void ShowExportSheet(int w, const CurveBlockSheet& sheet) {
+  // Rows beyond a sheet's last would be lost without a word: the data file keeps them all.
+  int rows = 0;
+  for (const ExportCell& cell : sheet.cells) rows = std::max(rows, cell.row);
+  if (rows > spreadsheet::kSheetRows) {
+    return Report("The data of window " + std::to_string(w) + " takes " + std::to_string(rows) + " rows, more than the " +
+                  std::to_string(spreadsheet::kSheetRows) + " of a sheet: it is in the file " + WindowDataFile(w) +
+                  " only.");
+  }
   spreadsheet::WorkbookWriter book;
   book.RenameSheet("Sheet1", kSheet);
   for (const ColumnWidth& width : sheet.widths) book.SetColumnWidth(kSheet, width.column, width.characters);

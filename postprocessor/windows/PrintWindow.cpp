@@ -12,6 +12,7 @@
 #include "postprocessor/render/PrintedAnimation.h"
 #include "postprocessor/render/VelocityVectors.h"
 #include "postprocessor/state.h"
+#include "postprocessor/windows/WindowComposition.h"
 #include "postprocessor/windows/window1.h"
 
 namespace vesk {
@@ -48,6 +49,12 @@ bool PrintPlotWindow(window1& window, graphics::Surface& printer) {
   window.MakeCurrent();
   if (const auto refusal = EnsureLandscapePrinter(printer, drawState.printing)) {
     base::MsgBox(*refusal, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    return false;
+  }
+  // A map picture is not drawn by the program, so there is nothing to print.
+  if (ShowsMapPicture(window.Number())) {
+    RestorePrinterOrientation(printer, drawState.printing);
+    window.DrawOnScreen();
     return false;
   }
   {

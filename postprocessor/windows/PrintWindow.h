@@ -10,7 +10,8 @@ class window1;
 
 // Prints `window` on `printer`. Returns whether the page was written or sent; a printer that cannot
 // take landscape, a document that cannot be written and a section that cannot be read are
-// reported, and the document is ended whatever happened.
+// reported, and the document is ended whatever happened. A Time-Depth window showing its map
+// picture prints nothing and is only drawn again.
 bool PrintPlotWindow(window1& window, graphics::Surface& printer);
 
 }  // namespace vesk

@@ -16,16 +16,41 @@ namespace {
 constexpr double kCaptionOffset = 690;
 // The composite reaches below the screen's bottom by this much.
 constexpr double kExtraHeight = 500;
-constexpr int kTimeDepth = 5;
 
 int PixelsX(double twips) { return base::ClampInt32(twips / forms::Screen::TwipsPerPixelX()); }
 int PixelsY(double twips) { return base::ClampInt32(twips / forms::Screen::TwipsPerPixelY()); }
+
+}  // namespace
 
 bool ShowsMapPicture(int k) {
   if (portfolio.window[k].windowType != kTimeDepth) return false;
   const int32_t item = sections.windows.timeDepthItem[k];
   return item >= 1 && item <= portfolio.itemCount && portfolio.item[item].itemPlotOptions[2].Number() == 1;
 }
+
+void ComposeSubPlotBoxes(int k, graphics::Surface& target, double left, double top) {
+  window1& w = PlotWindowForms().PlotWindow(k);
+  for (int j = 1; j <= 15; ++j) {
+    const forms::SurfaceView& p = *w.Picture1[static_cast<size_t>(j - 1)];
+    if (!p.Visible()) continue;
+    // The whole picture is copied, whatever its scale, so the box keeps its scale.
+    target.SetScaleMode(graphics::ScaleMode::Pixels);
+    target.PaintPicture(*w.SubPlotBox(j - 1), PixelsX(left + p.Left()), PixelsY(top + p.Top() + kCaptionOffset));
+  }
+}
+
+void ComposeWholeWindow(int k) {
+  window1& w = PlotWindowForms().PlotWindow(k);
+  vesk::bigform& big = PlotWindowForms().CompositionForm();
+  const int box = k - 1;
+  big.PlaceBox(box, w.Left(), w.Top() + kCaptionOffset, w.Width(), w.Height());
+  graphics::Surface& picture = big.BoxPicture(box);
+  picture.SetScaleMode(graphics::ScaleMode::Pixels);
+  picture.PaintPicture(w.Canvas(), 0, 0);
+  SetWindowScale(w.Canvas(), static_cast<size_t>(k), false);
+}
+
+namespace {
 
 void ComposeWindows() {
   FormsOfPlotWindows& forms = PlotWindowForms();
@@ -42,28 +67,18 @@ void ComposeWindows() {
                    w.mapholder.Width(), w.mapholder.Height());
     } else if (portfolio.window[k].multiplotFlag != 0) {
       big.window1[static_cast<size_t>(box)]->SetVisible(false);
-      for (int j = 1; j <= 15; ++j) {
-        const forms::SurfaceView& p = *w.Picture1[static_cast<size_t>(j - 1)];
-        if (!p.Visible()) continue;
-        // The whole picture is copied, whatever its scale, so the box keeps its scale.
-        big.Canvas().SetScaleMode(graphics::ScaleMode::Pixels);
-        big.Canvas().PaintPicture(*w.SubPlotBox(j - 1), PixelsX(w.Left() + p.Left()),
-                                  PixelsY(w.Top() + p.Top() + kCaptionOffset));
-      }
+      ComposeSubPlotBoxes(k, big.Canvas(), w.Left(), w.Top());
     } else {
       big.window1[static_cast<size_t>(box)]->SetVisible(false);
       if (portfolio.window[k].windowType == 0) continue;
-      big.PlaceBox(box, w.Left(), w.Top() + kCaptionOffset, w.Width(), w.Height());
-      graphics::Surface& picture = big.BoxPicture(box);
-      picture.SetScaleMode(graphics::ScaleMode::Pixels);
-      picture.PaintPicture(w.Canvas(), 0, 0);
-      SetWindowScale(w.Canvas(), static_cast<size_t>(k), false);
+      ComposeWholeWindow(k);
     }
   }
   // In front again: a plot window raised since the last composition would stand above it.
   big.Show();
   big.Activate();
   big.Refresh();
+  big.Form_Activate();
 }
 
 }  // namespace

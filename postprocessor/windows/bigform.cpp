@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/forms/Application.h"
+#include "platform/forms/DisplaySync.h"
+#include "platform/graphics/Clipboard.h"
+
 namespace vesk {
 
 namespace {
@@ -36,6 +40,22 @@ void bigform::Form_Load() {
   if (m_loaded) return;
   m_loaded = true;
   Hide();
+}
+
+void bigform::Form_Activate() {
+  if (!bigformSnapshotPending) return;
+  // The composite mapped, exposed and painted on the screen before the screen is read: the
+  // display first maps the form, then asks for its paint.
+  for (int round = 0; round < 2; ++round) {
+    forms::SyncWithDisplay();
+    forms::Application::DoEvents();
+    Refresh();
+  }
+  forms::SyncWithDisplay();
+  graphics::PutScreenOnClipboard();
+  forms::Application::DoEvents();
+  Hide();
+  bigformSnapshotPending = false;
 }
 
 void bigform::Form_Click() { Hide(); }

@@ -26,6 +26,9 @@ class bigform : public forms::Form {
   void Refresh();
 
   void Form_Load();
+  // Run by every composition once the form stands in front: with a snapshot pending (Copy All),
+  // the screen goes onto the clipboard and the form is hidden again.
+  void Form_Activate();
   void Form_Click();
   void window1_Click(int index);
 
@@ -37,6 +40,8 @@ class bigform : public forms::Form {
 
  public:
   std::array<std::unique_ptr<forms::SurfaceView>, 6> window1;
+  // Set by Copy All for the next activation.
+  bool bigformSnapshotPending = false;
 
  private:
   bool m_loaded = false;

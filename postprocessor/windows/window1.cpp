@@ -19,7 +19,8 @@ namespace vesk {
 
 window1::window1(const std::string& name, int number)
     : Form(name), m_canvas(graphics::Surface::ForScreen(1, 1)), m_picture(*this, *m_canvas), mapholder(*this),
-      winexit(*this, "E&xit"), cmdPrint(*this, "&Print"), cmdqp(*this, "Trace Switcher"), cmdhide(*this, "&Hide"),
+      winexit(*this, "E&xit"), cmdedit(*this, "&Edit"),
+      cmdcopy1(cmdedit, "&Copy"), cmdcopy2(cmdedit, "Copy &All"), cmdPrint(*this, "&Print"), cmdqp(*this, "Trace Switcher"), cmdhide(*this, "&Hide"),
       options(*this, "&Options"), legend(options, "&Legend"),
       optcolor(options, "&Color"), cmdswitch(options, "Switch &Format"), cmdswitch2(cmdswitch, "This Window"),
       cmdformat1(cmdswitch, "All Windows Overlayed "), cmdformat2(cmdswitch, "All Windows Separated"),
@@ -55,6 +56,9 @@ window1::window1(const std::string& name, int number)
   }
   mapholder.SetVisible(false);
   m_menus = {{"winexit", &winexit},
+             {"cmdedit", &cmdedit},
+             {"cmdcopy1", &cmdcopy1},
+             {"cmdcopy2", &cmdcopy2},
              {"cmdPrint", &cmdPrint},
              {"cmdqp", &cmdqp},
              {"cmdhide", &cmdhide},
@@ -155,6 +159,8 @@ window1::window1(const std::string& name, int number)
   setrate.Click = [this] { setrate_Click(); };
   cmdavi.Click = [this] { cmdavi_Click(); };
   cmdhide.Click = [this] { cmdhide_Click(); };
+  cmdcopy1.Click = [this] { cmdcopy1_Click(); };
+  cmdcopy2.Click = [this] { cmdcopy2_Click(); };
   cmdfilex.Click = [this] { cmdfilex_Click(); };
   cmdexcelx.Click = [this] { cmdexcelx_Click(); };
 }
@@ -197,7 +203,7 @@ void window1::DrawOnScreen() {
 }
 
 void window1::cmdPrint_Click() {
-  if (AnyWindowBusy()) return;
+  if (startup.animationRunning == 1 || AnyWindowBusy()) return;
   const std::unique_ptr<graphics::Surface> printer = graphics::Surface::ForPrinter({"", "", Caption()});
   if (printer) PrintPlotWindow(*this, *printer);
 }

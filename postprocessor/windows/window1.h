@@ -55,6 +55,10 @@ class window1 : public forms::Form, public PlotWindowTarget {
   void cmdavi_Click();
   // "&Hide": all windows composed on one borderless form until it is clicked.
   void cmdhide_Click();
+  // The Edit menu: this window's picture, or the whole screen with all windows composed, on the
+  // clipboard.
+  void cmdcopy1_Click();
+  void cmdcopy2_Click();
   // The Export menu: what the window shows written to "windowN.dat", "to Excel" also into a workbook.
   void cmdfilex_Click();
   void cmdexcelx_Click();
@@ -95,7 +99,7 @@ class window1 : public forms::Form, public PlotWindowTarget {
   std::array<std::unique_ptr<forms::SurfaceView>, 16> Picture1;
   // The place of a Time-Depth window's map picture; hidden until the map is shown.
   forms::PictureBox mapholder;
-  forms::MenuItem winexit, cmdPrint, cmdqp, cmdhide;
+  forms::MenuItem winexit, cmdedit, cmdcopy1, cmdcopy2, cmdPrint, cmdqp, cmdhide;
   // The menus the plot driver fits to the window's plot type before every draw.
   forms::MenuItem options, legend, optcolor, cmdswitch, cmdswitch2, cmdformat1, cmdformat2, cmdsmall, cmdlarge,
       cmddefault, cmdgrid, dash1, cmdcont, cmddiscrete, doubling, cmdnone, cmd3, cmd5, cmd7, Smoothing, cmdnone2,

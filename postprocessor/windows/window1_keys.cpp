@@ -1,10 +1,11 @@
 // The plot window's keys and its Animation menu: frame steps, start and stop, Esc during a long
-// draw, and the menu's check marks.
+// draw, and the menu's check marks; Hide and the Edit menu's copies.
 #include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/render/AnimationControl.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/AnimationCommands.h"
 #include "postprocessor/windows/AviRecording.h"
+#include "postprocessor/windows/CopyCommands.h"
 #include "postprocessor/windows/WindowComposition.h"
 #include "postprocessor/windows/DrawingGuard.h"
 #include "postprocessor/windows/window1.h"
@@ -79,6 +80,10 @@ void window1::cmdhide_Click() {
   if (AnyWindowBusy()) return;
   ComposeWindowsForCopy();
 }
+
+void window1::cmdcopy1_Click() { CopyPlotWindow(m_number); }
+
+void window1::cmdcopy2_Click() { CopyAllWindows(); }
 
 void window1::daystart_Click() {
   if (startup.animationRunning == 1) return;

@@ -1,9 +1,13 @@
 #pragma once
-// The Other-options tab: the one page that stays usable while recording, except for its
-// click-volume slider.
+// The Other-options tab: the cursor in the frames, the starbursts at clicks and the click-sound
+// volume. The one page that stays usable while recording, except for its click-volume slider.
 #include <functional>
 
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ColorSwatch.h"
 #include "platform/forms/HScrollBar.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/TextBox.h"
 #include "recorder/app/TabPage.h"
 
 namespace reelsp2 {
@@ -22,7 +26,21 @@ class CCursorDlg : public TabPage {
   std::function<void()> SetMouseHook;
   std::function<void()> ResetMouseHook;
 
+  forms::CheckBox chkRecordCursor;  // 1091: RecordCursor
+  forms::CheckBox chkStarburst;     // 1093: AddStarburst
+  forms::Label lblLClickColor, lblRClickColor;
+  forms::ColorSwatch cmdLClickColor;  // 1094: LClickColor
+  forms::ColorSwatch cmdRClickColor;  // 1095: RClickColor
+  forms::Label lblStarSize;
+  forms::TextBox txtStarSize;       // 1037: StarSize, 4 to 32
+  forms::Label lblClickVolume;
   forms::HScrollBar sldClickVolume;  // control 1097: ClickVolume, 0 to 100
+
+ private:
+  // The colour dialog from the setting's colour; only OK changes it.
+  static void ChooseClickColor(forms::ColorSwatch& swatch, int32_t& setting);
+
+  bool ignoreEvents = false;
 };
 
 }  // namespace reelsp2

@@ -28,6 +28,7 @@
 #include "recorder/app/ResourceStrings.h"
 #include "recorder/app/RunningInstance.h"
 #include "recorder/app/StartupOptions.h"
+#include "recorder/app/UpdateCheck.h"
 #include "recorder/app/state.h"
 
 namespace reelsp2 {
@@ -110,9 +111,11 @@ int InitInstance(const std::vector<std::string>& commandLine) {
     return 0;
   }
   removedTabs = options.removedTabs;
+  InitUpdateCheckState(int64_t(std::time(nullptr)));
   CReelspanDlg dialog;
   dialog.closeAfterRecording = options.closeAfterRecording;
   dialog.OnInitDialog();
+  UpdateChecker updates(dialog);
   dialog.windowHidden = options.windowHidden || automationStart ? 1 : 0;
 
   // A recorder of a client's own is not the running recorder that second starts drive.
@@ -142,6 +145,10 @@ int InitInstance(const std::vector<std::string>& commandLine) {
   endWatch.Tick = [&dialog] {
     if (endRequested.exchange(false) && !dialog.Ended()) dialog.OnEndSession();
   };
+
+  forms::Application::OnSessionEnd([&dialog] {
+    if (!dialog.Ended()) dialog.OnEndSession();
+  });
 
   RegisterHotKeys(dialog);
   // A recorder started for automation stays hidden as "-hidden" does.

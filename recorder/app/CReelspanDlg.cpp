@@ -10,6 +10,7 @@
 #include "platform/forms/UiThread.h"
 #include "platform/forms/WindowActivation.h"
 #include "platform/system/Process.h"
+#include "recorder/app/CDlgFrameRateInfo.h"
 #include "recorder/app/Icons.h"
 #include "recorder/app/RecorderSettings.h"
 #include "recorder/app/RegistryHelpers.h"
@@ -69,9 +70,6 @@ CaptureSettings FromSettings(const RecorderSettings& r) {
   return c;
 }
 
-const char* const kHelpTopics[] = {"Screen_Area", "Hot_Keys", "AVI_File_Options", "Sound_Parameters",
-                                   "Other_Options"};
-
 }  // namespace
 
 int32_t ToMultipleOf4(int32_t value) { return value % 4 == 0 ? value : (value + 1) / 4 * 4; }
@@ -95,9 +93,9 @@ class CReelspanDlg::EngineHost : public ICaptureHost {
   }
   void ShowStatus(const std::string& text) override { m_dialog.lblStatus.SetCaption(text); }
   void ShowFrameRateReport() override {
-    base::MsgBox("The recording stopped because more than half of its frames were dropped. Try a lower frame "
-                 "rate or a smaller area.",
-                 base::MsgButtons::OK, base::MsgIcon::Exclamation, applicationName);
+    CDlgFrameRateInfo report([d = &m_dialog](const std::string& path) { d->OpenWithDesktop(path); });
+    report.CentreOn(m_dialog);
+    report.ShowModal();
   }
   void ShowRecordResult(int32_t written, int32_t dropped) override { m_dialog.ShowRecordResult(written, dropped); }
   void ShowFrameWindow(const screen::Rect& area, bool recording) override {
@@ -140,6 +138,8 @@ CReelspanDlg::CReelspanDlg(ScreenSourceFactory screens, std::unique_ptr<IHotKeyG
                int32_t(kInnerHeight * forms::Screen::TwipsPerPixelY()));
   tabOptions.Move(kMargin, kMargin, kInnerWidth - 2 * kMargin, kPageTop - kMargin);
   lblStatus.Move(kMargin, kPageTop + kPageHeight + 6, kInnerWidth - 2 * kMargin, 18);
+  // Messages of the engine stand out underlined; a recording's result is plain.
+  lblStatus.SetUnderline(true);
   const int row1 = kPageTop + kPageHeight + 28, row2 = row1 + kButtonHeight + 4;
   forms::CommandButton* buttons[] = {&cmdStartStop, &cmdPause, &cmdPlay, &cmdRestoreDefaults, &cmdHelp, &cmdClose};
   for (int i = 0; i < 6; ++i) {
@@ -192,16 +192,16 @@ void CReelspanDlg::Post(std::function<void()> task) {
 void CReelspanDlg::OnInitDialog() {
   if (m_initialised) return;
   m_initialised = true;
-  hotKeysPage = std::make_unique<TabPage>(*this, reelsp2::LoadResString(142), kHelpTopics[1]);
-  screenAreaPage = std::make_unique<TabPage>(*this, reelsp2::LoadResString(141), kHelpTopics[0]);
-  aviFilePage = std::make_unique<TabPage>(*this, reelsp2::LoadResString(143), kHelpTopics[2]);
-  soundPage = std::make_unique<TabPage>(*this, reelsp2::LoadResString(144), kHelpTopics[3]);
+  hotKeysPage = std::make_unique<CMyPropertyPage1>(*this);
+  screenAreaPage = std::make_unique<CMyPropertyPage2>(*this);
+  // The sound page before the AVI-file page, whose rates decide whether sound can be recorded.
+  soundPage = std::make_unique<CSoundPage>(*this);
+  aviFilePage = std::make_unique<CMyPropertyPage3>(*this);
   otherOptionsPage = std::make_unique<CCursorDlg>(*this);
   otherOptionsPage->SetMouseHook = [this] { SetMouseHook(); };
   otherOptionsPage->ResetMouseHook = [this] { ResetMouseHook(); };
   otherOptionsPage->ApplyMouseHookRule();
-  for (TabPage* page : {hotKeysPage.get(), screenAreaPage.get(), aviFilePage.get(), soundPage.get(),
-                        static_cast<TabPage*>(otherOptionsPage.get())}) {
+  for (TabPage* page : AllPages()) {
     page->Window().Move(kMargin, kPageTop, kInnerWidth - 2 * kMargin, kPageHeight);
   }
   RebuildTabPages();
@@ -211,6 +211,10 @@ void CReelspanDlg::OnInitDialog() {
     if (removedTabs[size_t(d)] != 0) RemoveTabPage(d);
   }
   lblStatus.SetCaption("");
+}
+
+std::vector<TabPage*> CReelspanDlg::AllPages() const {
+  return {screenAreaPage.get(), hotKeysPage.get(), aviFilePage.get(), soundPage.get(), otherOptionsPage.get()};
 }
 
 TabPage* CReelspanDlg::PageAt(int position) const {
@@ -242,8 +246,7 @@ void CReelspanDlg::SetIcon(int id) {
 }
 
 void CReelspanDlg::SetTabPagesLocked(bool locked) {
-  for (TabPage* page : {screenAreaPage.get(), hotKeysPage.get(), aviFilePage.get(), soundPage.get(),
-                        static_cast<TabPage*>(otherOptionsPage.get())}) {
+  for (TabPage* page : AllPages()) {
     if (page != nullptr) page->SetRecordingLock(locked);
   }
 }
@@ -455,8 +458,7 @@ void CReelspanDlg::OnRestoreDefaults() {
     return;
   }
   RestoreDefaultSettings();
-  for (TabPage* page : {hotKeysPage.get(), screenAreaPage.get(), aviFilePage.get(), soundPage.get(),
-                        static_cast<TabPage*>(otherOptionsPage.get())}) {
+  for (TabPage* page : AllPages()) {
     if (page != nullptr) page->Refresh();
   }
 }
@@ -482,7 +484,12 @@ void CReelspanDlg::EndProgram() {
   WriteRecordStatus(0);
 }
 
-void CReelspanDlg::OnEndSession() { EndProgram(); }
+void CReelspanDlg::OnEndSession() {
+  EndProgram();
+  // The session may end the process before the program's own end stores them.
+  SaveStateSettings();
+  SaveKeySettings();
+}
 
 void CReelspanDlg::OnDestroy() {
   if (RecordState() != Stopped) OnStartStop();
@@ -491,7 +498,7 @@ void CReelspanDlg::OnDestroy() {
 
 void CReelspanDlg::OnHelp() {
   // The topic of the page shown, also when tabs before it were left out.
-  const std::string topic = currentPage != nullptr ? currentPage->HelpTopic() : kHelpTopics[0];
+  const std::string topic = currentPage != nullptr ? currentPage->HelpTopic() : screenAreaPage->HelpTopic();
   OpenWithDesktop(helpFolder + topic + ".html");
 }
 
@@ -525,7 +532,7 @@ void CReelspanDlg::SelectTabPage(int position) {
 
 void CReelspanDlg::RebuildTabPages() {
   tabOptions.RemoveAll();
-  m_tabs = {screenAreaPage.get(), hotKeysPage.get(), aviFilePage.get(), soundPage.get(), otherOptionsPage.get()};
+  m_tabs = AllPages();
   for (size_t i = 0; i < m_tabs.size(); ++i) {
     tabOptions.InsertTab(int(i), m_tabs[i]->TabText());
     m_tabs[i]->Window().SetVisible(false);
@@ -613,6 +620,7 @@ void CReelspanDlg::ShowRecordResult(int32_t written, int32_t dropped) {
   char text[256];
   // String 120 is a format of exactly two integers.
   std::snprintf(text, sizeof text, reelsp2::LoadResString(120).c_str(), int(written), int(dropped));
+  lblStatus.SetUnderline(false);
   lblStatus.SetCaption(text);
 }
 

@@ -14,6 +14,10 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/TabStrip.h"
 #include "recorder/app/CCursorDlg.h"
+#include "recorder/app/CMyPropertyPage1.h"
+#include "recorder/app/CMyPropertyPage2.h"
+#include "recorder/app/CMyPropertyPage3.h"
+#include "recorder/app/CSoundPage.h"
 #include "recorder/app/CompressorList.h"
 #include "recorder/app/CReelspanDlgAutoProxy.h"
 #include "recorder/app/HotKeys.h"
@@ -113,7 +117,10 @@ class CReelspanDlg : public forms::Form {
   int32_t windowHidden = 0;
   // "-recx": the program ends when the recording stops.
   bool closeAfterRecording = false;
-  std::unique_ptr<TabPage> screenAreaPage, hotKeysPage, aviFilePage, soundPage;
+  std::unique_ptr<CMyPropertyPage2> screenAreaPage;
+  std::unique_ptr<CMyPropertyPage1> hotKeysPage;
+  std::unique_ptr<CMyPropertyPage3> aviFilePage;
+  std::unique_ptr<CSoundPage> soundPage;
   std::unique_ptr<CCursorDlg> otherOptionsPage;
   TabPage* currentPage = nullptr;
 
@@ -127,6 +134,10 @@ class CReelspanDlg : public forms::Form {
   // The AVI-file tab's compressor list, filled when it is first asked for (the compressors that
   // take the capture format of the settings at that moment).
   const std::vector<CompressorItem>& CompressorList();
+  // The capture depth changed: the list is filled again when next asked for.
+  void EmptyCompressorList() { m_compressorList.clear(); }
+  // Opens the file or folder with the desktop's opener; a failure to start or to open is shown.
+  bool OpenWithDesktop(const std::string& path);
   // The AVI-file tab's Configure button: true when it is enabled and the compressor's dialog ran,
   // with parent as its parent window (set by the tab).
   std::function<bool(intptr_t parent)> ConfigureCompressor;
@@ -140,8 +151,6 @@ class CReelspanDlg : public forms::Form {
   void HideFrameWindow();
   void RecordingStopped();
 
-  // Opens the file with the desktop's opener; a failure to start or to open is shown.
-  bool OpenWithDesktop(const std::string& path);
   static void ShowOpenerFailure(const std::string& path, const std::string& why);
   bool StartRecording(int32_t initialState);
   void SetAppearance(int32_t state);
@@ -149,6 +158,8 @@ class CReelspanDlg : public forms::Form {
   void SetIcon(int id);
   void TakeSingleFrameKey();
   void ShowPage(TabPage* page);
+  // In the order of their tabs; null for pages not made yet.
+  std::vector<TabPage*> AllPages() const;
   void PlaceWindow();
   void TakeWindowArea(intptr_t window);
   void ReloadFromStore(intptr_t what);

@@ -114,7 +114,7 @@ int Install(const std::vector<std::string>& arguments) {
   }
   std::string folder = programFolder;
   if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  steps.SelfInstall(folder, arguments.size() >= 3 ? &arguments[2] : nullptr);
+  if (!steps.SelfInstall(folder, arguments.size() >= 3 ? &arguments[2] : nullptr)) return 1;
   // An options file shipped beside the program becomes the user's settings, once.
   if (ImportOptionsFile()) std::remove(DefaultOptionsFilePath().c_str());
   return 0;

@@ -11,15 +11,16 @@ namespace reelsp2 {
 // the build has none; tests put doubles in their place.
 struct SelfSetup {
   // folder: the program folder without its trailing separator; target: the command line's second
-  // argument (a silent installation), null when there is none.
-  std::function<void(const std::string& folder, const std::string* target)> SelfInstall;
+  // argument (a silent installation), null when there is none. False when the installation failed
+  // (after its message); a declined one is no failure.
+  std::function<bool(const std::string& folder, const std::string* target)> SelfInstall;
   std::function<void()> SelfUninstall;
 };
 SelfSetup& SelfSetupSteps();
 
 // arguments[0] is the program. "-install", "-uninstall", "-dumpopts" and "-readopts" end the
 // process: their exit code is returned (0 after an installation or a confirmed removal, 1 for a
-// declined one: the uninstaller goes on only after 0). "-initfrom" FILE makes FILE the settings' store for the run (when it can be read)
+// failed installation or a declined removal: the uninstaller goes on only after 0). "-initfrom" FILE makes FILE the settings' store for the run (when it can be read)
 // and returns nothing, as does any other command line.
 std::optional<int> HandleOptionsFileSwitches(const std::vector<std::string>& arguments);
 

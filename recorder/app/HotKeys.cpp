@@ -24,21 +24,16 @@ class XHotKeyGrabber : public IHotKeyGrabber {
   std::unique_ptr<screen::HotKeys> m_keys;
 };
 
-struct HotKey {
-  int id;
-  int32_t RecorderSettings::*key;
-  int32_t RecorderSettings::*modifiers;
-  std::string RecorderSettings::*description;
-};
-
-constexpr HotKey kHotKeys[] = {
-    {1, &RecorderSettings::StartKey, &RecorderSettings::StartMod, &RecorderSettings::StartDesc},
-    {2, &RecorderSettings::PauseKey, &RecorderSettings::PauseMod, &RecorderSettings::PauseDesc},
-    {3, &RecorderSettings::SingleShotKey, &RecorderSettings::SingleShotMod, &RecorderSettings::SingleShotDesc},
-    {4, &RecorderSettings::LockPanKey, &RecorderSettings::LockPanMod, &RecorderSettings::LockPanDesc},
+constexpr HotKeySetting kHotKeys[] = {
+    {1, 110, &RecorderSettings::StartKey, &RecorderSettings::StartMod, &RecorderSettings::StartDesc},
+    {2, 109, &RecorderSettings::PauseKey, &RecorderSettings::PauseMod, &RecorderSettings::PauseDesc},
+    {3, 111, &RecorderSettings::SingleShotKey, &RecorderSettings::SingleShotMod, &RecorderSettings::SingleShotDesc},
+    {4, 128, &RecorderSettings::LockPanKey, &RecorderSettings::LockPanMod, &RecorderSettings::LockPanDesc},
 };
 
 }  // namespace
+
+std::span<const HotKeySetting> HotKeySettings() { return kHotKeys; }
 
 std::unique_ptr<IHotKeyGrabber> OpenHotKeyGrabber(std::function<void(int id)> pressed) {
   auto keys = screen::HotKeys::Open(std::move(pressed));
@@ -47,7 +42,7 @@ std::unique_ptr<IHotKeyGrabber> OpenHotKeyGrabber(std::function<void(int id)> pr
 
 void RegisterHotKeys(CReelspanDlg& dialog) {
   IHotKeyGrabber& grabber = dialog.HotKeyGrabber();
-  for (const HotKey& k : kHotKeys) {
+  for (const HotKeySetting& k : kHotKeys) {
     const int32_t key = settings.*k.key;
     if (key == 0) continue;
     if (!grabber.Register(k.id, uint32_t(settings.*k.modifiers), uint32_t(key))) {
@@ -61,7 +56,7 @@ void RegisterHotKeys(CReelspanDlg& dialog) {
 }
 
 void UnregisterHotKeys(CReelspanDlg& dialog) {
-  for (const HotKey& k : kHotKeys) dialog.HotKeyGrabber().Unregister(k.id);
+  for (const HotKeySetting& k : kHotKeys) dialog.HotKeyGrabber().Unregister(k.id);
 }
 
 }  // namespace reelsp2

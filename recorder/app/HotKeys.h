@@ -4,10 +4,25 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
+#include <string>
+
+#include "recorder/app/RecorderSettings.h"
 
 namespace reelsp2 {
 
 class CReelspanDlg;
+
+// A hot key's settings and the string of its capture dialog's title.
+struct HotKeySetting {
+  int id;
+  int titleString;
+  int32_t RecorderSettings::*key;
+  int32_t RecorderSettings::*modifiers;
+  std::string RecorderSettings::*description;
+};
+// Ids 1 to 4 in order.
+std::span<const HotKeySetting> HotKeySettings();
 
 // Takes and releases keys for the main dialog; the keys pressed reach it as hot-key ids.
 class IHotKeyGrabber {

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/base/Path.h"
 #include "platform/system/CrashHandler.h"
 
 namespace reelsp2 {
@@ -14,15 +15,9 @@ namespace {
 
 // $XDG_DATA_HOME/Reelsp2, else ~/.local/share/Reelsp2, made when missing; "" without a home.
 std::string DataFolder() {
-  std::string base;
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data == '/') {
-    base = data;
-  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
-    base = std::string(home) + "/.local/share";
-  } else {
-    return {};
-  }
-  const std::string folder = base + "/Reelsp2";
+  const std::string data = base::UserDataFolder();
+  if (data.empty()) return {};
+  const std::string folder = data + "/Reelsp2";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   return folder;

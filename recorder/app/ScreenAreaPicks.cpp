@@ -7,6 +7,7 @@
 #include "recorder/app/CReelspanDlg.h"
 #include "recorder/app/CTxCoverWin.h"
 #include "recorder/app/HotKeys.h"
+#include "recorder/app/PageFields.h"
 #include "recorder/app/state.h"
 
 namespace reelsp2 {
@@ -31,14 +32,14 @@ void ClearTheScreen(CReelspanDlg& dialog, std::function<void()> then) {
 }
 
 void TakeArea(CReelspanDlg& dialog, screen::CoverPoint first, screen::CoverPoint second) {
+  // An area that would round to nothing is refused; the one there was stays.
+  const auto width = AreaSize(second.x - first.x);
+  const auto height = width ? AreaSize(second.y - first.y) : std::nullopt;
+  if (!height) return;
   settings.StartX = first.x;
   settings.StartY = first.y;
-  settings.Width = second.x - first.x;
-  settings.Height = second.y - first.y;
-  if (settings.SizeMult4 != 0) {
-    settings.Width = ToMultipleOf4(settings.Width);
-    settings.Height = ToMultipleOf4(settings.Height);
-  }
+  settings.Width = *width;
+  settings.Height = *height;
   if (dialog.screenAreaPage) dialog.screenAreaPage->Refresh();
   if (dialog.MoveNotesWithArea) {
     dialog.MoveNotesWithArea({settings.StartX, settings.StartY, settings.StartX + settings.Width,

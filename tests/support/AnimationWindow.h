@@ -5,6 +5,7 @@
 
 #include "postprocessor/draw/ColorMapping.h"
 #include "postprocessor/state.h"
+#include "tests/support/PlotItems.h"
 
 namespace testsupport {
 
@@ -26,18 +27,9 @@ inline void UseTestColourMap() {
 
 inline int AddAnimationItem(int w, const std::string& folder, const std::string& runName) {
   using namespace vesk;
-  const int item = ++portfolio.itemCount;
-  PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
-  it.itemWindow = static_cast<int16_t>(w);
-  it.itemFolder = folder + "/";
-  it.itemRunName = runName;
-  it.itemModelType = kPlotFileRun;
-  it.itemPlotType = kAnimation;
-  it.itemBranch = 1;
-  it.itemConstituentPosition = 1;
-  it.itemPlotOptions[1] = 1;
+  AddRunItem(w, folder, runName, kAnimation).itemPlotOptions[1] = 1;
+  const int item = portfolio.itemCount;
   PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
-  s.windowType = kAnimation;
   s.xMin = -1, s.xMax = 11, s.yMin = 40, s.yMax = 100;
   auto& scale = driverState.scales.windowScale[static_cast<size_t>(w)];
   scale[1] = -1.5, scale[2] = 11.5, scale[3] = 35, scale[4] = 105;

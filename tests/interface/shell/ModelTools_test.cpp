@@ -11,6 +11,7 @@
 #include "interface/shell/PreChecker.h"
 #include "interface/shell/frmBatchW2.h"
 #include "interface/shell/frmMainMDI.h"
+#include "platform/base/Text.h"
 #include "tests/interface/RunFolderFixture.h"
 #include "tests/interface/shell/ShellFixture.h"
 
@@ -147,27 +148,21 @@ TEST_F(ModelToolsTest, ViewBathymetryOpensTheViewerOnTheChosenModelAndAgainAfres
   EXPECT_EQ(main.viewBath->cboBranch->Text(), "Br 1");
 }
 
-TEST_F(ModelToolsTest, TheControlFileEntriesReachTheirToolsWhichSayTheyAreNotThereYet) {
-  frmMainMDI main("release", ProgramFolder());
+TEST_F(ModelToolsTest, TheControlFileEntriesReachTheirTools) {
+  frmMainMDI main("release", ProgramFolder(), "yes");
   ASSERT_TRUE(main.Form_Load());
   m_prompter.messages.clear();
   fs::create_directories(m_root.File("model"));
   for (const char* name : {"w2_con.npt", "bth_wb1.npt"}) {
     fs::copy_file(kData + "/one_wb/" + name, m_root.File(std::string("model/") + name));
   }
-  struct Case {
-    forms::MenuItem* item;
-    const char* tool;
-  };
-  const Case cases[] = {{main.mnuW2InputEditor.get(), "The input editor"}};
-  for (const Case& c : cases) {
-    m_prompter.messages.clear();
-    m_prompter.AnswerFile(m_root.File("model/w2_con.npt"));
-    c.item->Choose();
-    ASSERT_EQ(m_prompter.messages.size(), 1u) << c.tool;
-    EXPECT_EQ(m_prompter.messages[0].prompt, std::string(c.tool) + " is not part of this version of tez yet.");
-    EXPECT_EQ(m_prompter.messages[0].icon, base::MsgIcon::Information);
-  }
+  // The input editor opens on the chosen control file, on its injection tab.
+  m_prompter.AnswerFile(m_root.File("model/w2_con.npt"));
+  main.mnuW2InputEditor->Choose();
+  ASSERT_TRUE(main.inEditor);
+  EXPECT_TRUE(main.inEditor->form.Loaded());
+  EXPECT_EQ(main.inEditor->form.Caption(), "W2 Input Tools - Control File:  " + base::ToLower(m_root.File("model/w2_con.npt")));
+  EXPECT_EQ(main.inEditor->lblNTr->Caption(), "#tribs specified in control file:  12");
   // The entries whose tools are built open them: Run Management its window, the comparison its
   // dialog for the first file (cancelled here, which leaves it without a word).
   m_prompter.messages.clear();

@@ -1,5 +1,7 @@
 #include "interface/shell/frmMainMDI.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,6 +18,11 @@ namespace {
 using testing::ShellFixture;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+bool HasInputToolsButton(const forms::Toolbar& toolbar) {
+  const std::vector<std::string> keys = toolbar.Keys();
+  return std::ranges::find(keys, "ID_InputTools") != keys.end();
+}
 
 class MainWindowTest : public ShellFixture {
  protected:
@@ -77,7 +84,6 @@ TEST_F(MainWindowTest, ReleaseEditionShowsItsCaptionStatusMenusAndPlace) {
       {main->mnuBackCalc.get(), "&Back Calculate Inflow...", false},
       {main->mnuBuildIC.get(), "&Build IC...", true},
       {main->mnuFindMet.get(), "&Find Met Station...", true},
-      {main->mnuW2InputEditor.get(), "&Mass Injection...", false},
       {main->mnuFilePSUGUI.get(), "&Run DEZ GUI...", false},
       {main->mnuRunPRE.get(), "&Run PRE...", false},
       {main->mnuBar00147.get(), "-", true},
@@ -92,12 +98,12 @@ TEST_F(MainWindowTest, ReleaseEditionShowsItsCaptionStatusMenusAndPlace) {
     EXPECT_EQ(i.item->Caption(), i.caption);
     EXPECT_EQ(i.item->Visible(), i.visible) << i.caption;
   }
-  const std::vector<std::string> keys = {"ID_NewBuild", "ID_ViewBath", "ID_BuildIC",    "ID_FindMet",       "ID_InputTools",
+  const std::vector<std::string> keys = {"ID_NewBuild", "ID_ViewBath", "ID_BuildIC",    "ID_FindMet",
                                          "ID_PSUGUI",   "ID_PRE",      "ID_OpenInputFile", "ID_RunW2",      "ID_RunBatchW2",
                                          "ID_OpenOutputFile", "ID_RunVESK", "ID_ViewAVI"};
   EXPECT_EQ(main->Toolbar1->Keys(), keys);
   for (const std::string& key : keys) {
-    const bool hidden = key == "ID_InputTools" || key == "ID_PSUGUI" || key == "ID_PRE";
+    const bool hidden = key == "ID_PSUGUI" || key == "ID_PRE";
     EXPECT_EQ(main->Toolbar1->ButtonVisible(key), !hidden) << key;
   }
   EXPECT_EQ(main->Toolbar1->Caption("ID_ViewAVI"), "View .AVI");
@@ -119,8 +125,22 @@ TEST_F(MainWindowTest, EditionsSwitchBackCalculationAndBatchRuns) {
     EXPECT_EQ(settings.runBatchOn, c.batch ? "yes" : "no") << c.edition;
     EXPECT_TRUE(main.mnuBar00147->Visible()) << c.edition;
     EXPECT_TRUE(main.mnuRunW2InputBuilder->Visible()) << c.edition;
-    EXPECT_FALSE(main.mnuW2InputEditor->Visible()) << c.edition;
+    // The input editor's switch is off in every edition: it has neither menu item nor button.
+    EXPECT_EQ(main.mnuW2InputEditor, nullptr) << c.edition;
+    EXPECT_FALSE(HasInputToolsButton(*main.Toolbar1)) << c.edition;
   }
+}
+
+TEST_F(MainWindowTest, TheInputEditorsSwitchGivesItsMenuItemAndButton) {
+  frmMainMDI main("release", ProgramFolder(), "yes");
+  ASSERT_TRUE(main.Form_Load());
+  ASSERT_NE(main.mnuW2InputEditor, nullptr);
+  EXPECT_EQ(main.mnuW2InputEditor->Caption(), "&Mass Injection...");
+  EXPECT_TRUE(main.mnuW2InputEditor->Visible());
+  ASSERT_TRUE(HasInputToolsButton(*main.Toolbar1));
+  EXPECT_TRUE(main.Toolbar1->ButtonVisible("ID_InputTools"));
+  EXPECT_EQ(main.Toolbar1->Caption("ID_InputTools"), "Injection");
+  EXPECT_EQ(main.Toolbar1->ToolTipText("ID_InputTools"), "Use heat/mass injection tool.");
 }
 
 TEST_F(MainWindowTest, SettingsFileFaultsAreWarnedInReadingOrder) {

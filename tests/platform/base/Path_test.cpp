@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -32,6 +33,12 @@ TEST(Path, FoldersWithTheirSeparatorAndFolderParts) {
   EXPECT_EQ(base::DirOnly("c:\\runs\\\\r.npt"), "c:\\runs");  // one further separator goes
   EXPECT_EQ(base::DirOnly("  /a/b/c.txt  "), "/a/b");  // blanks around the path do not move the cut
   EXPECT_EQ(base::DirOnly("/x.npt"), "");
+  // The weather tools' variant keeps a path whose last part has no dot, and has no folder of a
+  // bare file name.
+  EXPECT_EQ(base::DirOnlyOfFile("C:\\Met\\stations"), "C:\\Met\\stations");
+  EXPECT_EQ(base::DirOnlyOfFile("C:\\Met\\a.csv"), "C:\\Met");
+  EXPECT_EQ(base::DirOnlyOfFile("/m//a.csv"), "/m");
+  EXPECT_EQ(base::DirOnlyOfFile("a.csv"), std::nullopt);
   EXPECT_EQ(base::DirOnly("a.txt"), std::nullopt);
   EXPECT_EQ(base::DirOnly(""), std::nullopt);
 }
@@ -94,6 +101,21 @@ TEST_F(FolderListing, FilesAndFoldersAsFullPathsWithoutHiddenEntries) {
   ASSERT_TRUE(bare);
   ASSERT_EQ(bare.value(), 1);
   EXPECT_EQ(names[1], (m_dir / "plain").string());
+}
+
+TEST_F(FolderListing, EverythingBelowAtAnyDepthRelativeWithoutFollowingLinks) {
+  std::filesystem::create_directories(m_dir / "Sub.d" / "deep");
+  std::ofstream(m_dir / "Sub.d" / "deep" / "f") << "x";
+  std::filesystem::create_directory_symlink(m_dir / "Sub.d", m_dir / "link");
+  auto files = base::ListFilesBelow(m_dir.string());
+  auto folders = base::ListFoldersBelow(m_dir.string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{".c.npt", "Sub.d/deep/f", "a.NPT", "b.npt", "readme", "x.txt"}));
+  EXPECT_LT(std::find(folders.begin(), folders.end(), "Sub.d") - folders.begin(),
+            std::find(folders.begin(), folders.end(), "Sub.d/deep") - folders.begin());
+  std::sort(folders.begin(), folders.end());
+  EXPECT_EQ(folders, (std::vector<std::string>{".hidden", "Sub.d", "Sub.d/deep", "plain"}));
+  EXPECT_TRUE(base::ListFilesBelow((m_dir / "none").string()).empty());
 }
 
 TEST_F(FolderListing, ADriveListEntryIsCutBeforeItsLabel) {

@@ -245,6 +245,21 @@ TEST_F(DriverTest, WhatTheRendererRecordedIsKeptForTheScreenOnly) {
   plotDevices.printer = nullptr;
 }
 
+TEST_F(DriverTest, TheRenderersWarningsAreShownInTheirOrderOnEveryDevice) {
+  base::ScriptedPrompter prompter;
+  UseWindow(kAnimation, 1);
+  renderers->answer.messages = {"first", "second"};
+  Draw(0);
+  ASSERT_EQ(prompter.messages.size(), 2u);
+  EXPECT_EQ(prompter.messages[0].prompt, "first");
+  EXPECT_EQ(prompter.messages[1].prompt, "second");
+  auto printer = graphics::Surface::ForPrinter({"/nonexistent/x.pdf", "", ""});
+  plotDevices.printer = printer.get();
+  Draw(1);
+  EXPECT_EQ(prompter.messages.size(), 4u);
+  plotDevices.printer = nullptr;
+}
+
 TEST_F(DriverTest, MirroredAnimationDrawsGridLinesInTheMirroredScale) {
   UseWindow(kAnimation, 1);
   PlotWindowSettings& s = portfolio.window[1];

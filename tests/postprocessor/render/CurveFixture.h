@@ -16,6 +16,7 @@
 #include "postprocessor/render/Renderer.h"
 #include "postprocessor/state.h"
 #include "tests/support/NullPlotWindow.h"
+#include "tests/support/PlotItems.h"
 #include "tests/support/PlotFileWriter.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -105,17 +106,9 @@ class CurveTest {
   }
 
   PortfolioItem& AddItem(int16_t type, int16_t constituent, int16_t position, int window = 1) {
-    const int i = ++portfolio.itemCount;
-    PortfolioItem& it = portfolio.item[size_t(i)];
-    it.itemWindow = int16_t(window);
-    it.itemFolder = folder.Path() + "/";
-    it.itemRunName = "run";
-    it.itemModelType = kPlotFileRun;
-    it.itemPlotType = type;
-    it.itemBranch = 1;
+    PortfolioItem& it = testsupport::AddRunItem(window, folder.Path(), "run", type);
     it.itemConstituent = constituent;
     it.itemConstituentPosition = position;
-    portfolio.window[size_t(window)].windowType = type;
     return it;
   }
   void Write(const testsupport::PlotFileLayout& layout) { testsupport::WritePlotFile(folder.File("run.w2p"), layout); }

@@ -4,6 +4,7 @@
 
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/state.h"
+#include "tests/support/PlotItems.h"
 
 namespace testsupport {
 
@@ -13,17 +14,8 @@ OverlayFixture::OverlayFixture() {
   ResetProgramState();
   programFlags.currentWindow = 1;
   plotDevices.currentPlotForm = &window;
-  portfolio.itemCount = 1;
-  PortfolioItem& it = portfolio.item[1];
-  it.itemWindow = 1;
-  it.itemFolder = folder.Path() + "/";
-  it.itemRunName = "run";
-  it.itemModelType = kPlotFileRun;
-  it.itemPlotType = kAnimation;
-  it.itemBranch = 1;
-  it.itemConstituentPosition = 1;
+  AddRunItem(1, folder.Path(), "run", kAnimation);
   PlotWindowSettings& s = portfolio.window[1];
-  s.windowType = kAnimation;
   s.windowWidth = 13500;
   s.yMin = 40, s.yMax = 100;
   s.xScalingFactor = 0.1f, s.yScalingFactor = 0.001f;

@@ -9,6 +9,7 @@
 #include "postprocessor/draw/PrintedText.h"
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/state.h"
+#include "tests/support/PlotItems.h"
 #include "tests/support/SectionRun.h"
 
 namespace vesk {
@@ -32,20 +33,12 @@ void ProfileTest::SetUp() {
 }
 
 int ProfileTest::AddItem(double day, double location) {
-  const int i = ++portfolio.itemCount;
-  PortfolioItem& it = portfolio.item[static_cast<size_t>(i)];
-  it.itemWindow = 1;
-  it.itemFolder = folder.Path() + "/";
-  it.itemRunName = "run";
-  it.itemModelType = kPlotFileRun;
-  it.itemPlotType = kProfile;
-  it.itemBranch = 1;
+  PortfolioItem& it = testsupport::AddRunItem(1, folder.Path(), "run", kProfile);
   it.itemConstituent = 1;
-  it.itemConstituentPosition = 1;
   it.itemPlotOptions[1] = location;
   it.itemPlotOptions[2] = day;
   it.itemPlotOptions[3] = 3;
-  return i;
+  return portfolio.itemCount;
 }
 
 void ProfileTest::GiveFieldData(int item, const std::string& lines) {

@@ -154,8 +154,8 @@ TEST_F(OverlaidTest, ADayBetweenOutputsWarnsAndComparesNothing) {
   GiveFieldData(late, "1.5 2.5 90 3.5\n");
   portfolio.window[1].statisticsFlag = 1;
   const RenderResult result = Draw(DrawProfilesOverlaid);
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].prompt, "irec1 error, iday, i,ii 1.5  2  2");
+  EXPECT_TRUE(prompter.messages.empty()) << "the driver shows the renderer's warnings";
+  EXPECT_EQ(result.messages, std::vector<std::string>{"irec1 error, iday, i,ii 1.5  2  2"});
   EXPECT_EQ(profilePoints.profilePointCount, 0) << "the first item's points are not compared";
   // The legend row stays; the observation is drawn and written but not counted.
   EXPECT_EQ(result.hitBoxes.size(), 2u);

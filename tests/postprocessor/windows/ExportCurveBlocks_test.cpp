@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,17 +26,19 @@ class ExportCurveBlocksTest : public ::testing::Test {
   void SetUp() override {
     ResetProgramState();
     programSettings.dataFolder = folder.Path();
+    saved = ExportOpener();
     ExportOpener() = [this](const std::string& path) {
       opened.push_back(path);
       return true;
     };
   }
-  void TearDown() override { ExportOpener() = [](const std::string&) { return false; }; }
+  void TearDown() override { ExportOpener() = saved; }
   void WriteSideFile() { ASSERT_TRUE(base::WriteLines(folder.File("window2.tmp"), kSideFile)); }
 
   testsupport::ScratchFolder folder;
   base::ScriptedPrompter prompter;
   std::vector<std::string> opened;
+  std::function<bool(const std::string&)> saved;
 };
 
 TEST_F(ExportCurveBlocksTest, TheSpreadsheetGetsOneBlockOfColumnsPerCurve) {

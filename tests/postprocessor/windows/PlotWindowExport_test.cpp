@@ -1,6 +1,7 @@
 // The Export menu on the sample after PLOT: the Time Series window's curve as one table, the
 // Profile window's curves as the blocks of its side file, and nothing while a window draws.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,19 +19,21 @@ class PlotWindowExport : public PlotWindowTest {
  protected:
   void SetUp() override {
     PlotWindowTest::SetUp();
+    saved = vesk::ExportOpener();
     vesk::ExportOpener() = [this](const std::string& path) {
       opened.push_back(path);
       return true;
     };
   }
   void TearDown() override {
-    vesk::ExportOpener() = [](const std::string&) { return false; };
+    vesk::ExportOpener() = saved;
     PlotWindowTest::TearDown();
   }
   std::string DataFile(int w, const char* extension) {
     return vesk::programSettings.dataFolder + "/window" + std::to_string(w) + extension;
   }
   std::vector<std::string> opened;
+  std::function<bool(const std::string&)> saved;
 };
 
 TEST_F(PlotWindowExport, TimeSeriesGoesOutAsATableAndProfilesAsTheirSideFile) {

@@ -7,12 +7,14 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <iostream>
 #include <regex>
 
 #include "platform/graphics/Color.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/AnimationCommands.h"
 #include "postprocessor/windows/window1.h"
+#include "tests/postprocessor/windows/PlotWindowFixture.h"
 #include "tests/support/vesk32/AppFixture.h"
 
 namespace vesktest {
@@ -95,6 +97,66 @@ TEST_F(HydrographSample, PrintedWindowIsALandscapePageWithItsLabelsAndPanel) {
     EXPECT_NE(text.find(label), std::string::npos) << label << " in:\n" << text;
   }
   RunTool("pdftoppm", {"-png", "-r", "50", "-singlefile", QString::fromStdString(pdf), "hydrograph_sample_page"});
+}
+
+
+// The sample's windows on printers that fail or have nothing to print: a message where the page
+// is lost, the orientation set back and the window drawn again on the screen either way.
+class PrintOnSample : public PlotWindowTest {
+ protected:
+  void SetUp() override {
+    PlotWindowTest::SetUp();
+    ASSERT_TRUE(StartOnSample());
+    Window().cmdgoplot_Click();
+    prompter->messages.clear();
+  }
+  // A magenta corner on window w's picture, which a new draw paints over.
+  void Mark(int w) {
+    graphics::Surface& canvas = Plot(w).Canvas();
+    canvas.SetScaleMode(graphics::ScaleMode::Pixels);
+    canvas.Box(0, 0, 3, 3, graphics::Rgb(255, 0, 255), true);
+  }
+  bool Marked(int w) {
+    graphics::Surface& canvas = Plot(w).Canvas();
+    canvas.SetScaleMode(graphics::ScaleMode::Pixels);
+    const bool marked = canvas.Point(1, 1) == graphics::Rgb(255, 0, 255);
+    Plot(w).DrawOnScreen();
+    return marked;
+  }
+};
+
+TEST_F(PrintOnSample, APageThatCannotBeWrittenIsReportedAndTheWindowDrawnAgain) {
+  auto printer = graphics::Surface::ForPrinter({programFolder + "/no such folder/page.pdf", "", "Window 3"});
+  Mark(3);
+  EXPECT_FALSE(vesk::PrintPlotWindow(Plot(3), *printer));
+  ASSERT_EQ(prompter->messages.size(), 1u);
+  EXPECT_EQ(prompter->messages[0].prompt, "The page of window 3 could not be printed.");
+  EXPECT_EQ(printer->Orientation(), graphics::kPortrait);
+  EXPECT_EQ(vesk::plotDevices.printer, nullptr);
+  EXPECT_FALSE(Marked(3));
+}
+
+TEST_F(PrintOnSample, ATimeDepthWindowShowingItsMapPicturePrintsNothing) {
+  const int32_t mapItem = vesk::sections.windows.timeDepthItem[4];
+  ASSERT_GE(mapItem, 1);
+  vesk::portfolio.item[mapItem].itemPlotOptions[2] = 1;
+  const std::string pdf = programFolder + "/map.pdf";
+  auto printer = graphics::Surface::ForPrinter({pdf, "", "Window 4"});
+  Mark(4);
+  EXPECT_FALSE(vesk::PrintPlotWindow(Plot(4), *printer));
+  EXPECT_TRUE(prompter->messages.empty());
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_EQ(printer->Orientation(), graphics::kPortrait);
+  EXPECT_FALSE(Marked(4));
+}
+
+TEST_F(PrintOnSample, PrintIsOfferedOnlyWhereTheSystemHasAPrinter) {
+  const bool printer = graphics::Surface::SystemPrinterExists();
+  std::cout << (printer ? "a default printer is set up here\n" : "no printer here\n");
+  for (int w = 1; w <= vesk::kPlotWindows; ++w) {
+    EXPECT_EQ(Plot(w).cmdPrint.Visible(), printer) << w;
+    EXPECT_TRUE(Plot(w).cmdedit.Visible()) << w;
+  }
 }
 
 }  // namespace

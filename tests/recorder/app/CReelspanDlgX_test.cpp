@@ -1,6 +1,10 @@
 // The main dialog on an X display: the hot keys pressed with xdotool from outside, a key another
 // program holds, and a picture of the dialog.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
+#include <xcb/xproto.h>
 
 #include <QWidget>
 #include <chrono>
@@ -52,6 +56,13 @@ class DialogOnXTest : public AppStateTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
+  }
+  // Lets the dialog run for a fifth of a second.
+  static void Settle() {
+    for (int i = 0; i < 20; ++i) {
+      forms::Application::DoEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   }
   static bool Key(const std::string& key) { return testkit::Run({"xdotool", "key", key}).exitCode == 0; }
   static int32_t Status() {
@@ -277,6 +288,8 @@ TEST_F(PickOnXTest, EscapeOrARightClickCancelsAndKeepsTheArea) {
   EXPECT_EQ(Area(), before);
   ASSERT_TRUE(Pick(false, {{"key", "Escape"}}));
   EXPECT_EQ(Area(), before);
+  EXPECT_FALSE(OtherProgram()->Register(1, 0, kF2)) << "the hot keys are taken again after a cancelled pick";
+  reelsp2::UnregisterHotKeys(*m_dialog);
 }
 
 TEST_F(PickOnXTest, AWindowIsPickedByPointingAtIt) {
@@ -293,15 +306,101 @@ TEST_F(PickOnXTest, AWindowIsPickedByPointingAtIt) {
   xcb_disconnect(x);
 }
 
-TEST_F(DialogOnXTest, APictureOfTheDialog) {
+// Under a window manager that frames its clients the pick gives the client's rectangle, not the
+// frame's.
+TEST_F(PickOnXTest, UnderAWindowManagerAWindowPickGivesItsClientAreaWithoutTheFrame) {
+  // The server has only its built-in fonts; twm's own default font would end it.
+  const std::string rc = m_dir + "/twmrc";
+  testkit::WriteFile(rc, "TitleFont \"fixed\"\nResizeFont \"fixed\"\nMenuFont \"fixed\"\nIconFont \"fixed\"\n"
+                         "IconManagerFont \"fixed\"\n");
+  const pid_t manager = fork();
+  if (manager == 0) {
+    setenv("LC_ALL", "C", 1);
+    execlp("twm", "twm", "-f", rc.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  ASSERT_GT(manager, 0);
+  // The manager goes with the test, whatever ends it.
+  const std::unique_ptr<const pid_t, void (*)(const pid_t*)> stopManager(&manager, [](const pid_t* pid) {
+    kill(*pid, SIGTERM);
+    waitpid(*pid, nullptr, 0);
+  });
+  xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+  ASSERT_FALSE(xcb_connection_has_error(x));
+  const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+  // Wait for the manager to take the root window's redirection.
+  for (int i = 0; i < 100; ++i) {
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> a(
+        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, root->root), nullptr), &std::free);
+    if (a != nullptr && (a->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const xcb_window_t window = xcb_generate_id(x);
+  xcb_create_window(x, XCB_COPY_FROM_PARENT, window, root->root, 300, 200, 120, 80, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    root->root_visual, 0, nullptr);
+  // A position the user gave: the manager puts the window there without asking.
+  uint32_t hints[18] = {1 | 2, 300, 200, 120, 80};
+  xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
+                      hints);
+  xcb_map_window(x, window);
+  xcb_flush(x);
+  int16_t left = 0, top = 0;
+  bool framed = false;
+  for (int i = 0; i < 100 && !framed; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(x, xcb_query_tree(x, window), nullptr), &std::free);
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> a(
+        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, window), nullptr), &std::free);
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> at(
+        xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, window, root->root, 0, 0), nullptr), &std::free);
+    framed = tree != nullptr && tree->parent != root->root && a != nullptr && a->map_state == XCB_MAP_STATE_VIEWABLE &&
+             at != nullptr;
+    if (framed) left = at->dst_x, top = at->dst_y;
+  }
+  ASSERT_TRUE(framed) << "twm (scripts/packages.txt) did not frame the window";
+  ASSERT_TRUE(Pick(false, {{"mousemove", std::to_string(left + 60), std::to_string(top + 40)}, {"click", "1"}}));
+  EXPECT_EQ(Area(), (std::vector<int32_t>{left, top, 120, 80}));
+  xcb_disconnect(x);
+}
+
+TEST_F(DialogOnXTest, AHotKeyTypedWithXdotoolInTheCaptureDialogStartsTheNextRecording) {
   CReelspanDlg dialog;
   dialog.OnInitDialog();
   dialog.Show();
-  Await([] { return false; });
-  const std::string picture = "reelsp2_main_dialog.png";
-  ASSERT_TRUE(dialog.WindowHandle().widget->grab().save(QString::fromStdString(picture)));
-  std::cout << "main dialog picture: " << std::filesystem::absolute(picture) << "\n";
+  reelsp2::RegisterHotKeys(dialog);
+  Settle();
+  // The capture dialog runs modally: the keys come from outside while it waits.
+  std::thread user([] {
+    testkit::Run({"sh", "-c", "sleep 0.8; xdotool key F5; sleep 0.3; xdotool key Return"});
+  });
+  dialog.hotKeysPage->cmdStartKey.Press();
+  user.join();
+  EXPECT_EQ(settings.StartKey, 0x74);
+  EXPECT_EQ(settings.StartMod, 6);
+  EXPECT_EQ(settings.StartDesc, "Ctrl+Shift+F5");
+  ASSERT_TRUE(Key("F2"));
+  Settle();
+  EXPECT_EQ(dialog.RecordState(), reelsp2::Stopped) << "the old key is free";
+  ASSERT_TRUE(Key("ctrl+shift+F5"));
+  ASSERT_TRUE(Await([&] { return dialog.RecordState() == reelsp2::Recording; }));
+  ASSERT_TRUE(Key("ctrl+shift+F5"));
+  ASSERT_TRUE(Await([&] { return dialog.RecordState() == reelsp2::Stopped; }));
+  reelsp2::UnregisterHotKeys(dialog);
+}
+
+TEST_F(DialogOnXTest, APictureOfEachTab) {
+  CReelspanDlg dialog;
+  dialog.OnInitDialog();
+  dialog.Show();
   EXPECT_EQ(dialog.tabOptions.Count(), 5);
+  for (int tab = 0; tab < dialog.tabOptions.Count(); ++tab) {
+    dialog.SelectTabPage(tab);
+    Settle();
+    const std::string picture = "reelsp2_tab_" + std::to_string(tab + 1) + ".png";
+    ASSERT_TRUE(dialog.WindowHandle().widget->grab().save(QString::fromStdString(picture)));
+    std::cout << "tab picture: " << std::filesystem::absolute(picture) << "\n";
+  }
 }
 
 }  // namespace

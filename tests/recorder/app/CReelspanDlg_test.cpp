@@ -13,7 +13,7 @@
 #include <map>
 #include <set>
 
-#include "AppFixture.h"
+#include "DialogFixture.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/CaptionFit.h"
@@ -33,57 +33,6 @@ using reelsp2::CReelspanDlg;
 using reelsp2::LoadResString;
 using reelsp2::settings;
 
-class FakeGrabber : public reelsp2::IHotKeyGrabber {
- public:
-  explicit FakeGrabber(std::set<int>& held, std::set<int> refused = {}) : m_held(held), m_refused(std::move(refused)) {}
-  bool Register(int id, uint32_t, uint32_t) override {
-    tried.push_back(id);
-    if (m_refused.count(id) != 0) return false;
-    m_held.insert(id);
-    return true;
-  }
-  void Unregister(int id) override { m_held.erase(id); }
-  std::vector<int> tried;
-
- private:
-  std::set<int>& m_held;
-  std::set<int> m_refused;
-};
-
-class DialogTest : public AppStateTest {
- protected:
-  void SetUp() override {
-    AppStateTest::SetUp();
-    forms::EnsureApplication();
-    QuietDialogSettings(m_dir + "/clip.avi", 32, 16);
-  }
-  std::unique_ptr<CReelspanDlg> Make(std::set<int> refused = {},
-                                     const reelsp2::SoundInputFactory& sounds = reelsp2::MakeWaveInput) {
-    auto grabber = std::make_unique<FakeGrabber>(m_held, std::move(refused));
-    m_grabber = grabber.get();
-    auto dialog = std::make_unique<CReelspanDlg>(capturetest::FakeScreen(m_screen), std::move(grabber), sounds);
-    dialog->OnInitDialog();
-    return dialog;
-  }
-  static int32_t Status() {
-    return reelsp2::ReadRegDword(registry::Root::CurrentUser, reelsp2::RecorderSettingsKey("State"), "Status", -1);
-  }
-  static void RunPosted() {
-    for (int i = 0; i < 5; ++i) forms::Application::DoEvents();
-  }
-
-  base::ScriptedPrompter m_prompter;
-  std::shared_ptr<capturetest::FakeScreenState> m_screen = std::make_shared<capturetest::FakeScreenState>();
-  std::set<int> m_held;
-  FakeGrabber* m_grabber = nullptr;
-};
-
-struct Look {
-  const char* event;
-  int32_t state;
-  int startCaption, pauseCaption, icon, title, status;
-};
-
 TEST_F(DialogTest, EachRecordingStateHasItsCaptionsIconTitleAndStatus) {
   auto dialog = Make();
   const auto expect = [&](const Look& l) {
@@ -95,8 +44,9 @@ TEST_F(DialogTest, EachRecordingStateHasItsCaptionsIconTitleAndStatus) {
     EXPECT_EQ(Status(), l.status) << l.event;
     const bool locked = l.state != reelsp2::Stopped;
     EXPECT_EQ(dialog->cmdPlay.Enabled(), !locked) << l.event;
-    for (reelsp2::TabPage* page : {dialog->screenAreaPage.get(), dialog->hotKeysPage.get(),
-                                   dialog->aviFilePage.get(), dialog->soundPage.get()}) {
+    for (reelsp2::TabPage* page : std::initializer_list<reelsp2::TabPage*>{
+             dialog->screenAreaPage.get(), dialog->hotKeysPage.get(), dialog->aviFilePage.get(),
+             dialog->soundPage.get()}) {
       EXPECT_EQ(page->Window().Enabled(), !locked) << l.event << " " << page->TabText();
     }
     // The other options stay usable while recording, but for the click volume.
@@ -133,6 +83,7 @@ TEST_F(DialogTest, NoCaptionIsCutOffInAnyRecordingState) {
 TEST_F(DialogTest, AFinishedRecordingShowsItsFrameCountsInTheStatusLine) {
   auto dialog = Make();
   EXPECT_EQ(dialog->lblStatus.Caption(), "");
+  EXPECT_TRUE(dialog->lblStatus.Underline());
   dialog->OnCommand(reelsp2::kCmdPauseResume);
   dialog->Engine().OnSingleShot();
   dialog->Engine().OnSingleShot();
@@ -140,6 +91,7 @@ TEST_F(DialogTest, AFinishedRecordingShowsItsFrameCountsInTheStatusLine) {
   char expected[128];
   std::snprintf(expected, sizeof expected, LoadResString(120).c_str(), 2, 0);
   EXPECT_EQ(dialog->lblStatus.Caption(), expected);
+  EXPECT_FALSE(dialog->lblStatus.Underline()) << "the result is plain";
   EXPECT_EQ(capturetest::ReadAviFrames(settings.AVIFileName).chunks.size(), 2u);
 }
 
@@ -357,7 +309,7 @@ TEST_F(DialogTest, ClosingWhileRecordingFinishesTheFileAndKeepsThePlace) {
   EXPECT_EQ(Status(), 0);
 }
 
-TEST_F(DialogTest, WithAnAutomationClientCloseHidesTheWindowAndTheEndOfTheSessionStillEnds) {
+TEST_F(DialogTest, WithAnAutomationClientCloseHidesTheWindowAndTheEndOfTheSessionStillEndsAndStoresTheSettings) {
   auto dialog = Make();
   dialog->Show();
   {
@@ -367,9 +319,13 @@ TEST_F(DialogTest, WithAnAutomationClientCloseHidesTheWindowAndTheEndOfTheSessio
     EXPECT_FALSE(dialog->Ended());
     EXPECT_FALSE(dialog->Visible());
     dialog->OnCommand(reelsp2::kCmdPauseResume);
+    settings.Width = 640;
     dialog->OnEndSession();
     EXPECT_TRUE(dialog->Ended());
     EXPECT_EQ(dialog->RecordState(), reelsp2::Stopped);
+    EXPECT_EQ(reelsp2::ReadRegDword(registry::Root::CurrentUser, reelsp2::RecorderSettingsKey("State"), "Width", 0),
+              640)
+        << "the settings are stored at once";
   }
   EXPECT_EQ(dialog->autoProxy, nullptr) << "the object's end clears the dialog's pointer";
 }

@@ -231,6 +231,7 @@ class SelfSetupTest : public AppStateTest {
     ::setenv("XDG_RUNTIME_DIR", m_dir.c_str(), 1);
     steps.SelfInstall = [this](const std::string& folder, const std::string* target) {
       calls.push_back("install " + folder + (target != nullptr ? " " + *target : ""));
+      return !installFails;
     };
     steps.SelfUninstall = [this] { calls.push_back("uninstall"); };
   }
@@ -243,6 +244,7 @@ class SelfSetupTest : public AppStateTest {
 
   reelsp2::SelfSetup& steps = reelsp2::SelfSetupSteps();
   std::vector<std::string> calls;
+  bool installFails = false;
   base::ScriptedPrompter prompter;
   std::optional<std::string> m_runtime;
 };
@@ -258,6 +260,13 @@ TEST_F(SelfSetupTest, InstallRunsTheInstallationAndTakesInTheOptionsFileBesideTh
   // "-install" further on is the installed recorder's own start: it goes on to start.
   EXPECT_EQ(reelsp2::HandleCommandLine({"Reelsp2", "-regonly", "-install"}), std::nullopt);
   EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(SelfSetupTest, AFailedInstallationEndsWith1AndTakesInNoOptionsFile) {
+  ASSERT_TRUE(base::WriteLines(Ini(), {"\"fps\"  15000"}).ok());
+  installFails = true;
+  EXPECT_EQ(reelsp2::HandleCommandLine({"Reelsp2", "-install", "/opt/rec"}), 1);
+  EXPECT_TRUE(fs::exists(Ini()));
 }
 
 TEST_F(SelfSetupTest, UninstallAsksAndExits0OnlyAfterTheRemoval) {
