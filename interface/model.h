@@ -28,4 +28,11 @@ inline std::string compareFolder;
 inline std::string buildIcFile;
 inline BuildIcData buildIcData;
 
+// The input editor's: the run's plot file, named at each save; the tributaries the model program
+// is dimensioned for (0 until something tells); and the supplemental inflow file chosen last, kept
+// until the program ends.
+inline std::string runPlotFile;
+inline int NTP = 0;
+inline std::string supplementalFlowFile;
+
 }  // namespace tez

@@ -22,12 +22,6 @@
 
 namespace tez {
 
-// The program-wide state the editor keeps beside the model description: the run's plot file, the
-// tributaries the model program is dimensioned for, and the supplemental inflow file chosen last.
-inline std::string runPlotFile;
-inline int NTP = 0;
-inline std::string supplementalFlowFile;
-
 class frmInEditor {
  public:
   frmInEditor();

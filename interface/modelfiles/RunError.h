@@ -33,4 +33,9 @@ inline std::string ErrorText(const RunError& error) {
   return "Error " + std::to_string(error.number) + " " + error.description;
 }
 
+// The message of a file that could not be written: error 75, the path and the system's reason.
+inline std::string CannotWriteText(const std::string& path, const std::string& reason) {
+  return ErrorText(ErrPathAccess()) + msgBreak + "writing:" + msgBreak + path + msgBreak + reason;
+}
+
 }  // namespace tez

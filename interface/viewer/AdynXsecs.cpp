@@ -90,8 +90,7 @@ base::Status<XsecError> WriteAdynXsecs(const std::string& path, const ModelGrid&
   }
   if (auto committed = out.Commit(); !committed) {
     return base::Error<XsecError>{XsecError::CannotWrite,
-                                  ErrorText(ErrPathAccess()) + msgBreak + "writing:" + msgBreak + path + msgBreak +
-                                      committed.error().message,
+                                  CannotWriteText(path, committed.error().message),
                                   path};
   }
   return {};

@@ -162,8 +162,7 @@ base::Status<TableError> WriteVolumeTable(const std::string& path,
   if (!lines) return lines.error();
   if (auto written = base::WriteLines(path, lines.value()); !written) {
     return base::Error<TableError>{TableError::CannotWrite,
-                                   ErrorText(ErrPathAccess()) + msgBreak + "writing:" + msgBreak + path + msgBreak +
-                                       written.error().message,
+                                   CannotWriteText(path, written.error().message),
                                    path};
   }
   return {};

@@ -172,8 +172,7 @@ base::Status<AdjustError> WriteAdjustedBathymetry(const std::string& bathFilePat
     }
   }
   if (auto committed = out.Commit(); !committed) {
-    return Refused(AdjustError::CannotWrite, ErrorText(ErrPathAccess()) + msgBreak + "writing:" + msgBreak + path +
-                                                 msgBreak + committed.error().message);
+    return Refused(AdjustError::CannotWrite, CannotWriteText(path, committed.error().message));
   }
   return {};
 }

@@ -71,6 +71,12 @@ frmViewBathCtrl::frmViewBathCtrl(const std::string& edition) {
     cmdClose->SetTop(fraShowVol->Top() + fraShowVol->Height() + 100);
     form.SetHeight(3500);
   }
+  // The design height counts a caption bar that this system may draw smaller or not at all: the
+  // window grows until Close lies inside it.
+  const double closeBottom = cmdClose->Top() + cmdClose->Height() + 120;
+  if (closeBottom > form.ScaleHeight()) {
+    form.SetInnerSize(static_cast<int32_t>(form.ScaleWidth()), static_cast<int32_t>(closeBottom));
+  }
   txtSegRange->SetText("1-5  6-10");
   for (const std::string& line : SimpleFactorSample()) lstSimple->AddItem(line);
   for (const std::string& line : DetailedFactorSample()) lstDetailed->AddItem(line);
@@ -159,7 +165,7 @@ void frmViewBathCtrl::EditFactorFile() {
     p = DefaultFactorFile(model.control.bathFilePath);
     if (!IsFile(p)) {
       if (auto made = base::WriteLines(p, {""}); !made) {
-        Warn(ErrorText(ErrPathAccess()) + msgBreak + "writing:" + msgBreak + p + msgBreak + made.error().message);
+        Warn(CannotWriteText(p, made.error().message));
         return;
       }
     }

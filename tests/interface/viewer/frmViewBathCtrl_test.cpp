@@ -59,10 +59,12 @@ TEST_F(frmViewBathCtrlTest, TheReleaseEditionHidesTheAdjustFrameAndShrinksTheWin
   EXPECT_FALSE(release->fraAdjWidths->Visible());
   EXPECT_EQ(release->form.Height(), 3500);
   EXPECT_EQ(release->cmdClose->Top(), 2515);
+  EXPECT_LE(release->cmdClose->Top() + release->cmdClose->Height(), release->form.ScaleHeight());
   EXPECT_EQ(release->txtSegRange->Text(), "1-5  6-10");
   auto research = Window("research");
   EXPECT_TRUE(research->fraAdjWidths->Visible());
-  EXPECT_EQ(research->form.Height(), 6840);
+  EXPECT_GE(research->form.Height(), 6840);
+  EXPECT_LE(research->cmdClose->Top() + research->cmdClose->Height(), research->form.ScaleHeight());
   EXPECT_EQ(research->lstDetailed->List(2), "       1-27     28-60");
 }
 

@@ -6,6 +6,10 @@
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
@@ -364,18 +368,26 @@ TEST_F(PickOnXTest, UnderAWindowManagerAWindowPickGivesItsClientAreaWithoutTheFr
   xcb_disconnect(x);
 }
 
-TEST_F(DialogOnXTest, AHotKeyTypedWithXdotoolInTheCaptureDialogStartsTheNextRecording) {
+TEST_F(DialogOnXTest, AHotKeyCapturedInTheDialogIsGrabbedOnTheDisplayAndStartsTheNextRecording) {
   CReelspanDlg dialog;
   dialog.OnInitDialog();
   dialog.Show();
   reelsp2::RegisterHotKeys(dialog);
   Settle();
-  // The capture dialog runs modally: the keys come from outside while it waits.
-  std::thread user([] {
-    testkit::Run({"sh", "-c", "sleep 0.8; xdotool key F5; sleep 0.3; xdotool key Return"});
+  // The capture dialog runs modally; F5 and Enter reach its field as the toolkit's key events (the
+  // tests' windows are offscreen), then the display's own keys are pressed with xdotool.
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [] {
+    QWidget* capture = QApplication::activeModalWidget();
+    if (capture == nullptr || capture->focusWidget() == nullptr) return;
+    for (const int key : {int(Qt::Key_F5), int(Qt::Key_Return)}) {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      QCoreApplication::sendEvent(capture->focusWidget(), &press);
+    }
   });
+  watch.start(50);
   dialog.hotKeysPage->cmdStartKey.Press();
-  user.join();
+  watch.stop();
   EXPECT_EQ(settings.StartKey, 0x74);
   EXPECT_EQ(settings.StartMod, 6);
   EXPECT_EQ(settings.StartDesc, "Ctrl+Shift+F5");

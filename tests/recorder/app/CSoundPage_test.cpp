@@ -18,11 +18,13 @@ class SoundPageTest : public AppStateTest {
   void SetUp() override {
     AppStateTest::SetUp();
     forms::EnsureApplication();
+    // Made after the application: a form is a widget.
+    m_form = std::make_unique<forms::Form>("frmTest");
   }
   std::unique_ptr<reelsp2::CSoundPage> Make(std::vector<std::string> devices) {
-    return std::make_unique<reelsp2::CSoundPage>(m_form, [devices] { return devices; });
+    return std::make_unique<reelsp2::CSoundPage>(*m_form, [devices] { return devices; });
   }
-  forms::Form m_form{"frmTest"};
+  std::unique_ptr<forms::Form> m_form;
 };
 
 TEST_F(SoundPageTest, WithoutDevicesOnlyTheDefaultIsListedAndAnUnknownIdSelectsIt) {
