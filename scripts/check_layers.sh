@@ -95,7 +95,7 @@ STANDARD_HEADERS=(
   cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype
 )
 # The POSIX headers the format folders use for file access.
-SYSTEM_HEADERS=(dirent.h fcntl.h sys/stat.h sys/uio.h unistd.h)
+SYSTEM_HEADERS=(fcntl.h sys/stat.h sys/uio.h unistd.h)
 
 root=$(cd "${1:-.}" && pwd) || exit 2
 cd "$root" || exit 2
