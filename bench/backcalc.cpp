@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/OpenpyxlPeer.h"
 #include "interface/backcalc/BackCalcWorkbook.h"
 #include "platform/system/Process.h"
 
@@ -16,11 +17,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kRuns = 5;
-
-double Median(std::vector<double> seconds) {
-  std::sort(seconds.begin(), seconds.end());
-  return seconds[seconds.size() / 2];
-}
 
 double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -35,7 +31,7 @@ int main() {
     std::fprintf(stderr, "the workbook could not be written (python3-openpyxl, python3-numpy)\n");
     return 1;
   }
-  std::vector<double> ours, theirs;
+  std::vector<double> ours;
   size_t lines = 0;
   for (int run = 0; run < kRuns; ++run) {
     const Clock::time_point start = Clock::now();
@@ -49,18 +45,14 @@ int main() {
     }
     lines = table->size();
   }
-  const std::string readAll =
-      "import openpyxl,sys\n"
-      "wb=openpyxl.load_workbook(sys.argv[1],read_only=True)\n"
-      "n=sum(1 for s in ('Vol(H)','Igage(t)','O(t)','H(t)') for r in wb[s].iter_rows(values_only=True))\n";
-  for (int run = 0; run < kRuns; ++run) {
-    const Clock::time_point start = Clock::now();
-    sys::StartProgram({"/usr/bin/python3", "-c", readAll, workbook}, {sys::StartWait::Wait, "", {}});
-    theirs.push_back(Seconds(start));
-  }
-  std::printf("back-calculation of ten hourly years (%zu table lines): %.3f s median of %d\n", lines, Median(ours),
+  const std::vector<double> theirs =
+      benchpeer::TimeOpenpyxlRead(workbook, {"Vol(H)", "Igage(t)", "O(t)", "H(t)"}, kRuns);
+  std::printf("back-calculation of ten hourly years (%zu table lines): %.3f s median of %d\n", lines,
+              benchpeer::Median(ours),
               kRuns);
-  std::printf("openpyxl reading the same four sheets:                  %.3f s median of %d\n", Median(theirs), kRuns);
+  if (!theirs.empty())
+    std::printf("openpyxl reading the same four sheets:                  %.3f s median of %d\n",
+                benchpeer::Median(theirs), kRuns);
   std::filesystem::remove_all(folder);
   return 0;
 }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/OpenpyxlPeer.h"
 #include "interface/buildfile/BuildFileWriter.h"
-#include "platform/system/Process.h"
 
 namespace {
 
@@ -46,11 +46,6 @@ tez::ModelDescription Model() {
   return m;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main() {
@@ -69,26 +64,10 @@ int main() {
     ours.push_back(std::chrono::duration<double>(Clock::now() - start).count());
   }
   std::printf("export of %d x %d cells (text and workbook): median %.3f s, min %.3f s over %d runs\n", kSegments,
-              kLayers, Median(ours), *std::min_element(ours.begin(), ours.end()), kRuns);
+              kLayers, benchpeer::Median(ours), *std::min_element(ours.begin(), ours.end()), kRuns);
 
-  std::vector<double> peer;
-  for (int run = 0; run < kRuns; ++run) {
-    sys::StartOptions wait;
-    wait.wait = sys::StartWait::Wait;
-    const auto start = Clock::now();
-    const sys::StartResult read = sys::StartProgram(
-        {"/usr/bin/python3", "-c",
-         "import openpyxl,sys\nws=openpyxl.load_workbook(sys.argv[1],read_only=True)['BuildFile']\n"
-         "sum(1 for r in ws.iter_rows(values_only=True) for c in r)",
-         book},
-        wait);
-    if (!read.started || read.exitCode != 0) {
-      std::printf("openpyxl could not read the workbook (python3-openpyxl missing?)\n");
-      break;
-    }
-    peer.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  if (!peer.empty()) std::printf("openpyxl reading that workbook: median %.3f s\n", Median(peer));
+  const std::vector<double> peer = benchpeer::TimeOpenpyxlRead(book, {"BuildFile"}, kRuns);
+  if (!peer.empty()) std::printf("openpyxl reading that workbook: median %.3f s\n", benchpeer::Median(peer));
   fs::remove_all(folder);
   return 0;
 }

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/OpenpyxlPeer.h"
 #include "interface/buildic/BuildIcReader.h"
 #include "interface/buildic/IcProfileFile.h"
 #include "platform/spreadsheet/WorkbookWriter.h"
-#include "platform/system/Process.h"
 
 namespace {
 
@@ -71,11 +71,6 @@ tez::ModelGrid Grid() {
   return g;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main() {
@@ -103,26 +98,11 @@ int main() {
   }
   std::printf("Build IC of %d stations x %d samples: reading the workbook median %.3f s, the profile file of %d x %d "
               "median %.3f s, both median %.3f s over %d runs\n",
-              kStations, kSamples, Median(read), kSegments, kLayers, Median(written), Median(whole), kRuns);
+              kStations, kSamples, benchpeer::Median(read), kSegments, kLayers, benchpeer::Median(written),
+              benchpeer::Median(whole), kRuns);
 
-  std::vector<double> peer;
-  for (int run = 0; run < kRuns; ++run) {
-    sys::StartOptions wait;
-    wait.wait = sys::StartWait::Wait;
-    const auto start = Clock::now();
-    const sys::StartResult opened = sys::StartProgram(
-        {"/usr/bin/python3", "-c",
-         "import openpyxl,sys\nws=openpyxl.load_workbook(sys.argv[1],read_only=True)['BuildIC']\n"
-         "sum(1 for r in ws.iter_rows(values_only=True) for c in r)",
-         book},
-        wait);
-    if (!opened.started || opened.exitCode != 0) {
-      std::printf("openpyxl could not read the workbook (python3-openpyxl missing?)\n");
-      break;
-    }
-    peer.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  if (!peer.empty()) std::printf("openpyxl reading that workbook: median %.3f s\n", Median(peer));
+  const std::vector<double> peer = benchpeer::TimeOpenpyxlRead(book, {"BuildIC"}, kRuns);
+  if (!peer.empty()) std::printf("openpyxl reading that workbook: median %.3f s\n", benchpeer::Median(peer));
   fs::remove_all(folder);
   return 0;
 }
