@@ -806,10 +806,18 @@ void frmMain::BuildAndConvertLcd(const std::string& year) {
   if (!stationFile) return;
   txtFile->SetText(*stationFile);
   cmdBrowseFile->SetEnabled(false);
-  cmdLC2Input_Click();
+  ConvertLcdFile();
 }
 
 void frmMain::cmdLC2Input_Click() {
+  // The builds let events run while they report, and share one temporary folder: a click that
+  // starts another while one runs would delete the first one's files.
+  if (m_building) return;
+  forms::ScopedFlag building(m_building, true);
+  ConvertLcdFile();
+}
+
+void frmMain::ConvertLcdFile() {
   LcdConvertChoice choice;
   choice.file = txtFile->Text();
   choice.model = optRQUALfromNCD->Value() ? MetModel::Rqual : MetModel::W2;

@@ -163,11 +163,14 @@ class frmMain {
   void TimeZonesOff();
   void ShowIswoStationData(const std::string& row);
   void ShowIshdStationData(const std::string& row);
+  // Create Met File's conversion of the station file in txtFile, for its button and the LCD road.
+  void ConvertLcdFile();
   std::vector<std::string> ListText(const forms::ListBox& list) const;
   void ShowList(forms::ListBox& list, const std::vector<std::string>& rows);
 
   Edition m_edition;
-  // A build lets window events run for its status label; a second Create File waits for its end.
+  // A build lets window events run for its status label; a second Create File or Create Met File
+  // waits for its end.
   bool m_building = false;
   // Frames and captions that no handler refers to.
   std::vector<std::unique_ptr<forms::Panel>> m_frames;

@@ -9,6 +9,7 @@
 #include "platform/base/TextFile.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Screen.h"
+#include "platform/forms/Timer.h"
 #include "ProgramFolder.h"
 #include "StarterRecorder.h"
 #include "tests/metdata/builder/MonthlyZip.h"
@@ -69,6 +70,27 @@ TEST_F(LcdRoadTest, CreateFileCollectsTheYearAndConvertsIt) {
   EXPECT_EQ(base::ReadLines(result).value().size(), 5u);
   EXPECT_EQ(window.lblStatus->Caption(), "");
   EXPECT_EQ(window.lblStatusforNCD->Caption(), "");
+}
+
+TEST_F(LcdRoadTest, ACreateMetFileClickedWhileABuildRunsStartsNothing) {
+  MakeZip(data.File("200301.zip"), {{"200301daily.txt", {key + ",20030101,60,40"}},
+                                    {"200301hourly.txt", {Hourly("20030101", "0100"), Hourly("20030101", "0200")}}});
+  window.optW2fromNCD->SetValue(true);
+  window.chkFixedUIfromNCD->SetValue(0);
+  // The click comes while the build lets events run for its status label.
+  int clicks = 0;
+  forms::Timer user(1, true);
+  user.Tick = [&] {
+    user.SetEnabled(false);
+    ++clicks;
+    window.cmdLC2Input->Press();
+  };
+  window.cmdMetFile->Click();
+  ASSERT_EQ(clicks, 1) << "the build let no event run";
+  // The year's file alone, told as before: the click neither converted nor refused anything.
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_TRUE(prompter.messages[0].prompt.starts_with("The data of " + data.File("NCDC.lcd")));
+  EXPECT_EQ(starter.started.size(), 1u);
 }
 
 TEST_F(LcdRoadTest, AFailedCollectionConvertsNothing) {
