@@ -17,5 +17,12 @@ fi
 DISPLAY=":$display" "$@"
 status=$?
 kill "$server" 2>/dev/null
+# A server that has not gone within five seconds of being asked is ended outright, so that a
+# finished test never waits on it.
+for _ in $(seq 50); do
+  kill -0 "$server" 2>/dev/null || break
+  sleep 0.1
+done
+kill -9 "$server" 2>/dev/null
 wait "$server" 2>/dev/null
 exit $status
