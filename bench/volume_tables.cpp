@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench/BranchedGrid.h"
 #include "interface/viewer/VolumeTables.h"
 
 namespace {
@@ -11,28 +12,10 @@ namespace {
 constexpr int kBranches = 10, kColumnsPerBranch = 100, kLayers = 150;
 
 tez::ModelGrid Grid() {
-  tez::ModelGrid g;
-  g.NWB = 1;
-  g.NBr = kBranches;
-  g.NCol = g.IMX = kBranches * kColumnsPerBranch;
-  g.NLay = g.KMX = kLayers;
-  const auto n = static_cast<size_t>(g.NCol), layers = static_cast<size_t>(kLayers);
-  g.US = g.DS = base::Array1<double>(static_cast<size_t>(kBranches), 0);
-  g.DLX = base::Array1<double>(n, 800);
-  g.HLay = base::Array1<double>(layers, 0.5);
-  g.EBOT = base::Array1<double>(1, 100);
-  g.CWidth.Resize(n, layers);
-  for (size_t b = 1; b <= static_cast<size_t>(kBranches); ++b) {
-    const size_t first = (b - 1) * kColumnsPerBranch + 2, last = b * kColumnsPerBranch - 1;
-    g.US[b] = static_cast<double>(first);
-    g.DS[b] = static_cast<double>(last);
-    // Banks that narrow with depth, as a real reservoir's do.
-    for (size_t i = first; i <= last; ++i) {
-      for (size_t k = 2; k < layers; ++k) g.CWidth(i, k) = 400.0 - 2.5 * static_cast<double>(k);
-    }
-  }
-  g.workWidths = g.CWidth;
-  return g;
+  // Banks that narrow with depth, as a real reservoir's do.
+  return benchgrid::BranchedGrid(
+      kBranches, kColumnsPerBranch, kLayers, 0.5, [](tez::ModelGrid&, size_t, size_t) {},
+      [](size_t k) { return 400.0 - 2.5 * static_cast<double>(k); });
 }
 
 void BM_VolumeTableByBranch(benchmark::State& state) {
