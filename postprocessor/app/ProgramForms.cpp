@@ -30,7 +30,8 @@ void ProgramForms::ShowPortfolioWindow() {
 
 std::vector<forms::Form*> ProgramForms::AllForms() {
   std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas, &frmauto1,
-                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime, &bigform};
+                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime, &frmcolors, &frmcscale,
+                                &frmvscale, &bigform};
   for (int w = 1; w <= 6; ++w) all.push_back(&PlotWindow(w));
   return all;
 }

@@ -7,8 +7,11 @@
 
 #include "postprocessor/app/DialogLists.h"
 #include "postprocessor/dialogs/frmcheck.h"
+#include "postprocessor/dialogs/frmcolors.h"
+#include "postprocessor/dialogs/frmcscale.h"
 #include "postprocessor/dialogs/frmcriteria.h"
 #include "postprocessor/dialogs/frmtime.h"
+#include "postprocessor/dialogs/frmvscale.h"
 #include "postprocessor/dialogs/setupavi.h"
 #include "postprocessor/app/frmabt.h"
 #include "postprocessor/app/frmadd.h"
@@ -43,6 +46,10 @@ class ProgramForms : public FormsOfPlotWindows {
   dialogs::frmcheck frmcheck;
   dialogs::frmcriteria frmcriteria;
   dialogs::frmtime frmtime;
+  // The category palette, before the band dialog that opens it.
+  dialogs::frmcolors frmcolors;
+  dialogs::frmcscale frmcscale{frmcolors};
+  dialogs::frmvscale frmvscale;
   vesk::bigform bigform;
 
   // The dialogs that plot-window clicks and commands open.
