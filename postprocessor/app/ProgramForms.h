@@ -9,6 +9,7 @@
 #include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/dialogs/frmcriteria.h"
 #include "postprocessor/dialogs/frmtime.h"
+#include "postprocessor/dialogs/picktype.h"
 #include "postprocessor/dialogs/setupavi.h"
 #include "postprocessor/app/frmabt.h"
 #include "postprocessor/app/frmadd.h"
@@ -43,6 +44,7 @@ class ProgramForms : public FormsOfPlotWindows {
   dialogs::frmcheck frmcheck;
   dialogs::frmcriteria frmcriteria;
   dialogs::frmtime frmtime;
+  dialogs::picktype picktype;
   vesk::bigform bigform;
 
   // The dialogs that plot-window clicks and commands open.
@@ -55,6 +57,7 @@ class ProgramForms : public FormsOfPlotWindows {
   vesk::bigform& CompositionForm() override { return bigform; }
   vesk::setupavi& AviSetup() override { return setupavi; }
   dialogs::frmcheck& CompatibilityReport() override { return frmcheck; }
+  dialogs::picktype& AddItemChooser() override { return picktype; }
   DeferredCommands& WaitingCommands() override { return deferredCommands; }
   const PlotEditors& Editors() override { return plotEditors; }
   void ChooseFileName(const std::string& caption, const std::string& extension, const std::string& folder,
