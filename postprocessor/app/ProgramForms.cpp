@@ -4,6 +4,7 @@
 
 #include "postprocessor/windows/AddItemAtClick.h"
 #include "postprocessor/windows/AviRecording.h"
+#include "postprocessor/windows/StartingDay.h"
 
 namespace vesk {
 
@@ -18,6 +19,7 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
         std::make_unique<window1>(w == 1 ? "window1" : "plotWindow" + std::to_string(w), w);
   setupavi.chooseFile = [] { ChooseAviFile(); };
   plotEditors.AddItemAtClick = [](double x, double y) { AddItemAtClick(x, y); };
+  plotEditors.SetStartingDay = [](int w) { SetStartingDay(w); };
 }
 
 ProgramForms::~ProgramForms() {

@@ -58,6 +58,7 @@ class ProgramForms : public FormsOfPlotWindows {
   vesk::setupavi& AviSetup() override { return setupavi; }
   dialogs::frmcheck& CompatibilityReport() override { return frmcheck; }
   dialogs::picktype& AddItemChooser() override { return picktype; }
+  dialogs::frmtime& TimeDialog() override { return frmtime; }
   DeferredCommands& WaitingCommands() override { return deferredCommands; }
   const PlotEditors& Editors() override { return plotEditors; }
   void ChooseFileName(const std::string& caption, const std::string& extension, const std::string& folder,
