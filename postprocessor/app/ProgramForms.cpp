@@ -2,7 +2,9 @@
 
 #include <cassert>
 
+#include "postprocessor/windows/AddItemAtClick.h"
 #include "postprocessor/windows/AviRecording.h"
+#include "postprocessor/windows/StartingDay.h"
 
 namespace vesk {
 
@@ -16,6 +18,8 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
     m_plotWindows[static_cast<size_t>(w - 1)] =
         std::make_unique<window1>(w == 1 ? "window1" : "plotWindow" + std::to_string(w), w);
   setupavi.chooseFile = [] { ChooseAviFile(); };
+  plotEditors.AddItemAtClick = [](double x, double y) { AddItemAtClick(x, y); };
+  plotEditors.SetStartingDay = [](int w) { SetStartingDay(w); };
 }
 
 ProgramForms::~ProgramForms() {
@@ -31,7 +35,7 @@ void ProgramForms::ShowPortfolioWindow() {
 std::vector<forms::Form*> ProgramForms::AllForms() {
   std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas, &frmauto1,
                                 &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime, &frmcolors, &frmcscale,
-                                &frmvscale, &bigform};
+                                &frmvscale, &picktype, &bigform};
   for (int w = 1; w <= 6; ++w) all.push_back(&PlotWindow(w));
   return all;
 }

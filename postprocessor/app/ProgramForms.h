@@ -12,6 +12,7 @@
 #include "postprocessor/dialogs/frmcriteria.h"
 #include "postprocessor/dialogs/frmtime.h"
 #include "postprocessor/dialogs/frmvscale.h"
+#include "postprocessor/dialogs/picktype.h"
 #include "postprocessor/dialogs/setupavi.h"
 #include "postprocessor/app/frmabt.h"
 #include "postprocessor/app/frmadd.h"
@@ -50,6 +51,7 @@ class ProgramForms : public FormsOfPlotWindows {
   dialogs::frmcolors frmcolors;
   dialogs::frmcscale frmcscale{frmcolors};
   dialogs::frmvscale frmvscale;
+  dialogs::picktype picktype;
   vesk::bigform bigform;
 
   // The dialogs that plot-window clicks and commands open.
@@ -62,6 +64,8 @@ class ProgramForms : public FormsOfPlotWindows {
   vesk::bigform& CompositionForm() override { return bigform; }
   vesk::setupavi& AviSetup() override { return setupavi; }
   dialogs::frmcheck& CompatibilityReport() override { return frmcheck; }
+  dialogs::picktype& AddItemChooser() override { return picktype; }
+  dialogs::frmtime& TimeDialog() override { return frmtime; }
   DeferredCommands& WaitingCommands() override { return deferredCommands; }
   const PlotEditors& Editors() override { return plotEditors; }
   void ChooseFileName(const std::string& caption, const std::string& extension, const std::string& folder,

@@ -11,6 +11,8 @@ namespace vesk {
 
 namespace dialogs {
 class frmcheck;
+class frmtime;
+class picktype;
 }
 class bigform;
 class setupavi;
@@ -23,6 +25,10 @@ class FormsOfPlotWindows {
   virtual vesk::bigform& CompositionForm() = 0;
   virtual vesk::setupavi& AviSetup() = 0;
   virtual dialogs::frmcheck& CompatibilityReport() = 0;
+  // "Add Plot Item", the chooser of a right click on an Animation window's field.
+  virtual dialogs::picktype& AddItemChooser() = 0;
+  // "Select Time", for the starting day of an Animation window.
+  virtual dialogs::frmtime& TimeDialog() = 0;
   // The plot-window commands that wait for a long draw to end, and the dialogs that clicks open.
   virtual DeferredCommands& WaitingCommands() = 0;
   virtual const PlotEditors& Editors() = 0;
