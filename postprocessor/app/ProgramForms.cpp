@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "postprocessor/state/plot_devices.h"
 #include "postprocessor/windows/AviRecording.h"
 
 namespace vesk {
@@ -16,6 +17,13 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
     m_plotWindows[static_cast<size_t>(w - 1)] =
         std::make_unique<window1>(w == 1 ? "window1" : "plotWindow" + std::to_string(w), w);
   setupavi.chooseFile = [] { ChooseAviFile(); };
+  frmwithdraw.chooseFile = [this](const std::string& caption, const std::string& extension, const std::string& folder,
+                                  const std::string& filesLabel) {
+    getfile.ChooseListed(caption, extension, folder, filesLabel, "");
+  };
+  frmcriteria.uncheckMarkZones = [] {
+    if (plotDevices.currentPlotForm != nullptr) plotDevices.currentPlotForm->SetMenuChecked("cmdselect", false);
+  };
 }
 
 ProgramForms::~ProgramForms() {
@@ -30,7 +38,7 @@ void ProgramForms::ShowPortfolioWindow() {
 
 std::vector<forms::Form*> ProgramForms::AllForms() {
   std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas, &frmauto1,
-                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime, &bigform};
+                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime, &frmwithdraw, &frmstat, &bigform};
   for (int w = 1; w <= 6; ++w) all.push_back(&PlotWindow(w));
   return all;
 }
