@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "postprocessor/windows/AddItemAtClick.h"
+#include "postprocessor/state/plot_devices.h"
 #include "postprocessor/windows/AviRecording.h"
 #include "postprocessor/windows/StartingDay.h"
 
@@ -20,6 +21,13 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
   setupavi.chooseFile = [] { ChooseAviFile(); };
   plotEditors.AddItemAtClick = [](double x, double y) { AddItemAtClick(x, y); };
   plotEditors.SetStartingDay = [](int w) { SetStartingDay(w); };
+  frmwithdraw.chooseFile = [this](const std::string& caption, const std::string& extension, const std::string& folder,
+                                  const std::string& filesLabel) {
+    getfile.ChooseListed(caption, extension, folder, filesLabel, "");
+  };
+  frmcriteria.uncheckMarkZones = [] {
+    if (plotDevices.currentPlotForm != nullptr) plotDevices.currentPlotForm->SetMenuChecked("cmdselect", false);
+  };
 }
 
 ProgramForms::~ProgramForms() {
@@ -35,7 +43,8 @@ void ProgramForms::ShowPortfolioWindow() {
 std::vector<forms::Form*> ProgramForms::AllForms() {
   std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas, &frmauto1,
                                 &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime, &frmcolors, &frmcscale,
-                                &frmvscale, &picktype, &bigform};
+                                &frmvscale, &picktype, &frmwithdraw,
+                                &frmstat, &bigform};
   for (int w = 1; w <= 6; ++w) all.push_back(&PlotWindow(w));
   return all;
 }
