@@ -1,6 +1,6 @@
 // The screen notes offscreen: the Notes key's form, the list's limit, the place of a note shown,
 // the macros, the keys, the timeout, the settings dialog, the menus and the notes that follow the
-// recording area.
+// recording area, and the menus of the main dialog and of its Other-options tab.
 #include "recorder/app/ScreenNotes.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "AppFixture.h"
+#include "DialogFixture.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/ModalScript.h"
@@ -393,6 +394,47 @@ TEST_F(NotesTest, SavedNotesComeBackFromTheFileAndTheShownOnesAreShownAgain) {
   EXPECT_EQ(GetNoteAt(1)->Window(), nullptr);
   EXPECT_FALSE(ParseNotesFile("no notes here\r\n")) << "a file without notes";
   EXPECT_EQ(NoteCount(), 2) << "changes nothing";
+}
+
+}  // namespace
+
+namespace {
+
+using reelsp2::NoteCount;
+
+TEST_F(DialogTest, TheNotesMenusOfTheDialogAndOfItsTabRunTheNotesCommandsAndTheNotesOutliveTheRun) {
+  std::vector<std::vector<forms::PopupItem>> shown;
+  int answer = reelsp2::kCmdNewNote;
+  forms::SetPopupAnswerer([&](const std::vector<forms::PopupItem>& items) {
+    shown.push_back(items);
+    return std::optional<int>(answer);
+  });
+  auto dialog = Make();
+  dialog->OnNotesPopup(10, 10);
+  ASSERT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown[0].size(), 1u);
+  EXPECT_EQ(shown[0][0].caption, reelsp2::LoadResString(174));
+  EXPECT_EQ(shown[0][0].submenu.at(0).caption, "&Show/Hide Note") << "without the commands of one note";
+  EXPECT_EQ(NoteCount(), 0) << "carried out after the menu";
+  RunPosted();
+  ASSERT_EQ(NoteCount(), 1);
+  EXPECT_EQ(reelsp2::CountVisibleNotes(), 1);
+
+  answer = reelsp2::kCmdHideAllNotes;
+  dialog->otherOptionsPage->cmdNotes.Press();
+  EXPECT_EQ(reelsp2::CountVisibleNotes(), 0);
+  answer = reelsp2::kCmdDeleteNote;
+  dialog->otherOptionsPage->cmdNotes.Press();
+  EXPECT_EQ(NoteCount(), 1) << "a command of one note has no note here";
+  reelsp2::GetNoteAt(0)->Text = "kept for the next run";
+
+  dialog.reset();
+  EXPECT_EQ(NoteCount(), 0) << "removed when the dialog goes";
+  dialog = Make();
+  ASSERT_EQ(NoteCount(), 1) << "and back with the next";
+  EXPECT_EQ(reelsp2::GetNoteAt(0)->Text, "kept for the next run");
+  dialog.reset();
+  forms::SetPopupAnswerer(nullptr);
 }
 
 }  // namespace
