@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "postprocessor/editor/EditClickedPlotElement.h"
+#include "postprocessor/state/program_flags.h"
 #include "postprocessor/windows/AviRecording.h"
 
 namespace vesk {
@@ -16,6 +18,9 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
     m_plotWindows[static_cast<size_t>(w - 1)] =
         std::make_unique<window1>(w == 1 ? "window1" : "plotWindow" + std::to_string(w), w);
   setupavi.chooseFile = [] { ChooseAviFile(); };
+  frmlocate.plotWindows = this;
+  plotEditors.EditClickedPlotElement = [this](int w) { EditClickedPlotElement(w, *this); };
+  plotEditors.EditFrameRate = [this] { dialogs::EditFrameRate(frmrate); };
 }
 
 ProgramForms::~ProgramForms() {
@@ -30,9 +35,24 @@ void ProgramForms::ShowPortfolioWindow() {
 
 std::vector<forms::Form*> ProgramForms::AllForms() {
   std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas, &frmauto1,
-                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime, &bigform};
+                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime,
+                                &frmscale, &frmtitles, &frmlocate, &bigform};
   for (int w = 1; w <= 6; ++w) all.push_back(&PlotWindow(w));
   return all;
+}
+
+void ProgramForms::PlaceWindow(int w, const FormFont& font, const FormPlacement& place) {
+  window1& window = PlotWindow(w);
+  window.SetFont({font.name, font.size, window.Font().bold});
+  window.SetTop(place.top);
+  window.SetLeft(place.left);
+  window.SetWidth(place.width);
+  window.SetHeight(place.height);
+}
+
+FormPlacement ProgramForms::PlaceOf(int w) {
+  const window1& window = PlotWindow(w);
+  return {window.Left(), window.Top(), window.Width(), window.Height()};
 }
 
 ProgramForms& Forms() {

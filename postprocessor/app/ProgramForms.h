@@ -8,13 +8,18 @@
 #include "postprocessor/app/DialogLists.h"
 #include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/dialogs/frmcriteria.h"
+#include "postprocessor/dialogs/frmlocate.h"
+#include "postprocessor/dialogs/frmrate.h"
+#include "postprocessor/dialogs/frmscale.h"
 #include "postprocessor/dialogs/frmtime.h"
+#include "postprocessor/dialogs/frmtitles.h"
 #include "postprocessor/dialogs/setupavi.h"
 #include "postprocessor/app/frmabt.h"
 #include "postprocessor/app/frmadd.h"
 #include "postprocessor/app/frmauto1.h"
 #include "postprocessor/app/frmsaveas.h"
 #include "postprocessor/app/getfile.h"
+#include "postprocessor/editor/PlotElementForms.h"
 #include "postprocessor/windows/DeferredCommands.h"
 #include "postprocessor/windows/PlotEditors.h"
 #include "postprocessor/windows/FormsOfPlotWindows.h"
@@ -23,7 +28,7 @@
 
 namespace vesk {
 
-class ProgramForms : public FormsOfPlotWindows {
+class ProgramForms : public FormsOfPlotWindows, public PlotElementForms, public dialogs::PlacedPlotWindows {
  public:
   // Installs itself as the program's forms for its lifetime.
   ProgramForms();
@@ -39,10 +44,13 @@ class ProgramForms : public FormsOfPlotWindows {
   vesk::frmauto1 frmauto1;
   vesk::setupavi setupavi;
   vesk::frmchange frmchange;
-  vesk::frmrate frmrate;
+  dialogs::frmrate frmrate;
   dialogs::frmcheck frmcheck;
   dialogs::frmcriteria frmcriteria;
   dialogs::frmtime frmtime;
+  dialogs::frmscale frmscale;
+  dialogs::frmtitles frmtitles;
+  dialogs::frmlocate frmlocate;
   vesk::bigform bigform;
 
   // The dialogs that plot-window clicks and commands open.
@@ -62,6 +70,18 @@ class ProgramForms : public FormsOfPlotWindows {
     getfile.ChooseName(caption, extension, folder, fileLabel, filesLabel);
   }
   void ShowPortfolioWindow() override;
+
+  // The element editor's dialogs and redraws.
+  dialogs::frmscale& ScaleDialog() override { return frmscale; }
+  dialogs::frmtitles& TitlesDialog() override { return frmtitles; }
+  dialogs::frmlocate& LocateDialog() override { return frmlocate; }
+  dialogs::frmcriteria& CriteriaDialog() override { return frmcriteria; }
+  dialogs::frmrate& RateDialog() override { return frmrate; }
+  void RedrawPlotWindow(int k) override { PlotWindow(k).DrawOnScreen(); }
+  // The placement dialog's hold on the plot windows.
+  void PlaceWindow(int w, const FormFont& font, const FormPlacement& place) override;
+  FormPlacement PlaceOf(int w) override;
+  void RedrawWindow(int w) override { RedrawPlotWindow(w); }
   // The forms in the order they were loaded, for the exit's unload scan.
   std::vector<forms::Form*> AllForms();
 
