@@ -50,6 +50,16 @@ ColorLegendEntry ReadColorLegendEntry(const std::string& top, const std::string&
   return e;
 }
 
+bool EditColorLegend(dialogs::frmcscale& bands, int w) {
+  const PlotWindowSettings& s = portfolio.window[w];
+  if (!InHitBox(driverState.hitBoxes[w].colorLegendBox, pointer.mouseX, pointer.mouseY) || s.hydrographFlag == 2 ||
+      (s.windowType != kTimeDepth && s.windowType != kAnimation) || s.showLegend != 1 || !ColorLegendEditable(w))
+    return false;
+  if (s.colorType != 1) return false;
+  EditColorBands(bands, w);
+  return true;
+}
+
 void EditColorBands(dialogs::frmcscale& form, int w) {
   dialogs::ShowBandDialog(form, w);
   if (dialogs::ChangeAllWindowsChecked(form)) {

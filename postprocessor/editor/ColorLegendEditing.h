@@ -22,6 +22,12 @@ struct ColorLegendEntry {
 };
 ColorLegendEntry ReadColorLegendEntry(const std::string& top, const std::string& bottom, const std::string& step);
 
+// A click on window w's colour legend: when the pointer lies in the legend of an Animation or
+// Time-Depth window that shows it (not only its hydrograph panel) and the legend is editable, the
+// dialog of the window's colour type is shown and true returned; otherwise false, and the editor
+// goes on with its next test.
+bool EditColorLegend(dialogs::frmcscale& bands, int w);
+
 // The band dialog for banded window w, then the redraws: w alone, or first every other window of
 // its plot type that is banded, with a copy of w's table, and w last.
 void EditColorBands(dialogs::frmcscale& form, int w);
