@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "postprocessor/state.h"
 #include "postprocessor/windows/AddItemAtClick.h"
 #include "postprocessor/windows/AviRecording.h"
 #include "postprocessor/windows/StartingDay.h"
@@ -20,6 +21,14 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
   setupavi.chooseFile = [] { ChooseAviFile(); };
   plotEditors.AddItemAtClick = [](double x, double y) { AddItemAtClick(x, y); };
   plotEditors.SetStartingDay = [](int w) { SetStartingDay(w); };
+  frmchange.chooseFieldDataFile = [this](const std::string& folder) {
+    getfile.Prepare("Get Field Data File", "*", folder);
+    getfile.lblfiles.SetCaption("Files");
+    getfile.FillFileList();
+    getfile.ShowModal();
+    getfile.lblfiles.SetCaption("");
+    return fileDialog.fileDialogResult;
+  };
 }
 
 ProgramForms::~ProgramForms() {
@@ -34,7 +43,7 @@ void ProgramForms::ShowPortfolioWindow() {
 
 std::vector<forms::Form*> ProgramForms::AllForms() {
   std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas, &frmauto1,
-                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime, &picktype, &bigform};
+                                &setupavi, &frmrate, &frmcheck, &frmcriteria, &frmtime, &picktype, &frmchange, &frmchng2, &bigform};
   for (int w = 1; w <= 6; ++w) all.push_back(&PlotWindow(w));
   return all;
 }

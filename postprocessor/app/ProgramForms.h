@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "postprocessor/app/DialogLists.h"
+#include "postprocessor/dialogs/frmchange.h"
 #include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/dialogs/frmcriteria.h"
 #include "postprocessor/dialogs/frmtime.h"
@@ -39,12 +40,13 @@ class ProgramForms : public FormsOfPlotWindows {
   vesk::frmsaveas frmsaveas;
   vesk::frmauto1 frmauto1;
   vesk::setupavi setupavi;
-  vesk::frmchange frmchange;
   vesk::frmrate frmrate;
   dialogs::frmcheck frmcheck;
   dialogs::frmcriteria frmcriteria;
   dialogs::frmtime frmtime;
   dialogs::picktype picktype;
+  dialogs::frmchange frmchange{frmtime};
+  dialogs::frmchng2 frmchng2{frmtime};
   vesk::bigform bigform;
 
   // The dialogs that plot-window clicks and commands open.
@@ -59,6 +61,8 @@ class ProgramForms : public FormsOfPlotWindows {
   dialogs::frmcheck& CompatibilityReport() override { return frmcheck; }
   dialogs::picktype& AddItemChooser() override { return picktype; }
   dialogs::frmtime& TimeDialog() override { return frmtime; }
+  dialogs::frmchange& LegendOptions() override { return frmchange; }
+  dialogs::frmchng2& TracesLegendOptions() override { return frmchng2; }
   DeferredCommands& WaitingCommands() override { return deferredCommands; }
   const PlotEditors& Editors() override { return plotEditors; }
   void ChooseFileName(const std::string& caption, const std::string& extension, const std::string& folder,

@@ -10,6 +10,8 @@
 namespace vesk {
 
 namespace dialogs {
+class frmchange;
+class frmchng2;
 class frmcheck;
 class frmtime;
 class picktype;
@@ -29,6 +31,9 @@ class FormsOfPlotWindows {
   virtual dialogs::picktype& AddItemChooser() = 0;
   // "Select Time", for the starting day of an Animation window.
   virtual dialogs::frmtime& TimeDialog() = 0;
+  // "Legend Options" of a legend row, and its reduced variant of a Traces row.
+  virtual dialogs::frmchange& LegendOptions() = 0;
+  virtual dialogs::frmchng2& TracesLegendOptions() = 0;
   // The plot-window commands that wait for a long draw to end, and the dialogs that clicks open.
   virtual DeferredCommands& WaitingCommands() = 0;
   virtual const PlotEditors& Editors() = 0;

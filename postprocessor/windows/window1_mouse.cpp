@@ -21,10 +21,6 @@ bool InAxisRanges(const PlotWindowSettings& s, double x, double y) {
   return s.xMin <= x && x <= s.xMax && s.yMin <= y && y <= s.yMax;
 }
 
-bool InBox(const HitBox& box, double x, double y) {
-  return box.MinX <= x && x <= box.MaxX && box.MinY <= y && y <= box.MaxY;
-}
-
 // Z is read from the colours of a blended field of a run whose values map onto the legend.
 bool ShowsZ(const PlotWindowSettings& s, int n) {
   if ((s.windowType != kTimeDepth && s.windowType != kAnimation) || s.colorType != 0) return false;
