@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "postprocessor/state.h"
 #include "postprocessor/windows/AddItemAtClick.h"
 #include "postprocessor/state/plot_devices.h"
 #include "postprocessor/editor/EditClickedPlotElement.h"
@@ -29,9 +30,18 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
   };
   frmcriteria.uncheckMarkZones = [] {
     if (plotDevices.currentPlotForm != nullptr) plotDevices.currentPlotForm->SetMenuChecked("cmdselect", false);
+  };
   frmlocate.plotWindows = this;
   plotEditors.EditClickedPlotElement = [this](int w) { EditClickedPlotElement(w, *this); };
   plotEditors.EditFrameRate = [this] { dialogs::EditFrameRate(frmrate); };
+  frmchange.chooseFieldDataFile = [this](const std::string& folder) {
+    getfile.Prepare("Get Field Data File", "*", folder);
+    getfile.lblfiles.SetCaption("Files");
+    getfile.FillFileList();
+    getfile.ShowModal();
+    getfile.lblfiles.SetCaption("");
+    return fileDialog.fileDialogResult;
+  };
 }
 
 ProgramForms::~ProgramForms() {
@@ -46,7 +56,7 @@ void ProgramForms::ShowPortfolioWindow() {
 
 std::vector<forms::Form*> ProgramForms::AllForms() {
   std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas, &frmauto1,
-                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime, &frmcolors, &frmcscale,
+                                &setupavi, &frmchange, &frmchng2, &frmrate, &frmcheck, &frmcriteria, &frmtime, &frmcolors, &frmcscale,
                                 &frmvscale, &picktype, &frmwithdraw,
                                 &frmstat, &frmscale, &frmtitles, &frmlocate, &bigform};
   for (int w = 1; w <= 6; ++w) all.push_back(&PlotWindow(w));
