@@ -7,9 +7,13 @@
 
 #include "postprocessor/app/DialogLists.h"
 #include "postprocessor/dialogs/frmcheck.h"
+#include "postprocessor/dialogs/frmcolors.h"
+#include "postprocessor/dialogs/frmcscale.h"
 #include "postprocessor/dialogs/frmcriteria.h"
 #include "postprocessor/dialogs/frmstat.h"
 #include "postprocessor/dialogs/frmtime.h"
+#include "postprocessor/dialogs/frmvscale.h"
+#include "postprocessor/dialogs/picktype.h"
 #include "postprocessor/dialogs/setupavi.h"
 #include "postprocessor/dialogs/frmwithdraw.h"
 #include "postprocessor/app/frmabt.h"
@@ -45,6 +49,11 @@ class ProgramForms : public FormsOfPlotWindows {
   dialogs::frmcheck frmcheck;
   dialogs::frmcriteria frmcriteria;
   dialogs::frmtime frmtime;
+  // The category palette, before the band dialog that opens it.
+  dialogs::frmcolors frmcolors;
+  dialogs::frmcscale frmcscale{frmcolors};
+  dialogs::frmvscale frmvscale;
+  dialogs::picktype picktype;
   dialogs::frmwithdraw frmwithdraw;
   dialogs::frmstat frmstat;
   vesk::bigform bigform;
@@ -59,6 +68,8 @@ class ProgramForms : public FormsOfPlotWindows {
   vesk::bigform& CompositionForm() override { return bigform; }
   vesk::setupavi& AviSetup() override { return setupavi; }
   dialogs::frmcheck& CompatibilityReport() override { return frmcheck; }
+  dialogs::picktype& AddItemChooser() override { return picktype; }
+  dialogs::frmtime& TimeDialog() override { return frmtime; }
   dialogs::frmcriteria& CriteriaDialog() override { return frmcriteria; }
   dialogs::frmwithdraw& WithdrawalDialog() override { return frmwithdraw; }
   dialogs::frmstat& StatisticsBox() override { return frmstat; }

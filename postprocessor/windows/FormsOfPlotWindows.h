@@ -11,6 +11,8 @@ namespace vesk {
 
 namespace dialogs {
 class frmcheck;
+class frmtime;
+class picktype;
 class frmcriteria;
 class frmstat;
 class frmwithdraw;
@@ -26,6 +28,10 @@ class FormsOfPlotWindows {
   virtual vesk::bigform& CompositionForm() = 0;
   virtual vesk::setupavi& AviSetup() = 0;
   virtual dialogs::frmcheck& CompatibilityReport() = 0;
+  // "Add Plot Item", the chooser of a right click on an Animation window's field.
+  virtual dialogs::picktype& AddItemChooser() = 0;
+  // "Select Time", for the starting day of an Animation window.
+  virtual dialogs::frmtime& TimeDialog() = 0;
   virtual dialogs::frmcriteria& CriteriaDialog() = 0;
   virtual dialogs::frmwithdraw& WithdrawalDialog() = 0;
   virtual dialogs::frmstat& StatisticsBox() = 0;

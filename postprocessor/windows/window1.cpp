@@ -143,6 +143,7 @@ window1::window1(const std::string& name, int number)
     Picture1[k]->MouseMove = [this, k](int, int, double px, double py) {
       Picture1_MouseMove(static_cast<int>(k), m_boxPictures[k]->FromPixelX(px), m_boxPictures[k]->FromPixelY(py));
     };
+    Picture1[k]->Click = [this, k] { Picture1_Click(static_cast<int>(k)); };
   }
   Resize = [this] { Form_Resize(); };
   Timer1.Tick = [this] { Timer1_Timer(); };

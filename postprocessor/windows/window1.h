@@ -43,6 +43,8 @@ class window1 : public forms::Form, public PlotWindowTarget {
   void Form_DblClick();
   void Form_Click();
   void Picture1_MouseMove(int index, double x, double y);
+  // A click in a sub-plot box goes to the boxes' own editor.
+  void Picture1_Click(int index);
   // Keys: frame steps, start and stop, Esc during a long draw.
   void Form_KeyDown(int& keyCode, int shift);
   void Form_KeyPress(int& keyAscii);
