@@ -100,7 +100,6 @@ class ProgramForms : public FormsOfPlotWindows, public PlotElementForms, public 
   dialogs::frmscale& ScaleDialog() override { return frmscale; }
   dialogs::frmtitles& TitlesDialog() override { return frmtitles; }
   dialogs::frmlocate& LocateDialog() override { return frmlocate; }
-  dialogs::frmcriteria& CriteriaDialog() override { return frmcriteria; }
   dialogs::frmrate& RateDialog() override { return frmrate; }
   void RedrawPlotWindow(int k) override { PlotWindow(k).DrawOnScreen(); }
   // The placement dialog's hold on the plot windows.

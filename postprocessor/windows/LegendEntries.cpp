@@ -24,7 +24,7 @@ int HitRow(int w, int rows, int& r) {
   for (int j = 1; j <= portfolio.itemCount; ++j) {
     if (portfolio.item[static_cast<size_t>(j)].itemWindow != w) continue;
     if (++r > rows) return 0;
-    if (InBox(driverState.hitBoxes[static_cast<size_t>(w)].legendItemBox[static_cast<size_t>(r)], pointer.mouseX,
+    if (InHitBox(driverState.hitBoxes[static_cast<size_t>(w)].legendItemBox[static_cast<size_t>(r)], pointer.mouseX,
               pointer.mouseY)) {
       return j;
     }
