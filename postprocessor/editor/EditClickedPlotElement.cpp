@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "postprocessor/dialogs/CriteriaDialog.h"
 #include "postprocessor/dialogs/PlacementDialog.h"
 #include "postprocessor/dialogs/ScaleDialog.h"
 #include "postprocessor/dialogs/TitlesDialog.h"
@@ -34,10 +35,39 @@ void PlaceClickedWindow(int w, PlotElementForms& forms) {
   StoreWindowPlacement(w);
 }
 
+// A title's row opened for typing, then the titles dialog.
+void EditClickedTitle(int w, dialogs::TitleRow row, PlotElementForms& forms) {
+  dialogs::OpenTitleForTyping(forms.TitlesDialog(), row);
+  dialogs::EditTitles(forms.TitlesDialog(), dialogs::WindowTitles(w), [&] { forms.RedrawPlotWindow(w); });
+}
+
 // Runs the branch of the element hit; false when the branch declines the click and the editor goes
 // on with the next test.
 bool RunBranch(const ClickedElement& hit, int w, PlotElementForms& forms) {
+  const auto redraw = [&forms](int k) { forms.RedrawPlotWindow(k); };
   switch (hit.element) {
+    case PlotElement::XAxis:
+      dialogs::EditScale(forms.ScaleDialog(), dialogs::MainXScale(), w, redraw);
+      return true;
+    case PlotElement::YAxis:
+      dialogs::EditScale(forms.ScaleDialog(), dialogs::MainYScale(), w, redraw);
+      return true;
+    case PlotElement::VelocityAxis:
+      dialogs::EditScale(forms.ScaleDialog(), dialogs::VelocityScale(), w, redraw);
+      return true;
+    case PlotElement::XTitle:
+      EditClickedTitle(w, dialogs::TitleRow::X, forms);
+      return true;
+    case PlotElement::YTitle:
+      EditClickedTitle(w, dialogs::TitleRow::Y, forms);
+      return true;
+    case PlotElement::PlotTitle:
+      EditClickedTitle(w, dialogs::TitleRow::Plot, forms);
+      return true;
+    case PlotElement::CriteriaLabel:
+      ShowPlotCriteriaDialog(forms.CriteriaDialog(), w);
+      forms.RedrawPlotWindow(w);
+      return true;
     case PlotElement::Placement:
       PlaceClickedWindow(w, forms);
       return true;
@@ -56,13 +86,6 @@ bool RunBranch(const ClickedElement& hit, int w, PlotElementForms& forms) {
     case PlotElement::ColorLegend:
     case PlotElement::VelocityKey:
       return true;
-    case PlotElement::XAxis:
-    case PlotElement::YAxis:
-    case PlotElement::VelocityAxis:
-    case PlotElement::XTitle:
-    case PlotElement::CriteriaLabel:
-    case PlotElement::YTitle:
-    case PlotElement::PlotTitle:
     case PlotElement::Nothing:
     case PlotElement::AltClick:
       return true;

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "postprocessor/dialogs/frmcriteria.h"
 #include "postprocessor/dialogs/frmlocate.h"
+#include "postprocessor/dialogs/frmscale.h"
+#include "postprocessor/dialogs/frmtitles.h"
 #include "postprocessor/editor/EditClickedPlotElement.h"
 #include "postprocessor/state.h"
 #include "tests/postprocessor/windows/PlotWindowFixture.h"
@@ -177,6 +180,61 @@ TEST_F(ElementEditor, TheBoxesTheRenderersStoreLeadToTheirElements) {
   const vesk::ClickedElement legend = HitAt(3, (row.MinX + row.MaxX) / 2, (row.MinY + row.MaxY) / 2);
   EXPECT_EQ(legend.element, PlotElement::CurveLegendRow);
   EXPECT_EQ(legend.legendRow, 1);
+}
+
+TEST_F(ElementEditor, AxisTitleAndCriteriaClicksOpenTheirDialogsAndRedrawTheWindow) {
+  auto centre = [](const HitBox& b) { return std::pair{(b.MinX + b.MaxX) / 2, (b.MinY + b.MaxY) / 2}; };
+  vesk::PlotWindowSettings& s = vesk::portfolio.window[3];
+  const auto [ax, ay] = centre(vesk::driverState.hitBoxes[3].xAxisBox);
+  forms->frmscale.chkall.SetValue(1);
+  modal->Then([](forms::Form& f) {
+    auto& d = static_cast<vesk::dialogs::frmscale&>(f);
+    EXPECT_EQ(d.lblscale.Caption(), "X-Axis");
+    EXPECT_EQ(d.chkall.Value(), 0) << "every dialog opens with Change all windows off";
+    EXPECT_TRUE(d.chkdate.Visible()) << "a Time Series offers date labels";
+    d.txtmax.SetText("4");
+    d.txtmin.SetText("2");
+    d.txtstep.SetText("0.5");
+    d.cmdscaledone.Press();
+  });
+  Click(3, ax, ay);
+  ASSERT_EQ(modal->shownNames, std::vector<std::string>{"frmscale"});
+  EXPECT_FLOAT_EQ(s.xMax, 4);
+  EXPECT_EQ(s.xScaleDefault, 0);
+  EXPECT_EQ(vesk::driverState.windowPlotted[3], 1) << "the branch redrew the window";
+
+  const auto [tx, ty] = centre(vesk::driverState.hitBoxes[3].yTitleBox);
+  s.yTitleDefault = 1;
+  s.yTitle = "Tracer";
+  modal->Then([](forms::Form& f) {
+    auto& d = static_cast<vesk::dialogs::frmtitles&>(f);
+    EXPECT_EQ(d.chkytitle.Value(), 0) << "the clicked title is opened for typing";
+    EXPECT_TRUE(d.txtytitle.Visible());
+    EXPECT_EQ(d.chkxtitle.Value(), 1);
+    EXPECT_FALSE(d.txtxtitle.Visible());
+    d.txtytitle.SetText("Tracer, g/m3");
+    d.cmdexittitle.Press();
+  });
+  vesk::portfolio.portfolioChanged = 0;
+  Click(3, tx, ty);
+  EXPECT_EQ(s.yTitle, "Tracer, g/m3");
+  EXPECT_EQ(s.yTitleDefault, 0);
+  EXPECT_EQ(s.xTitleDefault, 1);
+  EXPECT_EQ(vesk::portfolio.portfolioChanged, 1);
+
+  // A criteria label where nothing else lies: zone marking goes on whichever button closes it.
+  const double cx = s.xMax + 0.02 * (s.xMax - s.xMin), cy = s.yMax + 0.02 * (s.yMax - s.yMin);
+  vesk::driverState.hitBoxes[3].criteriaBox = {cx - 0.001, cx + 0.001, cy - 0.001, cy + 0.001};
+  modal->Then([](forms::Form& f) {
+    auto& d = static_cast<vesk::dialogs::frmcriteria&>(f);
+    EXPECT_FALSE(d.lblus.Visible()) << "no zone limits from a plot window";
+    EXPECT_GT(d.lstconst.ListCount(), 0);
+    d.Command1.Press();
+  });
+  Click(3, cx, cy);
+  EXPECT_EQ(modal->shownNames.back(), "frmcriteria");
+  EXPECT_EQ(s.cellMarkingFlag, 1);
+  EXPECT_EQ(vesk::driverState.windowPlotted[3], 1);
 }
 
 TEST_F(ElementEditor, AClickOnNothingOpensThePlacementDialogWhoseCancelEndsTheClick) {
