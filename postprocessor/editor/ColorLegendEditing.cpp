@@ -13,19 +13,10 @@ namespace vesk {
 namespace {
 
 constexpr int kMaxLegendSteps = 50;
-constexpr int16_t kLastCommandRunLegend = 17;
 
 void Redraw(int w) { PlotWindowForms().PlotWindow(w).DrawOnScreen(); }
 
 }  // namespace
-
-bool ColorLegendEditable(int w) {
-  const int32_t m = driverState.windowMainItem[w];
-  if (m < 1 || m > kEditSlot) return false;
-  const PortfolioItem& item = portfolio.item[m];
-  return item.itemModelType == kPlotFileRun ||
-         (item.itemModelType == kCommandFileRun && item.itemConstituent <= kLastCommandRunLegend);
-}
 
 ColorLegendEntry ReadColorLegendEntry(const std::string& top, const std::string& bottom, const std::string& step) {
   ColorLegendEntry e;
@@ -50,14 +41,8 @@ ColorLegendEntry ReadColorLegendEntry(const std::string& top, const std::string&
   return e;
 }
 
-bool EditColorLegend(dialogs::frmcscale& bands, int w) {
-  const PlotWindowSettings& s = portfolio.window[w];
-  if (!InHitBox(driverState.hitBoxes[w].colorLegendBox, pointer.mouseX, pointer.mouseY) || s.hydrographFlag == 2 ||
-      (s.windowType != kTimeDepth && s.windowType != kAnimation) || s.showLegend != 1 || !ColorLegendEditable(w))
-    return false;
-  if (s.colorType != 1) return false;
-  EditColorBands(bands, w);
-  return true;
+void EditColorLegend(dialogs::frmcscale& bands, int w) {
+  if (portfolio.window[w].colorType == 1) EditColorBands(bands, w);
 }
 
 void EditColorBands(dialogs::frmcscale& form, int w) {

@@ -23,16 +23,15 @@ int AnimationMainItem(int w) {
 
 }  // namespace
 
-bool EditHydrographPlotArea(int w) {
+void EditHydrographPlotArea(int w) {
   const HitBox& box = driverState.hitBoxes[w].hgPlotBox;
-  if (!InHitBox(box, pointer.mouseX, pointer.mouseY)) return false;
   const PlotWindowSettings& s = portfolio.window[w];
   const double day = s.hgXMin + (s.hgXMax - s.hgXMin) * (pointer.mouseX - box.MinX) / (box.MaxX - box.MinX);
   plotClick.clickHandled = 1;
   const int m = driverState.windowMainItem[w];
-  if (m < 1 || m > portfolio.itemCount) return true;
+  if (m < 1 || m > portfolio.itemCount) return;
   const int64_t i = NearestOutputDay(day, m).n;
-  if (i == 0) return true;
+  if (i == 0) return;
   if (s.hydrographFlag == 2 || pointer.leftButtonDown == 1) {
     // Each window once, by the run its frame is drawn from.
     for (int v = 1; v <= kPlotWindows; ++v) {
@@ -43,7 +42,6 @@ bool EditHydrographPlotArea(int w) {
     }
   }
   ShowRecord(w, i);
-  return true;
 }
 
 }  // namespace vesk

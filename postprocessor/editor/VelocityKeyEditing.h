@@ -7,8 +7,7 @@ namespace dialogs {
 class frmvscale;
 }
 
-// True when the pointer lies in window w's key and the key is live (an Animation window at rest
-// with its legend and arrows shown): the dialog was shown, and the caller's redraw keeps the frame.
-bool EditVelocityKey(dialogs::frmvscale& form, int w);
+// The dialog for window w; the caller's redraw keeps the frame shown.
+void EditVelocityKey(dialogs::frmvscale& form, int w);
 
 }  // namespace vesk

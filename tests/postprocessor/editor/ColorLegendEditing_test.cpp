@@ -1,5 +1,5 @@
-// The colour legend and the velocity key of the two-dimensional windows: which legends can be
-// edited, the blended legend's checks, the band dialog copied to like windows, and the key.
+// The colour legend and the velocity key of the two-dimensional windows: the blended legend's
+// checks, the band dialog copied to like windows, and the key.
 #include "postprocessor/editor/ColorLegendEditing.h"
 
 #include "postprocessor/dialogs/ColorBandTable.h"
@@ -55,16 +55,6 @@ class ColorLegendClick : public PlotWindowTest {
   }
 };
 
-TEST_F(ColorLegendClick, TheLegendOfAPlotFileRunOrOfAnEarlyCommandRunConstituentIsEditable) {
-  EXPECT_TRUE(vesk::ColorLegendEditable(1));
-  vesk::PortfolioItem& item = portfolio.item[vesk::driverState.windowMainItem[1]];
-  item.itemModelType = vesk::kCommandFileRun;
-  item.itemConstituent = 17;
-  EXPECT_TRUE(vesk::ColorLegendEditable(1));
-  item.itemConstituent = 18;
-  EXPECT_FALSE(vesk::ColorLegendEditable(1));
-}
-
 TEST_F(ColorLegendClick, ChangeAllWindowsCopiesTheBandsToBandedWindowsOfTheSamePlotTypeOnly) {
   const vesk::PlotWindowSettings blended = portfolio.window[5];
   prompter->AnswerInput("2");
@@ -88,31 +78,15 @@ TEST_F(ColorLegendClick, ChangeAllWindowsCopiesTheBandsToBandedWindowsOfTheSameP
   vesk::EditColorBands(forms->frmcscale, 1);
 }
 
-TEST_F(ColorLegendClick, TheVelocityKeyOpensItsDialogOnlyWhileTheArrowsAndLegendShow) {
-  vesk::PlotWindowSettings& s = portfolio.window[1];
-  vesk::driverState.hitBoxes[1].velKeyBox = {10, 20, 10, 20};
-  vesk::pointer.mouseX = 20, vesk::pointer.mouseY = 10;
-  s.arrowOption = 0;
-  EXPECT_FALSE(vesk::EditVelocityKey(forms->frmvscale, 1));
-  s.arrowOption = 1;
-  s.showLegend = 0;
-  EXPECT_FALSE(vesk::EditVelocityKey(forms->frmvscale, 1));
-  s.showLegend = 1;
-  vesk::startup.animationRunning = 1;
-  EXPECT_FALSE(vesk::EditVelocityKey(forms->frmvscale, 1));
-  vesk::startup.animationRunning = 0;
-  vesk::pointer.mouseX = 20.01f;
-  EXPECT_FALSE(vesk::EditVelocityKey(forms->frmvscale, 1));
-  EXPECT_TRUE(modal->shownCaptions.empty());
-
-  vesk::pointer.mouseX = 20;
+TEST_F(ColorLegendClick, TheVelocityKeyOpensItsDialogAndTheRedrawKeepsTheFrame) {
   modal->Then([&](forms::Form&) {
     forms->frmvscale.txtxscale.SetText("0.5");
     forms->frmvscale.txtyscale.SetText("3");
   });
-  EXPECT_TRUE(vesk::EditVelocityKey(forms->frmvscale, 1));
+  vesk::EditVelocityKey(forms->frmvscale, 1);
   EXPECT_EQ(modal->shownCaptions, std::vector<std::string>{"Edit Velocity Scale"});
-  EXPECT_FLOAT_EQ(s.xScalingFactor, 0.5f);
+  EXPECT_FLOAT_EQ(portfolio.window[1].xScalingFactor, 0.5f);
+  EXPECT_FLOAT_EQ(portfolio.window[1].yScalingFactor, 3);
   EXPECT_EQ(vesk::plotCommand.redrawSameFrame, 1) << "the caller redraws at the frame shown";
 }
 
