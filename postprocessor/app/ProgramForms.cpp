@@ -4,6 +4,9 @@
 
 #include "postprocessor/windows/AddItemAtClick.h"
 #include "postprocessor/state/plot_devices.h"
+#include "postprocessor/editor/EditClickedPlotElement.h"
+#include "postprocessor/editor/SubPlotBoxEditing.h"
+#include "postprocessor/state/program_flags.h"
 #include "postprocessor/windows/AviRecording.h"
 #include "postprocessor/windows/StartingDay.h"
 
@@ -28,6 +31,10 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
   frmcriteria.uncheckMarkZones = [] {
     if (plotDevices.currentPlotForm != nullptr) plotDevices.currentPlotForm->SetMenuChecked("cmdselect", false);
   };
+  frmlocate.plotWindows = this;
+  plotEditors.EditClickedPlotElement = [this](int w) { EditClickedPlotElement(w, *this); };
+  plotEditors.EditSubPlotBox = [this](int w, int box) { EditSubPlotBox(w, box, *this); };
+  plotEditors.EditFrameRate = [this] { dialogs::EditFrameRate(frmrate); };
 }
 
 ProgramForms::~ProgramForms() {
@@ -42,11 +49,25 @@ void ProgramForms::ShowPortfolioWindow() {
 
 std::vector<forms::Form*> ProgramForms::AllForms() {
   std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas, &frmauto1,
-                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime, &frmcolors, &frmcscale,
-                                &frmvscale, &picktype, &frmwithdraw,
-                                &frmstat, &bigform};
+                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime, &frmscale,
+                                &frmtitles, &frmlocate, &frmcolors, &frmcscale, &frmvscale, &picktype,
+                                &frmwithdraw, &frmstat, &bigform};
   for (int w = 1; w <= 6; ++w) all.push_back(&PlotWindow(w));
   return all;
+}
+
+void ProgramForms::PlaceWindow(int w, const FormFont& font, const FormPlacement& place) {
+  window1& window = PlotWindow(w);
+  window.SetFont({font.name, font.size, window.Font().bold});
+  window.SetTop(place.top);
+  window.SetLeft(place.left);
+  window.SetWidth(place.width);
+  window.SetHeight(place.height);
+}
+
+FormPlacement ProgramForms::PlaceOf(int w) {
+  const window1& window = PlotWindow(w);
+  return {window.Left(), window.Top(), window.Width(), window.Height()};
 }
 
 ProgramForms& Forms() {

@@ -11,7 +11,11 @@
 #include "postprocessor/dialogs/frmcscale.h"
 #include "postprocessor/dialogs/frmcriteria.h"
 #include "postprocessor/dialogs/frmstat.h"
+#include "postprocessor/dialogs/frmlocate.h"
+#include "postprocessor/dialogs/frmrate.h"
+#include "postprocessor/dialogs/frmscale.h"
 #include "postprocessor/dialogs/frmtime.h"
+#include "postprocessor/dialogs/frmtitles.h"
 #include "postprocessor/dialogs/frmvscale.h"
 #include "postprocessor/dialogs/picktype.h"
 #include "postprocessor/dialogs/setupavi.h"
@@ -21,6 +25,7 @@
 #include "postprocessor/app/frmauto1.h"
 #include "postprocessor/app/frmsaveas.h"
 #include "postprocessor/app/getfile.h"
+#include "postprocessor/editor/PlotElementForms.h"
 #include "postprocessor/windows/DeferredCommands.h"
 #include "postprocessor/windows/PlotEditors.h"
 #include "postprocessor/windows/FormsOfPlotWindows.h"
@@ -29,7 +34,7 @@
 
 namespace vesk {
 
-class ProgramForms : public FormsOfPlotWindows {
+class ProgramForms : public FormsOfPlotWindows, public PlotElementForms, public dialogs::PlacedPlotWindows {
  public:
   // Installs itself as the program's forms for its lifetime.
   ProgramForms();
@@ -45,7 +50,7 @@ class ProgramForms : public FormsOfPlotWindows {
   vesk::frmauto1 frmauto1;
   vesk::setupavi setupavi;
   vesk::frmchange frmchange;
-  vesk::frmrate frmrate;
+  dialogs::frmrate frmrate;
   dialogs::frmcheck frmcheck;
   dialogs::frmcriteria frmcriteria;
   dialogs::frmtime frmtime;
@@ -56,6 +61,9 @@ class ProgramForms : public FormsOfPlotWindows {
   dialogs::picktype picktype;
   dialogs::frmwithdraw frmwithdraw;
   dialogs::frmstat frmstat;
+  dialogs::frmscale frmscale;
+  dialogs::frmtitles frmtitles;
+  dialogs::frmlocate frmlocate;
   vesk::bigform bigform;
 
   // The dialogs that plot-window clicks and commands open.
@@ -84,6 +92,19 @@ class ProgramForms : public FormsOfPlotWindows {
     getfile2.ChooseListed(caption, extension, folder, filesLabel, present);
   }
   void ShowPortfolioWindow() override;
+
+  // The element editor's dialogs and redraws.
+  dialogs::frmscale& ScaleDialog() override { return frmscale; }
+  dialogs::frmtitles& TitlesDialog() override { return frmtitles; }
+  dialogs::frmlocate& LocateDialog() override { return frmlocate; }
+  dialogs::frmrate& RateDialog() override { return frmrate; }
+  dialogs::frmcscale& BandDialog() override { return frmcscale; }
+  dialogs::frmvscale& VelocityScaleDialog() override { return frmvscale; }
+  void RedrawPlotWindow(int k) override { PlotWindow(k).DrawOnScreen(); }
+  // The placement dialog's hold on the plot windows.
+  void PlaceWindow(int w, const FormFont& font, const FormPlacement& place) override;
+  FormPlacement PlaceOf(int w) override;
+  void RedrawWindow(int w) override { RedrawPlotWindow(w); }
   // The forms in the order they were loaded, for the exit's unload scan.
   std::vector<forms::Form*> AllForms();
 

@@ -1,5 +1,8 @@
 #include "postprocessor/editor/HydrographPanelEditing.h"
 
+#include "postprocessor/dialogs/ScaleDialog.h"
+#include "postprocessor/dialogs/TitlesDialog.h"
+#include "postprocessor/editor/PlotElementForms.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/AnimationCommands.h"
 
@@ -21,7 +24,38 @@ int AnimationMainItem(int w) {
   return portfolio.item[m].itemPlotType == kAnimation ? m : 0;
 }
 
+// The panel's title of `row` in the titles dialog, ready for typing even when it is the built one.
+void EditHydrographTitle(int w, dialogs::TitleRow row, PlotElementForms& forms) {
+  const dialogs::TitleSet titles = dialogs::HydrographTitles(w);
+  dialogs::FillTitlesDialog(forms.TitlesDialog(), titles);
+  const dialogs::TitleSetting& title = row == dialogs::TitleRow::X   ? titles.x
+                                       : row == dialogs::TitleRow::Y ? titles.y
+                                                                     : titles.plot;
+  if (*title.useDefault == 1) dialogs::OpenTitleForTyping(forms.TitlesDialog(), row);
+  dialogs::EditTitles(forms.TitlesDialog(), titles, [&forms, w] { forms.RedrawPlotWindow(w); });
+}
+
 }  // namespace
+
+void EditHydrographPanel(PlotElement element, int w, PlotElementForms& forms) {
+  const auto redraw = [&forms](int k) { forms.RedrawPlotWindow(k); };
+  switch (element) {
+    case PlotElement::HydrographPlot:
+      return EditHydrographPlotArea(w);
+    case PlotElement::HydrographXTitle:
+      return EditHydrographTitle(w, dialogs::TitleRow::X, forms);
+    case PlotElement::HydrographYTitle:
+      return EditHydrographTitle(w, dialogs::TitleRow::Y, forms);
+    case PlotElement::HydrographTitle:
+      return EditHydrographTitle(w, dialogs::TitleRow::Plot, forms);
+    case PlotElement::HydrographXAxis:
+      return dialogs::EditScale(forms.ScaleDialog(), dialogs::HydrographXScale(), w, redraw);
+    case PlotElement::HydrographYAxis:
+      return dialogs::EditScale(forms.ScaleDialog(), dialogs::HydrographYScale(), w, redraw);
+    default:
+      return;
+  }
+}
 
 void EditHydrographPlotArea(int w) {
   const HitBox& box = driverState.hitBoxes[w].hgPlotBox;

@@ -3,11 +3,9 @@
 // scale them.
 namespace vesk {
 
-namespace dialogs {
-class frmvscale;
-}
+class PlotElementForms;
 
 // The dialog for window w; the caller's redraw keeps the frame shown.
-void EditVelocityKey(dialogs::frmvscale& form, int w);
+void EditVelocityKey(int w, PlotElementForms& forms);
 
 }  // namespace vesk
