@@ -6,6 +6,7 @@
 #include "postprocessor/windows/AddItemAtClick.h"
 #include "postprocessor/state/plot_devices.h"
 #include "postprocessor/editor/EditClickedPlotElement.h"
+#include "postprocessor/editor/SubPlotBoxEditing.h"
 #include "postprocessor/state/program_flags.h"
 #include "postprocessor/windows/AviRecording.h"
 #include "postprocessor/windows/StartingDay.h"
@@ -33,6 +34,7 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
   };
   frmlocate.plotWindows = this;
   plotEditors.EditClickedPlotElement = [this](int w) { EditClickedPlotElement(w, *this); };
+  plotEditors.EditSubPlotBox = [this](int w, int box) { EditSubPlotBox(w, box, *this); };
   plotEditors.EditFrameRate = [this] { dialogs::EditFrameRate(frmrate); };
   frmchange.chooseFieldDataFile = [this](const std::string& folder) {
     getfile.Prepare("Get Field Data File", "*", folder);
