@@ -71,7 +71,7 @@ DRAW_PATH_UNCONVERTED=(
   render/ProfileFieldData.cpp render/ProfileFieldData.h render/ProfileTexts.cpp
   render/ProfilesOverlaid.cpp render/ProfilesSeparated.cpp render/SectionField.cpp
   render/TimeDepthIsoLine.cpp render/TimeDepthPlot.cpp render/TimeSeriesExtraction.cpp
-  render/TimeSeriesPlot.cpp render/VelocityArrows.cpp render/VelocityVectors.cpp
+  render/TimeSeriesPlot.cpp render/VelocityVectors.cpp
   render/WindowBusy.h render/WindowSideFile.h render/ZonePlot.cpp
 )
 

@@ -22,12 +22,15 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
   plotEditors.AddItemAtClick = [](double x, double y) { AddItemAtClick(x, y); };
   plotEditors.SetStartingDay = [](int w) { SetStartingDay(w); };
   frmchange.chooseFieldDataFile = [this](const std::string& folder) {
-    getfile.Prepare("Get Field Data File", "*", folder);
-    getfile.lblfiles.SetCaption("Files");
-    getfile.FillFileList();
-    getfile.ShowModal();
-    getfile.lblfiles.SetCaption("");
+    getfile.ChooseListed("Get Field Data File", "*", folder, "Files", "");
     return fileDialog.fileDialogResult;
+  };
+  frmwithdraw.chooseFile = [this](const std::string& caption, const std::string& extension, const std::string& folder,
+                                  const std::string& filesLabel) {
+    getfile.ChooseListed(caption, extension, folder, filesLabel, "");
+  };
+  frmcriteria.uncheckMarkZones = [] {
+    if (plotDevices.currentPlotForm != nullptr) plotDevices.currentPlotForm->SetMenuChecked("cmdselect", false);
   };
 }
 
@@ -43,7 +46,9 @@ void ProgramForms::ShowPortfolioWindow() {
 
 std::vector<forms::Form*> ProgramForms::AllForms() {
   std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas, &frmauto1,
-                                &setupavi, &frmrate, &frmcheck, &frmcriteria, &frmtime, &picktype, &frmchange, &frmchng2, &bigform};
+                                &setupavi, &frmrate, &frmcheck, &frmcriteria, &frmtime, &frmcolors, &frmcscale,
+                                &frmvscale, &picktype, &frmchange, &frmchng2, &frmwithdraw,
+                                &frmstat, &bigform};
   for (int w = 1; w <= 6; ++w) all.push_back(&PlotWindow(w));
   return all;
 }

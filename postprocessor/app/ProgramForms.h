@@ -8,10 +8,15 @@
 #include "postprocessor/app/DialogLists.h"
 #include "postprocessor/dialogs/frmchange.h"
 #include "postprocessor/dialogs/frmcheck.h"
+#include "postprocessor/dialogs/frmcolors.h"
+#include "postprocessor/dialogs/frmcscale.h"
 #include "postprocessor/dialogs/frmcriteria.h"
+#include "postprocessor/dialogs/frmstat.h"
 #include "postprocessor/dialogs/frmtime.h"
+#include "postprocessor/dialogs/frmvscale.h"
 #include "postprocessor/dialogs/picktype.h"
 #include "postprocessor/dialogs/setupavi.h"
+#include "postprocessor/dialogs/frmwithdraw.h"
 #include "postprocessor/app/frmabt.h"
 #include "postprocessor/app/frmadd.h"
 #include "postprocessor/app/frmauto1.h"
@@ -44,7 +49,13 @@ class ProgramForms : public FormsOfPlotWindows {
   dialogs::frmcheck frmcheck;
   dialogs::frmcriteria frmcriteria;
   dialogs::frmtime frmtime;
+  // The category palette, before the band dialog that opens it.
+  dialogs::frmcolors frmcolors;
+  dialogs::frmcscale frmcscale{frmcolors};
+  dialogs::frmvscale frmvscale;
   dialogs::picktype picktype;
+  dialogs::frmwithdraw frmwithdraw;
+  dialogs::frmstat frmstat;
   dialogs::frmchange frmchange{frmtime};
   dialogs::frmchng2 frmchng2{frmtime};
   vesk::bigform bigform;
@@ -61,6 +72,9 @@ class ProgramForms : public FormsOfPlotWindows {
   dialogs::frmcheck& CompatibilityReport() override { return frmcheck; }
   dialogs::picktype& AddItemChooser() override { return picktype; }
   dialogs::frmtime& TimeDialog() override { return frmtime; }
+  dialogs::frmcriteria& CriteriaDialog() override { return frmcriteria; }
+  dialogs::frmwithdraw& WithdrawalDialog() override { return frmwithdraw; }
+  dialogs::frmstat& StatisticsBox() override { return frmstat; }
   dialogs::frmchange& LegendOptions() override { return frmchange; }
   dialogs::frmchng2& TracesLegendOptions() override { return frmchng2; }
   DeferredCommands& WaitingCommands() override { return deferredCommands; }
@@ -68,6 +82,10 @@ class ProgramForms : public FormsOfPlotWindows {
   void ChooseFileName(const std::string& caption, const std::string& extension, const std::string& folder,
                       const std::string& fileLabel, const std::string& filesLabel) override {
     getfile.ChooseName(caption, extension, folder, fileLabel, filesLabel);
+  }
+  void ChooseListedFile(const std::string& caption, const std::string& extension, const std::string& folder,
+                        const std::string& filesLabel, const std::string& present) override {
+    getfile2.ChooseListed(caption, extension, folder, filesLabel, present);
   }
   void ShowPortfolioWindow() override;
   // The forms in the order they were loaded, for the exit's unload scan.

@@ -176,8 +176,11 @@ void DrawZoneOutline(graphics::Surface& window, graphics::Surface* printer, int 
     }
   }
   const bool mirrored = s.orientation == 1;
+  const auto corners = [&](bool m) {
+    return WindowScaleCorners(driverState.scales.windowScale[sw], driverState.scales.windowAltScale[sw], m);
+  };
   if (device == 0) {
-    SetWindowScale(window, sw, false);
+    SetWindowScale(window, corners(false));
     window.SetDrawWidth(3);
     window.Box(s.xMin, s.yMin, s.xMax, s.yMax, window.BackColor(), false);
     window.SetDrawWidth(1);
@@ -185,13 +188,16 @@ void DrawZoneOutline(graphics::Surface& window, graphics::Surface* printer, int 
     const auto& scale = driverState.scales.windowScale[sw];
     ReplayOverlayList(drawState.windowOverlays[sw], window, scale[1], scale[2], scale[3], scale[4]);
   }
-  SetWindowScale(window, sw, mirrored);
+  SetWindowScale(window, corners(mirrored));
   if (device != 0) {
-    SetWindowScale(*printer, sw, mirrored);
+    SetWindowScale(*printer, corners(mirrored));
     printer->Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
     return;
   }
-  if (animation) DrawRunMarkers(window, w, item);
+  if (animation) {
+    const size_t si = static_cast<size_t>(item);
+    DrawRunMarkers(window, s, portfolio.item[si], runs.runHeader[si], corners(mirrored));
+  }
 }
 
 }  // namespace vesk

@@ -6,7 +6,6 @@
 #include "platform/base/Prompt.h"
 #include "postprocessor/draw/GridLines.h"
 #include "postprocessor/draw/OverlayList.h"
-#include "postprocessor/draw/WindowScale.h"
 #include "postprocessor/driver/AutomaticScales.h"
 #include "postprocessor/driver/AxisTitles.h"
 #include "postprocessor/driver/HydrographData.h"

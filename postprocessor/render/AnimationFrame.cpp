@@ -45,13 +45,14 @@ void TakeDifferenceRun(int item, int w) {
 }
 
 // The frame, the outlet and tributary markers and the grid lines, drawn over every frame.
-void DrawFrameFurniture(graphics::Surface& window, int w, int item) {
-  const size_t sw = static_cast<size_t>(w);
-  const PlotWindowSettings& s = portfolio.window[sw];
+void DrawFrameFurniture(const PlotFrame& frame, graphics::Surface& window) {
+  const PlotWindowSettings& s = frame.settings;
   if (s.hydrographFlag != 2) window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
-  if (item != 0) DrawRunMarkers(window, w, item);
+  if (const FrameItem* first = frame.FirstItem()) {
+    DrawRunMarkers(window, s, first->item, first->header, frame.Corners(s.orientation == 1));
+  }
   DrawGridLines(s, window, 0);
-  SetWindowScale(window, sw, false);
+  SetWindowScale(window, frame.Corners(false));
 }
 
 // The DAY label and the date; gives the lower edge of the label line.
@@ -77,17 +78,17 @@ double PrintDayLabel(graphics::Surface& window, int w, const OutputRecord& recor
 }
 
 // The time marker moves from the day it stood at to the new day.
-void MoveHydrographMarker(graphics::Surface& window, int w, int item, double day) {
+void MoveHydrographMarker(const PlotFrame& frame, graphics::Surface& window, int w, int item, double day) {
   const size_t sw = static_cast<size_t>(w);
   const PlotWindowSettings& s = portfolio.window[sw];
   double& marker = driverState.hgTimeMarkerX[sw];
   if (marker >= 0) {
-    DrawHydrographMarker(window, w, item, marker);
+    DrawHydrographMarker(frame, window, item, marker);
     marker = -999;
   }
   if (s.hgXMin < day && day < s.hgXMax) {
     marker = day;
-    DrawHydrographMarker(window, w, item, day);
+    DrawHydrographMarker(frame, window, item, day);
   }
 }
 
@@ -154,7 +155,7 @@ void PaintFrame(const PlotFrame& frame, graphics::Surface& window, int w, int it
     f.prevWindowSurfaceElevation(sw, static_cast<size_t>(seg)) = f.windowSurfaceElevation(sw, static_cast<size_t>(seg));
   }
   if (panelOnly) return;
-  SetWindowScale(window, sw, s.orientation == 1);
+  SetWindowScale(window, frame.Corners(s.orientation == 1));
   // On a redraw of the same frame the plot driver draws the vectors and the model grid after this.
   if (plotCommand.redrawSameFrame != 1 && s.gridFlag == 1) {
     DrawModelGrid(RenderArea{.window = w, .device = 0, .surface = window, .frame = frame, .printerText = {}});
@@ -175,7 +176,7 @@ FrameOutcome DrawAnimationFrame(const PlotFrame& frame) {
   PlotWindowSettings& s = portfolio.window[sw];
   const int item = FirstItemOfWindow(w);
   if (item == 0 || portfolio.item[static_cast<size_t>(item)].itemPlotType != kAnimation) {
-    DrawFrameFurniture(window, w, item);
+    DrawFrameFurniture(frame, window);
     return FrameOutcome::Framed;
   }
   const size_t si = static_cast<size_t>(item);
@@ -189,7 +190,7 @@ FrameOutcome DrawAnimationFrame(const PlotFrame& frame) {
   SetRunMenuItems(form, item, w, startup.animationRunning == 0);
   window.SetForeColor(graphics::PaletteColor(0));
   if (it.itemModelType != kPlotFileRun) {
-    DrawFrameFurniture(window, w, item);
+    DrawFrameFurniture(frame, window);
     return FrameOutcome::Framed;
   }
 
@@ -234,10 +235,10 @@ FrameOutcome DrawAnimationFrame(const PlotFrame& frame) {
 
   double labelBottom = s.yMax;
   if (s.hydrographFlag != 2) labelBottom = PrintDayLabel(window, w, record);
-  if (s.hydrographFlag != 0) MoveHydrographMarker(window, w, item, day);
-  SetWindowScale(window, sw, s.orientation == 1);
+  if (s.hydrographFlag != 0) MoveHydrographMarker(frame, window, w, item, day);
+  SetWindowScale(window, frame.Corners(s.orientation == 1));
   PaintFrame(frame, window, w, item, values, range, labelBottom);
-  if (range) DrawFrameFurniture(window, w, item);
+  if (range) DrawFrameFurniture(frame, window);
   return FrameOutcome::Drawn;
 }
 

@@ -89,11 +89,11 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
     driverState.hgTimeMarkerX[sw] = -999;
     if (s.hgXMin < record.day && record.day < s.hgXMax) {
       driverState.hgTimeMarkerX[sw] = record.day;
-      DrawHydrographMarker(window, w, item, record.day);
+      DrawHydrographMarker(area.frame, window, item, record.day);
     }
   }
   const bool mirrored = s.orientation == 1;
-  SetWindowScale(window, sw, mirrored);
+  SetWindowScale(window, area.frame.Corners(mirrored));
 
   base::CellArray1<float> values;
   if (!ReadSectionValues(item, h, files.Files(), values)) throw PlotDrawError(path, UnreadRecordMessage(h));
@@ -109,7 +109,7 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   if (!built) {
     // Only the frame: nothing of the record can be placed.
     window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
-    SetWindowScale(window, sw, false);
+    SetWindowScale(window, area.frame.Corners(false));
     throw PlotDrawError(path, built.error().message);
   }
   const SectionRange range = built.value();
@@ -122,9 +122,9 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
     if (s.cellMarkingFlag == 1) DrawZoneOutline(window, nullptr, 0);
     DrawSectionLines(window, item, w, range, KT);
     window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
-    DrawRunMarkers(window, w, item);
+    DrawRunMarkers(window, s, it, runs.runHeader[si], area.frame.Corners(mirrored));
   }
-  SetWindowScale(window, sw, false);
+  SetWindowScale(window, area.frame.Corners(false));
   result.animationDrawn = true;
   return result;
 }

@@ -3,7 +3,6 @@
 #include "platform/base/Prompt.h"
 #include "platform/forms/ScopedFlag.h"
 #include "postprocessor/draw/GridLines.h"
-#include "postprocessor/draw/WindowScale.h"
 #include "postprocessor/draw/ZoneOutline.h"
 #include "postprocessor/render/AnimationControl.h"
 #include "postprocessor/render/AnimationFrame.h"

@@ -1,6 +1,7 @@
 #include "postprocessor/windows/PrintWindow.h"
 
 #include "platform/base/Prompt.h"
+#include "platform/forms/Timer.h"
 #include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/draw/GridLines.h"
@@ -33,9 +34,14 @@ void CompleteAnimationPage(window1& window, graphics::Surface& printer) {
   const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(window.Number())];
   if (s.hydrographFlag == 2) return;
   const PrinterText text = CurrentPrinterText();
-  PrintAnimationWindow(text);
+  const PlotFrame frame = PlotFrameOf(window.Number());
+  if (const auto unprinted = PrintAnimationWindow(frame, text)) {
+    // The animation stops before the message is shown, so that no tick steps a frame meanwhile.
+    if (animation.animationTimer != nullptr) animation.animationTimer->SetEnabled(false);
+    startup.animationRunning = 0;
+    base::MsgBox(*unprinted, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+  }
   if (s.arrowOption == 1) {
-    const PlotFrame frame = PlotFrameOf(window.Number());
     DrawVelocityVectors(RenderArea{.window = window.Number(), .device = 1, .surface = printer, .frame = frame,
                                    .printerText = text});
   }

@@ -5,7 +5,7 @@
 #include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/windows/bigform.h"
 #include "postprocessor/windows/window1.h"
-#include "postprocessor/draw/WindowScale.h"
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/state.h"
 
 namespace vesk {

@@ -128,6 +128,11 @@ void window1::Picture1_MouseMove(int, double x, double y) {
   }
 }
 
+void window1::Picture1_Click(int index) {
+  MakeCurrent();
+  if (const PlotEditors& editors = PlotWindowForms().Editors(); editors.EditSubPlotBox) editors.EditSubPlotBox(m_number, index);
+}
+
 void window1::Form_MouseUp() {
   if (AnyWindowBusy()) return;
   MakeCurrent();
