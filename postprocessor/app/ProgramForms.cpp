@@ -2,8 +2,11 @@
 
 #include <cassert>
 
+#include "postprocessor/state.h"
 #include "postprocessor/windows/AddItemAtClick.h"
 #include "postprocessor/state/plot_devices.h"
+#include "postprocessor/editor/EditClickedPlotElement.h"
+#include "postprocessor/state/program_flags.h"
 #include "postprocessor/windows/AviRecording.h"
 #include "postprocessor/windows/StartingDay.h"
 
@@ -28,6 +31,17 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
   frmcriteria.uncheckMarkZones = [] {
     if (plotDevices.currentPlotForm != nullptr) plotDevices.currentPlotForm->SetMenuChecked("cmdselect", false);
   };
+  frmlocate.plotWindows = this;
+  plotEditors.EditClickedPlotElement = [this](int w) { EditClickedPlotElement(w, *this); };
+  plotEditors.EditFrameRate = [this] { dialogs::EditFrameRate(frmrate); };
+  frmchange.chooseFieldDataFile = [this](const std::string& folder) {
+    getfile.Prepare("Get Field Data File", "*", folder);
+    getfile.lblfiles.SetCaption("Files");
+    getfile.FillFileList();
+    getfile.ShowModal();
+    getfile.lblfiles.SetCaption("");
+    return fileDialog.fileDialogResult;
+  };
 }
 
 ProgramForms::~ProgramForms() {
@@ -42,11 +56,25 @@ void ProgramForms::ShowPortfolioWindow() {
 
 std::vector<forms::Form*> ProgramForms::AllForms() {
   std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas, &frmauto1,
-                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime, &frmcolors, &frmcscale,
+                                &setupavi, &frmchange, &frmchng2, &frmrate, &frmcheck, &frmcriteria, &frmtime, &frmcolors, &frmcscale,
                                 &frmvscale, &picktype, &frmwithdraw,
-                                &frmstat, &bigform};
+                                &frmstat, &frmscale, &frmtitles, &frmlocate, &bigform};
   for (int w = 1; w <= 6; ++w) all.push_back(&PlotWindow(w));
   return all;
+}
+
+void ProgramForms::PlaceWindow(int w, const FormFont& font, const FormPlacement& place) {
+  window1& window = PlotWindow(w);
+  window.SetFont({font.name, font.size, window.Font().bold});
+  window.SetTop(place.top);
+  window.SetLeft(place.left);
+  window.SetWidth(place.width);
+  window.SetHeight(place.height);
+}
+
+FormPlacement ProgramForms::PlaceOf(int w) {
+  const window1& window = PlotWindow(w);
+  return {window.Left(), window.Top(), window.Width(), window.Height()};
 }
 
 ProgramForms& Forms() {

@@ -7,10 +7,6 @@ namespace vesk {
 
 namespace {
 
-bool InBox(const HitBox& box, double x, double y) {
-  return box.MinX <= x && x <= box.MaxX && box.MinY <= y && y <= box.MaxY;
-}
-
 // Window w at output record r, drawn at that frame.
 void ShowRecord(int w, int64_t r) {
   sections.windows.windowRecord[w] = static_cast<int32_t>(r);
@@ -29,7 +25,7 @@ int AnimationMainItem(int w) {
 
 bool EditHydrographPlotArea(int w) {
   const HitBox& box = driverState.hitBoxes[w].hgPlotBox;
-  if (!InBox(box, pointer.mouseX, pointer.mouseY)) return false;
+  if (!InHitBox(box, pointer.mouseX, pointer.mouseY)) return false;
   const PlotWindowSettings& s = portfolio.window[w];
   const double day = s.hgXMin + (s.hgXMax - s.hgXMin) * (pointer.mouseX - box.MinX) / (box.MaxX - box.MinX);
   plotClick.clickHandled = 1;

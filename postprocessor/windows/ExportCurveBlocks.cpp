@@ -8,7 +8,7 @@
 #include "platform/base/TextFile.h"
 #include "platform/system/Process.h"
 #include "postprocessor/portfolio/CurveBlocks.h"
-#include "postprocessor/render/AnimationControl.h"
+#include "postprocessor/driver/AnimationControl.h"
 #include "postprocessor/state.h"
 
 namespace vesk {

@@ -4,7 +4,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/base/TextFile.h"
 #include "postprocessor/portfolio/CurveTable.h"
-#include "postprocessor/render/AnimationControl.h"
+#include "postprocessor/driver/AnimationControl.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/ExportCurveBlocks.h"
 
