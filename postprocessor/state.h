@@ -40,3 +40,4 @@
 #include "postprocessor/state/profiles.h"
 #include "postprocessor/state/side_file.h"
 #include "postprocessor/state/autoprofile.h"
+#include "postprocessor/state/legend_editing.h"

@@ -2,7 +2,10 @@
 
 #include <cassert>
 
+#include "postprocessor/windows/AddItemAtClick.h"
+#include "postprocessor/state/plot_devices.h"
 #include "postprocessor/windows/AviRecording.h"
+#include "postprocessor/windows/StartingDay.h"
 
 namespace vesk {
 
@@ -16,6 +19,15 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
     m_plotWindows[static_cast<size_t>(w - 1)] =
         std::make_unique<window1>(w == 1 ? "window1" : "plotWindow" + std::to_string(w), w);
   setupavi.chooseFile = [] { ChooseAviFile(); };
+  plotEditors.AddItemAtClick = [](double x, double y) { AddItemAtClick(x, y); };
+  plotEditors.SetStartingDay = [](int w) { SetStartingDay(w); };
+  frmwithdraw.chooseFile = [this](const std::string& caption, const std::string& extension, const std::string& folder,
+                                  const std::string& filesLabel) {
+    getfile.ChooseListed(caption, extension, folder, filesLabel, "");
+  };
+  frmcriteria.uncheckMarkZones = [] {
+    if (plotDevices.currentPlotForm != nullptr) plotDevices.currentPlotForm->SetMenuChecked("cmdselect", false);
+  };
 }
 
 ProgramForms::~ProgramForms() {
@@ -30,7 +42,9 @@ void ProgramForms::ShowPortfolioWindow() {
 
 std::vector<forms::Form*> ProgramForms::AllForms() {
   std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas, &frmauto1,
-                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime, &bigform};
+                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime, &frmcolors, &frmcscale,
+                                &frmvscale, &picktype, &frmwithdraw,
+                                &frmstat, &bigform};
   for (int w = 1; w <= 6; ++w) all.push_back(&PlotWindow(w));
   return all;
 }

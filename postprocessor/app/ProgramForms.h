@@ -7,9 +7,15 @@
 
 #include "postprocessor/app/DialogLists.h"
 #include "postprocessor/dialogs/frmcheck.h"
+#include "postprocessor/dialogs/frmcolors.h"
+#include "postprocessor/dialogs/frmcscale.h"
 #include "postprocessor/dialogs/frmcriteria.h"
+#include "postprocessor/dialogs/frmstat.h"
 #include "postprocessor/dialogs/frmtime.h"
+#include "postprocessor/dialogs/frmvscale.h"
+#include "postprocessor/dialogs/picktype.h"
 #include "postprocessor/dialogs/setupavi.h"
+#include "postprocessor/dialogs/frmwithdraw.h"
 #include "postprocessor/app/frmabt.h"
 #include "postprocessor/app/frmadd.h"
 #include "postprocessor/app/frmauto1.h"
@@ -43,6 +49,13 @@ class ProgramForms : public FormsOfPlotWindows {
   dialogs::frmcheck frmcheck;
   dialogs::frmcriteria frmcriteria;
   dialogs::frmtime frmtime;
+  // The category palette, before the band dialog that opens it.
+  dialogs::frmcolors frmcolors;
+  dialogs::frmcscale frmcscale{frmcolors};
+  dialogs::frmvscale frmvscale;
+  dialogs::picktype picktype;
+  dialogs::frmwithdraw frmwithdraw;
+  dialogs::frmstat frmstat;
   vesk::bigform bigform;
 
   // The dialogs that plot-window clicks and commands open.
@@ -55,11 +68,20 @@ class ProgramForms : public FormsOfPlotWindows {
   vesk::bigform& CompositionForm() override { return bigform; }
   vesk::setupavi& AviSetup() override { return setupavi; }
   dialogs::frmcheck& CompatibilityReport() override { return frmcheck; }
+  dialogs::picktype& AddItemChooser() override { return picktype; }
+  dialogs::frmtime& TimeDialog() override { return frmtime; }
+  dialogs::frmcriteria& CriteriaDialog() override { return frmcriteria; }
+  dialogs::frmwithdraw& WithdrawalDialog() override { return frmwithdraw; }
+  dialogs::frmstat& StatisticsBox() override { return frmstat; }
   DeferredCommands& WaitingCommands() override { return deferredCommands; }
   const PlotEditors& Editors() override { return plotEditors; }
   void ChooseFileName(const std::string& caption, const std::string& extension, const std::string& folder,
                       const std::string& fileLabel, const std::string& filesLabel) override {
     getfile.ChooseName(caption, extension, folder, fileLabel, filesLabel);
+  }
+  void ChooseListedFile(const std::string& caption, const std::string& extension, const std::string& folder,
+                        const std::string& filesLabel, const std::string& present) override {
+    getfile2.ChooseListed(caption, extension, folder, filesLabel, present);
   }
   void ShowPortfolioWindow() override;
   // The forms in the order they were loaded, for the exit's unload scan.

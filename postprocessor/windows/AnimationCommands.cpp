@@ -14,21 +14,25 @@
 
 namespace vesk {
 
+void DrawAnimationWindowFrame(int w) {
+  window1& form = PlotWindowForms().PlotWindow(w);
+  form.MakeCurrent();
+  try {
+    ShowRenderReports(DrawAnimationFrame(PlotFrameOf(w)).reports);
+  } catch (const PlotDrawError& e) {
+    base::MsgBox("Error reading file " + e.file() + "\r" + e.what(), base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    return;
+  }
+  if (portfolio.window[w].hydrographFlag != 2) DrawFrameOverlays(w);
+  // A step is shown at once, as the timer's is.
+  form.Refresh();
+}
+
 void StepAnimationWindows(int16_t direction) {
   animation.animationDirection = direction;
   for (int w = 1; w <= kPlotWindows; ++w) {
     PlotWindowForms().PlotWindow(w).MakeCurrent();
-    const PlotWindowSettings& s = portfolio.window[w];
-    if (s.windowType != kAnimation) continue;
-    try {
-      ShowRenderReports(DrawAnimationFrame(PlotFrameOf(w)).reports);
-    } catch (const PlotDrawError& e) {
-      base::MsgBox("Error reading file " + e.file() + "\r" + e.what(), base::MsgButtons::OK, base::MsgIcon::Exclamation);
-      continue;
-    }
-    if (s.hydrographFlag != 2) DrawFrameOverlays(w);
-    // A key's step is shown at once, as the timer's is.
-    PlotWindowForms().PlotWindow(w).Refresh();
+    if (portfolio.window[w].windowType == kAnimation) DrawAnimationWindowFrame(w);
   }
 }
 

@@ -100,7 +100,7 @@ void window1::Form_MouseMove(int, int shift, double x, double y) {
   pointer.altKeyDown = (shift & kAltMask) ? 1 : 0;
   pointer.pointerMoved = 1;
   if (s.hydrographFlag == 2) return ShowCaptions("");
-  SelectColorPalette(programFlags.currentWindow);
+  SelectColorPalette(s.colorOption, colorScale);
   if (!InAxisRanges(s, pointer.mouseX, pointer.mouseY)) return ShowCaptions("");
 
   const base::Array1<double>& scale = driverState.scales.windowScale[m_number];
@@ -130,6 +130,11 @@ void window1::Picture1_MouseMove(int, double x, double y) {
     const std::string plain = plotCommand.windowCaptionPrefix + std::to_string(k);
     forms.PlotWindow(k).ShowCaption(k == m_number ? plain + "  " + ReadoutText(pointer.mouseX, pointer.mouseY) : plain);
   }
+}
+
+void window1::Picture1_Click(int index) {
+  MakeCurrent();
+  if (const PlotEditors& editors = PlotWindowForms().Editors(); editors.EditSubPlotBox) editors.EditSubPlotBox(m_number, index);
 }
 
 void window1::Form_MouseUp() {
