@@ -3,6 +3,8 @@
 // panned area, and pictures of a note and of its settings.
 #include <xcb/xcb.h>
 
+#include <cstdlib>
+
 #include <QImage>
 #include <QWidget>
 #include <chrono>
@@ -65,6 +67,8 @@ class NotesOnXTest : public AppStateTest {
  protected:
   void SetUp() override {
     AppStateTest::SetUp();
+    // The notes must be windows of the display that is recorded, whatever the tests run with.
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     forms::EnsureApplication();
     QuietDialogSettings(m_dir + "/notes.avi", 64, 48);
     settings.StartX = 100;
