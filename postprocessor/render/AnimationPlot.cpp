@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "postprocessor/draw/CellPolygons.h"
-#include "postprocessor/draw/ColorDepthWarning.h"
 #include "postprocessor/draw/OutletMarkers.h"
 #include "postprocessor/draw/SectionCells.h"
 #include "postprocessor/draw/WindowFirstItem.h"
@@ -62,7 +62,6 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   if (item == 0) return result;
   const size_t si = static_cast<size_t>(item);
   PortfolioItem& it = portfolio.item[si];
-  ColorDepthWarning();
   for (size_t c = 1; c <= kTraceColumns; ++c) sections.trace.animationTraceValue(c, sw) = 0;
   driverState.windowMainItem[sw] = item;
   runList.currentRunDirectory = it.itemFolder;
@@ -75,6 +74,7 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   if (s.differenceFlag == 1) ShortenToDifferenceRun(item);
   if (plotDevices.currentPlotForm != nullptr) SetRunMenuItems(*plotDevices.currentPlotForm, item, w, true);
   const AnimationFiles files = OpenAnimationFiles(item, w);
+  if (files.differenceUnread) result.messages.push_back(*files.differenceUnread);
   window.SetForeColor(graphics::PaletteColor(0));
 
   const int64_t h = StartRecord(it, item);
@@ -119,7 +119,9 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
     DrawSectionCells(window, item, range.first, range.last, s.colorLegendMin, s.colorLegendMax, KT, record.day);
   }
   if (!panelOnly) {
-    if (s.cellMarkingFlag == 1) DrawZoneOutline(window, nullptr, 0);
+    if (s.cellMarkingFlag == 1) {
+      if (auto unread = DrawZoneOutline(window, nullptr, 0)) result.messages.push_back(std::move(*unread));
+    }
     DrawSectionLines(window, item, w, range, KT);
     window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
     DrawRunMarkers(window, s, it, runs.runHeader[si], area.frame.Corners(mirrored));

@@ -58,12 +58,18 @@ struct RenderResult {
   int16_t redrawRequested = 0;        // Profile renderers: 1 asks for the whole pass again
   std::optional<int32_t> legendRows;  // the legend strip laid out anew; else the driver's stays
   bool animationDrawn = false;        // the Animation field was painted
+  bool sideFileOpened = false;        // the window's side file was made anew
   // Kept for the screen only: the window's clickable boxes and the decorations drawn again over
   // every animation frame.
   std::vector<RecordedBox> hitBoxes;
   std::vector<OverlayElement> overlay;
-  // Warnings in the order they arose, which the driver shows once the renderer is done.
+  // The animation must end: the run has no further frame, or one cannot be drawn. The driver ends
+  // it before it shows the messages, so that no tick steps a frame while one waits.
+  bool animationEnds = false;
+  // Warnings in the order they arose, which the driver shows once the renderer is done, and then
+  // what the user is only told.
   std::vector<std::string> messages;
+  std::vector<std::string> notes;
 };
 
 using Renderer = std::function<RenderResult(const RenderArea&)>;
