@@ -5,9 +5,10 @@ RUN_DIR := build/run
 LINT_DIR := build/lint
 FUZZ_DIR := build/fuzz
 # `make fuzz` runs every target this many seconds; `make fuzz-smoke`, part of `make test`, this
-# many executions.
+# many executions; both run this many targets at once.
 FUZZ_SECONDS ?= 600
 FUZZ_RUNS ?= 2000
+FUZZ_JOBS ?= 1
 # Clones in other folders share the compiler cache.
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
@@ -54,12 +55,12 @@ fuzz-build: deps $(FUZZ_DIR)/build.ninja
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
 
 fuzz: fuzz-build
-	bash scripts/fuzz.sh $(FUZZ_DIR) -max_total_time=$(FUZZ_SECONDS)
+	FUZZ_JOBS=$(FUZZ_JOBS) bash scripts/fuzz.sh $(FUZZ_DIR) -max_total_time=$(FUZZ_SECONDS)
 
 # A year of hourly met lines takes most of a second under the sanitizers, more on a busy machine:
 # the smoke run that CI depends on catches hangs, not slowness.
 fuzz-smoke: fuzz-build
-	bash scripts/fuzz.sh $(FUZZ_DIR) -runs=$(FUZZ_RUNS) 10
+	FUZZ_JOBS=$(FUZZ_JOBS) bash scripts/fuzz.sh $(FUZZ_DIR) -runs=$(FUZZ_RUNS) 10
 
 clean:
 	rm -rf build

@@ -13,6 +13,7 @@
 
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/PrintedAnimation.h"
 #include "postprocessor/state.h"
 #include "tests/support/PlotFileWriter.h"
@@ -79,14 +80,15 @@ void BM_PrintedAnimationPage(benchmark::State& state) {
   sections.windows.windowRecord[1] = 1;
   auto work = CreateWorkCanvas();
   const std::string pdf = (folder / "page.pdf").string();
+  const PlotFrame frame = PlotFrameOf(programFlags.currentWindow);
   for (auto _ : state) {
     auto printer = graphics::Surface::ForPrinter({pdf, "", "bench"});
     EnsureLandscapePrinter(*printer, drawState.printing);
     printer->SetScale(scale[1], scale[4], scale[2], scale[3]);
-    const bool printed = PrintAnimationWindow(PrinterText{*printer, *work, drawState.printing});
+    const RenderResult printed = PrintAnimationWindow(frame, PrinterText{*printer, *work, drawState.printing});
     benchmark::DoNotOptimize(printer->EndDoc());
-    if (!printed || !prompter.messages.empty()) {
-      state.SkipWithError(prompter.messages.empty() ? "not printed" : prompter.messages.front().prompt.c_str());
+    if (!printed.messages.empty() || !prompter.messages.empty()) {
+      state.SkipWithError(!printed.messages.empty() ? printed.messages.front().c_str() : prompter.messages.front().prompt.c_str());
       break;
     }
   }

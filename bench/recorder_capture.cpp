@@ -172,6 +172,7 @@ class BenchHost : public reelsp2::ICaptureHost {
   void ShowRecordResult(int32_t, int32_t) override {}
   void ShowFrameWindow(const screen::Rect&, bool) override {}
   void MoveFrameWindow(int32_t, int32_t) override {}
+  void AreaPanned(int32_t, int32_t) override {}
   void HideFrameWindow() override {}
   void RecordingStopped() override {}
   bool stoppedForDrops = false;

@@ -40,4 +40,5 @@
 #include "postprocessor/state/profiles.h"
 #include "postprocessor/state/side_file.h"
 #include "postprocessor/state/autoprofile.h"
+#include "postprocessor/state/legend_editing.h"
 #include "postprocessor/state/element_editor.h"

@@ -54,27 +54,22 @@ void SplitLayers(ModelGrid& grid, size_t newNLay, int L, double IntMode) {
   widths.Resize(NCol, newNLay);
   base::Array1<double> HLay(newNLay);
   const double q = IntMode == 2 ? (L - 1.0) / (2.0 * L) : 0.0;
+  // The boundary layers are not split, so they are written once, not once a part: the work is the
+  // refined grid's cells whatever the multiplier. The top one keeps its width in every mode:
+  // centring it on the layer below would give a dry top layer a negative width. Layers outside,
+  // columns inside, as the grid is stored.
   for (size_t i = 1; i <= NCol; ++i) {
+    widths(i, 1) = W(i, 1);
+    widths(i, newNLay) = W(i, K0);
+  }
+  HLay[1] = grid.HLay[1] / L;
+  HLay[newNLay] = grid.HLay[K0] / L;
+  for (size_t k = 2; k < K0; ++k) {
     for (int m = 1; m <= L; ++m) {
       const double f = IntMode > 0 ? (m - 1.0) / L : 0.0;
-      for (size_t k = 1; k <= K0; ++k) {
-        size_t t;
-        double w;
-        if (k == 1) {
-          // The top boundary layer keeps its width in every mode: centring it on the layer below
-          // would give a dry top layer a negative width.
-          t = 1;
-          w = W(i, 1);
-        } else if (k == K0) {
-          t = newNLay;
-          w = W(i, K0);
-        } else {
-          t = (k - 2) * static_cast<size_t>(L) + static_cast<size_t>(m) + 1;
-          w = W(i, k) + (f - q) * (W(i, k + 1) - W(i, k));
-        }
-        widths(i, t) = w;
-        HLay[t] = grid.HLay[k] / L;
-      }
+      const size_t t = (k - 2) * static_cast<size_t>(L) + static_cast<size_t>(m) + 1;
+      for (size_t i = 1; i <= NCol; ++i) widths(i, t) = W(i, k) + (f - q) * (W(i, k + 1) - W(i, k));
+      HLay[t] = grid.HLay[k] / L;
     }
   }
   grid.NLay = static_cast<int>(newNLay);

@@ -17,12 +17,14 @@ namespace tez {
 
 using ReadStatus = base::Status<RunError>;
 
-// Bounds on what a control file may ask for, checked before anything is sized: far above real
-// models, far below what would exhaust memory.
+// Bounds on what a control file or a Build File may ask for, checked before anything is sized: far
+// above real models, far below what would exhaust memory. A file of a few lines can ask for the
+// whole grid (a header, or two multipliers), so the cells are bounded on their own: a million is
+// four times the grid the viewer reads, and each table of widths takes 8 MB.
 inline constexpr int kMaxWaterbodies = 1000;
 inline constexpr int kMaxSegments = 100000;
 inline constexpr int kMaxLayers = 10000;
-inline constexpr long long kMaxCells = 20000000;
+inline constexpr long long kMaxCells = 1000000;
 inline constexpr int kMaxTributaries = 10000;
 
 // Reads count fields of width characters, perLine to a line, the first after skip columns, from

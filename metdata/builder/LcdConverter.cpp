@@ -1,5 +1,6 @@
 #include "metdata/builder/LcdConverter.h"
 
+#include "metdata/builder/MetCalendar.h"
 #include "metdata/builder/SourceLines.h"
 #include "metdata/finder/FinderText.h"
 #include "metdata/finder/Helpers.h"
@@ -162,9 +163,19 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& sta
                                                                          : base::ReadNumber(c.direction);
     if (w2 && degrees > 360) continue;
     double pressure = base::ReadNumber(IsMissing(c.pressure) ? fallbackPressure : c.pressure);
+    // A day outside its month dates the line in another month or year, and the every-hour fill
+    // would write every hour up to it: the file is damaged.
+    const double day = base::ReadNumber(fields[1]);
+    const int monthDays = MonthDays(month->year, month->month, tables.cumulativeDays);
+    if (!(day >= 1 && day <= monthDays))
+      return BuildError{BuildErrorKind::SubscriptOutOfRange,
+                        ErrorDescription(BuildErrorKind::SubscriptOutOfRange) + ": day " + base::Trim(fields[1]) +
+                            " is not a day of " + base::FormatPattern(month->month, "00") + "/" +
+                            std::to_string(month->year) + ", which has " + std::to_string(monthDays) + " days",
+                        SourcePlace(stationFile, lineNumber, "day")};
     Observation o;
     o.month = month->month;
-    o.julianDay = GetDay(month->year, month->month, base::ReadNumber(fields[1]), base::ReadNumber(base::Mid(time, 1, 2)),
+    o.julianDay = GetDay(month->year, month->month, day, base::ReadNumber(base::Mid(time, 1, 2)),
                          base::ReadNumber(time.size() >= 2 ? time.substr(time.size() - 2) : time),
                          tables.cumulativeDays);
     o.airTemp = base::ReadNumber(dryBulb);
@@ -182,8 +193,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& sta
     if (auto added = writer.Add(o); !added) return added.error();
     lastYear = month->year;
     lastMonth = month->month;
-    // A day beyond any month still ends the data before the year's last day.
-    if (!base::ReadInt32(fields[1], lastDay)) lastDay = 0;
+    lastDay = static_cast<int32_t>(day);
   }
   // One box for all such lines: a file of another layout has one on every line.
   if (badSpeeds > 0)

@@ -39,6 +39,11 @@ double GetDay(int year, int month, double day, double hour, double minute, const
   return start + day + hour / 24 + minute / 1440;
 }
 
+int MonthDays(int year, int month, const base::Array1<int>& cumulativeDays) {
+  const bool leap = IsMetLeapYear(year);
+  return EndOfMonth(month, leap, cumulativeDays) - EndOfMonth(month - 1, leap, cumulativeDays);
+}
+
 std::optional<std::string> GetDayRangeMessage(double julianDay) {
   if (julianDay >= 0 && julianDay <= 367) return std::nullopt;
   return "GetDay:  Error... day = " + JoinedNumber(julianDay) + " is out of range 0-366" + msgBreak +

@@ -19,6 +19,8 @@ MetTables BuildMetTables();
 // Julian day of the met files: 1 January 00:00 is 1.0. month lies in 1 to 12 (the builds refuse
 // any other as a subscript out of range).
 double GetDay(int year, int month, double day, double hour, double minute, const base::Array1<int>& cumulativeDays);
+// The days of month (1 to 12) in year, as the met calendar counts them.
+int MonthDays(int year, int month, const base::Array1<int>& cumulativeDays);
 // The warning shown for a day outside 0 to 367, which the build then uses as it stands.
 std::optional<std::string> GetDayRangeMessage(double julianDay);
 

@@ -280,6 +280,20 @@ void Form::SetBorderless(bool borderless) {
   if (shown) window->show();
 }
 
+void Form::SetTopMost(bool onTop) {
+  QWidget* window = m_window->widget;
+  const bool shown = window->isVisible();
+  window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+  // Changing a flag hides a shown window; it comes back where it was, not activated.
+  if (shown) {
+    window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    window->show();
+    window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+  }
+}
+
+bool Form::TopMost() const { return m_window->widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
 void Form::SetHasMenu(bool hasMenu) {
   m_hasMenu = hasMenu;
   m_window->menuBar->setVisible(hasMenu);

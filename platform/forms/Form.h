@@ -53,6 +53,10 @@ class Form : public Container {
   void SetFixedDialog(bool fixed);
   // No frame, caption or border, kept above the other windows: the inner area is the whole form.
   void SetBorderless(bool borderless);
+  // Puts the window in the layer above all normal windows (true) or back into it (false), without
+  // moving, sizing or activating it.
+  void SetTopMost(bool onTop);
+  bool TopMost() const;
   // Keys reach the form's KeyDown before the focused control (and only with key preview).
   void SetKeyPreview(bool preview) { m_keyPreview = preview; }
   bool KeyPreview() const { return m_keyPreview; }
@@ -130,6 +134,9 @@ class Form : public Container {
   ClickSequence m_clicks;
   std::unique_ptr<WidgetHandle> m_window;  // the top-level window around the inner area
 };
+
+// The program's name for Form::SetTopMost: onTop other than 0 puts the form above the others.
+inline void SetTopMost(Form& form, int16_t onTop) { form.SetTopMost(onTop != 0); }
 
 // The frame a form adds around its inner area, in pixels: borders, caption and menu bar.
 inline constexpr int kFrameBorderPixels = 4;

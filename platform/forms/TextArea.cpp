@@ -51,6 +51,12 @@ void TextArea::SetText(const std::string& text) {
   if (Change) Change();
 }
 
+void TextArea::ReplaceSelection(const std::string& text) {
+  QString typed = ToQt(text);
+  typed.remove(QLatin1Char('\r'));
+  EditOf(Handle())->textCursor().insertText(typed);
+}
+
 void TextArea::UserEdited(const std::string& text) {
   const std::string crlf = WithCrLf(text);
   if (crlf == m_text) return;

@@ -13,6 +13,8 @@ class TextArea : public Control {
   const std::string& Text() const { return m_text; }
   // Runs Change at once when the text differs.
   void SetText(const std::string& text);
+  // Types text at the caret in place of the selection, as an edit the user can undo; runs Change.
+  void ReplaceSelection(const std::string& text);
   std::function<void()> Change;
 
   // The toolkit side reports an edit by the user (lines joined by LF).

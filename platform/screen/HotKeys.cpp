@@ -10,23 +10,14 @@
 #include <vector>
 
 #include "platform/screen/DisplayImpl.h"
+#include "platform/screen/KeyboardMap.h"
 
 namespace screen {
 
 namespace {
 
-constexpr uint32_t kNumLockSym = 0xFF7F;
 // The modifiers that tell hot keys apart; the lock keys are not among them.
 constexpr uint16_t kHotKeyModifiers = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
-
-uint16_t XModifiers(uint32_t flags) {
-  uint16_t m = 0;
-  if (flags & kModAlt) m |= XCB_MOD_MASK_1;
-  if (flags & kModControl) m |= XCB_MOD_MASK_CONTROL;
-  if (flags & kModShift) m |= XCB_MOD_MASK_SHIFT;
-  if (flags & kModWin) m |= XCB_MOD_MASK_4;
-  return m;
-}
 
 struct Grab {
   xcb_keycode_t keycode = 0;
@@ -79,53 +70,8 @@ struct HotKeys::Impl {
   std::map<int, Grab> grabs;
   std::thread reader;
 
-  // The lock-key variants of a grab: none, CapsLock, NumLock, both.
-  std::vector<uint16_t> Variants(uint16_t modifiers) {
-    const uint16_t numLock = NumLockMask();
-    std::vector<uint16_t> v{modifiers, uint16_t(modifiers | XCB_MOD_MASK_LOCK)};
-    if (numLock != 0) {
-      v.push_back(uint16_t(modifiers | numLock));
-      v.push_back(uint16_t(modifiers | numLock | XCB_MOD_MASK_LOCK));
-    }
-    return v;
-  }
-
-  // The keycodes that give the symbol, first those that give it unshifted.
-  std::vector<xcb_keycode_t> KeycodesOf(uint32_t sym) {
-    const xcb_setup_t* setup = xcb_get_setup(conn);
-    const int count = setup->max_keycode - setup->min_keycode + 1;
-    Reply<xcb_get_keyboard_mapping_reply_t> map(xcb_get_keyboard_mapping_reply(
-        conn, xcb_get_keyboard_mapping(conn, setup->min_keycode, uint8_t(count)), nullptr));
-    std::vector<xcb_keycode_t> codes;
-    if (!map) return codes;
-    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map.get());
-    const int per = map->keysyms_per_keycode;
-    for (int column = 0; column < per && codes.empty(); ++column) {
-      for (int k = 0; k < count; ++k) {
-        if (syms[k * per + column] == sym) codes.push_back(xcb_keycode_t(setup->min_keycode + k));
-      }
-    }
-    return codes;
-  }
-
-  uint16_t NumLockMask() {
-    const std::vector<xcb_keycode_t> numLock = KeycodesOf(kNumLockSym);
-    if (numLock.empty()) return 0;
-    Reply<xcb_get_modifier_mapping_reply_t> map(
-        xcb_get_modifier_mapping_reply(conn, xcb_get_modifier_mapping(conn), nullptr));
-    if (!map) return 0;
-    const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(map.get());
-    const int per = map->keycodes_per_modifier;
-    for (int mod = 0; mod < 8; ++mod) {
-      for (int i = 0; i < per; ++i) {
-        if (codes[mod * per + i] == numLock.front()) return uint16_t(1u << mod);
-      }
-    }
-    return 0;
-  }
-
   void Ungrab(const Grab& grab) {
-    for (uint16_t m : Variants(grab.modifiers)) xcb_ungrab_key(conn, grab.keycode, root, m);
+    for (uint16_t m : LockVariants(conn, grab.modifiers)) xcb_ungrab_key(conn, grab.keycode, root, m);
     xcb_flush(conn);
   }
 
@@ -194,13 +140,13 @@ bool HotKeys::Register(int id, uint32_t modifiers, uint32_t virtualKey) {
   Unregister(id);
   const uint32_t sym = KeySymOfVirtualKey(virtualKey);
   if (sym == 0) return false;
-  const std::vector<xcb_keycode_t> codes = m->KeycodesOf(sym);
+  const std::vector<xcb_keycode_t> codes = KeycodesOf(m->conn, sym);
   if (codes.empty()) return false;
   const Grab grab{codes.front(), XModifiers(modifiers)};
   // Another client's grab of the same key is refused with an error that arrives later than the
   // request: each variant's answer is awaited, and a refusal of any takes back the others.
   std::vector<xcb_void_cookie_t> cookies;
-  for (uint16_t variant : m->Variants(grab.modifiers)) {
+  for (uint16_t variant : LockVariants(m->conn, grab.modifiers)) {
     cookies.push_back(xcb_grab_key_checked(m->conn, 1, m->root, variant, grab.keycode, XCB_GRAB_MODE_ASYNC,
                                            XCB_GRAB_MODE_ASYNC));
   }

@@ -2,9 +2,13 @@
 
 #include <cassert>
 
+#include "postprocessor/state.h"
+#include "postprocessor/windows/AddItemAtClick.h"
+#include "postprocessor/state/plot_devices.h"
 #include "postprocessor/editor/EditClickedPlotElement.h"
 #include "postprocessor/state/program_flags.h"
 #include "postprocessor/windows/AviRecording.h"
+#include "postprocessor/windows/StartingDay.h"
 
 namespace vesk {
 
@@ -18,9 +22,26 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
     m_plotWindows[static_cast<size_t>(w - 1)] =
         std::make_unique<window1>(w == 1 ? "window1" : "plotWindow" + std::to_string(w), w);
   setupavi.chooseFile = [] { ChooseAviFile(); };
+  plotEditors.AddItemAtClick = [](double x, double y) { AddItemAtClick(x, y); };
+  plotEditors.SetStartingDay = [](int w) { SetStartingDay(w); };
+  frmwithdraw.chooseFile = [this](const std::string& caption, const std::string& extension, const std::string& folder,
+                                  const std::string& filesLabel) {
+    getfile.ChooseListed(caption, extension, folder, filesLabel, "");
+  };
+  frmcriteria.uncheckMarkZones = [] {
+    if (plotDevices.currentPlotForm != nullptr) plotDevices.currentPlotForm->SetMenuChecked("cmdselect", false);
+  };
   frmlocate.plotWindows = this;
   plotEditors.EditClickedPlotElement = [this](int w) { EditClickedPlotElement(w, *this); };
   plotEditors.EditFrameRate = [this] { dialogs::EditFrameRate(frmrate); };
+  frmchange.chooseFieldDataFile = [this](const std::string& folder) {
+    getfile.Prepare("Get Field Data File", "*", folder);
+    getfile.lblfiles.SetCaption("Files");
+    getfile.FillFileList();
+    getfile.ShowModal();
+    getfile.lblfiles.SetCaption("");
+    return fileDialog.fileDialogResult;
+  };
 }
 
 ProgramForms::~ProgramForms() {
@@ -35,8 +56,9 @@ void ProgramForms::ShowPortfolioWindow() {
 
 std::vector<forms::Form*> ProgramForms::AllForms() {
   std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas, &frmauto1,
-                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime,
-                                &frmscale, &frmtitles, &frmlocate, &bigform};
+                                &setupavi, &frmchange, &frmchng2, &frmrate, &frmcheck, &frmcriteria, &frmtime, &frmcolors, &frmcscale,
+                                &frmvscale, &picktype, &frmwithdraw,
+                                &frmstat, &frmscale, &frmtitles, &frmlocate, &bigform};
   for (int w = 1; w <= 6; ++w) all.push_back(&PlotWindow(w));
   return all;
 }

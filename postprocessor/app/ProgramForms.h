@@ -5,15 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "postprocessor/app/DialogLists.h"
+#include "postprocessor/dialogs/frmchange.h"
 #include "postprocessor/dialogs/frmcheck.h"
+#include "postprocessor/dialogs/frmcolors.h"
+#include "postprocessor/dialogs/frmcscale.h"
 #include "postprocessor/dialogs/frmcriteria.h"
 #include "postprocessor/dialogs/frmlocate.h"
 #include "postprocessor/dialogs/frmrate.h"
 #include "postprocessor/dialogs/frmscale.h"
+#include "postprocessor/dialogs/frmstat.h"
 #include "postprocessor/dialogs/frmtime.h"
 #include "postprocessor/dialogs/frmtitles.h"
+#include "postprocessor/dialogs/frmvscale.h"
+#include "postprocessor/dialogs/picktype.h"
 #include "postprocessor/dialogs/setupavi.h"
+#include "postprocessor/dialogs/frmwithdraw.h"
 #include "postprocessor/app/frmabt.h"
 #include "postprocessor/app/frmadd.h"
 #include "postprocessor/app/frmauto1.h"
@@ -43,14 +49,22 @@ class ProgramForms : public FormsOfPlotWindows, public PlotElementForms, public 
   vesk::frmsaveas frmsaveas;
   vesk::frmauto1 frmauto1;
   vesk::setupavi setupavi;
-  vesk::frmchange frmchange;
   dialogs::frmrate frmrate;
   dialogs::frmcheck frmcheck;
   dialogs::frmcriteria frmcriteria;
   dialogs::frmtime frmtime;
+  // The category palette, before the band dialog that opens it.
+  dialogs::frmcolors frmcolors;
+  dialogs::frmcscale frmcscale{frmcolors};
+  dialogs::frmvscale frmvscale;
+  dialogs::picktype picktype;
+  dialogs::frmwithdraw frmwithdraw;
+  dialogs::frmstat frmstat;
   dialogs::frmscale frmscale;
   dialogs::frmtitles frmtitles;
   dialogs::frmlocate frmlocate;
+  dialogs::frmchange frmchange{frmtime};
+  dialogs::frmchng2 frmchng2{frmtime};
   vesk::bigform bigform;
 
   // The dialogs that plot-window clicks and commands open.
@@ -63,11 +77,22 @@ class ProgramForms : public FormsOfPlotWindows, public PlotElementForms, public 
   vesk::bigform& CompositionForm() override { return bigform; }
   vesk::setupavi& AviSetup() override { return setupavi; }
   dialogs::frmcheck& CompatibilityReport() override { return frmcheck; }
+  dialogs::picktype& AddItemChooser() override { return picktype; }
+  dialogs::frmtime& TimeDialog() override { return frmtime; }
+  dialogs::frmcriteria& CriteriaDialog() override { return frmcriteria; }
+  dialogs::frmwithdraw& WithdrawalDialog() override { return frmwithdraw; }
+  dialogs::frmstat& StatisticsBox() override { return frmstat; }
+  dialogs::frmchange& LegendOptions() override { return frmchange; }
+  dialogs::frmchng2& TracesLegendOptions() override { return frmchng2; }
   DeferredCommands& WaitingCommands() override { return deferredCommands; }
   const PlotEditors& Editors() override { return plotEditors; }
   void ChooseFileName(const std::string& caption, const std::string& extension, const std::string& folder,
                       const std::string& fileLabel, const std::string& filesLabel) override {
     getfile.ChooseName(caption, extension, folder, fileLabel, filesLabel);
+  }
+  void ChooseListedFile(const std::string& caption, const std::string& extension, const std::string& folder,
+                        const std::string& filesLabel, const std::string& present) override {
+    getfile2.ChooseListed(caption, extension, folder, filesLabel, present);
   }
   void ShowPortfolioWindow() override;
 
@@ -75,7 +100,6 @@ class ProgramForms : public FormsOfPlotWindows, public PlotElementForms, public 
   dialogs::frmscale& ScaleDialog() override { return frmscale; }
   dialogs::frmtitles& TitlesDialog() override { return frmtitles; }
   dialogs::frmlocate& LocateDialog() override { return frmlocate; }
-  dialogs::frmcriteria& CriteriaDialog() override { return frmcriteria; }
   dialogs::frmrate& RateDialog() override { return frmrate; }
   void RedrawPlotWindow(int k) override { PlotWindow(k).DrawOnScreen(); }
   // The placement dialog's hold on the plot windows.

@@ -99,6 +99,22 @@ void getfile::ChooseName(const std::string& caption, const std::string& extensio
   lblfiles.SetCaption("");
 }
 
+void getfile::ChooseListed(const std::string& caption, const std::string& extension, const std::string& folder,
+                           const std::string& filesLabel, const std::string& present) {
+  lblfiles.SetCaption(filesLabel);
+  Prepare(caption, extension, folder);
+  FillFileList();
+  // Only the entry of that very name: a shorter name that the stored path merely contains ("b.npt"
+  // in ".../ab.npt") is another file.
+  const std::string name = base::FileNameOf(present);
+  for (int i = 0; !name.empty() && i < lstfiles.ListCount(); ++i) {
+    if (base::EqualsNoCase(lstfiles.List(i), name)) lstfiles.SetListIndex(i);
+  }
+  txtname.SetVisible(false);
+  ShowModal();
+  lblfiles.SetCaption("");
+}
+
 void getfile::FillFileList() {
   lstfiles.SetWidth(kListWidth);
   Lstmulti.SetWidth(kListWidth);

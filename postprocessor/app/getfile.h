@@ -33,6 +33,12 @@ class getfile : public forms::Form {
   void ChooseName(const std::string& caption, const std::string& extension, const std::string& folder,
                   const std::string& fileLabel, const std::string& filesLabel);
 
+  // The chooser in list mode: the files of the folder with the extension, the entry whose name is
+  // that of `present`'s file (letter case ignored) selected, shown modally with the files label,
+  // which is emptied afterwards. OK without a selection and Cancel leave fileDialogResult empty.
+  void ChooseListed(const std::string& caption, const std::string& extension, const std::string& folder,
+                    const std::string& filesLabel, const std::string& present);
+
   void Drive1_Change();
   void dirbox1_Change();
   void lstfiles_Click();

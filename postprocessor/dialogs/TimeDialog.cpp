@@ -41,6 +41,19 @@ void BuildOutputTimes(TimeDialogState& state, double first, double last, double 
   state.outputTimeCount = count;
 }
 
+std::optional<std::string> OutputTimesRefusal(double first, double last, double step) {
+  if (!(std::isfinite(step) && step > 0)) {
+    return "The output interval of the run is" + base::NumberText(step) +
+           " days: its output times cannot be listed.";
+  }
+  const double count = (last - first) / step + 1;
+  if (!std::isfinite(count) || count > kMaxOutputTimes) {
+    return "The run would have more than " + base::FormatPattern(kMaxOutputTimes, "#,##0") +
+           " output times: they cannot be listed.\rThe run's header may be corrupt.";
+  }
+  return std::nullopt;
+}
+
 int32_t PreselectTimeIndex(const TimeDialogState& state, double value, double tolerance) {
   int32_t found = 1;
   for (int32_t i = 1; i <= state.outputTimeCount; ++i) {

@@ -10,14 +10,18 @@
 
 namespace vesk {
 
-// A run's output interval of 0 or a tiny one must not build an endless list.
-inline constexpr int32_t kMaxOutputTimes = 1000000;
+// A run's output interval of 0 or a tiny one must not build an endless list: a longer one is
+// refused before it is built.
+inline constexpr int32_t kMaxOutputTimes = 10000000;
 // The slider's position is a 16-bit value.
 inline constexpr int32_t kSliderMaxTimes = 32000;
 // Fills outputTimes from first on, one step more each time while the new day less slack does not
 // pass last; a day within 1e-8 of a whole number becomes that number. A step that is not above 0
 // or makes no progress, and the kMaxOutputTimes bound, end the list; it always holds first.
 void BuildOutputTimes(TimeDialogState& state, double first, double last, double step, double slack);
+// Why the output times from first to last by step cannot be offered (a step that is not above 0,
+// or more than kMaxOutputTimes of them), as the message the opener shows; nothing when they can.
+std::optional<std::string> OutputTimesRefusal(double first, double last, double step);
 
 // The last index whose day is less than tolerance away from value; 1 when none is.
 int32_t PreselectTimeIndex(const TimeDialogState& state, double value, double tolerance);

@@ -16,7 +16,8 @@ std::string DateTextOf(double day) {
 
 }  // namespace
 
-void ShowTimeDialog(dialogs::frmtime& form, double lastDay, double currentDay, int32_t preselected) {
+void ShowTimeDialog(dialogs::frmtime& form, double lastDay, double currentDay, int32_t preselected,
+                    bool openerTextSelects) {
   TimeDialogState& t = timeSelection.times;
   const int32_t count = std::max<int32_t>(t.outputTimeCount, 1);
   preselected = std::clamp<int32_t>(preselected, 1, count);
@@ -27,11 +28,12 @@ void ShowTimeDialog(dialogs::frmtime& form, double lastDay, double currentDay, i
   form.SetTypePrompt(slider ? "...or type a number into the box:" : "Type a number into the box:");
   form.SetRangeTexts(base::NumberText(t.outputTimes[1]), base::NumberText(lastDay));
   form.SetTimeLabel(TimeText(currentDay));
-  timeSelection.openerWriting = 1;
-  form.SetTypedText(TimeText(currentDay));
-  timeSelection.openerWriting = 0;
   form.SetDateLabel(DateTextOf(currentDay));
   form.SetRangeDates(DateTextOf(t.outputTimes[1]), DateTextOf(lastDay));
+  timeSelection.openerWriting = openerTextSelects ? 0 : 1;
+  form.SetTypedText(TimeText(currentDay));
+  timeSelection.openerWriting = 0;
+  t.selectedTimeIndex = preselected;
   form.ShowModal();
   t.selectedTimeIndex = std::clamp<int32_t>(t.selectedTimeIndex, 1, count);
 }

@@ -14,8 +14,11 @@ class frmtime;
 
 // Prepares frmtime over the times already built in timeSelection.times (first day first, last the
 // run's last day), with currentDay shown and the slider on `preselected`, and shows it modally. On
-// return selectedTimeIndex is a valid index of the list.
-void ShowTimeDialog(dialogs::frmtime& form, double lastDay, double currentDay, int32_t preselected);
+// return selectedTimeIndex is a valid index of the list. With openerTextSelects the current day
+// written into the day box moves the slider to the nearest entry, as a typed day does, while the
+// answer stays `preselected` until the slider or the box is used.
+void ShowTimeDialog(dialogs::frmtime& form, double lastDay, double currentDay, int32_t preselected,
+                    bool openerTextSelects = false);
 
 // Event handlers of frmtime.
 void TimeSliderChange(dialogs::frmtime& form);

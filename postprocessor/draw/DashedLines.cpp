@@ -10,7 +10,6 @@ namespace {
 // A segment of more steps than this comes from a damaged coordinate: it is drawn plainly so the
 // walk cannot run for ever.
 constexpr double kMaxStepsPerSegment = 100000;
-constexpr double kMinDashUnit = 1;  // twips; a font whose "_" has no width must not stall the walk
 
 struct TwipPoint {
   double x = 0, y = 0;
@@ -33,8 +32,11 @@ class TwipFrame {
   // The width of "_" in the device's font, in twips.
   double DashUnit() const {
     const double pixels = std::fabs(m_device.ToPixelX(m_device.TextWidth("_")) - m_device.ToPixelX(0));
-    return std::max(kMinDashUnit, pixels * m_perPixelX);
+    return pixels * m_perPixelX;
   }
+  // One device pixel in twips: no step is shorter, so a font whose "_" has no width cannot stall
+  // the walk.
+  double OnePixel() const { return std::max({m_perPixelX, m_perPixelY, 1e-9}); }
 
  private:
   const graphics::Surface& m_device;
@@ -47,10 +49,9 @@ char PatternChar(const std::string& pattern, int32_t position) {
   return pattern[static_cast<size_t>(position - 1)];
 }
 
-double StepLength(char c, double unit) {
-  if (c == ' ') return unit / 3;
-  if (c == '.') return unit / 4;
-  return unit;
+double StepLength(char c, double unit, double onePixel) {
+  const double step = c == ' ' ? unit / 3 : c == '.' ? unit / 4 : unit;
+  return std::max(step, onePixel);
 }
 
 void RestoreWindowScale(graphics::Surface& device, const base::Array1<double>& s) {
@@ -80,9 +81,9 @@ void StyledLineTo(DashPen& pen, graphics::Surface& device, double x, double y, i
   const TwipPoint target = frame.ToTwips(x, y);
   // The unit is measured when a step begins, once a call at most: a text measure per segment of a
   // long curve would cost more than its drawing.
-  double unit = 0;
+  double unit = -1;
   auto dashUnit = [&] {
-    if (unit == 0) unit = frame.DashUnit();
+    if (unit < 0) unit = frame.DashUnit();
     return unit;
   };
   auto drawTo = [&](const TwipPoint& p, bool drawn) {
@@ -91,7 +92,9 @@ void StyledLineTo(DashPen& pen, graphics::Surface& device, double x, double y, i
   };
 
   double d = std::hypot(target.x - current.x, target.y - current.y);
-  if (!std::isfinite(d) || (d > kMaxStepsPerSegment * kMinDashUnit / 4 && d / (dashUnit() / 4) > kMaxStepsPerSegment)) {
+  const double onePixel = frame.OnePixel();
+  if (!std::isfinite(d) ||
+      (d > kMaxStepsPerSegment * onePixel && d / std::max(dashUnit() / 4, onePixel) > kMaxStepsPerSegment)) {
     // Not walked; the line is still drawn, or left out where it cannot be.
     if (std::isfinite(d)) device.Line(device.CurrentX(), device.CurrentY(), x, y);
   } else {
@@ -105,7 +108,7 @@ void StyledLineTo(DashPen& pen, graphics::Surface& device, double x, double y, i
                PatternChar(pattern, pen.dashCharPos) != ' ');
       }
       if (++pen.dashCharPos > static_cast<int32_t>(pattern.size())) pen.dashCharPos = 1;
-      pen.dashRemaining = StepLength(PatternChar(pattern, pen.dashCharPos), dashUnit());
+      pen.dashRemaining = StepLength(PatternChar(pattern, pen.dashCharPos), dashUnit(), onePixel);
     }
     if (d > 0) drawTo(target, PatternChar(pattern, pen.dashCharPos) != ' ');
     pen.dashRemaining -= d;

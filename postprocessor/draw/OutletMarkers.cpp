@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "postprocessor/draw/WindowScale.h"
-#include "postprocessor/state/portfolio_model.h"
-#include "postprocessor/state/run_header.h"
 
 namespace vesk {
 
@@ -76,13 +73,9 @@ namespace {
 
 // The markers at the device's pen, the device's scale set again after each one.
 template <class Outlet, class Tributary>
-void RunMarkers(graphics::Surface& device, int w, int item, Outlet outlet, Tributary tributary) {
-  if (w < 1 || w > kPlotWindows || item < 1 || item > kEditSlot) return;
-  const size_t sw = static_cast<size_t>(w);
-  const PlotWindowSettings& s = portfolio.window[sw];
-  const RunHeader& run = runs.runHeader[static_cast<size_t>(item)];
-  const bool mirrored = s.orientation == 1;
-  const int b = std::clamp(static_cast<int>(portfolio.item[static_cast<size_t>(item)].itemBranch), 1, kMaxBranches);
+void RunMarkers(graphics::Surface& device, const PlotWindowSettings& s, const PortfolioItem& item, const RunHeader& run,
+                const ScaleCorners& scale, Outlet outlet, Tributary tributary) {
+  const int b = std::clamp(static_cast<int>(item.itemBranch), 1, kMaxBranches);
   if (s.outletOption == 1 && b == 1) {
     for (int k = 1; k <= std::min<int>(run.outletCount, kMaxOutlets); ++k) {
       const float e = run.outletElevation[static_cast<size_t>(k)];
@@ -90,7 +83,7 @@ void RunMarkers(graphics::Surface& device, int w, int item, Outlet outlet, Tribu
       device.SetCurrentX(s.xMin);
       device.SetCurrentY(e);
       outlet();
-      SetWindowScale(device, sw, mirrored);
+      SetWindowScale(device, scale);
     }
   }
   if (s.tribOption == 1) {
@@ -101,19 +94,22 @@ void RunMarkers(graphics::Surface& device, int w, int item, Outlet outlet, Tribu
       device.SetCurrentX(x);
       device.SetCurrentY(s.yMin);
       tributary();
-      SetWindowScale(device, sw, mirrored);
+      SetWindowScale(device, scale);
     }
   }
 }
 
 }  // namespace
 
-void DrawRunMarkers(graphics::Surface& window, int w, int item) {
-  RunMarkers(window, w, item, [&] { DrawOutletMarker(window); }, [&] { DrawTributaryMarker(window); });
+void DrawRunMarkers(graphics::Surface& window, const PlotWindowSettings& s, const PortfolioItem& item,
+                    const RunHeader& run, const ScaleCorners& scale) {
+  RunMarkers(window, s, item, run, scale, [&] { DrawOutletMarker(window); }, [&] { DrawTributaryMarker(window); });
 }
 
-void PrintRunMarkers(const PrinterText& printer, int w, int item) {
-  RunMarkers(printer.printer, w, item, [&] { PrintOutletMarker(printer); }, [&] { PrintTributaryMarker(printer); });
+void PrintRunMarkers(const PrinterText& printer, const PlotWindowSettings& s, const PortfolioItem& item,
+                     const RunHeader& run, const ScaleCorners& scale) {
+  RunMarkers(printer.printer, s, item, run, scale, [&] { PrintOutletMarker(printer); },
+             [&] { PrintTributaryMarker(printer); });
 }
 
 }  // namespace vesk

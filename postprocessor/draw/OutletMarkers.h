@@ -6,6 +6,10 @@
 // user scale again.
 #include "platform/graphics/Surface.h"
 #include "postprocessor/draw/PrintedText.h"
+#include "postprocessor/draw/WindowScale.h"
+#include "postprocessor/runfiles/PlotWindowSettings.h"
+#include "postprocessor/runfiles/PortfolioItem.h"
+#include "postprocessor/runfiles/RunHeader.h"
 
 namespace vesk {
 
@@ -16,11 +20,13 @@ void DrawTributaryMarker(graphics::Surface& window);
 void PrintOutletMarker(const PrinterText& printer);
 void PrintTributaryMarker(const PrinterText& printer);
 
-// The markers of the outlets (on branch 1) and tributaries of the run in slot item on window w,
-// as the window's outlet and tributary options ask, each inside the plot area; the window's scale
-// is set again after each marker, mirrored for orientation 1.
-void DrawRunMarkers(graphics::Surface& window, int w, int item);
+// The markers of the outlets (on branch 1) and tributaries of item's run on a window with
+// settings s, as its outlet and tributary options ask, each inside the plot area; the window's
+// scale is set again to `scale` after each marker.
+void DrawRunMarkers(graphics::Surface& window, const PlotWindowSettings& s, const PortfolioItem& item,
+                    const RunHeader& run, const ScaleCorners& scale);
 // The same on the printer, in the printer's user scale of the window.
-void PrintRunMarkers(const PrinterText& printer, int w, int item);
+void PrintRunMarkers(const PrinterText& printer, const PlotWindowSettings& s, const PortfolioItem& item,
+                     const RunHeader& run, const ScaleCorners& scale);
 
 }  // namespace vesk

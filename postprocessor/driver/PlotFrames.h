@@ -1,11 +1,17 @@
 #pragma once
 // The frame a renderer of window w draws from, taken from the program state as it stands: the
-// window's settings and items, their run headers, the colour scale, the window's Scale rectangle
-// and boxes, the built-in tables and the distance setting.
+// window's settings and items, their run headers and handles, the colour scale, the window's Scale
+// rectangles and boxes, the built-in tables and the settings that change how a plot reads.
+#include <cstddef>
+
+#include "platform/graphics/Surface.h"
 #include "postprocessor/render/PlotFrame.h"
 
 namespace vesk {
 
 PlotFrame PlotFrameOf(int w);
+
+// Sets surface to the user scale of window w's last draw, mirrored for orientation 1 when asked.
+void SetWindowScale(graphics::Surface& surface, size_t w, bool mirrored);
 
 }  // namespace vesk

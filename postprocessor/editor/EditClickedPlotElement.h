@@ -62,11 +62,6 @@ struct ClickContext {
   double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
 };
 
-// Bounds inclusive and compared as stored: a box whose MinY lies above its MaxY is never hit.
-inline bool InHitBox(const HitBox& box, double x, double y) {
-  return box.MinX <= x && x <= box.MaxX && box.MinY <= y && y <= box.MaxY;
-}
-
 // The first element hit, testing from step `fromStep` on: 2 for a click; a branch that declines
 // the click goes on with the step after its own.
 ClickedElement FindClickedElement(const ClickContext& click, int fromStep = 2);

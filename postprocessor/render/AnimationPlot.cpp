@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -75,6 +76,7 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   if (s.differenceFlag == 1) ShortenToDifferenceRun(item);
   if (plotDevices.currentPlotForm != nullptr) SetRunMenuItems(*plotDevices.currentPlotForm, item, w, true);
   const AnimationFiles files = OpenAnimationFiles(item, w);
+  if (files.differenceUnread) result.messages.push_back(*files.differenceUnread);
   window.SetForeColor(graphics::PaletteColor(0));
 
   const int64_t h = StartRecord(it, item);
@@ -89,11 +91,11 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
     driverState.hgTimeMarkerX[sw] = -999;
     if (s.hgXMin < record.day && record.day < s.hgXMax) {
       driverState.hgTimeMarkerX[sw] = record.day;
-      DrawHydrographMarker(window, w, item, record.day);
+      DrawHydrographMarker(area.frame, window, item, record.day);
     }
   }
   const bool mirrored = s.orientation == 1;
-  SetWindowScale(window, sw, mirrored);
+  SetWindowScale(window, area.frame.Corners(mirrored));
 
   base::CellArray1<float> values;
   if (!ReadSectionValues(item, h, files.Files(), values)) throw PlotDrawError(path, UnreadRecordMessage(h));
@@ -109,7 +111,7 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   if (!built) {
     // Only the frame: nothing of the record can be placed.
     window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
-    SetWindowScale(window, sw, false);
+    SetWindowScale(window, area.frame.Corners(false));
     throw PlotDrawError(path, built.error().message);
   }
   const SectionRange range = built.value();
@@ -119,12 +121,14 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
     DrawSectionCells(window, item, range.first, range.last, s.colorLegendMin, s.colorLegendMax, KT, record.day);
   }
   if (!panelOnly) {
-    if (s.cellMarkingFlag == 1) DrawZoneOutline(window, nullptr, 0);
+    if (s.cellMarkingFlag == 1) {
+      if (auto unread = DrawZoneOutline(window, nullptr, 0)) result.messages.push_back(std::move(*unread));
+    }
     DrawSectionLines(window, item, w, range, KT);
     window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
-    DrawRunMarkers(window, w, item);
+    DrawRunMarkers(window, s, it, runs.runHeader[si], area.frame.Corners(mirrored));
   }
-  SetWindowScale(window, sw, false);
+  SetWindowScale(window, area.frame.Corners(false));
   result.animationDrawn = true;
   return result;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/base/Numbers.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "postprocessor/draw/WindowScale.h"
 #include "postprocessor/render/Renderer.h"
@@ -30,8 +29,7 @@ AnimationFiles OpenAnimationFiles(int item, int w) {
     if (!files.difference->file.IsOpen()) {
       files.difference.reset();
       s.differenceFlag = 0;
-      base::MsgBox("Error reading file " + s.differenceFile + "\rThe window shows the run without the difference.",
-                   base::MsgButtons::OK, base::MsgIcon::Exclamation);
+      files.differenceUnread = "Error reading file " + s.differenceFile + "\rThe window shows the run without the difference.";
     }
   }
   return files;
@@ -81,11 +79,12 @@ std::string AnimationDateText(const OutputRecord& record) {
   return base::Trim(base::NumberText(record.dayOfMonth)) + " " + month + " " + base::Trim(base::NumberText(record.year));
 }
 
-void DrawHydrographMarker(graphics::Surface& window, int w, int item, double day) {
-  const size_t sw = static_cast<size_t>(w);
-  const PlotWindowSettings& s = portfolio.window[sw];
-  const RunHeader& run = runs.runHeader[static_cast<size_t>(item)];
-  const auto& panel = driverState.scales.hydrographScale[sw];
+void DrawHydrographMarker(const PlotFrame& frame, graphics::Surface& window, int item, double day) {
+  const FrameItem* shown = frame.Item(item);
+  if (shown == nullptr) return;
+  const PlotWindowSettings& s = frame.settings;
+  const RunHeader& run = shown->header;
+  const auto& panel = frame.hydrographScale;
   window.SetScale(panel[1], panel[4], panel[2], panel[3]);
   for (const double t : {run.runTimes[kFirstDayColumn], run.runTimes[kEndDayColumn]}) {
     if (s.hgXMin < t && t < s.hgXMax) window.Line(t, s.hgYMin, t, s.hgYMax, graphics::PaletteColor(9));
@@ -93,7 +92,7 @@ void DrawHydrographMarker(graphics::Surface& window, int w, int item, double day
   window.SetDrawMode(graphics::kModeXorPen);
   window.Line(day, s.hgYMin, day, s.hgYMax, graphics::PaletteColor(3));
   window.SetDrawMode(graphics::kModeCopyPen);
-  SetWindowScale(window, sw, false);
+  SetWindowScale(window, frame.Corners(false));
 }
 
 std::string UnreadRecordMessage(int64_t h) {

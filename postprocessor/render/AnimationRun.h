@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/graphics/Surface.h"
+#include "postprocessor/render/PlotFrame.h"
 #include "postprocessor/render/PlotWindowTarget.h"
 #include "postprocessor/render/SectionField.h"
 #include "postprocessor/runfiles/BigFile.h"
@@ -19,6 +20,8 @@ struct AnimationFiles {
   std::string path;
   OpenedBigFile run;
   std::optional<OpenedBigFile> difference;
+  // The warning that the difference file could not be opened, for the caller to show.
+  std::optional<std::string> differenceUnread;
 
   SectionFiles Files() const { return {run.file, difference ? &difference->file : nullptr}; }
   // Whether the time record of output time h begins at or past the end of either file: the
@@ -47,7 +50,7 @@ std::string AnimationDateText(const OutputRecord& record);
 
 // The hydrograph panel's lines of the run's first and last output day, and the time marker at day
 // drawn with the XOR pen, so that drawing it again removes it; the window's scale after.
-void DrawHydrographMarker(graphics::Surface& window, int w, int item, double day);
+void DrawHydrographMarker(const PlotFrame& frame, graphics::Surface& window, int item, double day);
 
 // The draw error of a time record that cannot be read where the run says it lies.
 std::string UnreadRecordMessage(int64_t h);

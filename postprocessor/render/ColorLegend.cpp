@@ -7,6 +7,7 @@
 
 #include "platform/base/Numbers.h"
 #include "postprocessor/draw/AxisSteps.h"
+#include "postprocessor/draw/BandLabels.h"
 #include "postprocessor/draw/DevicePen.h"
 #include "postprocessor/draw/SectionCells.h"
 #include "postprocessor/render/DefaultColorBands.h"
@@ -29,19 +30,6 @@ struct LegendColumns {
   double bottom = 0;     // the legend's lower end
   bool differenceDefaults = false;
 };
-
-// The value text of a band break: its shortest single-precision text with at most three
-// decimals, cut, never rounded.
-std::string BreakText(float value) {
-  std::string text = base::NumberTextSingleTrimmed(value);
-  const size_t point = text.find('.');
-  if (point == std::string::npos) return text;
-  const size_t exponent = text.find('E', point);
-  const std::string tail = exponent == std::string::npos ? "" : text.substr(exponent);
-  std::string digits = text.substr(0, exponent == std::string::npos ? text.size() : exponent);
-  if (digits.size() > point + 4) digits.resize(point + 4);
-  return digits + tail;
-}
 
 class Legend {
  public:
@@ -76,30 +64,14 @@ class Legend {
     sections.frame.colorScaleStart = 0;
     sections.frame.colorScaleEnd = static_cast<float>(n + 1);
     const double pitch = std::min(1.5 * H("X"), std::fabs(m_top - m_columns.bottom) / (n + 1));
-    const double d = m_columns.step;
     double y = m_top;
-    int drawn = 0;
-    std::string previous;
-    for (int k = 1; k <= kBandColors; ++k) {
-      const size_t v = static_cast<size_t>(k == kBandColors ? kBandBreaks : k);
-      if (m_s.bandActive[v] != 1) continue;
-      ++drawn;
+    for (const BandLabel& band : BandLabels(m_s, m_columns.step)) {
       y -= pitch;
       const double half = H("x") / 2;
-      const graphics::Color colour = SectionColor(1, m_s.bandColor[static_cast<size_t>(k)]);
+      const graphics::Color colour = SectionColor(1, m_s.bandColor[static_cast<size_t>(band.band)]);
       m_picture.Fill(bx1, y - half, bx2, y + half, colour);
       m_picture.Outline(bx1, y - half, bx2, y + half);
-      const std::string t = BreakText(m_s.bandValue[v]);
-      std::string label;
-      if (drawn == 1) {
-        label = (d >= 0 ? "<" : ">") + t;
-      } else if (drawn == n + 1) {
-        label = (d > 0 ? ">" : "<") + t;
-      } else {
-        label = d > 0 ? previous + "-" + t : t + "-" + previous;
-      }
-      m_picture.Text(label, bx2 + W("X"), y + H(label) / 2);
-      previous = t;
+      m_picture.Text(band.label, bx2 + W("X"), y + H(band.label) / 2);
     }
     return m_xMax + 0.5 * m;
   }

@@ -16,7 +16,7 @@ void LegendPicture::Paint(DevicePen& pen, const RenderArea& area) const {
   graphics::Surface& device = pen.Surface();
   // A key drawn in the main scale has its heads built there too, whatever the window's
   // orientation: built in the mirrored scale they would turn away from their shafts.
-  ArrowPen arrows(device, area.device, area.window, false);
+  ArrowPen arrows(device, area.device, area.frame, false);
   for (const LegendElement& e : m_elements) {
     switch (e.kind) {
       case LegendElement::Kind::Fill: device.Box(e.x1, e.y1, e.x2, e.y2, e.colour, true); break;

@@ -1,35 +1,54 @@
 #pragma once
 // The values of one draw of a plot window that the driver hands to the window's renderer: the
-// window's settings, its items with their run headers, the colour scale, the Scale rectangles and
-// clickable boxes of the window, the built-in tables and the program's settings that change how a
-// plot reads. The renderer only reads them; what it records goes into its result.
+// window's settings, its items with their run headers and handles, the colour scale, the Scale
+// rectangles and clickable boxes of the window, the built-in tables and the program's settings that
+// change how a plot reads or where it writes. The renderer only reads them; what it records goes
+// into its result.
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "postprocessor/draw/WindowScale.h"
 #include "postprocessor/portfolio/BuiltInTables.h"
 #include "postprocessor/portfolio/ColorScale.h"
 #include "postprocessor/portfolio/PlotElements.h"
 #include "postprocessor/runfiles/PlotWindowSettings.h"
 #include "postprocessor/runfiles/PortfolioItem.h"
+#include "postprocessor/runfiles/RunHandle.h"
 #include "postprocessor/runfiles/RunHeader.h"
 
 namespace vesk {
 
-// One item of the window: its slot, what the portfolio says of it and its run's header.
+// One item of the window: its slot, what the portfolio says of it, its run's header and where its
+// records lie.
 struct FrameItem {
   int32_t slot = 0;
   const PortfolioItem& item;
   const RunHeader& header;
+  const RunHandle& handle;
 };
 
 struct PlotFrame {
+  int32_t window = 0;  // 1..6; 0 when the frame is of no plot window
   const PlotWindowSettings& settings;
   std::vector<FrameItem> items;  // in portfolio order
   const ColorScale& colorScale;
   const base::Array1<double>& windowScale;  // the main Scale rectangle: left, right, bottom, top (1..4)
+  const base::Array1<double>& windowAltScale;  // the mirrored one of an Animation window
+  const base::Array1<double>& hydrographScale;  // the hydrograph panel's
   const WindowHitBoxes& hitBoxes;
   const BuiltInTables& tables;
   bool kmDistances = false;  // command-file runs count their river distances in kilometres
+  const std::string& dataFolder;  // where the window's side file and exports are written
+  // Set by Esc while a long draw pumps the user's events; read again as the draw goes on.
+  const int16_t& cancelDrawing;
+
+  // The window's first item, on which its section, zone outline or Time-Depth plot is built; none
+  // when the window has no item.
+  const FrameItem* FirstItem() const { return items.empty() ? nullptr : &items.front(); }
+  int32_t FirstSlot() const { return items.empty() ? 0 : items.front().slot; }
+  // The corners to set the window's scale to again after work in pixels.
+  ScaleCorners Corners(bool mirrored) const { return WindowScaleCorners(windowScale, windowAltScale, mirrored); }
 
   // The window's item in slot; none when the slot holds no item of the window.
   const FrameItem* Item(int32_t slot) const {

@@ -3,14 +3,11 @@
 #include <string>
 
 #include "platform/base/Numbers.h"
-#include "platform/base/Prompt.h"
 #include "postprocessor/draw/CellPolygons.h"
 #include "postprocessor/draw/ColorMapping.h"
 #include "postprocessor/draw/OutletMarkers.h"
 #include "postprocessor/draw/SectionCells.h"
-#include "postprocessor/draw/WindowFirstItem.h"
 #include "postprocessor/draw/WindowScale.h"
-#include "platform/forms/Timer.h"
 #include "postprocessor/render/AnimationRun.h"
 #include "postprocessor/render/Renderer.h"
 #include "postprocessor/render/SectionField.h"
@@ -60,24 +57,24 @@ void PrintLabels(const PrinterText& printer, const PlotWindowSettings& s, const 
 }
 
 // A plain light-red line between the panel's Y limits, at a day strictly inside its X range.
-void PrintTimeMarker(graphics::Surface& page, size_t w, const PlotWindowSettings& s, double day) {
+void PrintTimeMarker(const PlotFrame& frame, graphics::Surface& page, double day) {
+  const PlotWindowSettings& s = frame.settings;
   if (s.hydrographFlag == 0 || !(s.hgXMin < day && day < s.hgXMax)) return;
-  driverState.hgTimeMarkerX[w] = day;
-  const auto& panel = driverState.scales.hydrographScale[w];
+  driverState.hgTimeMarkerX[static_cast<size_t>(frame.window)] = day;
+  const auto& panel = frame.hydrographScale;
   page.SetScale(panel[1], panel[4], panel[2], panel[3]);
   page.Line(day, s.hgYMin, day, s.hgYMax, graphics::PaletteColor(12));
-  SetWindowScale(page, w, false);
+  SetWindowScale(page, frame.Corners(false));
 }
 
-void PrintSection(const PrinterText& printer, int item, int w, const AnimationFiles& files) {
-  const size_t sw = static_cast<size_t>(w);
-  const PlotWindowSettings& s = portfolio.window[sw];
+void PrintSection(const PlotFrame& frame, const PrinterText& printer, int item, int w, const AnimationFiles& files) {
+  const PlotWindowSettings& s = frame.settings;
   graphics::Surface& page = printer.printer;
   const PrintedRecord printed = ReadPrintedRecord(item, w, files);
   const OutputRecord& record = runs.currentRecord;
-  PrintLabels(printer, s, driverState.scales.windowScale[sw], record);
-  PrintTimeMarker(page, sw, s, record.day);
-  SetWindowScale(page, sw, s.orientation == 1);
+  PrintLabels(printer, s, frame.windowScale, record);
+  PrintTimeMarker(frame, page, record.day);
+  SetWindowScale(page, frame.Corners(s.orientation == 1));
   const SectionFrameState& f = sections.frame;
   if (!printed.range) {
     DrawCellPolygons(page, item, 1, record, f.colorScaleStart, f.colorScaleEnd, printed.values, s.gridFlag == 1, s.yMax);
@@ -91,18 +88,19 @@ void PrintSection(const PrinterText& printer, int item, int w, const AnimationFi
     PrintSectionCells(page, item, range.first, range.last, f.colorScaleStart, f.colorScaleEnd, KT);
   }
   DrawDifferenceSurfaces(page, w, range);
-  PrintRunMarkers(printer, w, item);
+  PrintRunMarkers(printer, s, portfolio.item[static_cast<size_t>(item)], runs.runHeader[static_cast<size_t>(item)],
+                  frame.Corners(s.orientation == 1));
 }
 
 }  // namespace
 
-bool PrintAnimationWindow(const PrinterText& printer) {
-  const int w = programFlags.currentWindow;
-  if (w < 1 || w > kPlotWindows) return true;
-  const size_t sw = static_cast<size_t>(w);
-  PlotWindowSettings& s = portfolio.window[sw];
-  const int item = FirstItemOfWindow(w);
-  if (item == 0 || portfolio.item[static_cast<size_t>(item)].itemPlotType != kAnimation) return true;
+RenderResult PrintAnimationWindow(const PlotFrame& frame, const PrinterText& printer) {
+  RenderResult result;
+  const int w = frame.window;
+  if (w < 1 || w > kPlotWindows) return result;
+  const PlotWindowSettings& s = frame.settings;
+  const int item = frame.FirstSlot();
+  if (item == 0 || portfolio.item[static_cast<size_t>(item)].itemPlotType != kAnimation) return result;
   const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
   sections.frame.colorScaleStart = s.colorLegendMin;
   sections.frame.colorScaleEnd = s.colorLegendMax;
@@ -111,25 +109,23 @@ bool PrintAnimationWindow(const PrinterText& printer) {
   runList.currentRunName = it.itemRunName;
   printer.printer.SetForeColor(graphics::PaletteColor(0));
   if (it.itemModelType != kPlotFileRun) {
-    PrintRunMarkers(printer, w, item);
-    return true;
+    PrintRunMarkers(printer, s, it, runs.runHeader[static_cast<size_t>(item)], frame.Corners(s.orientation == 1));
+    return result;
   }
   try {
     // The plot driver has checked the difference run into slot 61 for this page; the item's days
     // end with the shorter run.
     if (s.differenceFlag == 1) ShortenToDifferenceRun(item);
     const AnimationFiles files = OpenAnimationFiles(item, w);
-    PrintSection(printer, item, w, files);
-    return true;
+    if (files.differenceUnread) result.messages.push_back(*files.differenceUnread);
+    PrintSection(frame, printer, item, w, files);
   } catch (const PlotDrawError& e) {
     // The files are closed on the way out; the page keeps what the driver drew before.
-    if (animation.animationTimer != nullptr) animation.animationTimer->SetEnabled(false);
-    startup.animationRunning = 0;
-    base::MsgBox("Error reading file " + e.file() + "\r" + e.what() + "\rWindow " + std::to_string(w) +
-                     " is printed without its section.",
-                 base::MsgButtons::OK, base::MsgIcon::Exclamation);
-    return false;
+    result.animationEnds = true;
+    result.messages.push_back("Error reading file " + e.file() + "\r" + e.what() + "\rWindow " + std::to_string(w) +
+                              " is printed without its section.");
   }
+  return result;
 }
 
 }  // namespace vesk

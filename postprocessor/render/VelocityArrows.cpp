@@ -6,28 +6,27 @@
 
 #include "platform/forms/Screen.h"
 #include "postprocessor/draw/WindowScale.h"
-#include "postprocessor/state.h"
 
 namespace vesk {
 
 namespace {
 
-std::optional<graphics::PixelMap> RestoredMap(const graphics::Surface& surface, size_t w, bool mirrored) {
-  const ScaleCorners c = WindowScaleCorners(w, mirrored);
+std::optional<graphics::PixelMap> RestoredMap(const graphics::Surface& surface, const ScaleCorners& c) {
   return surface.MapOfScale(c.left, c.top, c.right, c.bottom);
 }
 
 }  // namespace
 
-ArrowPen::ArrowPen(graphics::Surface& surface, int device, int w, bool mirrored)
-    : m_surface(surface), m_device(device), m_w(IsPlotWindow(w) ? static_cast<size_t>(w) : 0), m_mirrored(mirrored),
-      m_twips(surface.MapOf(graphics::ScaleMode::Twips)), m_restored(RestoredMap(surface, m_w, mirrored)),
+ArrowPen::ArrowPen(graphics::Surface& surface, int device, const PlotFrame& frame, bool mirrored)
+    : m_surface(surface), m_device(device), m_drawn(frame.window >= 1 && frame.window <= kPlotWindows),
+      m_restoredCorners(frame.Corners(mirrored)), m_twips(surface.MapOf(graphics::ScaleMode::Twips)),
+      m_restored(RestoredMap(surface, m_restoredCorners)),
       m_tail(m_restored.value_or(m_twips)), m_shaft(surface.Map()), m_shaftChanges(surface.ScaleChanges()),
       m_twipsPerPixelX(m_twips.UnitsPerPixelX()), m_twipsPerPixelY(m_twips.UnitsPerPixelY()),
       m_pixelsPerTwipX(1 / m_twipsPerPixelX), m_pixelsPerTwipY(1 / m_twipsPerPixelY) {
   NoteShaftScale();
-  if (m_w == 0) return;
-  const PlotWindowSettings& s = portfolio.window[m_w];
+  if (!m_drawn) return;
+  const PlotWindowSettings& s = frame.settings;
   if (device == 0) {
     m_head = s.windowWidth / 100.0;
     const double screenCap = forms::Screen::Width() / 200.0;
@@ -37,12 +36,12 @@ ArrowPen::ArrowPen(graphics::Surface& surface, int device, int w, bool mirrored)
   }
   // Before the window's first DAY label there is no label to keep the arrows off: its box is
   // still empty, and cutting at its zero would lose every arrow above elevation 0.
-  const HitBox& label = driverState.hitBoxes[m_w].dayLabelBox;
+  const HitBox& label = frame.hitBoxes.dayLabelBox;
   m_cutTop = label.MaxY > label.MinY ? label.MinY : std::numeric_limits<double>::infinity();
   m_cutBottom = s.yMin;
 }
 
-void ArrowPen::RestoreScale() { SetWindowScale(m_surface, m_w, m_mirrored); }
+void ArrowPen::RestoreScale() { SetWindowScale(m_surface, m_restoredCorners); }
 
 void ArrowPen::NoteShaftScale() {
   m_shaftIsTail = m_shaft.Map() == m_tail.Map();
@@ -52,7 +51,7 @@ void ArrowPen::NoteShaftScale() {
 }
 
 void ArrowPen::Draw(double x1, double y1, double x2, double y2, graphics::Color colour) {
-  if (m_w == 0 || (m_device != 0 && m_device != 1)) return;
+  if (!m_drawn || (m_device != 0 && m_device != 1)) return;
   if (m_device == 0) {
     double cut = 0;
     bool isCut = false;
@@ -73,18 +72,6 @@ void ArrowPen::Draw(double x1, double y1, double x2, double y2, graphics::Color 
     }
   }
   DrawPlaced(Place(x1, y1, x2, y2), colour);
-}
-
-void DrawVectorArrow(graphics::Surface& surface, double x1, double y1, double x2, double y2, graphics::Color colour,
-                     int device) {
-  ArrowPen(surface, device, programFlags.currentWindow, false).Draw(x1, y1, x2, y2, colour);
-}
-
-void DrawVectorArrowAlt(graphics::Surface& surface, double x1, double y1, double x2, double y2,
-                        graphics::Color colour, int device) {
-  const int w = programFlags.currentWindow;
-  const bool mirrored = IsPlotWindow(w) && portfolio.window[static_cast<size_t>(w)].orientation == 1;
-  ArrowPen(surface, device, w, mirrored).Draw(x1, y1, x2, y2, colour);
 }
 
 }  // namespace vesk

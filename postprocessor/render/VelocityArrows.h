@@ -9,16 +9,17 @@
 #include <optional>
 
 #include "platform/graphics/Surface.h"
+#include "postprocessor/render/PlotFrame.h"
 
 namespace vesk {
 
-// The arrows of window w on one device: 0 the plot window, 1 the printer; any other device draws
+// The arrows of the frame's window on one device: 0 the plot window, 1 the printer; any other device draws
 // nothing. The head length and the surface's size are fixed for the whole draw, and so are the
 // window's scales.
 class ArrowPen {
  public:
   // mirrored: the scale to restore and to locate the tail in is the window's mirrored scale.
-  ArrowPen(graphics::Surface& surface, int device, int w, bool mirrored);
+  ArrowPen(graphics::Surface& surface, int device, const PlotFrame& frame, bool mirrored);
 
   void Draw(double x1, double y1, double x2, double y2, graphics::Color colour);
 
@@ -43,8 +44,8 @@ class ArrowPen {
 
   graphics::Surface& m_surface;
   int m_device;
-  size_t m_w;
-  bool m_mirrored;
+  bool m_drawn;  // the frame is of a plot window
+  ScaleCorners m_restoredCorners;
   double m_head = 0;       // twips
   double m_cutTop = 0;     // the DAY label's lower edge
   double m_cutBottom = 0;  // the bottom of the y axis
@@ -62,13 +63,6 @@ class ArrowPen {
   // Twips are a fixed number of pixels each way, so the head is built in pixels scaled by these.
   double m_twipsPerPixelX, m_twipsPerPixelY, m_pixelsPerTwipX, m_pixelsPerTwipY;
 };
-
-// In the window's main scale.
-void DrawVectorArrow(graphics::Surface& surface, double x1, double y1, double x2, double y2, graphics::Color colour,
-                     int device);
-// The same in the mirrored scale when the current window's orientation is 1.
-void DrawVectorArrowAlt(graphics::Surface& surface, double x1, double y1, double x2, double y2,
-                        graphics::Color colour, int device);
 
 // The overlay places and draws 20,000 arrows a frame: these stay in line with it, so that a
 // placed arrow is handed over in registers.
@@ -92,7 +86,7 @@ inline ArrowPen::Placed ArrowPen::Place(double x1, double y1, double x2, double 
 }
 
 inline void ArrowPen::DrawPlaced(const Placed& arrow, graphics::Color colour) {
-  if (m_w == 0 || (m_device != 0 && m_device != 1)) return;
+  if (!m_drawn || (m_device != 0 && m_device != 1)) return;
   graphics::Surface& d = m_surface;
   // The head is worked out in twips of the device, from the tip back towards the tail located in
   // the restored scale, and its barbs' ends are turned back into pixels.

@@ -72,7 +72,7 @@ class VectorField {
   VectorField(const RenderArea& area, graphics::Surface& window, int item, const OverlayFrame& frame)
       : m_device(area.device), m_out(area.surface), m_window(window), m_w(static_cast<size_t>(area.window)),
         m_item(item), m_frame(frame), m_s(portfolio.window[m_w]),
-        m_arrows(area.surface, area.device, area.window, m_s.orientation == 1),
+        m_arrows(area.surface, area.device, area.frame, m_s.orientation == 1),
         m_E(runs.runHeader[static_cast<size_t>(item)].segmentBoundaryDistance),
         m_labelBottom(driverState.hitBoxes[m_w].dayLabelBox.MinY) {}
 
@@ -193,13 +193,15 @@ class VectorField {
 
 // The frame outline on the device and, on the window, the axis annotations recorded by the
 // driver; the device is left in the window's user scale, mirrored for orientation 1.
-void DrawFrameAndAnnotations(graphics::Surface& out, int device, size_t w) {
-  const PlotWindowSettings& s = portfolio.window[w];
-  const auto& scale = driverState.scales.windowScale[w];
-  SetWindowScale(out, w, false);
+void DrawFrameAndAnnotations(graphics::Surface& out, int device, const PlotFrame& frame) {
+  const PlotWindowSettings& s = frame.settings;
+  const auto& scale = frame.windowScale;
+  SetWindowScale(out, frame.Corners(false));
   out.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::kBlack, false);
-  if (device == 0) ReplayOverlayList(drawState.windowOverlays[w], out, scale[1], scale[2], scale[3], scale[4]);
-  SetWindowScale(out, w, s.orientation == 1);
+  if (device == 0) {
+    ReplayOverlayList(drawState.windowOverlays[static_cast<size_t>(frame.window)], out, scale[1], scale[2], scale[3], scale[4]);
+  }
+  SetWindowScale(out, frame.Corners(s.orientation == 1));
 }
 
 }  // namespace
@@ -227,18 +229,19 @@ RenderResult DrawVelocityVectors(const RenderArea& area) {
       const int32_t nc = runs.runHandle[static_cast<size_t>(item)].constituentCount;
       const auto frame = ReadOverlayFrame(item, w, opened.file, {nc + 2, nc + 3, false});
       if (frame) {
-        SetWindowScale(area.surface, sw, mirrored);
-        SetWindowScale(*window, sw, mirrored);
+        SetWindowScale(area.surface, area.frame.Corners(mirrored));
+        SetWindowScale(*window, area.frame.Corners(mirrored));
         VectorField field(area, *window, item, frame.value());
         field.WipeMargins();
         field.DrawArrows();
       }
     }
   }
-  DrawFrameAndAnnotations(area.surface, area.device, sw);
+  DrawFrameAndAnnotations(area.surface, area.device, area.frame);
   if (animationItem && window != nullptr) {
-    if (area.device != 0) SetWindowScale(*window, sw, mirrored);
-    DrawRunMarkers(*window, w, item);
+    if (area.device != 0) SetWindowScale(*window, area.frame.Corners(mirrored));
+    DrawRunMarkers(*window, s, portfolio.item[static_cast<size_t>(item)], runs.runHeader[static_cast<size_t>(item)],
+                   area.frame.Corners(mirrored));
   }
   return result;
 }

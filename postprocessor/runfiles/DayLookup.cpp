@@ -1,5 +1,6 @@
 #include "postprocessor/runfiles/DayLookup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/Numbers.h"
@@ -22,6 +23,40 @@ bool HasOutputSteps(const OutputTimes& t) {
 // day, past the file's last output, or a sum that no longer grows.
 bool WalkEnds(int64_t n, double a, double next, const OutputTimes& t) {
   return next > t.end || n >= t.outputsInFile || next <= a;
+}
+
+// Output k + 1 of a run follows output k at a + interval, rounded as a double sum is. Moves
+// (a, k) on while the next output lies at or before limit, grows, and is one of the first
+// lastOutput outputs, giving the sums the step-by-step walk gives. Inside one binary order of
+// magnitude of a every sum adds the same rounded interval, so those steps are taken at once: a
+// run of a million outputs costs a few dozen steps.
+void AdvanceOutputs(double& a, int64_t& k, double interval, double limit, int64_t lastOutput) {
+  constexpr double kMantissa = 9007199254740992.0;  // 2^53
+  for (;;) {
+    if (a > 0) {
+      int e = 0;
+      std::frexp(a, &e);
+      const double ulp = std::ldexp(1.0, e - 53);
+      const double q = interval / ulp;
+      // An interval that is an exact half ulp away from two sums rounds by the sum's last bit.
+      if (q >= 1 && q < kMantissa / 2 && q - std::floor(q) != 0.5) {
+        const double step = std::round(q) * ulp;
+        const double inBinade = std::floor((kMantissa - 1 - a / ulp) / std::round(q)) - 1;
+        const double toLimit = std::floor((limit - a) / step) - 1;
+        const double m = std::min({inBinade, toLimit, static_cast<double>(lastOutput - k)});
+        if (m >= 2) {
+          const auto jump = static_cast<int64_t>(m);
+          a += static_cast<double>(jump) * step;
+          k += jump;
+          continue;
+        }
+      }
+    }
+    const double next = a + interval;
+    if (next > limit || k >= lastOutput || next <= a) return;
+    a = next;
+    ++k;
+  }
 }
 
 }  // namespace
@@ -59,9 +94,13 @@ NearestDay NearestOutputDay(double day, const OutputTimes& t) {
   NearestDay result{0, t.first};
   if (std::isnan(day) || day < t.first) return result;
   if (!HasOutputSteps(t)) return {1, t.first};
-  double best = kNoNearestDistance;
+  if (day - t.first > kNoNearestDistance) return result;
+  // Up to the last output at or before the day every step comes nearer, so those steps only add.
   double a = t.first;
-  for (int64_t k = 1;; ++k) {
+  int64_t k = 1;
+  AdvanceOutputs(a, k, t.interval, std::min(day, t.end), t.outputsInFile);
+  double best = kNoNearestDistance;
+  for (;; ++k) {
     const double distance = std::fabs(a - day);
     if (distance > best) return result;
     best = distance;

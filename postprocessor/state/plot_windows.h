@@ -31,6 +31,7 @@ struct ZoomBand {
 struct PlotClickState {
   int16_t clickHandled = 0;       // 1 when the element editor did everything itself
   int16_t animationMenuBusy = 0;  // 1 while the Animation menu sets its check marks
+  int16_t pickTypeChoice = 0;     // the add-item chooser's answer: 1 Profile, 2 Time Series, 0 Cancel
 };
 
 inline PlotPointerState pointer;

@@ -4,30 +4,35 @@
 #include "postprocessor/windows/AnimationTimer.h"
 #include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/windows/window1.h"
-#include "postprocessor/render/AnimationControl.h"
+#include "postprocessor/driver/AnimationControl.h"
 #include "postprocessor/render/AnimationFrame.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/ReplotAllWindows.h"
 #include "postprocessor/windows/SaveWindowPlacement.h"
 #include "postprocessor/driver/PlotFrames.h"
+#include "postprocessor/driver/PLOTS1.h"
 
 namespace vesk {
+
+void DrawAnimationWindowFrame(int w) {
+  window1& form = PlotWindowForms().PlotWindow(w);
+  form.MakeCurrent();
+  try {
+    ShowRenderReports(DrawAnimationFrame(PlotFrameOf(w)).reports);
+  } catch (const PlotDrawError& e) {
+    base::MsgBox("Error reading file " + e.file() + "\r" + e.what(), base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    return;
+  }
+  if (portfolio.window[w].hydrographFlag != 2) DrawFrameOverlays(w);
+  // A step is shown at once, as the timer's is.
+  form.Refresh();
+}
 
 void StepAnimationWindows(int16_t direction) {
   animation.animationDirection = direction;
   for (int w = 1; w <= kPlotWindows; ++w) {
     PlotWindowForms().PlotWindow(w).MakeCurrent();
-    const PlotWindowSettings& s = portfolio.window[w];
-    if (s.windowType != kAnimation) continue;
-    try {
-      DrawAnimationFrame(PlotFrameOf(w));
-    } catch (const PlotDrawError& e) {
-      base::MsgBox("Error reading file " + e.file() + "\r" + e.what(), base::MsgButtons::OK, base::MsgIcon::Exclamation);
-      continue;
-    }
-    if (s.hydrographFlag != 2) DrawFrameOverlays(w);
-    // A key's step is shown at once, as the timer's is.
-    PlotWindowForms().PlotWindow(w).Refresh();
+    if (portfolio.window[w].windowType == kAnimation) DrawAnimationWindowFrame(w);
   }
 }
 

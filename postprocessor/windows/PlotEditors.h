@@ -8,6 +8,8 @@ namespace vesk {
 
 struct PlotEditors {
   std::function<void(int window)> EditClickedPlotElement;
+  // A click in sub-plot box `box` (0..15) of a separated profile window.
+  std::function<void(int window, int box)> EditSubPlotBox;
   std::function<void(double x, double y)> AddItemAtClick;
   std::function<void(int window)> SetStartingDay;
   std::function<void()> EditFrameRate;

@@ -1,6 +1,7 @@
 #include "postprocessor/windows/PrintWindow.h"
 
 #include "platform/base/Prompt.h"
+#include "platform/forms/Timer.h"
 #include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/draw/GridLines.h"
@@ -33,13 +34,26 @@ void CompleteAnimationPage(window1& window, graphics::Surface& printer) {
   const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(window.Number())];
   if (s.hydrographFlag == 2) return;
   const PrinterText text = CurrentPrinterText();
-  PrintAnimationWindow(text);
+  const PlotFrame frame = PlotFrameOf(window.Number());
+  const RenderResult printed = PrintAnimationWindow(frame, text);
+  // A section that cannot be printed stops the timer before the message is shown, so that no tick
+  // steps a frame meanwhile.
+  if (printed.animationEnds) {
+    if (animation.animationTimer != nullptr) animation.animationTimer->SetEnabled(false);
+    startup.animationRunning = 0;
+  }
+  for (const std::string& message : printed.messages) {
+    base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+  }
   if (s.arrowOption == 1) {
-    const PlotFrame frame = PlotFrameOf(window.Number());
     DrawVelocityVectors(RenderArea{.window = window.Number(), .device = 1, .surface = printer, .frame = frame,
                                    .printerText = text});
   }
-  if (s.cellMarkingFlag == 1) DrawZoneOutline(window.Canvas(), &printer, 1);
+  if (s.cellMarkingFlag == 1) {
+    if (const auto unread = DrawZoneOutline(window.Canvas(), &printer, 1)) {
+      base::MsgBox(*unread, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    }
+  }
   DrawGridLines(s, printer, 1);
 }
 

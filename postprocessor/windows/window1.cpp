@@ -8,7 +8,7 @@
 #include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/driver/PlotDevices.h"
-#include "postprocessor/render/AnimationControl.h"
+#include "postprocessor/driver/AnimationControl.h"
 #include "postprocessor/draw/GridLines.h"
 #include "postprocessor/state/program_flags.h"
 #include "postprocessor/windows/DrawingGuard.h"
@@ -36,8 +36,11 @@ window1::window1(const std::string& name, int number)
       cmdstaton(cmdstat, "All Windows"), cmdstatoff(cmdstat, "All Windows OFF"),
       cmdoverall(options, "Overall Statistics"), cmdtable(options, "Statistics Table"),
       cmdthreeday(options, "&Yesterday/Tomorrow"), cmdthreeday2(cmdthreeday, "This Window"),
-      cmdadd2(options, "&Add 2nd Run"), cmd2nd1(cmdadd2, "This Window"), cmddatel(options, "Use &Date in Legend "),
-      cmddatel2(cmddatel, "This Window"), animation(*this, "&Animation"), astop(animation, "&Stop"),
+      cmd3dayon(cmdthreeday, "All Windows"), cmd3dayoff(cmdthreeday, "All Windows OFF"),
+      cmdadd2(options, "&Add 2nd Run"), cmd2nd1(cmdadd2, "This Window"), cmd2ndall(cmdadd2, "All Windows"),
+      cmd2ndoff(cmdadd2, "All Windows OFF"), cmddatel(options, "Use &Date in Legend "),
+      cmddatel2(cmddatel, "This Window"), cmddatelon(cmddatel, "All Windows"),
+      cmddateloff(cmddatel, "All Windows OFF"), animation(*this, "&Animation"), astop(animation, "&Stop"),
       ago(animation, "&Go"), areset(animation, "&Reset"), daystart(animation, "Set Starting &Day..."),
       cmdavi(animation, "&AVI Recording..."), setrate(animation, "&Frame Rate..."),
       cmdselect(animation, "&Mark Zones..."),
@@ -101,10 +104,16 @@ window1::window1(const std::string& name, int number)
              {"cmdtable", &cmdtable},
              {"cmdthreeday", &cmdthreeday},
              {"cmdthreeday2", &cmdthreeday2},
+             {"cmd3dayon", &cmd3dayon},
+             {"cmd3dayoff", &cmd3dayoff},
              {"cmdadd2", &cmdadd2},
              {"cmd2nd1", &cmd2nd1},
+             {"cmd2ndall", &cmd2ndall},
+             {"cmd2ndoff", &cmd2ndoff},
              {"cmddatel", &cmddatel},
              {"cmddatel2", &cmddatel2},
+             {"cmddatelon", &cmddatelon},
+             {"cmddateloff", &cmddateloff},
              {"animation", &animation},
              {"astop", &astop},
              {"ago", &ago},
@@ -134,6 +143,7 @@ window1::window1(const std::string& name, int number)
     Picture1[k]->MouseMove = [this, k](int, int, double px, double py) {
       Picture1_MouseMove(static_cast<int>(k), m_boxPictures[k]->FromPixelX(px), m_boxPictures[k]->FromPixelY(py));
     };
+    Picture1[k]->Click = [this, k] { Picture1_Click(static_cast<int>(k)); };
   }
   Resize = [this] { Form_Resize(); };
   Timer1.Tick = [this] { Timer1_Timer(); };
@@ -163,6 +173,8 @@ window1::window1(const std::string& name, int number)
   cmdcopy2.Click = [this] { cmdcopy2_Click(); };
   cmdfilex.Click = [this] { cmdfilex_Click(); };
   cmdexcelx.Click = [this] { cmdexcelx_Click(); };
+  ConnectOptionMenus();
+  ConnectCommandMenus();
 }
 
 window1::~window1() {

@@ -1,9 +1,12 @@
 #include "recorder/app/CCursorDlg.h"
 
 #include "platform/base/Prompt.h"
+#include "platform/forms/PopupMenu.h"
 #include "platform/forms/ScopedFlag.h"
+#include "platform/registry/Registry.h"
 #include "recorder/app/PageFields.h"
 #include "recorder/app/ResourceStrings.h"
+#include "recorder/app/ScreenNotes.h"
 #include "recorder/app/state.h"
 
 namespace reelsp2 {
@@ -19,7 +22,8 @@ CCursorDlg::CCursorDlg(forms::Container& dialog)
       lblStarSize(Window(), "Starburst size (4 to 32):"),
       txtStarSize(Window()),
       lblClickVolume(Window(), "Click sound volume:"),
-      sldClickVolume(Window()) {
+      sldClickVolume(Window()),
+      cmdNotes(Window(), "Screen &Notes...") {
   Window().SetTwipsPerUnit(15);
   chkRecordCursor.Move(12, 12, 380, 20);
   chkStarburst.Move(12, 40, 380, 20);
@@ -53,7 +57,28 @@ CCursorDlg::CCursorDlg(forms::Container& dialog)
     settings.ClickVolume = sldClickVolume.Value();
     ApplyMouseHookRule();
   };
+  cmdNotes.Move(12, 156, 160, 26);
+  cmdNotes.Click = [this] { OnNotesButton(); };
   Refresh();
+  // The notes of the last run come back, those that were shown on the screen again.
+  if (registry::Key::Open(registry::Root::CurrentUser, NotesKeyPath()).IsOpen()) LoadNotesFromRegistry(NotesKeyPath());
+}
+
+CCursorDlg::~CCursorDlg() {
+  if (registry::Key::Create(registry::Root::CurrentUser, NotesKeyPath()).IsOpen()) SaveNotesToRegistry(NotesKeyPath());
+  RemoveAllNotes(false);
+  if (ResetMouseHook) ResetMouseHook();
+}
+
+void CCursorDlg::OnNotesButton() {
+  const forms::CursorPoint at = forms::CursorPosition();
+  if (const std::optional<int> id = forms::TrackPopupMenu(NotesMenu(nullptr), at.x, at.y)) OnNotesCommand(*id);
+}
+
+void CCursorDlg::OnNotesCommand(int id) {
+  // A note's own commands need their note: none here.
+  if (id >= kCmdHideNote && id <= kCmdDeleteNote) return;
+  OnNoteCommand(id, nullptr);
 }
 
 void CCursorDlg::Refresh() {

@@ -7,6 +7,7 @@
 #include "recorder/app/PageFields.h"
 #include "recorder/app/ResourceStrings.h"
 #include "recorder/app/ScreenAreaPicks.h"
+#include "recorder/app/ScreenNotes.h"
 #include "recorder/app/state.h"
 
 namespace reelsp2 {
@@ -97,11 +98,9 @@ void CMyPropertyPage2::SetWndHide(int32_t id) {
 }
 
 void CMyPropertyPage2::AreaChanged() {
-  if (m_dialog.MoveNotesWithArea) {
-    m_dialog.MoveNotesWithArea({settings.StartX, settings.StartY, settings.StartX + settings.Width,
-                                settings.StartY + settings.Height},
-                               true);
-  }
+  MoveNotesWithArea({settings.StartX, settings.StartY, settings.StartX + settings.Width,
+                     settings.StartY + settings.Height},
+                    false);
 }
 
 void CMyPropertyPage2::Refresh() {

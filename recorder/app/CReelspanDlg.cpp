@@ -6,15 +6,18 @@
 
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/PopupMenu.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/UiThread.h"
 #include "platform/forms/WindowActivation.h"
+#include "platform/screen/HotKeys.h"
 #include "platform/system/Process.h"
 #include "recorder/app/CDlgFrameRateInfo.h"
 #include "recorder/app/Icons.h"
 #include "recorder/app/RecorderSettings.h"
 #include "recorder/app/RegistryHelpers.h"
 #include "recorder/app/ResourceStrings.h"
+#include "recorder/app/ScreenNotes.h"
 #include "recorder/app/state.h"
 
 namespace reelsp2 {
@@ -102,6 +105,7 @@ class CReelspanDlg::EngineHost : public ICaptureHost {
     m_dialog.ShowFrameWindow(area, recording);
   }
   void MoveFrameWindow(int32_t x, int32_t y) override { m_dialog.MoveFrameWindow(x, y); }
+  void AreaPanned(int32_t x, int32_t y) override { m_dialog.AreaPanned(x, y); }
   void HideFrameWindow() override { m_dialog.HideFrameWindow(); }
   void RecordingStopped() override { m_dialog.RecordingStopped(); }
 
@@ -172,6 +176,14 @@ CReelspanDlg::CReelspanDlg(ScreenSourceFactory screens, std::unique_ptr<IHotKeyG
     if (currentPage != nullptr) currentPage->Window().SetFocus();
   };
 
+  // The notes menu, in place of a system menu the window manager keeps to itself.
+  MouseUp = [this](int button, int, double, double) {
+    if (button == 2) {
+      const forms::CursorPoint at = forms::CursorPosition();
+      OnNotesPopup(at.x, at.y);
+    }
+  };
+
   WriteRecordStatus(-1);
   SetAppearance(Stopped);
 }
@@ -180,6 +192,15 @@ CReelspanDlg::~CReelspanDlg() {
   *m_alive = false;
   // The engine calls back into this dialog while it stops.
   m_engine.StopRecording();
+  ResetKeyHook();
+  // The pages go while the hooks they reset are still there; the Other-options tab saves the notes.
+  otherOptionsPage.reset();
+  soundPage.reset();
+  aviFilePage.reset();
+  screenAreaPage.reset();
+  hotKeysPage.reset();
+  notesOwnerWindow = nullptr;
+  openHelpTopic = nullptr;
 }
 
 void CReelspanDlg::Post(std::function<void()> task) {
@@ -192,6 +213,9 @@ void CReelspanDlg::Post(std::function<void()> task) {
 void CReelspanDlg::OnInitDialog() {
   if (m_initialised) return;
   m_initialised = true;
+  // The notes post their checks of the keyboard hook here; loaded by the Other-options tab.
+  notesOwnerWindow = [this](int wParam) { OnCheckKeyHook(wParam); };
+  openHelpTopic = [this](const std::string& topic) { OpenWithDesktop(helpFolder + topic + ".html"); };
   hotKeysPage = std::make_unique<CMyPropertyPage1>(*this);
   screenAreaPage = std::make_unique<CMyPropertyPage2>(*this);
   // The sound page before the AVI-file page, whose rates decide whether sound can be recorded.
@@ -206,6 +230,7 @@ void CReelspanDlg::OnInitDialog() {
   }
   RebuildTabPages();
   PlaceWindow();
+  if (NotesUseKeyMacro()) SetKeyHook();
   SetIcon(windowIcon);
   for (int d = 9; d >= 0; --d) {
     if (removedTabs[size_t(d)] != 0) RemoveTabPage(d);
@@ -392,6 +417,72 @@ void CReelspanDlg::TakeMouseClicks() {
   }
 }
 
+void CReelspanDlg::SetKeyHook() {
+  if (!m_keyHook) {
+    auto hook = screen::KeyHook::Open();
+    // Without XInput the notes show no keys and their hot keys do nothing.
+    if (!hook) return;
+    m_keyHook = std::move(hook.value());
+    m_keyWatch = std::make_unique<forms::DescriptorWatch>(m_keyHook->Descriptor(), forms::DescriptorWatch::Kind::Read);
+    m_keyWatch->Ready = [this] { TakeKeys(); };
+  }
+  std::vector<screen::KeyHook::Grab> grabs;
+  for (int i = 0; i < NoteCount(); ++i) {
+    const CNoteDlg& note = *GetNoteAt(i);
+    if (note.HotKey == 0) continue;
+    // The note's modifiers are those of its key field: 1 Shift, 2 Ctrl, 4 Alt.
+    const uint32_t mods = ((note.HotKeyMod & 1) != 0 ? screen::kModShift : 0) +
+                          ((note.HotKeyMod & 2) != 0 ? screen::kModControl : 0) +
+                          ((note.HotKeyMod & 4) != 0 ? screen::kModAlt : 0);
+    grabs.push_back({note.HotKey, mods});
+  }
+  m_keyHook->SetGrabs(grabs);
+  // Events that came in with the grabs' answers are in the connection's queue already.
+  Post([this] { TakeKeys(); });
+}
+
+void CReelspanDlg::ResetKeyHook() {
+  m_keyWatch.reset();
+  m_keyHook.reset();
+}
+
+void CReelspanDlg::TakeKeys() {
+  if (!m_keyHook) return;
+  for (const screen::KeyEvent& key : m_keyHook->TakeEvents()) {
+    const int swallow = HandleNoteKey(key.virtualKey, key.released, key.shift);
+    // Only the notes' own keys wait for the answer.
+    if (key.grabbed && m_keyHook) m_keyHook->Answer(swallow == 0);
+    if (!m_keyHook) return;
+  }
+  if (m_keyHook->Descriptor() < 0) {
+    m_keyWatch->SetEnabled(false);
+    Post([this] { ResetKeyHook(); });
+  }
+}
+
+void CReelspanDlg::OnCheckKeyHook(int wParam) {
+  if (wParam == 0) return;
+  if (NotesUseKeyMacro()) SetKeyHook();
+  else ResetKeyHook();
+}
+
+void CReelspanDlg::OnNotesPopup(int x, int y) {
+  const std::optional<int> id =
+      forms::TrackPopupMenu({forms::PopupItem::Submenu(reelsp2::LoadResString(174), NotesMenu(nullptr))}, x, y);
+  // The Other-options tab carries the notes commands out, after the menu has gone.
+  if (id && *id >= kFirstNoteCommand && *id <= kLastNoteCommand && otherOptionsPage) {
+    const int command = *id;
+    Post([this, command] {
+      if (otherOptionsPage) otherOptionsPage->OnNotesCommand(command);
+    });
+  }
+}
+
+void CReelspanDlg::AreaPanned(int32_t startX, int32_t startY) {
+  const CaptureSettings s = m_engine.Settings();
+  MoveNotesWithArea({startX, startY, startX + s.Width, startY + s.Height}, true);
+}
+
 int32_t CReelspanDlg::OnMouseHookMessage(const screen::ButtonEvent& event) {
   if (RecordState() == Recording) m_engine.NoteMouseClick(MouseClickOfButton(event.button, event.pressed));
   return 0;
@@ -567,7 +658,7 @@ void CReelspanDlg::TakeWindowArea(intptr_t window) {
   }
   if (screenAreaPage) {
     screenAreaPage->Refresh();
-    if (MoveNotesWithArea) MoveNotesWithArea(*area, true);
+    MoveNotesWithArea({area->left, area->top, area->right, area->bottom}, false);
   }
 }
 
@@ -603,9 +694,9 @@ void CReelspanDlg::ReloadFromStore(intptr_t what) {
       }
       if (screenAreaPage) {
         screenAreaPage->Refresh();
-        const screen::Rect area{settings.StartX, settings.StartY, settings.StartX + settings.Width,
-                                settings.StartY + settings.Height};
-        if (MoveNotesWithArea) MoveNotesWithArea(area, true);
+        MoveNotesWithArea({settings.StartX, settings.StartY, settings.StartX + settings.Width,
+                           settings.StartY + settings.Height},
+                          false);
         settings.RecordCursor = 0;
         settings.ClickVolume = 0;
       }

@@ -22,6 +22,7 @@
 #include "recorder/app/CReelspanDlgAutoProxy.h"
 #include "recorder/app/HotKeys.h"
 #include "recorder/app/TabPage.h"
+#include "platform/screen/KeyHook.h"
 #include "platform/screen/MouseButtons.h"
 #include "recorder/capture/CaptureEngine.h"
 
@@ -74,6 +75,18 @@ class CReelspanDlg : public forms::Form {
   void SetMouseHook();
   void ResetMouseHook();
   bool MouseHookSet() const { return m_mouseHook != nullptr; }
+  // The keys seen anywhere on the display, while the screen notes need them, and the notes' own hot
+  // keys taken: with a display only.
+  void SetKeyHook();
+  void ResetKeyHook();
+  bool KeyHookSet() const { return m_keyHook != nullptr; }
+  // The notes' check of the hook: wParam 0 nothing, otherwise the hook set when the notes need the
+  // keys and removed when not.
+  void OnCheckKeyHook(int wParam);
+  // The notes menu of the dialog, opened by the right button at this screen point.
+  void OnNotesPopup(int x, int y);
+  // Panning moved the area: the notes that move with it follow.
+  void AreaPanned(int32_t startX, int32_t startY);
   // A button pressed or released: heard in the sound while recording.
   int32_t OnMouseHookMessage(const screen::ButtonEvent& event);
   // Sound to read: the clicks seen so far first, so that they are heard in this block.
@@ -124,9 +137,6 @@ class CReelspanDlg : public forms::Form {
   std::unique_ptr<CCursorDlg> otherOptionsPage;
   TabPage* currentPage = nullptr;
 
-  // Where the screen notes follow the recorded area (set by the notes; none before they exist):
-  // the area, and whether the notes stay where they are.
-  std::function<void(const screen::Rect& area, bool withoutMove)> MoveNotesWithArea;
   // The update check: run when the idle dialog is left, and its new-version bar shown on the
   // other activation changes (set by the update check).
   std::function<void()> AutomaticUpdateCheck;
@@ -176,6 +186,9 @@ class CReelspanDlg : public forms::Form {
   std::vector<std::unique_ptr<forms::DescriptorWatch>> m_soundWatches;
   std::unique_ptr<screen::MouseButtons> m_mouseHook;
   std::unique_ptr<forms::DescriptorWatch> m_mouseWatch;
+  std::unique_ptr<screen::KeyHook> m_keyHook;
+  std::unique_ptr<forms::DescriptorWatch> m_keyWatch;
+  void TakeKeys();
   std::unique_ptr<IHotKeyGrabber> m_hotKeys;
   std::vector<TabPage*> m_tabs;  // the page of each tab, by position
   std::vector<CompressorItem> m_compressorList;

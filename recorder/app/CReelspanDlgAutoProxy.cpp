@@ -1,9 +1,11 @@
 #include "recorder/app/CReelspanDlgAutoProxy.h"
 
 #include "platform/automation/Reelsp2Application.h"
+#include "platform/base/TextFile.h"
 #include "recorder/app/CReelspanDlg.h"
 #include "recorder/app/HotKeys.h"
 #include "recorder/app/ScreenAreaPicks.h"
+#include "recorder/app/ScreenNotes.h"
 #include "recorder/app/state.h"
 
 namespace reelsp2 {
@@ -230,25 +232,67 @@ void CReelspanDlgAutoProxy::CallMethod(const std::shared_ptr<IncomingCall>& call
     case kSelectRegion: return OnSelectRegion(d, [call] { call->Reply(); });
     case kSelectWindow: return OnSelectWindow(d, [call] { call->Reply(); });
     case kPlay: return call->Reply(int16_t(d.OnPlay() ? 1 : 0));
-    // No screen notes exist yet: every note number is out of range and no note can be made, read
-    // or saved.
-    case kCreateNote:
-    case kReadNotes:
-    case kSaveNotes:
+    case kCreateNote: {
+      // The list holds at most 256 notes: a further one is refused.
+      CNoteDlg* note = NewNote();
+      if (note != nullptr && !args.empty() && !std::get<std::string>(args.at(0)).empty()) {
+        SetNoteTextValue(*note, std::get<std::string>(args.at(0)));
+      }
+      return call->Reply(note != nullptr);
+    }
+    case kDeleteAllNotes: RemoveAllNotes(false); return call->Reply();
+    case kHideAllNotes: HideAllNoteWindows(); return call->Reply();
+    case kShowAllNotes: ShowAllNoteWindows(); return call->Reply();
+    case kReadNotes: {
+      const auto bytes = base::ReadBytes(std::get<std::string>(args.at(0)));
+      if (!bytes) return call->Reply(false);
+      ParseNotesFile(bytes.value());
+      return call->Reply(true);
+    }
+    case kSaveNotes: return call->Reply(WriteNotesFile(std::get<std::string>(args.at(0))));
+    case kGetNumNotes: return call->Reply(int32_t(NoteCount()));
+    case kGetNumNotesVisible: return call->Reply(int32_t(CountVisibleNotes()));
+    default: return CallNoteMethod(call);
+  }
+}
+
+void CReelspanDlgAutoProxy::CallNoteMethod(const std::shared_ptr<IncomingCall>& call) {
+  const std::vector<Value>& args = call->arguments();
+  const int32_t dispid = call->member().dispid;
+  // Notes are numbered from 1 in list order.
+  CNoteDlg* note = args.empty() ? nullptr : GetNoteAt(AsInt(args.at(0)) - 1);
+  const auto colour = [&args] { return uint32_t(AsInt(args.at(1))); };
+  switch (dispid) {
     case kToggleNote:
-    case kIsNoteVisible:
-    case kSetNoteText:
-    case kSetNoteBackColor:
-    case kSetNoteTextColor:
-    case kSetNoteFrameColor:
-    case kSetNoteFrameWidth:
-    case kSetNoteFontHeight: return call->Reply(false);
-    case kGetNumNotes:
-    case kGetNumNotesVisible:
-    case kGetNoteWindowHandle: return call->Reply(int32_t(0));
-    case kGetNoteText: return call->Reply(std::string());
+      if (note == nullptr) return call->Reply(false);
+      ToggleNoteWindow(AsInt(args.at(0)) - 1);
+      return call->Reply(true);
+    case kIsNoteVisible: return call->Reply(note != nullptr && note->Visible != 0);
+    case kGetNoteText: return call->Reply(note != nullptr ? note->Text : std::string());
+    case kGetNoteWindowHandle:
+      return call->Reply(int32_t(note != nullptr && note->Window() != nullptr ? note->Window()->WindowId() : 0));
+    default: break;
+  }
+  if (note == nullptr) {
+    const bool noteMember = dispid == kSetNoteText || dispid == kSetNoteBackColor || dispid == kSetNoteTextColor ||
+                            dispid == kSetNoteFrameColor || dispid == kSetNoteFrameWidth || dispid == kSetNoteFontHeight;
+    return noteMember ? call->Reply(false) : call->Reply();
+  }
+  switch (dispid) {
+    case kSetNoteText: SetNoteTextValue(*note, std::get<std::string>(args.at(1))); break;
+    case kSetNoteBackColor: ApplyNoteBackColor(*note, colour()); break;
+    case kSetNoteTextColor: ApplyNoteFont(*note, note->Font, colour()); break;
+    case kSetNoteFrameColor: ApplyNoteFrameColor(*note, colour()); break;
+    case kSetNoteFrameWidth: ApplyNoteFrameWidth(*note, AsInt(args.at(1))); break;
+    case kSetNoteFontHeight: {
+      LogFont font = note->Font;
+      font.lfHeight = AsInt(args.at(1));
+      ApplyNoteFont(*note, font, note->FontColor);
+      break;
+    }
     default: return call->Reply();
   }
+  return call->Reply(true);
 }
 
 }  // namespace reelsp2

@@ -27,6 +27,8 @@ class CReelspanDlgAutoProxy {
   automation::Value Get(int32_t dispid) const;
   void Put(int32_t dispid, const automation::Value& value);
   void CallMethod(const std::shared_ptr<automation::IncomingCall>& call);
+  // The members of one note, by its number from 1.
+  void CallNoteMethod(const std::shared_ptr<automation::IncomingCall>& call);
 
   CReelspanDlg& m_dialog;
 };

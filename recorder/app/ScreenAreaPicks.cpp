@@ -8,6 +8,7 @@
 #include "recorder/app/CTxCoverWin.h"
 #include "recorder/app/HotKeys.h"
 #include "recorder/app/PageFields.h"
+#include "recorder/app/ScreenNotes.h"
 #include "recorder/app/state.h"
 
 namespace reelsp2 {
@@ -41,11 +42,9 @@ void TakeArea(CReelspanDlg& dialog, screen::CoverPoint first, screen::CoverPoint
   settings.Width = *width;
   settings.Height = *height;
   if (dialog.screenAreaPage) dialog.screenAreaPage->Refresh();
-  if (dialog.MoveNotesWithArea) {
-    dialog.MoveNotesWithArea({settings.StartX, settings.StartY, settings.StartX + settings.Width,
-                              settings.StartY + settings.Height},
-                             true);
-  }
+  MoveNotesWithArea({settings.StartX, settings.StartY, settings.StartX + settings.Width,
+                     settings.StartY + settings.Height},
+                    false);
 }
 
 // Whatever the pick gave: the window back, unless it is kept hidden, and the hot keys taken

@@ -1,11 +1,16 @@
 #pragma once
 // Process-wide state of the recorder.
 #include <array>
+#include <functional>
 #include <list>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "recorder/app/OptionsFile.h"
+#include "recorder/app/CNoteDlg.h"
 #include "recorder/app/RecorderSettings.h"
+#include "recorder/engine/CNoteAtt.h"
 
 namespace reelsp2 {
 
@@ -34,5 +39,18 @@ inline std::string lastOptionsFilePath;
 inline std::array<int32_t, 10> removedTabs{};
 // The folder of the help pages, one "<topic>.html" a tab, with its trailing "/".
 inline std::string helpFolder;
+
+// The screen notes in creation order (at most kMaxNotes), the attributes a new note starts with,
+// whether the notes changed since they were last saved or loaded, and the recording area the notes
+// were last told of (all zero until then).
+inline std::vector<std::unique_ptr<CNoteDlg>> NoteList;
+inline CNoteAtt DefaultNote;
+inline bool NotesModified = false;
+inline NoteRect LastAreaRect;
+// Where the notes post their check of the keyboard hook (wParam 1: the hook may be needed or no
+// longer; 0: nothing to do): the main dialog, while it runs.
+inline std::function<void(int wParam)> notesOwnerWindow;
+// Opens a help page by its topic ("Note_Settings"): the main dialog's, while it runs.
+inline std::function<void(const std::string& topic)> openHelpTopic;
 
 }  // namespace reelsp2

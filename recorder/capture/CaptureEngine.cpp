@@ -318,8 +318,9 @@ void CaptureEngine::OnEngineMessage(const EngineMessage& message) {
     case EngineMessage::FrameDropped: WriteVideoFrame(2); break;
     case EngineMessage::StopForDrops: StopRecording(); break;
     case EngineMessage::GrabFailed: WriteFailed(message.text); break;
-    case EngineMessage::MoveFrameWindow:
+    case EngineMessage::AreaMoved:
       if (m_frameWindow) m_host.MoveFrameWindow(message.x, message.y);
+      m_host.AreaPanned(message.x, message.y);
       break;
   }
 }
@@ -419,9 +420,8 @@ void CaptureEngine::GrabFrameLocked() {
     m_startX = startX;
     m_startY = startY;
   }
-  if (m_frameWindow && panning && (dx != 0 || dy != 0)) {
-    m_host.PostEngineMessage({EngineMessage::MoveFrameWindow, startX, startY});
-  }
+  // The windows that follow the area are moved by the window's thread, which owns them.
+  if (panning && (dx != 0 || dy != 0)) m_host.PostEngineMessage({EngineMessage::AreaMoved, startX, startY});
   m_panOriginX = pointer.x;
   m_panOriginY = pointer.y;
 

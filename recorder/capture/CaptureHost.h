@@ -12,9 +12,9 @@ enum RecordStateValue : int32_t { Stopped = 0, Recording = 1, Paused = 2 };
 
 // Posted by the grabbing thread; the window hands each to CaptureEngine::OnEngineMessage in order.
 struct EngineMessage {
-  enum Kind { FrameReady, FrameDropped, StopForDrops, MoveFrameWindow, GrabFailed };
+  enum Kind { FrameReady, FrameDropped, StopForDrops, AreaMoved, GrabFailed };
   Kind kind = FrameReady;
-  int32_t x = 0;  // MoveFrameWindow: the area's new corner
+  int32_t x = 0;  // AreaMoved: the area's new corner, where panning took it
   int32_t y = 0;
   std::string text{};  // GrabFailed: why
 };
@@ -37,6 +37,8 @@ class ICaptureHost {
   // The frame 2 pixels outside the area: red while recording, black otherwise.
   virtual void ShowFrameWindow(const screen::Rect& area, bool recording) = 0;
   virtual void MoveFrameWindow(int32_t startX, int32_t startY) = 0;
+  // Panning moved the area's corner: what follows the area goes along, on the window's thread.
+  virtual void AreaPanned(int32_t startX, int32_t startY) = 0;
   virtual void HideFrameWindow() = 0;
   // Last of every stop, whatever ended the recording: the window goes back to idle.
   virtual void RecordingStopped() = 0;

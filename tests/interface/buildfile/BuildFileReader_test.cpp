@@ -203,6 +203,8 @@ TEST(ReadBuildSheet, FailsWhereAValueCannotBeUsedAndNamesTheStage) {
       {"fewer branches than layer 2 holds", set(3, 1, 1.0), 9, kStageGrid},
       {"a multiplier beyond 16 bits", set(3, 4, 40000.0), 6, kStageGrid},
       {"a multiplier in words", set(3, 5, std::string("two")), 13, kStageGrid},
+      {"multipliers asking for a grid beyond the model's cells",
+       [](BuildSheet& s) { s.Set(3, 4, 300.0).Set(3, 5, 400.0); }, 9, kStageGrid},
   };
   for (const Case& c : cases) {
     BuildSheet cells;
@@ -219,6 +221,12 @@ TEST(ReadBuildSheet, FailsWhereAValueCannotBeUsedAndNamesTheStage) {
             "Error 9 Subscript out of range: row 17, column 1 is outside the sheet's used range" + msgBreak +
                 "reading or using Excel build file: " + msgBreak + kPath + msgBreak +
                 "while reading cwidth() and hlay()...." + msgBreak + kSheetHint);
+  // Seven segments by three interior layers, refined 300 by 400: a sheet of 17 rows asks for
+  // 2.5 million cells.
+  BuildSheet refined;
+  EXPECT_EQ(Read(refined.Set(3, 4, 300.0).Set(3, 5, 400.0)).report.Failure().kind.description,
+            "Subscript out of range: the refined grid of 2104 columns by 1202 layers is beyond the model's 100000 "
+            "columns, 10000 layers or 1000000 cells");
 }
 
 TEST(ReadBuildSheet, RefusesAnXlsBuildFileNeedingMoreColumnsThanItsFormatHolds) {

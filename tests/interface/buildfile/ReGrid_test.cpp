@@ -117,6 +117,21 @@ TEST(ReGrid, SplitsInteriorLayersAndDividesEveryHeight) {
   EXPECT_DOUBLE_EQ(two.HLay[2], 20.0 / 3);
 }
 
+TEST(ReGrid, SplitsBoundaryLayersOnceWhateverTheLayerMultiplier) {
+  // 90,002 columns of two layers: the refined grid is small, the multiplier the largest there is.
+  ModelGrid g = Grid({{2, 4}}, 5, 2);
+  ASSERT_TRUE(Refine(g, Number(30000), Number(32767), Number(2)).ok());
+  ASSERT_EQ(g.NCol, 90002);
+  ASSERT_EQ(g.NLay, 2);
+  for (size_t t : {size_t{1}, size_t{2}, size_t{30001}, size_t{90002}}) {
+    const double column = t == 1 ? 1 : t == 90002 ? 5 : t <= 30001 ? 2 : 3;
+    EXPECT_EQ(g.CWidth(t, 1), 100 * column + 1) << t;
+    EXPECT_EQ(g.CWidth(t, 2), 100 * column + 2) << t;
+  }
+  EXPECT_DOUBLE_EQ(g.HLay[1], 10.0 / 32767);
+  EXPECT_DOUBLE_EQ(g.HLay[2], 20.0 / 32767);
+}
+
 TEST(ReGrid, InterpolatesWidthsAsTheModeSays) {
   struct Case {
     CellValue mode;

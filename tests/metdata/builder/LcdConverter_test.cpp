@@ -190,5 +190,34 @@ TEST_F(LcdConverterTest, FilesThatAreNotStationFilesAreRefused) {
   EXPECT_FALSE(std::filesystem::exists(folder.File("met.NCDC.S.2003.npt")));
 }
 
+TEST_F(LcdConverterTest, DaysOutsideTheirMonthAreRefused) {
+  struct Case {
+    std::string month, day;
+    bool refused;
+  };
+  // 29 February is a day of every year divisible by 4, as the met files count.
+  const Case cases[] = {{"01/2003", "31", false}, {"01/2003", "1105", true}, {"02/2004", "29", false},
+                        {"02/2003", "29", true},  {"04/2003", "0", true},     {"04/2003", "-3", true},
+                        {"04/2003", "x", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.month + " day " + c.day);
+    auto outcome = Convert({MonthLine(c.month, "LCD"), "Station Name:,S",
+                            Lcd("01", "0100", "CLR", "50", "41", "10", "270", "29.92", "0"),
+                            Lcd(c.day, "0200", "CLR", "50", "41", "10", "270", "29.92", "0")},
+                           MetModel::W2, true);
+    EXPECT_EQ(!outcome, c.refused);
+    if (!outcome) EXPECT_EQ(outcome.error().kind, BuildErrorKind::SubscriptOutOfRange);
+  }
+  auto outcome = Convert({MonthLine("01/2003", "LCD"), "Station Name:,S",
+                          Lcd("1105", "0100", "CLR", "50", "41", "10", "270", "29.92", "0")},
+                         MetModel::Rqual, true);
+  ASSERT_FALSE(outcome);
+  EXPECT_EQ(BuildErrorText(outcome.error()), "Error 9\r\rSubscript out of range: day 1105 is not a day of 01/2003, "
+                                             "which has 31 days\r\rin file " +
+                                                 folder.File("NCDC.lcd") + ", line 3, field day");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("met.NCDC.S.2003.npt")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("met.NCDC.003927.03.rim")));
+}
+
 }  // namespace
 }  // namespace wendlor

@@ -182,7 +182,7 @@ TEST_F(Startup, AboutShowsTheBoxWithItsBurstsResetAndHelpNamesAMissingPage) {
   modal->Then([this](forms::Form&) {
     EXPECT_TRUE(forms->frmabt.Timer1.Enabled());
     EXPECT_EQ(vesk::startup.aboutBurstState[2], 0);
-    forms->frmabt.OK.Press();
+    forms->frmabt.Command1.Press();
   });
   Window().mnuAbout.Choose();
   EXPECT_EQ(modal->shownNames, std::vector<std::string>{"frmabt"});

@@ -131,6 +131,13 @@ TEST(DashedLines, AFontWithoutWidthStillEnds) {
   StyledLineTo(w.pen, *w.surface, 1500, 10, 3, w.scale);
   EXPECT_GE(w.pen.dashRemaining, -1e-9);
   EXPECT_GT(w.pen.dashCharPos, 0);
+  // Every step, dot and gap included, is at least one device pixel long.
+  const double pixelTwips = w.surface->Width() / w.surface->PixelWidth();
+  for (int style : {1, 2, 5}) {
+    StyledMoveTo(w.pen, *w.surface, 0, 10);
+    StyledLineTo(w.pen, *w.surface, 0, 10, style, w.scale);
+    EXPECT_GE(w.pen.dashRemaining, pixelTwips - 1e-9) << style;
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/PrintedAnimation.h"
 #include "postprocessor/state.h"
 #include "tests/postprocessor/render/CurveFixture.h"
@@ -273,7 +274,7 @@ TEST_F(FrameHashTest, PrintedAnimationWindow) {
   auto page = graphics::Surface::ForScreen(1700, 1000);
   plotDevices.printer = page.get();
   Draw(1);
-  PrintAnimationWindow(CurrentPrinterText());
+  EXPECT_FALSE(PrintAnimationWindow(PlotFrameOf(programFlags.currentWindow), CurrentPrinterText()).animationEnds);
   plotDevices.printer = nullptr;
   ExpectStoredHash("printed_animation", *page);
 }

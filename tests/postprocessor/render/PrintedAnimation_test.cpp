@@ -100,7 +100,12 @@ class PrintedAnimationTest : public ::testing::Test {
     page->SetScale(-1, 105, 16, 20);
     return page;
   }
-  bool Print(graphics::Surface& page) { return PrintAnimationWindow(PrinterText{page, *work, drawState.printing}); }
+  // Whether the section was printed; what the page reported is kept in printed.
+  bool Print(graphics::Surface& page) {
+    printed = PrintAnimationWindow(PlotFrameOf(1), PrinterText{page, *work, drawState.printing});
+    return !printed.animationEnds;
+  }
+  RenderResult printed;
   // The upstream face of segment s along the branch.
   static double Face(int s) { return runs.runHeader[1].segmentBoundaryDistance[size_t(s)]; }
   static double Middle(int s) { return (Face(s) + Face(s + 1)) / 2; }
@@ -236,7 +241,7 @@ TEST_F(PrintedAnimationTest, WindowOfAProfilePrintsNothing) {
     for (int y = 0; y < page->PixelHeight(); y += 7) ASSERT_EQ(page->Point(x, y), graphics::kWhite) << x << "," << y;
 }
 
-TEST_F(PrintedAnimationTest, TruncatedRunIsReportedStopsTheTimerAndPrintsNothingOfTheRecord) {
+TEST_F(PrintedAnimationTest, TruncatedRunIsReportedAndPrintsNothingOfTheRecord) {
   S().outletOption = 1;
   DrawOnWindow();
   testsupport::PlotFileLayout cut = PrintedRun();
@@ -244,10 +249,9 @@ TEST_F(PrintedAnimationTest, TruncatedRunIsReportedStopsTheTimerAndPrintsNothing
   testsupport::WritePlotFile(folder.File("run.w2p"), cut);
   auto page = Page();
   EXPECT_FALSE(Print(*page));
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_NE(prompter.messages[0].prompt.find(folder.File("run.w2p")), std::string::npos) << prompter.messages[0].prompt;
-  EXPECT_FALSE(timer.Enabled());
-  EXPECT_EQ(startup.animationRunning, 0);
+  ASSERT_EQ(printed.messages.size(), 1u);
+  EXPECT_NE(printed.messages[0].find(folder.File("run.w2p")), std::string::npos) << printed.messages[0];
+  EXPECT_TRUE(prompter.messages.empty()) << "the caller shows the message";
   EXPECT_FALSE(BlackNear(*page, 0.05, 40, 4)) << "no outlet marker either";
   EXPECT_EQ(page->Point(Middle(5), kCellRow), graphics::kWhite);
 }
@@ -281,7 +285,7 @@ TEST_F(PrintedAnimationTest, PdfPageShowsTheDayLabelAndTheDate) {
   auto printer = graphics::Surface::ForPrinter({pdf, "", "window 1"});
   EnsureLandscapePrinter(*printer, drawState.printing);
   printer->SetScale(-1, 105, 16, 20);
-  ASSERT_TRUE(PrintAnimationWindow(PrinterText{*printer, *work, drawState.printing}));
+  ASSERT_TRUE(Print(*printer)) << printed.messages.front();
   ASSERT_TRUE(printer->EndDoc());
   const std::string text = RunTool("pdftotext", {QString::fromStdString(pdf), "-"});
   EXPECT_NE(text.find("DAY: 12.346"), std::string::npos) << text;

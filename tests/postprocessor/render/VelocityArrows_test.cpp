@@ -7,12 +7,26 @@
 #include <memory>
 
 #include "platform/forms/Screen.h"
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
 namespace {
 
 constexpr double kPi = 3.14159;
+
+// One arrow of the current window, in its main scale or, with alt, in its mirrored one when its
+// orientation is 1.
+void DrawVectorArrow(graphics::Surface& surface, double x1, double y1, double x2, double y2, graphics::Color colour,
+                     int device, bool alt = false) {
+  const PlotFrame frame = PlotFrameOf(programFlags.currentWindow);
+  const bool mirrored = alt && frame.window != 0 && frame.settings.orientation == 1;
+  ArrowPen(surface, device, frame, mirrored).Draw(x1, y1, x2, y2, colour);
+}
+void DrawVectorArrowAlt(graphics::Surface& surface, double x1, double y1, double x2, double y2, graphics::Color colour,
+                        int device) {
+  DrawVectorArrow(surface, x1, y1, x2, y2, colour, device, true);
+}
 
 // Window 1 drawn 0..100 by 0..100 on 400 x 300 pixels (4 and 3 pixels a unit), its y axis from
 // 10 up and its DAY label's lower edge at 80.
@@ -218,7 +232,8 @@ TEST_F(ArrowTest, HeadsArePixelForPixelThoseOfSwitchingTheScales) {
     const double head = std::min(6000 / 100.0, forms::Screen::Width() / 200.0);
     auto reference = graphics::Surface::ForScreen(400, 300);
     auto kept = graphics::Surface::ForScreen(400, 300);
-    ArrowPen pen(*kept, 0, 1, c.mirrored);
+    const PlotFrame frame = PlotFrameOf(1);
+    ArrowPen pen(*kept, 0, frame, c.mirrored);
     for (int n = 0; n < 150; ++n) {
       // Tails and tips inside the water, so that no arrow is cut: the head is what is compared.
       const double x1 = 20 + next(60), y1 = 30 + next(30), x2 = x1 - 12 + next(24), y2 = y1 - 12 + next(24);

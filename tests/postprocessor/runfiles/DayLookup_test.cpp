@@ -125,6 +125,43 @@ TEST(DayLookupTest, NearestOutputDayTakesTheLaterOfEquallyNearDays) {
   }
 }
 
+// The walk over the output days one sum at a time, as the lookup is specified.
+NearestDay WalkedNearestDay(double day, const OutputTimes& t) {
+  NearestDay result{0, t.first};
+  if (day < t.first) return result;
+  double best = 9999999, a = t.first;
+  for (int64_t k = 1;; ++k) {
+    const double distance = std::fabs(a - day);
+    if (distance > best) return result;
+    best = distance;
+    result = {k, a};
+    const double next = a + t.interval;
+    if (next > t.end || k >= t.outputsInFile || next <= a) return result;
+    a = next;
+  }
+}
+
+TEST(DayLookupTest, NearestOutputDayGivesTheSumsOfTheWalkOverLongRuns) {
+  // Intervals that round differently in every binary order of magnitude, first days on both sides
+  // of a power of two, and days on, beside and midway between outputs, up to and past the end.
+  const double intervals[] = {1.0 / 24, 0.1, 0.3, 3.0 / 7, 1, 0.03125, 1.0 / 3 + 1e-9};
+  const double firsts[] = {0.5, 1, 123.456, 1023.99, 65536.1};
+  for (double interval : intervals) {
+    for (double first : firsts) {
+      OutputTimes t{first, first + 20000 * interval, interval};
+      if (first == 1) t.outputsInFile = 15000;
+      for (double f : {0.0, 1.0, 2.5, 100.5, 4095.5, 4096.0, 14999.5, 17777.25, 19999.5, 20001.0, 30000.0}) {
+        for (double nudge : {-1e-9, 0.0, 1e-9}) {
+          const double day = first + f * interval + nudge;
+          const NearestDay fast = NearestOutputDay(day, t), walked = WalkedNearestDay(day, t);
+          ASSERT_EQ(fast.n, walked.n) << first << " + " << f << " x " << interval;
+          ASSERT_EQ(fast.outDay, walked.outDay) << first << " + " << f << " x " << interval;
+        }
+      }
+    }
+  }
+}
+
 TEST(DayLookupTest, NearestOutputDayFromTextReadsTheNumberAndClampsToTheFirstDay) {
   struct Case {
     std::string text;

@@ -152,6 +152,51 @@ TEST_F(AutomationTest, ASingleFrameOnlyWhilePausedAndTerminateFinishesTheFile) {
   EXPECT_FALSE(object.Call(kGetRecordState)) << "the recorder is gone";
 }
 
+TEST_F(AutomationTest, AClientMakesChangesSavesAndReadsScreenNotesByTheirNumbers) {
+  forms::EnsureApplication();
+  auto created = AutomationObject::Create(Reelsp2Application());
+  ASSERT_TRUE(created) << created.error().message;
+  AutomationObject& object = *created.value();
+  const pid_t recorder = ProcessOf(object.ServerName());
+  EXPECT_EQ(Call(object, kGetNumNotes), Value(int32_t(0)));
+  EXPECT_EQ(Call(object, kCreateNote, {std::string("first")}), Value(true));
+  EXPECT_EQ(Call(object, kCreateNote, {std::string("")}), Value(true));
+  EXPECT_EQ(Call(object, kGetNumNotes), Value(int32_t(2)));
+  EXPECT_EQ(Call(object, kGetNumNotesVisible), Value(int32_t(2)));
+  EXPECT_EQ(Call(object, kGetNoteText, {int32_t(1)}), Value(std::string("first")));
+  EXPECT_EQ(Call(object, kSetNoteText, {int32_t(2), std::string("second")}), Value(true));
+  EXPECT_EQ(Call(object, kSetNoteText, {int32_t(3), std::string("none")}), Value(false));
+  for (const int32_t dispid : {kSetNoteBackColor, kSetNoteTextColor, kSetNoteFrameColor, kSetNoteFrameWidth,
+                               kSetNoteFontHeight}) {
+    EXPECT_EQ(Call(object, dispid, {int32_t(2), int32_t(4)}), Value(true)) << dispid;
+    EXPECT_EQ(Call(object, dispid, {int32_t(0), int32_t(4)}), Value(false)) << dispid << " of note 0";
+  }
+  EXPECT_NE(Call(object, kGetNoteWindowHandle, {int32_t(1)}), Value(int32_t(0)));
+  EXPECT_EQ(Call(object, kToggleNote, {int32_t(0)}), Value(false));
+  EXPECT_EQ(Call(object, kToggleNote, {int32_t(3)}), Value(false));
+  EXPECT_EQ(Call(object, kToggleNote, {int32_t(1)}), Value(true));
+  EXPECT_EQ(Call(object, kIsNoteVisible, {int32_t(1)}), Value(false));
+  EXPECT_EQ(Call(object, kGetNoteWindowHandle, {int32_t(1)}), Value(int32_t(0))) << "hidden: no window";
+  EXPECT_EQ(Call(object, kGetNumNotesVisible), Value(int32_t(1)));
+
+  const std::string file = m_home.File("notes.scn");
+  EXPECT_EQ(Call(object, kSaveNotes, {file}), Value(true));
+  EXPECT_EQ(Call(object, kSaveNotes, {m_home.File("no/such/folder/notes.scn")}), Value(false));
+  Call(object, kDeleteAllNotes);
+  EXPECT_EQ(Call(object, kGetNumNotes), Value(int32_t(0)));
+  EXPECT_EQ(Call(object, kReadNotes, {m_home.File("missing.scn")}), Value(false));
+  EXPECT_EQ(Call(object, kReadNotes, {file}), Value(true));
+  EXPECT_EQ(Call(object, kGetNumNotes), Value(int32_t(2)));
+  EXPECT_EQ(Call(object, kGetNoteText, {int32_t(2)}), Value(std::string("second")));
+  EXPECT_EQ(Call(object, kIsNoteVisible, {int32_t(1)}), Value(false)) << "hidden when it was saved";
+  Call(object, kShowAllNotes);
+  EXPECT_EQ(Call(object, kGetNumNotesVisible), Value(int32_t(2)));
+  Call(object, kHideAllNotes);
+  EXPECT_EQ(Call(object, kGetNumNotesVisible), Value(int32_t(0)));
+  EXPECT_TRUE(object.Call(kTerminate));
+  EXPECT_TRUE(Gone(recorder));
+}
+
 TEST_F(AutomationTest, TheRecorderEndsWithAClientThatIsKilled) {
   int pipe[2];
   ASSERT_EQ(::pipe(pipe), 0);

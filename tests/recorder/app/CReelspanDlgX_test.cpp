@@ -224,14 +224,12 @@ TEST_F(DialogOnXTest, TakeWindowGivesTheAreaOfWhatShowsAtTheWindowsMiddle) {
   std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));  // the server has them now
   CReelspanDlg dialog;
   dialog.OnInitDialog();
-  screen::Rect moved;
-  dialog.MoveNotesWithArea = [&](const screen::Rect& area, bool) { moved = area; };
   EXPECT_TRUE(dialog.OnCommand(reelsp2::kCmdTakeWindow, intptr_t(outer)));
   EXPECT_EQ(settings.StartX, 350);
   EXPECT_EQ(settings.StartY, 240);
   EXPECT_EQ(settings.Width, 300) << "to a multiple of 4";
   EXPECT_EQ(settings.Height, 200);
-  EXPECT_EQ(moved, (screen::Rect{350, 240, 651, 442}));
+  EXPECT_EQ(reelsp2::LastAreaRect, (reelsp2::NoteRect{350, 240, 651, 442})) << "the notes know the area";
   // A handle that is no window changes nothing.
   EXPECT_TRUE(dialog.OnCommand(reelsp2::kCmdTakeWindow, 0x7FFFFFF));
   EXPECT_EQ(settings.StartX, 350);

@@ -301,6 +301,7 @@ TEST(GrabFrame, PanningFollowsThePointerClampsAndInvertsWithTheModifierKeys) {
     }
     ASSERT_FALSE(rig.host.frameWindowMoves.empty());
     EXPECT_EQ(rig.host.frameWindowMoves.back(), (std::pair<int32_t, int32_t>{c.steps.back().startX, c.steps.back().startY}));
+    EXPECT_EQ(rig.host.areaPans, rig.host.frameWindowMoves) << "the notes hear of every move the frame makes";
     rig.engine.StopRecording();
     EXPECT_TRUE(rig.host.frameWindowHidden);
     EXPECT_EQ(rig.engine.Settings().StartX, c.steps.back().startX);

@@ -30,6 +30,7 @@ class TestHost : public reelsp2::ICaptureHost {
   }
   void ShowFrameWindow(const screen::Rect& area, bool) override { frameWindow = area; }
   void MoveFrameWindow(int32_t x, int32_t y) override { frameWindowMoves.push_back({x, y}); }
+  void AreaPanned(int32_t x, int32_t y) override { areaPans.push_back({x, y}); }
   void HideFrameWindow() override { frameWindowHidden = true; }
   void RecordingStopped() override {
     ++stops;
@@ -48,6 +49,7 @@ class TestHost : public reelsp2::ICaptureHost {
   std::vector<std::pair<int32_t, int32_t>> results;
   screen::Rect frameWindow;
   std::vector<std::pair<int32_t, int32_t>> frameWindowMoves;
+  std::vector<std::pair<int32_t, int32_t>> areaPans;
   bool frameWindowHidden = false;
   int stops = 0;
   // What the user was shown and when the window went idle, in order.

@@ -1,0 +1,2 @@
+add_executable(bench_nearest_output_day ${CMAKE_CURRENT_SOURCE_DIR}/nearest_output_day.cpp)
+target_link_libraries(bench_nearest_output_day PRIVATE vesk_runfiles benchmark::benchmark)
