@@ -41,3 +41,4 @@
 #include "postprocessor/state/side_file.h"
 #include "postprocessor/state/autoprofile.h"
 #include "postprocessor/state/legend_editing.h"
+#include "postprocessor/state/element_editor.h"

@@ -45,7 +45,7 @@ PROGRAMS=(postprocessor interface metdata recorder uninstaller)
 CHECKED=(
   "platform/base|"
   "postprocessor/runfiles|"
-  "postprocessor/portfolio|postprocessor/runfiles"
+  "postprocessor/portfolio|postprocessor/runfiles,platform/spreadsheet/WorkbookWriter.h"
   "interface/modelfiles|"
   "interface/buildfile|interface/modelfiles,platform/spreadsheet/Workbook.h,platform/spreadsheet/WorkbookWriter.h"
   "interface/buildic|interface/modelfiles,interface/buildfile/CellValues.h,platform/spreadsheet/Workbook.h"

@@ -2,8 +2,12 @@
 
 #include <cassert>
 
+#include "postprocessor/state.h"
 #include "postprocessor/windows/AddItemAtClick.h"
 #include "postprocessor/state/plot_devices.h"
+#include "postprocessor/editor/EditClickedPlotElement.h"
+#include "postprocessor/editor/SubPlotBoxEditing.h"
+#include "postprocessor/state/program_flags.h"
 #include "postprocessor/windows/AviRecording.h"
 #include "postprocessor/windows/StartingDay.h"
 
@@ -21,6 +25,10 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
   setupavi.chooseFile = [] { ChooseAviFile(); };
   plotEditors.AddItemAtClick = [](double x, double y) { AddItemAtClick(x, y); };
   plotEditors.SetStartingDay = [](int w) { SetStartingDay(w); };
+  frmchange.chooseFieldDataFile = [this](const std::string& folder) {
+    getfile.ChooseListed("Get Field Data File", "*", folder, "Files", "");
+    return fileDialog.fileDialogResult;
+  };
   frmwithdraw.chooseFile = [this](const std::string& caption, const std::string& extension, const std::string& folder,
                                   const std::string& filesLabel) {
     getfile.ChooseListed(caption, extension, folder, filesLabel, "");
@@ -28,6 +36,10 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
   frmcriteria.uncheckMarkZones = [] {
     if (plotDevices.currentPlotForm != nullptr) plotDevices.currentPlotForm->SetMenuChecked("cmdselect", false);
   };
+  frmlocate.plotWindows = this;
+  plotEditors.EditClickedPlotElement = [this](int w) { EditClickedPlotElement(w, *this); };
+  plotEditors.EditSubPlotBox = [this](int w, int box) { EditSubPlotBox(w, box, *this); };
+  plotEditors.EditFrameRate = [this] { dialogs::EditFrameRate(frmrate); };
 }
 
 ProgramForms::~ProgramForms() {
@@ -42,11 +54,25 @@ void ProgramForms::ShowPortfolioWindow() {
 
 std::vector<forms::Form*> ProgramForms::AllForms() {
   std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas, &frmauto1,
-                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime, &frmcolors, &frmcscale,
+                                &setupavi, &frmchange, &frmchng2, &frmrate, &frmcheck, &frmcriteria, &frmtime, &frmcolors, &frmcscale,
                                 &frmvscale, &picktype, &frmwithdraw,
-                                &frmstat, &bigform};
+                                &frmstat, &frmscale, &frmtitles, &frmlocate, &bigform};
   for (int w = 1; w <= 6; ++w) all.push_back(&PlotWindow(w));
   return all;
+}
+
+void ProgramForms::PlaceWindow(int w, const FormFont& font, const FormPlacement& place) {
+  window1& window = PlotWindow(w);
+  window.SetFont({font.name, font.size, window.Font().bold});
+  window.SetTop(place.top);
+  window.SetLeft(place.left);
+  window.SetWidth(place.width);
+  window.SetHeight(place.height);
+}
+
+FormPlacement ProgramForms::PlaceOf(int w) {
+  const window1& window = PlotWindow(w);
+  return {window.Left(), window.Top(), window.Width(), window.Height()};
 }
 
 ProgramForms& Forms() {

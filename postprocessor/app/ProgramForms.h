@@ -5,13 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "postprocessor/app/DialogLists.h"
+#include "postprocessor/dialogs/frmchange.h"
 #include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/dialogs/frmcolors.h"
 #include "postprocessor/dialogs/frmcscale.h"
 #include "postprocessor/dialogs/frmcriteria.h"
+#include "postprocessor/dialogs/frmlocate.h"
+#include "postprocessor/dialogs/frmrate.h"
+#include "postprocessor/dialogs/frmscale.h"
 #include "postprocessor/dialogs/frmstat.h"
 #include "postprocessor/dialogs/frmtime.h"
+#include "postprocessor/dialogs/frmtitles.h"
 #include "postprocessor/dialogs/frmvscale.h"
 #include "postprocessor/dialogs/picktype.h"
 #include "postprocessor/dialogs/setupavi.h"
@@ -21,6 +25,7 @@
 #include "postprocessor/app/frmauto1.h"
 #include "postprocessor/app/frmsaveas.h"
 #include "postprocessor/app/getfile.h"
+#include "postprocessor/editor/PlotElementForms.h"
 #include "postprocessor/windows/DeferredCommands.h"
 #include "postprocessor/windows/PlotEditors.h"
 #include "postprocessor/windows/FormsOfPlotWindows.h"
@@ -29,7 +34,7 @@
 
 namespace vesk {
 
-class ProgramForms : public FormsOfPlotWindows {
+class ProgramForms : public FormsOfPlotWindows, public PlotElementForms, public dialogs::PlacedPlotWindows {
  public:
   // Installs itself as the program's forms for its lifetime.
   ProgramForms();
@@ -44,8 +49,7 @@ class ProgramForms : public FormsOfPlotWindows {
   vesk::frmsaveas frmsaveas;
   vesk::frmauto1 frmauto1;
   vesk::setupavi setupavi;
-  vesk::frmchange frmchange;
-  vesk::frmrate frmrate;
+  dialogs::frmrate frmrate;
   dialogs::frmcheck frmcheck;
   dialogs::frmcriteria frmcriteria;
   dialogs::frmtime frmtime;
@@ -56,6 +60,11 @@ class ProgramForms : public FormsOfPlotWindows {
   dialogs::picktype picktype;
   dialogs::frmwithdraw frmwithdraw;
   dialogs::frmstat frmstat;
+  dialogs::frmscale frmscale;
+  dialogs::frmtitles frmtitles;
+  dialogs::frmlocate frmlocate;
+  dialogs::frmchange frmchange{frmtime};
+  dialogs::frmchng2 frmchng2{frmtime};
   vesk::bigform bigform;
 
   // The dialogs that plot-window clicks and commands open.
@@ -73,6 +82,8 @@ class ProgramForms : public FormsOfPlotWindows {
   dialogs::frmcriteria& CriteriaDialog() override { return frmcriteria; }
   dialogs::frmwithdraw& WithdrawalDialog() override { return frmwithdraw; }
   dialogs::frmstat& StatisticsBox() override { return frmstat; }
+  dialogs::frmchange& LegendOptions() override { return frmchange; }
+  dialogs::frmchng2& TracesLegendOptions() override { return frmchng2; }
   DeferredCommands& WaitingCommands() override { return deferredCommands; }
   const PlotEditors& Editors() override { return plotEditors; }
   void ChooseFileName(const std::string& caption, const std::string& extension, const std::string& folder,
@@ -84,6 +95,19 @@ class ProgramForms : public FormsOfPlotWindows {
     getfile2.ChooseListed(caption, extension, folder, filesLabel, present);
   }
   void ShowPortfolioWindow() override;
+
+  // The element editor's dialogs and redraws.
+  dialogs::frmscale& ScaleDialog() override { return frmscale; }
+  dialogs::frmtitles& TitlesDialog() override { return frmtitles; }
+  dialogs::frmlocate& LocateDialog() override { return frmlocate; }
+  dialogs::frmrate& RateDialog() override { return frmrate; }
+  dialogs::frmcscale& BandDialog() override { return frmcscale; }
+  dialogs::frmvscale& VelocityScaleDialog() override { return frmvscale; }
+  void RedrawPlotWindow(int k) override { PlotWindow(k).DrawOnScreen(); }
+  // The placement dialog's hold on the plot windows.
+  void PlaceWindow(int w, const FormFont& font, const FormPlacement& place) override;
+  FormPlacement PlaceOf(int w) override;
+  void RedrawWindow(int w) override { RedrawPlotWindow(w); }
   // The forms in the order they were loaded, for the exit's unload scan.
   std::vector<forms::Form*> AllForms();
 

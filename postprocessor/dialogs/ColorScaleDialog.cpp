@@ -55,6 +55,8 @@ void ShowBandDialog(frmcscale& form, int w) {
   form.ShowModal();
 }
 
+bool ChangeAllWindowsChecked(const frmcscale& form) { return form.chkall.Value() == 1; }
+
 void BandDefaultClick(frmcscale& form) {
   if (programFlags.ignoreEvents == 1) return;
   portfolio.portfolioChanged = 1;

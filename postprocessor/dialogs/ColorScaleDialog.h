@@ -9,6 +9,8 @@ class frmcscale;
 // Fills the dialog for window w through its "Use Default?" box, so that the box's handler builds
 // it once with events live, with "Change all windows?" unchecked, and shows it modally.
 void ShowBandDialog(frmcscale& form, int w);
+// "Change all windows?" as the dialog was closed.
+bool ChangeAllWindowsChecked(const frmcscale& form);
 
 // Event handlers.
 void BandDefaultClick(frmcscale& form);

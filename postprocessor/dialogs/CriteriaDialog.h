@@ -39,6 +39,11 @@ std::string DefaultCriteriaLegend(PlotWindowSettings& s);
 // them, the zone's segment limits over that branch, stored into the window when chosen.
 void ShowZoneCriteriaDialog(dialogs::frmcriteria& dialog, int w, int branch);
 
+// The dialog opened by a click on window w's criteria label: zone marking switched on and the
+// portfolio marked changed whichever button closes it, the criteria offered from the run of the
+// window's main item, without the zone's segment limits. The caller redraws the window.
+void ShowPlotCriteriaDialog(dialogs::frmcriteria& dialog, int w);
+
 // Event handlers of frmcriteria.
 void CriteriaCheckClick(dialogs::frmcriteria& form, int criterion);
 void CriteriaListClick(dialogs::frmcriteria& form, int criterion);

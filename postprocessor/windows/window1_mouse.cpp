@@ -21,10 +21,6 @@ bool InAxisRanges(const PlotWindowSettings& s, double x, double y) {
   return s.xMin <= x && x <= s.xMax && s.yMin <= y && y <= s.yMax;
 }
 
-bool InBox(const HitBox& box, double x, double y) {
-  return box.MinX <= x && x <= box.MaxX && box.MinY <= y && y <= box.MaxY;
-}
-
 // Z is read from the colours of a blended field of a run whose values map onto the legend.
 bool ShowsZ(const PlotWindowSettings& s, int n) {
   if ((s.windowType != kTimeDepth && s.windowType != kAnimation) || s.colorType != 0) return false;
@@ -74,7 +70,7 @@ void window1::Form_MouseDown(int button, int shift) {
   const PlotWindowSettings& s = portfolio.window[m_number];
   if (s.windowType == kAnimation && startup.animationRunning == 0) {
     if (s.hydrographFlag == 2) return;
-    if (InBox(driverState.hitBoxes[m_number].dayLabelBox, pointer.mouseX, pointer.mouseY)) return;
+    if (InHitBox(driverState.hitBoxes[m_number].dayLabelBox, pointer.mouseX, pointer.mouseY)) return;
   }
   if (InAxisRanges(s, pointer.mouseX, pointer.mouseY)) zoomBand.zoomDragging = 1;
 }
@@ -199,7 +195,7 @@ void window1::Form_Click() {
   if (startup.animationRunning == 1) return;
   const PlotWindowSettings& s = portfolio.window[m_number];
   if (s.windowType == kAnimation && s.hydrographFlag != 2) {
-    if (InBox(driverState.hitBoxes[m_number].dayLabelBox, pointer.mouseX, pointer.mouseY)) return DispatchClick();
+    if (InHitBox(driverState.hitBoxes[m_number].dayLabelBox, pointer.mouseX, pointer.mouseY)) return DispatchClick();
     if (pointer.rightButtonDown == 1) {
       const double x = s.orientation == 1 ? MirroredX(m_number, pointer.mouseX) : pointer.mouseX;
       if (const PlotEditors& editors = PlotWindowForms().Editors(); editors.AddItemAtClick) editors.AddItemAtClick(x, pointer.mouseY);

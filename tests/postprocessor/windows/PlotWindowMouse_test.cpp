@@ -1,5 +1,6 @@
 // The pointer readout in the plot windows' captions, the rubber-band zoom and its undo by a double
 // click, and the click hand-off to the element editor.
+#include <cmath>
 #include <vector>
 
 #include "postprocessor/windows/PointerReadout.h"
@@ -215,6 +216,35 @@ TEST_F(PlotWindowMouse, ADragZoomsTheClickAfterItIsSwallowedAndADoubleClickResto
   EXPECT_FLOAT_EQ(s.yMin, 1);
   EXPECT_FLOAT_EQ(s.yMax, 9);
   EXPECT_FLOAT_EQ(s.yStep, 2);
+}
+
+TEST_F(PlotWindowMouse, ASubPlotBoxClickReachesTheBoxEditorAtThePointerInTheBoxsOwnScale) {
+  ASSERT_TRUE(StartOnSample());
+  vesk::portfolio.window[2].multiplotFlag = 1;
+  Window().cmdgoplot_Click();
+  std::vector<std::pair<int, int>> clicks;
+  forms->plotEditors.EditSubPlotBox = [&](int w, int box) { clicks.emplace_back(w, box); };
+  const vesk::HitBox title = vesk::driverState.hitBoxes[2].plotTitleBox;
+  const double x = (title.MinX + title.MaxX) / 2, y = (title.MinY + title.MaxY) / 2;
+  // The pointer over the title of the second box, before and after all windows were composed
+  // (the composition copies the boxes' pictures and leaves their scales as they were).
+  for (bool composed : {false, true}) {
+    if (composed) {
+      Plot(1).cmdhide_Click();
+      forms->bigform.Hide();
+    }
+    forms::SurfaceView& box = *Plot(2).Picture1[1];
+    ASSERT_TRUE(box.Visible());
+    const graphics::Surface& picture = *Plot(2).SubPlotBox(1);
+    vesk::programFlags.currentWindow = 1;
+    box.MouseMove(0, 0, picture.ToPixelX(x), picture.ToPixelY(y));
+    box.Click();
+    EXPECT_NEAR(vesk::pointer.mouseX, x, std::fabs(title.MaxX - title.MinX) / 4);
+    EXPECT_NEAR(vesk::pointer.mouseY, y, std::fabs(title.MaxY - title.MinY) / 4);
+    EXPECT_TRUE(vesk::InHitBox(title, vesk::pointer.mouseX, vesk::pointer.mouseY));
+    EXPECT_EQ(vesk::programFlags.currentWindow, 2);
+  }
+  EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{2, 1}, {2, 1}}));
 }
 
 TEST_F(PlotWindowMouse, ClicksGoToTheEditorOnlyOutsideThePlotAreaOrWithAlt) {
