@@ -34,14 +34,14 @@ std::unique_ptr<WidgetHandle> MakeSwatch(Container& parent) {
 }  // namespace
 
 ColorSwatch::ColorSwatch(Container& parent) : Control(parent, MakeSwatch(parent)) {
-  auto* button = static_cast<SwatchButton*>(Handle().widget.data());
+  auto* button = WidgetOf<SwatchButton>(Handle());
   button->color = ToQColor(m_color);
   QObject::connect(button, &QAbstractButton::clicked, [this] { Press(); });
 }
 
 void ColorSwatch::SetColor(uint32_t color) {
   m_color = color;
-  auto* button = static_cast<SwatchButton*>(Handle().widget.data());
+  auto* button = WidgetOf<SwatchButton>(Handle());
   button->color = ToQColor(color);
   button->update();
 }

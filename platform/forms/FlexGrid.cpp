@@ -162,7 +162,7 @@ std::unique_ptr<WidgetHandle> MakeGrid(Container& parent) {
 }  // namespace
 
 FlexGrid::FlexGrid(Container& parent) : Control(parent, MakeGrid(parent)), m_impl(std::make_unique<Impl>()) {
-  m_impl->view = static_cast<GridView*>(Handle().widget.data());
+  m_impl->view = WidgetOf<GridView>(Handle());
   m_impl->model = new GridModel(*this, m_centred, m_impl->view);
   m_impl->view->SetModel(m_impl->model);
   for (QTableView* view : {static_cast<QTableView*>(m_impl->view), m_impl->view->Frozen()}) {
