@@ -3,6 +3,7 @@
 // text macros, the notes' keys, the notes menus and their commands, and the notes that move with a
 // panned recording area. Everything here runs on the window's thread.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ inline constexpr int kLastNoteCommand = 33297;
 // Tells the main dialog, after what runs now, to check its keyboard hook: wParam 1 after the notes'
 // keys may have changed, 0 after a note was shown or hidden.
 void PostCheckKeyHook(int wParam);
+
+// The screen notes in creation order, at most kMaxNotes.
+inline std::vector<std::unique_ptr<CNoteDlg>> NoteList;
 
 // The list.
 int NoteCount();

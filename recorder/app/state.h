@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "recorder/app/OptionsFile.h"
-#include "recorder/app/CNoteDlg.h"
 #include "recorder/app/RecorderSettings.h"
 #include "recorder/engine/CNoteAtt.h"
 
@@ -40,10 +39,9 @@ inline std::array<int32_t, 10> removedTabs{};
 // The folder of the help pages, one "<topic>.html" a tab, with its trailing "/".
 inline std::string helpFolder;
 
-// The screen notes in creation order (at most kMaxNotes), the attributes a new note starts with,
-// whether the notes changed since they were last saved or loaded, and the recording area the notes
-// were last told of (all zero until then).
-inline std::vector<std::unique_ptr<CNoteDlg>> NoteList;
+// The attributes a new note starts with, whether the notes changed since they were last saved or
+// loaded, and the recording area the notes were last told of (all zero until then). The notes
+// themselves are held by ScreenNotes.h, so that this header needs no window.
 inline CNoteAtt DefaultNote;
 inline bool NotesModified = false;
 inline NoteRect LastAreaRect;
