@@ -1,2 +1,2 @@
 add_executable(bench_export_table ${CMAKE_CURRENT_SOURCE_DIR}/export_table.cpp)
-target_link_libraries(bench_export_table PRIVATE vesk_portfolio benchmark::benchmark)
+target_link_libraries(bench_export_table PRIVATE vesk_portfolio platform_spreadsheet platform_system benchmark::benchmark)

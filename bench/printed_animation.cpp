@@ -85,10 +85,10 @@ void BM_PrintedAnimationPage(benchmark::State& state) {
     auto printer = graphics::Surface::ForPrinter({pdf, "", "bench"});
     EnsureLandscapePrinter(*printer, drawState.printing);
     printer->SetScale(scale[1], scale[4], scale[2], scale[3]);
-    const auto unprinted = PrintAnimationWindow(frame, PrinterText{*printer, *work, drawState.printing});
+    const RenderResult printed = PrintAnimationWindow(frame, PrinterText{*printer, *work, drawState.printing});
     benchmark::DoNotOptimize(printer->EndDoc());
-    if (unprinted || !prompter.messages.empty()) {
-      state.SkipWithError(unprinted ? unprinted->c_str() : prompter.messages.front().prompt.c_str());
+    if (!printed.messages.empty() || !prompter.messages.empty()) {
+      state.SkipWithError(!printed.messages.empty() ? printed.messages.front().c_str() : prompter.messages.front().prompt.c_str());
       break;
     }
   }

@@ -45,7 +45,7 @@ PROGRAMS=(postprocessor interface metdata recorder uninstaller)
 CHECKED=(
   "platform/base|"
   "postprocessor/runfiles|"
-  "postprocessor/portfolio|postprocessor/runfiles"
+  "postprocessor/portfolio|postprocessor/runfiles,platform/spreadsheet/WorkbookWriter.h"
   "interface/modelfiles|"
   "interface/buildfile|interface/modelfiles,platform/spreadsheet/Workbook.h,platform/spreadsheet/WorkbookWriter.h"
   "interface/buildic|interface/modelfiles,interface/buildfile/CellValues.h,platform/spreadsheet/Workbook.h"
@@ -64,13 +64,13 @@ PROGRAM_STATE=(postprocessor/state)
 DRAW_PATH_UNCONVERTED=(
   draw/CellPolygons.cpp draw/ColorDepthWarning.h draw/ColorMapping.cpp draw/ColorMapping.h
   draw/OutletMarkers.cpp draw/SectionCells.cpp draw/WindowFirstItem.h draw/WindowScale.h
-  draw/ZoneOutline.cpp render/AnimationControl.cpp render/AnimationFrame.cpp
+  draw/ZoneOutline.cpp render/AnimationFrame.cpp
   render/AnimationPlot.cpp render/AnimationRun.cpp render/ColorLegend.cpp
   render/CurveLegendRow.cpp render/DamReleasesPlot.cpp render/DefaultColorBands.cpp
   render/ItemProfile.cpp render/ModelGrid.cpp render/OverlayFrame.cpp render/PrintedAnimation.cpp
   render/ProfileFieldData.cpp render/ProfileFieldData.h render/ProfileTexts.cpp
   render/ProfilesOverlaid.cpp render/ProfilesSeparated.cpp render/SectionField.cpp
-  render/TimeDepthIsoLine.cpp render/TimeDepthPlot.cpp render/TimeSeriesExtraction.cpp
+  render/TimeDepthPlot.cpp render/TimeSeriesExtraction.cpp
   render/TimeSeriesPlot.cpp render/VelocityVectors.cpp
   render/WindowBusy.h render/WindowSideFile.h render/ZonePlot.cpp
 )

@@ -14,9 +14,15 @@ targets=$(find "$tree/fuzz" -maxdepth 1 -name 'fuzz_*' -type f -executable | sor
 [[ -n "$targets" ]] || { echo "no fuzz targets in $tree/fuzz" >&2; exit 1; }
 mkdir -p "$tree/findings"
 
+# The files the targets write (each input, and what the readers make of it) go to memory where
+# there is a memory file system: the savers' fsync and rename on a busy disk stall for seconds,
+# which would pass for slow readers.
+scratch_root=/tmp
+[[ -d /dev/shm && -w /dev/shm ]] && scratch_root=/dev/shm
+
 # One target's run; its exit status goes to findings/<target>.status for the summary.
 run_target() {
-  local target=$1 name corpus log
+  local target=$1 name corpus log scratch status
   name=$(basename "$target")
   corpus="$tree/corpus/$name"
   log="$tree/findings/$name.log"
@@ -25,10 +31,16 @@ run_target() {
   while read -r seed; do
     [[ -n "$seed" && -e "$seed" ]] && cp -rn "$seed" "$corpus/" 2>/dev/null
   done <"$target.seeds"
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  scratch=$(mktemp -d "$scratch_root/$name.XXXXXX")
+  # Stacks are not symbolized while fuzzing: the .xls reading child dies of the library's faults
+  # by design, and naming its frames took most of a second each. A finding is run again with names.
+  TMPDIR=$scratch ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:symbolize=0 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:symbolize=0 \
     "$target" "$bound" -timeout="$timeout" -rss_limit_mb=512 -max_len=65536 -print_final_stats=1 \
     -artifact_prefix="$tree/findings/$name-" "$corpus" >"$log" 2>&1
-  echo $? >"$tree/findings/$name.status"
+  status=$?
+  rm -rf "$scratch"
+  echo $status >"$tree/findings/$name.status"
 }
 
 running=0
@@ -53,6 +65,8 @@ for target in $targets; do
   if [[ "$status" != 0 ]]; then
     failed+=("$name")
     tail -40 "$log" 2>/dev/null
+    input=$(grep -o 'Test unit written to .*' "$log" | tail -1 | sed 's/^Test unit written to //')
+    [[ -n "$input" ]] && echo "$name: '$target $input' runs the input again with the stack's names"
   fi
 done
 if ((${#failed[@]})); then

@@ -343,7 +343,7 @@ class W2ConReader {
 
     for (size_t jw = 1; jw <= static_cast<size_t>(g.NWB); ++jw) {
       m_step = "reading BTH file for waterbody " + std::to_string(jw);
-      g.NCol = static_cast<int>(g.DS[CheckedIndex(g.DS, g.NBr)]) + 1;
+      g.NCol = CheckedCount(g.DS[CheckedIndex(g.DS, g.NBr)], g.IMX, "DS of branch " + std::to_string(g.NBr)) + 1;
       c.bathFilePath = c.bthFiles[CheckedIndex(c.bthFiles, static_cast<double>(jw))];
       base::LineCursor file = OpenLines(c.bathFilePath);
       std::string title = NextLine(file);
@@ -352,8 +352,10 @@ class W2ConReader {
       }
       c.bathTitle = base::Trim(title);
 
-      const long long first = static_cast<long long>(g.US[CheckedIndex(g.US, g.BS[CheckedIndex(g.BS, double(jw))])]) - 1;
-      const long long last = static_cast<long long>(g.DS[CheckedIndex(g.DS, g.BE[CheckedIndex(g.BE, double(jw))])]) + 1;
+      const size_t firstBranch = CheckedIndex(g.US, g.BS[CheckedIndex(g.BS, double(jw))]);
+      const size_t lastBranch = CheckedIndex(g.DS, g.BE[CheckedIndex(g.BE, double(jw))]);
+      const long long first = CheckedCount(g.US[firstBranch], g.IMX, "US of branch " + std::to_string(firstBranch)) - 1LL;
+      const long long last = CheckedCount(g.DS[lastBranch], g.IMX, "DS of branch " + std::to_string(lastBranch)) + 1LL;
       if (first < 0 || last > g.IMX) throw ReadFailure{ErrSubscript(), ""};
       const int n = static_cast<int>(std::max(0LL, last - first + 1));
       auto segment = [first](int i) { return static_cast<size_t>(first + i - 1); };

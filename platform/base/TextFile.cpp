@@ -38,6 +38,42 @@ Result<std::string, FileError> ReadBytes(const std::string& path, int64_t limit)
   return bytes;
 }
 
+Status<FileError> ForEachFileLine(const std::string& path, const std::function<bool(std::string_view)>& visit) {
+  auto opened = OpenForReading(path);
+  if (!opened) return opened.error();
+  FileDescriptor& fd = opened.value();
+  // The lines are cut from the pending bytes as each piece comes; a line split between two pieces
+  // waits at the front of the next.
+  std::string pending;
+  char chunk[65536];
+  int64_t lineNumber = 0;
+  auto tooLong = [&](int64_t line) {
+    return Fail(FileError::TooLarge, path,
+                "Line " + std::to_string(line) + " is longer than the " + std::to_string(kLineLimit) +
+                    " characters a line may have");
+  };
+  for (;;) {
+    const Transfer got = fd.Read(chunk, sizeof chunk);
+    if (got.error != 0) return Fail(FileError::ReadFailed, path, std::strerror(got.error));
+    const bool atEnd = got.bytes == 0;
+    pending.append(chunk, got.bytes);
+    size_t start = 0;
+    for (;;) {
+      const size_t lf = pending.find('\n', start);
+      if (lf == std::string::npos && !(atEnd && start < pending.size())) break;
+      const size_t end = lf == std::string::npos ? pending.size() : lf;
+      const size_t textEnd = end > start && pending[end - 1] == '\r' ? end - 1 : end;
+      if (textEnd - start > kLineLimit) return tooLong(lineNumber + 1);
+      ++lineNumber;
+      if (!visit(std::string_view(pending).substr(start, textEnd - start))) return {};
+      start = lf == std::string::npos ? pending.size() : lf + 1;
+    }
+    pending.erase(0, start);
+    if (pending.size() > kLineLimit + 1) return tooLong(lineNumber + 1);
+    if (atEnd) return {};
+  }
+}
+
 Result<std::vector<std::string>, FileError> ReadLines(const std::string& path, int64_t limit) {
   auto bytes = ReadBytes(path, limit);
   if (!bytes) return bytes.error();

@@ -2,6 +2,7 @@
 // Line files: read whole with LF or CR LF ends, written with CR LF beside the target and renamed
 // over it so that a failed write leaves the old file whole.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,10 @@ void ForEachLine(std::string_view bytes, Visit visit) {
 Result<std::vector<std::string>, FileError> ReadLines(const std::string& path, int64_t limit = kWholeFileLimit);
 // The whole file as bytes; only regular files of at most limit bytes.
 Result<std::string, FileError> ReadBytes(const std::string& path, int64_t limit = kWholeFileLimit);
+// Calls visit(line) for each line of the file as ForEachLine does, reading it a piece at a time so
+// that a file of any length takes no more memory than its longest line; a line longer than
+// kLineLimit ends the reading with an error. Only regular files are read.
+Status<FileError> ForEachFileLine(const std::string& path, const std::function<bool(std::string_view)>& visit);
 
 Status<FileError> WriteLines(const std::string& path, const std::vector<std::string>& lines);
 // Writes bytes as they stand, beside the target, then renames over it.

@@ -20,6 +20,7 @@
 
 #include "platform/base/Text.h"
 #include "platform/graphics/FontNames.h"
+#include "platform/graphics/MetafilePlayer.h"
 #include "platform/graphics/SurfaceImage.h"
 
 namespace graphics {
@@ -889,6 +890,15 @@ void Surface::PaintPicture(const Surface& source, double x, double y) {
   source.m_impl->EndScreenPainting();
   const QImage& picture = source.m_impl->image;
   d.Paint([&](QPainter& painter) { painter.drawImage(QPoint(a, b), picture); });
+}
+
+bool Surface::PaintMetafile(const std::string& path) {
+  Impl& d = *m_impl;
+  if (d.isPrinter) return false;
+  const std::optional<QImage> picture = PlayMetafile(path, d.imageWidth, d.imageHeight);
+  if (!picture) return false;
+  d.Paint([&](QPainter& painter) { painter.drawImage(QPoint(0, 0), *picture); });
+  return true;
 }
 
 void Surface::AddTextLayer(const std::string& text, int leftPixel, int topPixel, int widthPixels,

@@ -197,6 +197,9 @@ class Surface {
   void Polygon(std::span<const PixelPoint> points);
   // Copies the whole picture of another screen surface with its top-left corner at (x, y).
   void PaintPicture(const Surface& source, double x, double y);
+  // Screen: the Windows metafile (.wmf) at path played over the whole picture, stretched to its
+  // size; false, and the picture unchanged, when the file is missing or cannot be decoded.
+  bool PaintMetafile(const std::string& path);
 
   // Printer: searchable text over a pixel rectangle whose glyphs are put on the page as dots, so a
   // PDF of the page can be searched and copied from; draws nothing visible. No-op on the screen.

@@ -21,8 +21,8 @@ bool ValidSheetName(const std::string& name) {
 
 bool InBounds(int row, int column) { return row >= 1 && row <= kSheetRows && column >= 1 && column <= LXW_COL_MAX; }
 
-base::Error<WorkbookError> CannotWrite(const std::string& path, const std::string& reason) {
-  return {WorkbookError::CannotWrite, "Cannot write the workbook " + path + ": " + reason, path};
+base::Error<WorkbookWriteError> CannotWrite(const std::string& path, const std::string& reason) {
+  return {WorkbookWriteError::CannotWrite, "Cannot write the workbook " + path + ": " + reason, path};
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void WorkbookWriter::SetColumnWidth(const std::string& sheet, int column, double
   if (Sheet* s = Find(sheet); s != nullptr && InBounds(1, column)) s->columnWidths[column] = characters;
 }
 
-base::Status<WorkbookError> WorkbookWriter::Save(const std::string& path) const {
+base::Status<WorkbookWriteError> WorkbookWriter::Save(const std::string& path) const {
   const std::string temporary = path + ".part";
   lxw_workbook* workbook = workbook_new(temporary.c_str());
   if (workbook == nullptr) return CannotWrite(path, "the file cannot be created");
@@ -91,6 +91,90 @@ base::Status<WorkbookError> WorkbookWriter::Save(const std::string& path) const 
   if (error) {
     std::remove(temporary.c_str());
     return CannotWrite(path, error.message());
+  }
+  return {};
+}
+
+struct SheetStream::Impl {
+  std::string path, temporary, sheetName;
+  lxw_workbook* workbook = nullptr;
+  lxw_worksheet* worksheet = nullptr;
+  int lastRow = 0;
+  std::string failure;  // the first one
+
+  bool Writable(int row, int column) {
+    if (worksheet == nullptr || !failure.empty() || !InBounds(row, column) || row < lastRow) return false;
+    lastRow = row;
+    return true;
+  }
+  void Check(lxw_error error) {
+    if (error != LXW_NO_ERROR && failure.empty()) failure = lxw_strerror(error);
+  }
+  void Discard() {
+    if (workbook != nullptr) lxw_workbook_free(workbook);
+    workbook = nullptr;
+    worksheet = nullptr;
+    std::remove(temporary.c_str());
+  }
+};
+
+SheetStream::SheetStream(const std::string& path, const std::string& sheetName) : m_impl(std::make_unique<Impl>()) {
+  Impl& d = *m_impl;
+  d.path = path;
+  d.temporary = path + ".part";
+  d.sheetName = sheetName;
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  d.workbook = workbook_new_opt(d.temporary.c_str(), &options);
+  if (d.workbook == nullptr) {
+    d.failure = "the file cannot be created";
+    return;
+  }
+  const std::string name = base::Win1252ToUtf8(sheetName);
+  d.worksheet = ValidSheetName(sheetName) ? workbook_add_worksheet(d.workbook, name.c_str()) : nullptr;
+  if (d.worksheet == nullptr) d.failure = "the sheet " + sheetName + " cannot be added";
+}
+
+SheetStream::~SheetStream() {
+  if (m_impl->workbook != nullptr) m_impl->Discard();
+}
+
+void SheetStream::SetColumnWidth(int column, double characters) {
+  Impl& d = *m_impl;
+  if (d.worksheet == nullptr || !InBounds(1, column)) return;
+  const auto c = static_cast<lxw_col_t>(column - 1);
+  d.Check(worksheet_set_column(d.worksheet, c, c, characters, nullptr));
+}
+
+void SheetStream::SetNumber(int row, int column, double value) {
+  Impl& d = *m_impl;
+  if (!d.Writable(row, column)) return;
+  d.Check(worksheet_write_number(d.worksheet, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1),
+                                 value, nullptr));
+}
+
+void SheetStream::SetText(int row, int column, const std::string& text) {
+  Impl& d = *m_impl;
+  if (!d.Writable(row, column)) return;
+  d.Check(worksheet_write_string(d.worksheet, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1),
+                                 base::Win1252ToUtf8(text).c_str(), nullptr));
+}
+
+base::Status<WorkbookWriteError> SheetStream::Finish() {
+  Impl& d = *m_impl;
+  if (d.workbook == nullptr) return CannotWrite(d.path, d.failure.empty() ? "the workbook is already closed" : d.failure);
+  if (!d.failure.empty()) {
+    d.Discard();
+    return CannotWrite(d.path, d.failure);
+  }
+  const lxw_error closed = workbook_close(d.workbook);
+  d.workbook = nullptr;
+  d.worksheet = nullptr;
+  std::error_code error;
+  if (closed == LXW_NO_ERROR) std::filesystem::rename(d.temporary, d.path, error);
+  if (closed != LXW_NO_ERROR || error) {
+    std::remove(d.temporary.c_str());
+    return CannotWrite(d.path, closed != LXW_NO_ERROR ? lxw_strerror(closed) : error.message());
   }
   return {};
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A new workbook built in memory and saved as an .xlsx file: named sheets of number and text cells
-// addressed (row, column) from 1, as the spreadsheet counts them.
+// New .xlsx workbooks of number and text cells addressed (row, column) from 1, as the spreadsheet
+// counts them: built in memory and saved, or of one sheet streamed to the file row by row.
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
@@ -11,7 +12,8 @@
 
 namespace spreadsheet {
 
-enum class WorkbookError { CannotWrite };
+// Its own name, so that a caller may read and write workbooks in one file.
+enum class WorkbookWriteError { CannotWrite };
 
 // The rows a sheet holds; the spreadsheet programs open no more.
 inline constexpr int kSheetRows = 1'048'576;
@@ -33,7 +35,7 @@ class WorkbookWriter {
 
   // Writes the workbook beside path and renames it over path, so a failed save leaves an earlier
   // file whole.
-  base::Status<WorkbookError> Save(const std::string& path) const;
+  base::Status<WorkbookWriteError> Save(const std::string& path) const;
 
  private:
   using Cell = std::variant<double, std::string>;
@@ -44,6 +46,32 @@ class WorkbookWriter {
   };
   Sheet* Find(const std::string& name);
   std::vector<Sheet> m_sheets;
+};
+
+// A workbook of one sheet written to its file as its rows come, in the spreadsheet library's
+// constant-memory mode: only the row being filled is held, so the memory a sheet takes does not
+// grow with its rows. Rows come in increasing order, the cells of a row in any order.
+class SheetStream {
+ public:
+  // Starts the workbook beside path, its one sheet named sheetName.
+  SheetStream(const std::string& path, const std::string& sheetName);
+  // A workbook never finished is removed; the file at path stays as it was.
+  ~SheetStream();
+  SheetStream(const SheetStream&) = delete;
+  SheetStream& operator=(const SheetStream&) = delete;
+
+  // The width of a column in characters, set before the first cell.
+  void SetColumnWidth(int column, double characters);
+  // Nothing is written outside the sheet's bounds or to a row above the last one written.
+  void SetNumber(int row, int column, double value);
+  void SetText(int row, int column, const std::string& text);
+  // Closes the workbook and renames it over path; the first failure of the start, a cell or the
+  // close, with nothing left behind.
+  base::Status<WorkbookWriteError> Finish();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> m_impl;
 };
 
 }  // namespace spreadsheet

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "postprocessor/state.h"
 #include "postprocessor/windows/AddItemAtClick.h"
 #include "postprocessor/state/plot_devices.h"
 #include "postprocessor/editor/EditClickedPlotElement.h"
@@ -35,6 +36,14 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
   plotEditors.EditClickedPlotElement = [this](int w) { EditClickedPlotElement(w, *this); };
   plotEditors.EditSubPlotBox = [this](int w, int box) { EditSubPlotBox(w, box, *this); };
   plotEditors.EditFrameRate = [this] { dialogs::EditFrameRate(frmrate); };
+  frmchange.chooseFieldDataFile = [this](const std::string& folder) {
+    getfile.Prepare("Get Field Data File", "*", folder);
+    getfile.lblfiles.SetCaption("Files");
+    getfile.FillFileList();
+    getfile.ShowModal();
+    getfile.lblfiles.SetCaption("");
+    return fileDialog.fileDialogResult;
+  };
 }
 
 ProgramForms::~ProgramForms() {
@@ -49,9 +58,9 @@ void ProgramForms::ShowPortfolioWindow() {
 
 std::vector<forms::Form*> ProgramForms::AllForms() {
   std::vector<forms::Form*> all{&frmadd, &getfile, &getfile2, &frmabt, &frmsaveas, &frmauto1,
-                                &setupavi, &frmchange, &frmrate, &frmcheck, &frmcriteria, &frmtime, &frmscale,
-                                &frmtitles, &frmlocate, &frmcolors, &frmcscale, &frmvscale, &picktype,
-                                &frmwithdraw, &frmstat, &bigform};
+                                &setupavi, &frmchange, &frmchng2, &frmrate, &frmcheck, &frmcriteria, &frmtime, &frmcolors, &frmcscale,
+                                &frmvscale, &picktype, &frmwithdraw,
+                                &frmstat, &frmscale, &frmtitles, &frmlocate, &bigform};
   for (int w = 1; w <= 6; ++w) all.push_back(&PlotWindow(w));
   return all;
 }

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "postprocessor/app/DialogLists.h"
+#include "postprocessor/dialogs/frmchange.h"
 #include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/dialogs/frmcolors.h"
 #include "postprocessor/dialogs/frmcscale.h"
 #include "postprocessor/dialogs/frmcriteria.h"
-#include "postprocessor/dialogs/frmstat.h"
 #include "postprocessor/dialogs/frmlocate.h"
 #include "postprocessor/dialogs/frmrate.h"
 #include "postprocessor/dialogs/frmscale.h"
+#include "postprocessor/dialogs/frmstat.h"
 #include "postprocessor/dialogs/frmtime.h"
 #include "postprocessor/dialogs/frmtitles.h"
 #include "postprocessor/dialogs/frmvscale.h"
@@ -49,7 +49,6 @@ class ProgramForms : public FormsOfPlotWindows, public PlotElementForms, public 
   vesk::frmsaveas frmsaveas;
   vesk::frmauto1 frmauto1;
   vesk::setupavi setupavi;
-  vesk::frmchange frmchange;
   dialogs::frmrate frmrate;
   dialogs::frmcheck frmcheck;
   dialogs::frmcriteria frmcriteria;
@@ -64,6 +63,8 @@ class ProgramForms : public FormsOfPlotWindows, public PlotElementForms, public 
   dialogs::frmscale frmscale;
   dialogs::frmtitles frmtitles;
   dialogs::frmlocate frmlocate;
+  dialogs::frmchange frmchange{frmtime};
+  dialogs::frmchng2 frmchng2{frmtime};
   vesk::bigform bigform;
 
   // The dialogs that plot-window clicks and commands open.
@@ -81,6 +82,8 @@ class ProgramForms : public FormsOfPlotWindows, public PlotElementForms, public 
   dialogs::frmcriteria& CriteriaDialog() override { return frmcriteria; }
   dialogs::frmwithdraw& WithdrawalDialog() override { return frmwithdraw; }
   dialogs::frmstat& StatisticsBox() override { return frmstat; }
+  dialogs::frmchange& LegendOptions() override { return frmchange; }
+  dialogs::frmchng2& TracesLegendOptions() override { return frmchng2; }
   DeferredCommands& WaitingCommands() override { return deferredCommands; }
   const PlotEditors& Editors() override { return plotEditors; }
   void ChooseFileName(const std::string& caption, const std::string& extension, const std::string& folder,

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/base/Prompt.h"
 #include "postprocessor/draw/OutletMarkers.h"
 #include "postprocessor/draw/OverlayList.h"
 #include "postprocessor/draw/WindowFirstItem.h"
@@ -28,12 +28,12 @@ namespace {
 
 constexpr double kFeetPerMetre = 0.3048;
 
-void ReportUnopened(size_t w, const std::string& path) {
+// The message of a run file that cannot be opened, once for the window and file.
+std::optional<std::string> UnopenedOnce(size_t w, const std::string& path) {
   std::string& reported = sections.windows.zoneOutlineUnreadFile[w];
-  if (reported == path) return;
+  if (reported == path) return std::nullopt;
   reported = path;
-  base::MsgBox("Error reading file " + path + "\rThe run file cannot be opened.", base::MsgButtons::OK,
-               base::MsgIcon::Exclamation);
+  return "Error reading file " + path + "\rThe run file cannot be opened.";
 }
 
 // The outline of the zone over the frame of item; false when the frame could not be read whole.
@@ -150,10 +150,11 @@ bool OutlineZone(graphics::Surface& target, int device, size_t w, int item, cons
 
 }  // namespace
 
-void DrawZoneOutline(graphics::Surface& window, graphics::Surface* printer, int device) {
+std::optional<std::string> DrawZoneOutline(graphics::Surface& window, graphics::Surface* printer, int device) {
   const int w = programFlags.currentWindow;
-  if (w < 1 || w > kPlotWindows) return;
-  if (device != 0 && printer == nullptr) return;
+  if (w < 1 || w > kPlotWindows) return std::nullopt;
+  if (device != 0 && printer == nullptr) return std::nullopt;
+  std::optional<std::string> unread;
   const size_t sw = static_cast<size_t>(w);
   const PlotWindowSettings& s = portfolio.window[sw];
   graphics::Surface& target = device == 0 ? window : *printer;
@@ -163,11 +164,11 @@ void DrawZoneOutline(graphics::Surface& window, graphics::Surface* printer, int 
     const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
     sections.frame.colorScaleStart = s.colorLegendMin;
     sections.frame.colorScaleEnd = s.colorLegendMax;
-    if (it.itemModelType == kCommandFileRun || it.itemFileVariant == kVariantRiverine) return;
+    if (it.itemModelType == kCommandFileRun || it.itemFileVariant == kVariantRiverine) return std::nullopt;
     const std::string path = it.itemFolder + it.itemRunName + ".w2p";
     OpenedBigFile opened = OpenBigFile(path);
     if (!opened.file.IsOpen()) {
-      ReportUnopened(sw, path);
+      unread = UnopenedOnce(sw, path);
     } else {
       sections.windows.zoneOutlineUnreadFile[sw].clear();
       target.SetForeColor(graphics::PaletteColor(0));
@@ -192,12 +193,13 @@ void DrawZoneOutline(graphics::Surface& window, graphics::Surface* printer, int 
   if (device != 0) {
     SetWindowScale(*printer, corners(mirrored));
     printer->Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
-    return;
+    return unread;
   }
   if (animation) {
     const size_t si = static_cast<size_t>(item);
     DrawRunMarkers(window, s, portfolio.item[si], runs.runHeader[si], corners(mirrored));
   }
+  return unread;
 }
 
 }  // namespace vesk

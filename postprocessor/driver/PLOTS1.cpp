@@ -6,6 +6,7 @@
 #include "platform/base/Prompt.h"
 #include "postprocessor/draw/GridLines.h"
 #include "postprocessor/draw/OverlayList.h"
+#include "postprocessor/driver/AnimationControl.h"
 #include "postprocessor/driver/AutomaticScales.h"
 #include "postprocessor/driver/AxisTitles.h"
 #include "postprocessor/driver/HydrographData.h"
@@ -79,7 +80,7 @@ RenderArea AreaOf(int w, int device, const PlotFrame& frame) {
 // boxes and decorations belong to the window on the screen only.
 void Keep(int w, int device, const RenderResult& result) {
   const size_t sw = static_cast<size_t>(w);
-  for (const std::string& message : result.messages) ReportDrawFailure(message);
+  ShowRenderReports(result);
   if (result.legendRows) driverState.values.legendRows = *result.legendRows;
   if (result.animationDrawn) driverState.windowAnimationDrawn[sw] = 1;
   if (device != 0) return;
@@ -243,6 +244,12 @@ void DrawWindowPhases(int w, int device, dialogs::frmcheck& compatibilityReport,
 }
 
 }  // namespace
+
+void ShowRenderReports(const RenderResult& result) {
+  if (result.animationEnds) StopAnimation();
+  for (const std::string& message : result.messages) ReportDrawFailure(message);
+  for (const std::string& note : result.notes) base::MsgBox(note, base::MsgButtons::OK, base::MsgIcon::Information);
+}
 
 void DrawPlotWindow(int& device, dialogs::frmcheck& compatibilityReport, const Renderers& renderers) {
   const int w = programFlags.currentWindow;

@@ -19,4 +19,8 @@ Renderers ProgramRenderers();
 void DrawPlotWindow(int& device, dialogs::frmcheck& compatibilityReport,
                     const Renderers& renderers = ProgramRenderers());
 
+// What a renderer reported, shown as the driver shows it: the animation ended first when the
+// result asks, so that no tick steps a frame while a message waits, then its warnings and notes.
+void ShowRenderReports(const RenderResult& result);
+
 }  // namespace vesk

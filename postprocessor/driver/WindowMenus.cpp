@@ -6,6 +6,7 @@
 #include "platform/base/Prompt.h"
 #include "postprocessor/runfiles/PlotFileHeader.h"
 #include "postprocessor/state/portfolio_model.h"
+#include "postprocessor/state/sections.h"
 #include "postprocessor/state/settings.h"
 
 namespace vesk {
@@ -70,6 +71,12 @@ const PortfolioItem* FirstItemOf(int window) {
     if (portfolio.item[static_cast<size_t>(i)].itemWindow == window) return &portfolio.item[static_cast<size_t>(i)];
   }
   return nullptr;
+}
+
+// A Time-Depth window that shows its stored picture: its item's second plot option is 1.
+bool InPictureMode(int window) {
+  const int32_t item = sections.windows.timeDepthItem[static_cast<size_t>(window)];
+  return item >= 1 && item <= kMaxItems && portfolio.item[static_cast<size_t>(item)].itemPlotOptions[2].Number() == 1;
 }
 
 void ProfileMenus(int window, PlotWindowSettings& s, PlotWindowTarget& form) {
@@ -190,7 +197,7 @@ void ConfigureWindowMenus(int window, PlotWindowTarget& form) {
   }
   if (type == kTimeDepth) TimeDepthMenus(s, form);
   if (programSettings.surferEnabled == 1 && type == kTimeDepth) {
-    form.SetMenuCaption("cmdsurf", "&Surfer");
+    form.SetMenuCaption("cmdsurf", InPictureMode(window) ? "&Preview" : "&Surfer");
     form.SetMenuVisible("cmdsurf", true);
     form.SetMenuVisible("withdraw", true);
   }

@@ -205,7 +205,7 @@ void EditClickedPlotElement(int& w, PlotElementForms& forms) {
   dialogs::FillTitlesDialog(forms.TitlesDialog(), dialogs::WindowTitles(w));
   dialogs::ClearChangeAllWindows(forms.ScaleDialog());
   while (true) {
-    if (hit.step >= 8) elementEditor.legendEditPlotType = 0;
+    if (hit.step >= 8) legendEdit.legendEditPlotType = 0;
     if (hit.element == PlotElement::Nothing || RunBranch(hit, w, forms)) return;
     hit = FindClickedElement(click, hit.step + 1);
   }

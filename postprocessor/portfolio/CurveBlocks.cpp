@@ -44,4 +44,25 @@ CurveBlockSheet CurveBlockCells(const std::vector<std::string>& lines) {
   return sheet;
 }
 
+int SheetRows(const CurveBlockSheet& sheet) {
+  int rows = 0;
+  for (const ExportCell& cell : sheet.cells) rows = std::max(rows, cell.row);
+  return rows;
+}
+
+void WriteCell(spreadsheet::SheetStream& stream, const ExportCell& cell) {
+  if (cell.number) {
+    stream.SetNumber(cell.row, cell.column, base::ReadNumber(cell.text));
+  } else {
+    stream.SetText(cell.row, cell.column, cell.text);
+  }
+}
+
+void WriteSheet(CurveBlockSheet sheet, spreadsheet::SheetStream& stream) {
+  for (const ColumnWidth& width : sheet.widths) stream.SetColumnWidth(width.column, width.characters);
+  std::stable_sort(sheet.cells.begin(), sheet.cells.end(),
+                   [](const ExportCell& a, const ExportCell& b) { return a.row < b.row; });
+  for (const ExportCell& cell : sheet.cells) WriteCell(stream, cell);
+}
+
 }  // namespace vesk

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/spreadsheet/WorkbookWriter.h"
+
 namespace vesk {
 
 struct ExportCell {
@@ -26,5 +28,14 @@ struct CurveBlockSheet {
 // title, a "---Field" line is its own title. Each block starts right after the widest point line
 // of the block before; lines before the first block start form a block without a title.
 CurveBlockSheet CurveBlockCells(const std::vector<std::string>& lines);
+
+// The rows the sheet takes: the row of its lowest cell.
+int SheetRows(const CurveBlockSheet& sheet);
+// A cell written to the stream, a number text into a numeric cell so the spreadsheet can compute
+// with it.
+void WriteCell(spreadsheet::SheetStream& stream, const ExportCell& cell);
+// The sheet's column widths, then its cells row after row, as a stream takes them: the blocks lie
+// side by side, so each row has cells of every block.
+void WriteSheet(CurveBlockSheet sheet, spreadsheet::SheetStream& stream);
 
 }  // namespace vesk

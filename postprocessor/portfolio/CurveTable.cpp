@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Numbers.h"
+#include "platform/base/TextFile.h"
 #include "postprocessor/portfolio/LineSplitters.h"
 
 namespace vesk {
@@ -41,24 +42,24 @@ std::vector<std::string> CurveLegends(const std::vector<std::string>& sideFile, 
   return legends;
 }
 
-CurveBlockSheet CurveTableCells(const std::vector<std::string>& lines, const std::vector<std::string>& legends) {
-  CurveBlockSheet sheet;
-  for (size_t j = 0; j < legends.size(); ++j) {
-    const int column = static_cast<int>(j) + 2;
-    sheet.cells.push_back({1, column, legends[j], false});
-    sheet.widths.push_back({column, static_cast<double>(legends[j].size())});
-  }
+base::Status<base::FileError> WriteCurveTableSheet(const std::string& path, const std::vector<std::string>& legends,
+                                                   spreadsheet::SheetStream& stream) {
+  for (size_t j = 0; j < legends.size(); ++j)
+    stream.SetColumnWidth(static_cast<int>(j) + 2, static_cast<double>(legends[j].size()));
+  for (size_t j = 0; j < legends.size(); ++j) WriteCell(stream, {1, static_cast<int>(j) + 2, legends[j], false});
   LineTokens tokens = MakeLineTokens();
-  for (size_t r = 0; r < lines.size(); ++r) {
-    std::string text = lines[r];
+  int row = 1;
+  return base::ForEachFileLine(path, [&](std::string_view line) {
+    std::string text(line);
     int count = 0;
     SplitOnBlanks(text, tokens, count);
+    ++row;
     for (int c = 1; c <= count; ++c) {
       const std::string& token = tokens[static_cast<size_t>(c)];
-      sheet.cells.push_back({static_cast<int>(r) + 2, c, token, base::IsNumberText(token)});
+      WriteCell(stream, {row, c, token, base::IsNumberText(token)});
     }
-  }
-  return sheet;
+    return true;
+  });
 }
 
 }  // namespace vesk

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/FileDescriptor.h"
 #include "postprocessor/portfolio/CurveBlocks.h"
 #include "postprocessor/portfolio/CurveStore.h"
 
@@ -21,8 +22,12 @@ std::optional<std::vector<std::string>> CurveTableLines(const CurveStore& store,
 // "----". A file that ends first leaves the remaining legends empty.
 std::vector<std::string> CurveLegends(const std::vector<std::string>& sideFile, int curves);
 
-// The table for the sheet: legend j in row 1, column j + 1, that column as wide as the legend;
-// the blank-separated tokens of line r in row r + 1, the x value in column 1.
-CurveBlockSheet CurveTableCells(const std::vector<std::string>& lines, const std::vector<std::string>& legends);
+// The sheet of the table file at path, as the Export command wrote it: legend j in row 1, column
+// j + 1, that column as wide as the legend; the blank-separated tokens of line r in row r + 1, the
+// x value in column 1. The file is read a piece at a time and each row goes straight to the
+// stream, so the memory taken does not grow with the table. The error of a file that cannot be
+// read.
+base::Status<base::FileError> WriteCurveTableSheet(const std::string& path, const std::vector<std::string>& legends,
+                                                   spreadsheet::SheetStream& stream);
 
 }  // namespace vesk

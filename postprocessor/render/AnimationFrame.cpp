@@ -4,9 +4,9 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/base/Numbers.h"
-#include "platform/base/Prompt.h"
 #include "postprocessor/draw/CellPolygons.h"
 #include "postprocessor/draw/ColorMapping.h"
 #include "postprocessor/draw/GridLines.h"
@@ -15,7 +15,6 @@
 #include "postprocessor/draw/WindowFirstItem.h"
 #include "postprocessor/draw/WindowScale.h"
 #include "postprocessor/draw/ZoneOutline.h"
-#include "postprocessor/render/AnimationControl.h"
 #include "postprocessor/render/AnimationRun.h"
 #include "postprocessor/render/ModelGrid.h"
 #include "postprocessor/runfiles/PlotFileHeader.h"
@@ -92,15 +91,18 @@ void MoveHydrographMarker(const PlotFrame& frame, graphics::Surface& window, int
   }
 }
 
-void ReportCorrupt(const std::string& path, const std::string& message) {
-  StopAnimation();
-  base::MsgBox("Error reading file " + path + "\r" + message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+// The step that ends the animation, with its message when there is one.
+FrameStep EndingStep(FrameOutcome outcome, std::string message = {}) {
+  FrameStep step{.outcome = outcome, .reports = {}};
+  step.reports.animationEnds = true;
+  if (!message.empty()) step.reports.messages.push_back(std::move(message));
+  return step;
 }
 
 // Repaints the section of the output time just read and built (range; none for a riverine run),
 // in place of the previous frame.
 void PaintFrame(const PlotFrame& frame, graphics::Surface& window, int w, int item, const base::CellArray1<float>& values,
-                const std::optional<SectionRange>& built, double labelBottom) {
+                const std::optional<SectionRange>& built, double labelBottom, RenderResult& reports) {
   const size_t sw = static_cast<size_t>(w), si = static_cast<size_t>(item);
   const PlotWindowSettings& s = portfolio.window[sw];
   SectionFrameState& f = sections.frame;
@@ -158,18 +160,22 @@ void PaintFrame(const PlotFrame& frame, graphics::Surface& window, int w, int it
   SetWindowScale(window, frame.Corners(s.orientation == 1));
   // On a redraw of the same frame the plot driver draws the vectors and the model grid after this.
   if (plotCommand.redrawSameFrame != 1 && s.gridFlag == 1) {
-    DrawModelGrid(RenderArea{.window = w, .device = 0, .surface = window, .frame = frame, .printerText = {}});
+    RenderResult grid = DrawModelGrid(RenderArea{.window = w, .device = 0, .surface = window, .frame = frame, .printerText = {}});
+    reports.animationEnds = reports.animationEnds || grid.animationEnds;
+    for (std::string& message : grid.messages) reports.messages.push_back(std::move(message));
   }
-  if (plotCommand.redrawSameFrame == 1 && s.cellMarkingFlag == 1) DrawZoneOutline(window, nullptr, 0);
+  if (plotCommand.redrawSameFrame == 1 && s.cellMarkingFlag == 1) {
+    if (auto unread = DrawZoneOutline(window, nullptr, 0)) reports.messages.push_back(std::move(*unread));
+  }
   DrawSectionLines(window, item, w, range, KT);
   DrawGridLines(s, window, 0);
 }
 
 }  // namespace
 
-FrameOutcome DrawAnimationFrame(const PlotFrame& frame) {
+FrameStep DrawAnimationFrame(const PlotFrame& frame) {
   const int w = programFlags.currentWindow;
-  if (w < 1 || w > kPlotWindows || plotDevices.currentPlotForm == nullptr) return FrameOutcome::Framed;
+  if (w < 1 || w > kPlotWindows || plotDevices.currentPlotForm == nullptr) return {};
   const size_t sw = static_cast<size_t>(w);
   PlotWindowTarget& form = *plotDevices.currentPlotForm;
   graphics::Surface& window = form.Canvas();
@@ -177,7 +183,7 @@ FrameOutcome DrawAnimationFrame(const PlotFrame& frame) {
   const int item = FirstItemOfWindow(w);
   if (item == 0 || portfolio.item[static_cast<size_t>(item)].itemPlotType != kAnimation) {
     DrawFrameFurniture(frame, window);
-    return FrameOutcome::Framed;
+    return {};
   }
   const size_t si = static_cast<size_t>(item);
   PortfolioItem& it = portfolio.item[si];
@@ -191,7 +197,7 @@ FrameOutcome DrawAnimationFrame(const PlotFrame& frame) {
   window.SetForeColor(graphics::PaletteColor(0));
   if (it.itemModelType != kPlotFileRun) {
     DrawFrameFurniture(frame, window);
-    return FrameOutcome::Framed;
+    return {};
   }
 
   int32_t& shown = sections.windows.windowRecord[sw];
@@ -202,31 +208,27 @@ FrameOutcome DrawAnimationFrame(const PlotFrame& frame) {
   const AnimationFiles files = OpenAnimationFiles(item, w);
   // Past either file's end, or a time record the end of a file cuts short, is the end of the run.
   if (files.PastEnd(item, h) || !ReadOutputTime(item, h, files.Files())) {
-    StopAnimation();
-    return FrameOutcome::Ended;
+    return EndingStep(FrameOutcome::Ended);
   }
   const OutputRecord& record = runs.currentRecord;
   const float day = record.day;
   float& shownDay = sections.windows.windowRecordDay[sw];
   const bool wentBack = animation.animationDirection > 0 && plotCommand.redrawSameFrame == 0 && day < shownDay;
   if (day > runs.runHeader[si].runTimes[kEndDayColumn] || wentBack) {
-    StopAnimation();
-    return FrameOutcome::Ended;
+    return EndingStep(FrameOutcome::Ended);
   }
   // The record is checked before anything of the frame shown is wiped. Values cut short by the
   // end of a file end the run as a cut time record does.
   base::CellArray1<float> values;
   if (!ReadSectionValues(item, h, files.Files(), values)) {
-    StopAnimation();
-    return FrameOutcome::Ended;
+    return EndingStep(FrameOutcome::Ended);
   }
   ReadFramesAhead(item, h, files);
   std::optional<SectionRange> range;
   if (it.itemFileVariant != kVariantRiverine) {
     const auto built = BuildSectionField(item, w, values, false);
     if (!built) {
-      ReportCorrupt(files.path, built.error().message);
-      return FrameOutcome::Corrupt;
+      return EndingStep(FrameOutcome::Corrupt, "Error reading file " + files.path + "\r" + built.error().message);
     }
     range = built.value();
   }
@@ -237,16 +239,18 @@ FrameOutcome DrawAnimationFrame(const PlotFrame& frame) {
   if (s.hydrographFlag != 2) labelBottom = PrintDayLabel(window, w, record);
   if (s.hydrographFlag != 0) MoveHydrographMarker(frame, window, w, item, day);
   SetWindowScale(window, frame.Corners(s.orientation == 1));
-  PaintFrame(frame, window, w, item, values, range, labelBottom);
+  FrameStep step{.outcome = FrameOutcome::Drawn, .reports = {}};
+  if (files.differenceUnread) step.reports.messages.push_back(*files.differenceUnread);
+  PaintFrame(frame, window, w, item, values, range, labelBottom, step.reports);
   if (range) DrawFrameFurniture(frame, window);
-  return FrameOutcome::Drawn;
+  return step;
 }
 
 RenderResult DrawAnimationFrameRenderer(const RenderArea& area) {
-  RenderResult result;
-  if (area.device != 0) return result;
-  result.animationDrawn = DrawAnimationFrame(area.frame) == FrameOutcome::Drawn;
-  return result;
+  if (area.device != 0) return {};
+  FrameStep step = DrawAnimationFrame(area.frame);
+  step.reports.animationDrawn = step.outcome == FrameOutcome::Drawn;
+  return step.reports;
 }
 
 }  // namespace vesk

@@ -8,14 +8,21 @@ namespace vesk {
 enum class FrameOutcome {
   Drawn,      // the new output time is shown
   Framed,     // the window has no Animation item of a plot file: frame, markers and grid lines only
-  Ended,      // the run has no further output time this way: the animation stopped
-  Corrupt,    // the record cannot be drawn: the animation stopped and the user was told
+  Ended,      // the run has no further output time this way: the animation is to stop
+  Corrupt,    // the record cannot be drawn: the animation is to stop and the user to be told
+};
+
+// A step's outcome, and what the caller reports: animationEnds when the run ended or the record
+// could not be drawn, with the messages to show once the animation has stopped.
+struct FrameStep {
+  FrameOutcome outcome = FrameOutcome::Framed;
+  RenderResult reports;
 };
 
 // Steps the current window (programFlags.currentWindow) on the current plot form by frameSkip in
 // the direction animationDirection, or redraws its output time when redrawSameFrame is 1; the
 // overlays it draws take the window's frame.
-FrameOutcome DrawAnimationFrame(const PlotFrame& frame);
+FrameStep DrawAnimationFrame(const PlotFrame& frame);
 
 // The same as the plot driver's renderer of a same-frame redraw.
 RenderResult DrawAnimationFrameRenderer(const RenderArea& area);

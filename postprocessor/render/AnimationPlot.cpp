@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -75,6 +76,7 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   if (s.differenceFlag == 1) ShortenToDifferenceRun(item);
   if (plotDevices.currentPlotForm != nullptr) SetRunMenuItems(*plotDevices.currentPlotForm, item, w, true);
   const AnimationFiles files = OpenAnimationFiles(item, w);
+  if (files.differenceUnread) result.messages.push_back(*files.differenceUnread);
   window.SetForeColor(graphics::PaletteColor(0));
 
   const int64_t h = StartRecord(it, item);
@@ -119,7 +121,9 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
     DrawSectionCells(window, item, range.first, range.last, s.colorLegendMin, s.colorLegendMax, KT, record.day);
   }
   if (!panelOnly) {
-    if (s.cellMarkingFlag == 1) DrawZoneOutline(window, nullptr, 0);
+    if (s.cellMarkingFlag == 1) {
+      if (auto unread = DrawZoneOutline(window, nullptr, 0)) result.messages.push_back(std::move(*unread));
+    }
     DrawSectionLines(window, item, w, range, KT);
     window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
     DrawRunMarkers(window, s, it, runs.runHeader[si], area.frame.Corners(mirrored));

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/base/Numbers.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "postprocessor/draw/WindowScale.h"
 #include "postprocessor/render/Renderer.h"
@@ -30,8 +29,7 @@ AnimationFiles OpenAnimationFiles(int item, int w) {
     if (!files.difference->file.IsOpen()) {
       files.difference.reset();
       s.differenceFlag = 0;
-      base::MsgBox("Error reading file " + s.differenceFile + "\rThe window shows the run without the difference.",
-                   base::MsgButtons::OK, base::MsgIcon::Exclamation);
+      files.differenceUnread = "Error reading file " + s.differenceFile + "\rThe window shows the run without the difference.";
     }
   }
   return files;

@@ -20,6 +20,8 @@ struct AnimationFiles {
   std::string path;
   OpenedBigFile run;
   std::optional<OpenedBigFile> difference;
+  // The warning that the difference file could not be opened, for the caller to show.
+  std::optional<std::string> differenceUnread;
 
   SectionFiles Files() const { return {run.file, difference ? &difference->file : nullptr}; }
   // Whether the time record of output time h begins at or past the end of either file: the

@@ -2,25 +2,11 @@
 
 #include <string>
 
-#include "platform/base/Prompt.h"
 #include "postprocessor/draw/WindowFirstItem.h"
-#include "postprocessor/render/AnimationControl.h"
 #include "postprocessor/render/OverlayFrame.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
-
-namespace {
-
-// The animation ends before the message is shown, so that no tick steps a frame while it waits.
-void EndAnimationAfterFault(const std::string& path) {
-  StopAnimation();
-  base::MsgBox("The model grid cannot be drawn: a time record of " + path +
-                   " names a segment or layer beyond the run's grid. File may be corrupt.",
-               base::MsgButtons::OK, base::MsgIcon::Exclamation);
-}
-
-}  // namespace
 
 RenderResult DrawModelGrid(const RenderArea& area) {
   RenderResult result;
@@ -42,7 +28,9 @@ RenderResult DrawModelGrid(const RenderArea& area) {
   if (!read) {
     if (read.error().kind == OverlayFrameError::OutOfRange) {
       CloseBigFile(opened.file);
-      EndAnimationAfterFault(path);
+      result.animationEnds = true;
+      result.messages.push_back("The model grid cannot be drawn: a time record of " + path +
+                                " names a segment or layer beyond the run's grid. File may be corrupt.");
     }
     return result;
   }

@@ -94,12 +94,13 @@ void PrintSection(const PlotFrame& frame, const PrinterText& printer, int item, 
 
 }  // namespace
 
-std::optional<std::string> PrintAnimationWindow(const PlotFrame& frame, const PrinterText& printer) {
+RenderResult PrintAnimationWindow(const PlotFrame& frame, const PrinterText& printer) {
+  RenderResult result;
   const int w = frame.window;
-  if (w < 1 || w > kPlotWindows) return std::nullopt;
+  if (w < 1 || w > kPlotWindows) return result;
   const PlotWindowSettings& s = frame.settings;
   const int item = frame.FirstSlot();
-  if (item == 0 || portfolio.item[static_cast<size_t>(item)].itemPlotType != kAnimation) return std::nullopt;
+  if (item == 0 || portfolio.item[static_cast<size_t>(item)].itemPlotType != kAnimation) return result;
   const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
   sections.frame.colorScaleStart = s.colorLegendMin;
   sections.frame.colorScaleEnd = s.colorLegendMax;
@@ -109,20 +110,22 @@ std::optional<std::string> PrintAnimationWindow(const PlotFrame& frame, const Pr
   printer.printer.SetForeColor(graphics::PaletteColor(0));
   if (it.itemModelType != kPlotFileRun) {
     PrintRunMarkers(printer, s, it, runs.runHeader[static_cast<size_t>(item)], frame.Corners(s.orientation == 1));
-    return std::nullopt;
+    return result;
   }
   try {
     // The plot driver has checked the difference run into slot 61 for this page; the item's days
     // end with the shorter run.
     if (s.differenceFlag == 1) ShortenToDifferenceRun(item);
     const AnimationFiles files = OpenAnimationFiles(item, w);
+    if (files.differenceUnread) result.messages.push_back(*files.differenceUnread);
     PrintSection(frame, printer, item, w, files);
-    return std::nullopt;
   } catch (const PlotDrawError& e) {
     // The files are closed on the way out; the page keeps what the driver drew before.
-    return "Error reading file " + e.file() + "\r" + e.what() + "\rWindow " + std::to_string(w) +
-           " is printed without its section.";
+    result.animationEnds = true;
+    result.messages.push_back("Error reading file " + e.file() + "\r" + e.what() + "\rWindow " + std::to_string(w) +
+                              " is printed without its section.");
   }
+  return result;
 }
 
 }  // namespace vesk

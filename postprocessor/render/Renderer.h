@@ -62,8 +62,13 @@ struct RenderResult {
   // every animation frame.
   std::vector<RecordedBox> hitBoxes;
   std::vector<OverlayElement> overlay;
-  // Warnings in the order they arose, which the driver shows once the renderer is done.
+  // The animation must end: the run has no further frame, or one cannot be drawn. The driver ends
+  // it before it shows the messages, so that no tick steps a frame while one waits.
+  bool animationEnds = false;
+  // Warnings in the order they arose, which the driver shows once the renderer is done, and then
+  // what the user is only told.
   std::vector<std::string> messages;
+  std::vector<std::string> notes;
 };
 
 using Renderer = std::function<RenderResult(const RenderArea&)>;

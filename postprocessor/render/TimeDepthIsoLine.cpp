@@ -1,7 +1,6 @@
 #include "postprocessor/render/TimeDepthIsoLine.h"
 
 #include "platform/base/Numbers.h"
-#include "platform/base/Prompt.h"
 #include "platform/system/Process.h"
 
 namespace vesk {
@@ -49,14 +48,13 @@ void TimeDepthIsoLine::Strip(graphics::Surface& window, const PlotWindowSettings
   ++m_row;
 }
 
-void TimeDepthIsoLine::Show(const std::string& path) const {
+void TimeDepthIsoLine::Show(const std::string& path, RenderResult& reports) const {
   if (const auto saved = m_book.Save(path); !saved) {
-    base::MsgBox(saved.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    reports.messages.push_back(saved.error().message);
     return;
   }
   if (!IsoWorkbookOpener()(path)) {
-    base::MsgBox("The iso line was saved in the workbook " + path + ", but no program was found to open it.",
-                 base::MsgButtons::OK, base::MsgIcon::Information);
+    reports.notes.push_back("The iso line was saved in the workbook " + path + ", but no program was found to open it.");
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/graphics/Surface.h"
 #include "platform/spreadsheet/WorkbookWriter.h"
+#include "postprocessor/render/Renderer.h"
 #include "postprocessor/runfiles/PlotWindowSettings.h"
 
 namespace vesk {
@@ -36,8 +37,8 @@ class TimeDepthIsoLine {
   void Strip(graphics::Surface& window, const PlotWindowSettings& settings, float day, double interval,
              const std::vector<ProfilePoint>& profile);
   // Saves the workbook at path and opens it with the desktop's program for it; a workbook that
-  // cannot be saved or opened is reported with its file.
-  void Show(const std::string& path) const;
+  // cannot be saved gives a warning, one that no program opens a note, each naming its file.
+  void Show(const std::string& path, RenderResult& reports) const;
 
   const spreadsheet::WorkbookWriter& Workbook() const { return m_book; }
 

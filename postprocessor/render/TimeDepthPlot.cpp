@@ -63,7 +63,7 @@ void PrintLocationLabel(const RenderArea& area, const PlotWindowSettings& s, con
 
 // The strips of the run of item, from the first output time at or after the X minimum to the last
 // output day, the X maximum, a stop or the end of the file.
-void DrawStrips(const RenderArea& area, int item, const BigFile& file, int64_t fileSize) {
+void DrawStrips(const RenderArea& area, int item, const BigFile& file, int64_t fileSize, RenderResult& reports) {
   const size_t w = static_cast<size_t>(area.window), si = static_cast<size_t>(item);
   const PlotWindowSettings& s = portfolio.window[w];
   const PortfolioItem& it = portfolio.item[si];
@@ -174,7 +174,7 @@ void DrawStrips(const RenderArea& area, int item, const BigFile& file, int64_t f
     }
   }
   if (naturalEnd) zones.Close(surface, strip);
-  if (iso) iso->Show(base::JoinPath(programSettings.dataFolder, "window" + std::to_string(area.window) + "iso.xlsx"));
+  if (iso) iso->Show(base::JoinPath(programSettings.dataFolder, "window" + std::to_string(area.window) + "iso.xlsx"), reports);
 }
 
 }  // namespace
@@ -201,6 +201,7 @@ RenderResult DrawTimeDepthPlot(const RenderArea& area) {
   if (programSettings.surferEnabled == 1) {
     form.SetMenuCaption("cmdsurf", it.itemPlotOptions[2].Number() == 1 ? "&Preview" : "&Surfer");
   }
+  RenderResult result;
   if (it.itemModelType == kPlotFileRun) {
     const std::string path = it.itemFolder + it.itemRunName + ".w2p";
     // The header reader reports a file it cannot read; the plot then has no strips.
@@ -211,12 +212,11 @@ RenderResult DrawTimeDepthPlot(const RenderArea& area) {
       form.SetMenuVisible("dash3", false);
       OpenedBigFile opened = OpenBigFile(path);
       if (programSettings.surferEnabled == 0) it.itemPlotOptions[2] = 0;
-      if (opened.file.IsOpen()) DrawStrips(area, item, opened.file, opened.size);
+      if (opened.file.IsOpen()) DrawStrips(area, item, opened.file, opened.size, result);
       CloseBigFile(opened.file);
     }
   }
   form.HideMapHolder();
-  RenderResult result;
   if (it.itemPlotOptions[2].Number() == 1 && programSettings.surferEnabled == 1) {
     if (auto failure = WriteSurferLevels(form.Canvas(), w)) result.messages.push_back(std::move(*failure));
   }

@@ -1,7 +1,7 @@
 #pragma once
 // What the plot element editor hands its dialogs: the scale the scale dialog puts back when its
-// "Use Default" box is cleared, the plot type of a legend row being edited, and the start of the
-// window's first run that typed dates count from.
+// "Use Default" box is cleared, and the start of the window's first run that typed dates count
+// from.
 #include <cstdint>
 #include <string>
 
@@ -16,8 +16,6 @@ struct ScaleDialogRequest {
 };
 
 struct ElementEditorState {
-  // Plot type of the window whose legend row is being edited; 0 while an axis is edited.
-  int16_t legendEditPlotType = 0;
   // The calendar date of the first record of the clicked window's first item; its model day is
   // driverState.dateAxisStartDay.
   base::CivilDate dateEntryStartDate;

@@ -4,12 +4,13 @@
 #include "postprocessor/windows/AnimationTimer.h"
 #include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/windows/window1.h"
-#include "postprocessor/render/AnimationControl.h"
+#include "postprocessor/driver/AnimationControl.h"
 #include "postprocessor/render/AnimationFrame.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/ReplotAllWindows.h"
 #include "postprocessor/windows/SaveWindowPlacement.h"
 #include "postprocessor/driver/PlotFrames.h"
+#include "postprocessor/driver/PLOTS1.h"
 
 namespace vesk {
 
@@ -17,7 +18,7 @@ void DrawAnimationWindowFrame(int w) {
   window1& form = PlotWindowForms().PlotWindow(w);
   form.MakeCurrent();
   try {
-    DrawAnimationFrame(PlotFrameOf(w));
+    ShowRenderReports(DrawAnimationFrame(PlotFrameOf(w)).reports);
   } catch (const PlotDrawError& e) {
     base::MsgBox("Error reading file " + e.file() + "\r" + e.what(), base::MsgButtons::OK, base::MsgIcon::Exclamation);
     return;

@@ -4,13 +4,14 @@
 #include "platform/forms/ScopedFlag.h"
 #include "postprocessor/draw/GridLines.h"
 #include "postprocessor/draw/ZoneOutline.h"
-#include "postprocessor/render/AnimationControl.h"
+#include "postprocessor/driver/AnimationControl.h"
 #include "postprocessor/render/AnimationFrame.h"
 #include "postprocessor/render/VelocityVectors.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/AviRecording.h"
 #include "postprocessor/windows/DrawingGuard.h"
 #include "postprocessor/driver/PlotFrames.h"
+#include "postprocessor/driver/PLOTS1.h"
 
 namespace vesk {
 
@@ -32,7 +33,11 @@ void DrawFrameOverlays(int w) {
     const PlotFrame frame = PlotFrameOf(w);
     DrawVelocityVectors(RenderArea{.window = w, .device = 0, .surface = window, .frame = frame, .printerText = {}});
   }
-  if (s.cellMarkingFlag == 1) DrawZoneOutline(window, nullptr, 0);
+  if (s.cellMarkingFlag == 1) {
+    if (const auto unread = DrawZoneOutline(window, nullptr, 0)) {
+      base::MsgBox(*unread, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    }
+  }
   DrawGridLines(s, window, 0);
   if (s.orientation == 1) SetWindowScale(window, sw, false);
 }
@@ -53,7 +58,9 @@ void AnimationTick(const std::function<PlotWindowTarget&(int)>& plotWindow, cons
     const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
     if (s.windowType != kAnimation) continue;
     try {
-      stepped = DrawAnimationFrame(PlotFrameOf(w)) == FrameOutcome::Drawn || stepped;
+      const FrameStep step = DrawAnimationFrame(PlotFrameOf(w));
+      ShowRenderReports(step.reports);
+      stepped = step.outcome == FrameOutcome::Drawn || stepped;
     } catch (const PlotDrawError& e) {
       StopAnimation();
       base::MsgBox("Error reading file " + e.file() + "\r" + e.what(), base::MsgButtons::OK, base::MsgIcon::Exclamation);

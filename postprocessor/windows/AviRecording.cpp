@@ -11,7 +11,7 @@
 #include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/dialogs/setupavi.h"
 #include "postprocessor/windows/window1.h"
-#include "postprocessor/render/AnimationControl.h"
+#include "postprocessor/driver/AnimationControl.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/Reelsp2Recorder.h"
 #include "postprocessor/windows/SaveWindowPlacement.h"

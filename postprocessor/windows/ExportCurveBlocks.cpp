@@ -1,15 +1,14 @@
 #include "postprocessor/windows/ExportCurveBlocks.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TextFile.h"
-#include "platform/spreadsheet/WorkbookWriter.h"
 #include "platform/system/Process.h"
 #include "postprocessor/portfolio/CurveBlocks.h"
-#include "postprocessor/render/AnimationControl.h"
+#include "postprocessor/driver/AnimationControl.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
@@ -22,28 +21,17 @@ void Report(const std::string& message) { base::MsgBox(message, base::MsgButtons
 
 }  // namespace
 
-void ShowExportSheet(int w, const CurveBlockSheet& sheet) {
+void ShowExportSheet(int w, int rows, const ExportSheetFill& fill) {
   // Rows beyond a sheet's last would be lost without a word: the data file keeps them all.
-  int rows = 0;
-  for (const ExportCell& cell : sheet.cells) rows = std::max(rows, cell.row);
   if (rows > spreadsheet::kSheetRows) {
     return Report("The data of window " + std::to_string(w) + " takes " + std::to_string(rows) + " rows, more than the " +
                   std::to_string(spreadsheet::kSheetRows) + " of a sheet: it is in the file " + WindowDataFile(w) +
                   " only.");
   }
-  spreadsheet::WorkbookWriter book;
-  book.RenameSheet("Sheet1", kSheet);
-  for (const ColumnWidth& width : sheet.widths) book.SetColumnWidth(kSheet, width.column, width.characters);
-  // Numbers go into numeric cells, so the spreadsheet can compute with them.
-  for (const ExportCell& cell : sheet.cells) {
-    if (cell.number) {
-      book.SetNumber(kSheet, cell.row, cell.column, base::ReadNumber(cell.text));
-    } else {
-      book.SetText(kSheet, cell.row, cell.column, cell.text);
-    }
-  }
   const std::string path = base::JoinPath(programSettings.dataFolder, "window" + std::to_string(w) + ".xlsx");
-  if (auto saved = book.Save(path); !saved) return Report(saved.error().message);
+  spreadsheet::SheetStream sheet(path, kSheet);
+  if (auto filled = fill(sheet); !filled) return Report(filled.error().message);
+  if (auto saved = sheet.Finish(); !saved) return Report(saved.error().message);
   if (!ExportOpener()(path)) Report("The spreadsheet program cannot be started to show " + path + ".");
 }
 
@@ -72,7 +60,12 @@ void ExportCurveBlocks(int w) {
   if (plotCommand.exportToExcel == 1) {
     auto lines = base::ReadLines(source);
     if (!lines) return Report(lines.error().message);
-    return ShowExportSheet(w, CurveBlockCells(lines.value()));
+    CurveBlockSheet cells = CurveBlockCells(lines.value());
+    const int rows = SheetRows(cells);
+    return ShowExportSheet(w, rows, [&](spreadsheet::SheetStream& sheet) -> base::Status<base::FileError> {
+      WriteSheet(std::move(cells), sheet);
+      return {};
+    });
   }
   OfferExportFile(target);
 }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/base/FileDescriptor.h"
+#include "platform/spreadsheet/WorkbookWriter.h"
 #include "postprocessor/portfolio/CurveBlocks.h"
 
 namespace vesk {
@@ -12,8 +14,11 @@ namespace vesk {
 // folder and opened; else the copy is offered for opening.
 void ExportCurveBlocks(int w);
 
-// The sheet "Export" of the workbook "windowN.xlsx" in the data folder, written and opened.
-void ShowExportSheet(int w, const CurveBlockSheet& sheet);
+// The sheet "Export" of the workbook "windowN.xlsx" in the data folder, of `rows` rows, written
+// by `fill` and opened; refused with a message when a sheet cannot hold the rows, and a message
+// for each failure.
+using ExportSheetFill = std::function<base::Status<base::FileError>(spreadsheet::SheetStream& sheet)>;
+void ShowExportSheet(int w, int rows, const ExportSheetFill& fill);
 // "Data saved in file: …" with the question whether to open it, and the file opened on Yes.
 void OfferExportFile(const std::string& path);
 

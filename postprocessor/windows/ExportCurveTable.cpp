@@ -4,7 +4,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/base/TextFile.h"
 #include "postprocessor/portfolio/CurveTable.h"
-#include "postprocessor/render/AnimationControl.h"
+#include "postprocessor/driver/AnimationControl.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/ExportCurveBlocks.h"
 
@@ -26,13 +26,18 @@ int CurvesOfWindow(int w) {
 void ExportCurveTable(int w, int16_t& result) {
   result = 1;
   const int curves = CurvesOfWindow(w);
-  const auto lines = CurveTableLines(curveStore, w, curves);
-  if (!lines) return;
   const std::string target = WindowDataFile(w);
-  result = 0;
-  if (auto written = base::WriteLines(target, lines.value()); !written) {
-    base::MsgBox(written.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
-    return;
+  int rows = 0;
+  {
+    const auto lines = CurveTableLines(curveStore, w, curves);
+    if (!lines) return;
+    result = 0;
+    if (auto written = base::WriteLines(target, lines.value()); !written) {
+      base::MsgBox(written.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+      return;
+    }
+    // The legends take the first row.
+    rows = static_cast<int>(lines->size()) + 1;
   }
   if (plotCommand.exportToExcel != 1) return OfferExportFile(target);
   // The legends come from the side file; without one the columns have no titles.
@@ -40,7 +45,8 @@ void ExportCurveTable(int w, int16_t& result) {
   const auto sideLines = base::ReadLines(side);
   const std::vector<std::string> legends =
       CurveLegends(sideLines ? sideLines.value() : std::vector<std::string>{}, curves);
-  ShowExportSheet(w, CurveTableCells(lines.value(), legends));
+  // The sheet is read back from the file a line at a time, as a table of any length can be.
+  ShowExportSheet(w, rows, [&](spreadsheet::SheetStream& sheet) { return WriteCurveTableSheet(target, legends, sheet); });
 }
 
 void ExportWindowData(int w, int16_t toExcel) {

@@ -10,6 +10,8 @@
 namespace vesk {
 
 namespace dialogs {
+class frmchange;
+class frmchng2;
 class frmcheck;
 class frmtime;
 class picktype;
@@ -35,6 +37,9 @@ class FormsOfPlotWindows {
   virtual dialogs::frmcriteria& CriteriaDialog() = 0;
   virtual dialogs::frmwithdraw& WithdrawalDialog() = 0;
   virtual dialogs::frmstat& StatisticsBox() = 0;
+  // "Legend Options" of a legend row, and its reduced variant of a Traces row.
+  virtual dialogs::frmchange& LegendOptions() = 0;
+  virtual dialogs::frmchng2& TracesLegendOptions() = 0;
   // The plot-window commands that wait for a long draw to end, and the dialogs that clicks open.
   virtual DeferredCommands& WaitingCommands() = 0;
   virtual const PlotEditors& Editors() = 0;

@@ -35,17 +35,25 @@ void CompleteAnimationPage(window1& window, graphics::Surface& printer) {
   if (s.hydrographFlag == 2) return;
   const PrinterText text = CurrentPrinterText();
   const PlotFrame frame = PlotFrameOf(window.Number());
-  if (const auto unprinted = PrintAnimationWindow(frame, text)) {
-    // The animation stops before the message is shown, so that no tick steps a frame meanwhile.
+  const RenderResult printed = PrintAnimationWindow(frame, text);
+  // A section that cannot be printed stops the timer before the message is shown, so that no tick
+  // steps a frame meanwhile.
+  if (printed.animationEnds) {
     if (animation.animationTimer != nullptr) animation.animationTimer->SetEnabled(false);
     startup.animationRunning = 0;
-    base::MsgBox(*unprinted, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+  }
+  for (const std::string& message : printed.messages) {
+    base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
   }
   if (s.arrowOption == 1) {
     DrawVelocityVectors(RenderArea{.window = window.Number(), .device = 1, .surface = printer, .frame = frame,
                                    .printerText = text});
   }
-  if (s.cellMarkingFlag == 1) DrawZoneOutline(window.Canvas(), &printer, 1);
+  if (s.cellMarkingFlag == 1) {
+    if (const auto unread = DrawZoneOutline(window.Canvas(), &printer, 1)) {
+      base::MsgBox(*unread, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    }
+  }
   DrawGridLines(s, printer, 1);
 }
 

@@ -1,5 +1,7 @@
 #include "postprocessor/windows/WindowComposition.h"
 
+#include <string>
+
 #include "platform/base/Numbers.h"
 #include "platform/forms/Screen.h"
 #include "postprocessor/windows/FormsOfPlotWindows.h"
@@ -19,6 +21,9 @@ constexpr double kExtraHeight = 500;
 
 int PixelsX(double twips) { return base::ClampInt32(twips / forms::Screen::TwipsPerPixelX()); }
 int PixelsY(double twips) { return base::ClampInt32(twips / forms::Screen::TwipsPerPixelY()); }
+
+// Named without a folder: the map pictures are read from the process's current folder.
+std::string MapPictureFile(int k) { return "window" + std::to_string(k) + ".wmf"; }
 
 }  // namespace
 
@@ -61,10 +66,11 @@ void ComposeWindows() {
     window1& w = forms.PlotWindow(k);
     const int box = k - 1;
     if (ShowsMapPicture(k)) {
-      // The map pictures are metafiles, which nothing here can read: the box keeps the window
-      // colour at the map's place, and the composition goes on.
       big.PlaceBox(box, w.Left() + w.mapholder.Left(), w.Top() + w.mapholder.Top() + kCaptionOffset,
                    w.mapholder.Width(), w.mapholder.Height());
+      // Made by the user's mapping program beside the run; a picture that is missing or cannot
+      // be decoded leaves its box empty, and the composition goes on.
+      big.BoxPicture(box).PaintMetafile(MapPictureFile(k));
     } else if (portfolio.window[k].multiplotFlag != 0) {
       big.window1[static_cast<size_t>(box)]->SetVisible(false);
       ComposeSubPlotBoxes(k, big.Canvas(), w.Left(), w.Top());

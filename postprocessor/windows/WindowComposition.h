@@ -1,7 +1,7 @@
 #pragma once
 // All plot windows composed onto the borderless form `bigform`: each window's picture (or only
-// its visible sub-plot boxes, or the place of its map picture) at the window's place on the
-// screen, 690 twips lower to allow for the caption and menu bar the composite leaves out.
+// its visible sub-plot boxes, or its map picture) at the window's place on the screen, 690 twips
+// lower to allow for the caption and menu bar the composite leaves out.
 #include "platform/graphics/Surface.h"
 
 namespace vesk {

@@ -8,7 +8,7 @@
 #include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/driver/PlotDevices.h"
-#include "postprocessor/render/AnimationControl.h"
+#include "postprocessor/driver/AnimationControl.h"
 #include "postprocessor/draw/GridLines.h"
 #include "postprocessor/state/program_flags.h"
 #include "postprocessor/windows/DrawingGuard.h"

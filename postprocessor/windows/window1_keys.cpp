@@ -1,7 +1,7 @@
 // The plot window's keys and its Animation menu: frame steps, start and stop, Esc during a long
 // draw, and the menu's check marks; Hide and the Edit menu's copies.
 #include "postprocessor/windows/FormsOfPlotWindows.h"
-#include "postprocessor/render/AnimationControl.h"
+#include "postprocessor/driver/AnimationControl.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/AnimationCommands.h"
 #include "postprocessor/windows/AviRecording.h"

@@ -262,7 +262,7 @@ bool CNoteSetDlg::ApplyNoteSettings() {
   n.PassKey = (chkPassHide.Value() != 0 ? 2 : 0) + (chkPassShow.Value() != 0 ? 1 : 0);
   NotesModified = true;
   ShowKeyText(n, ExpandNoteMacros(n.Text), true);
-  if (notesOwnerWindow) notesOwnerWindow(1);
+  PostCheckKeyHook(1);
   return true;
 }
 

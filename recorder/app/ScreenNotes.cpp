@@ -29,13 +29,6 @@ constexpr int32_t kMinPlaced = 8;
 constexpr int32_t kOverlapShift = 8;
 constexpr size_t kMenuTextChars = 40;
 
-void PostCheckKeyHook(int wParam) {
-  if (!notesOwnerWindow) return;
-  forms::PostToUiThread([wParam] {
-    if (notesOwnerWindow) notesOwnerWindow(wParam);
-  });
-}
-
 void RefreshPosSize(CNoteDlg& note) {
   if (note.Window() != nullptr) note.PosSize = note.WindowRect();
 }
@@ -204,6 +197,13 @@ void EditNoteFromMenu(int index) {
 }
 
 }  // namespace
+
+void PostCheckKeyHook(int wParam) {
+  if (!notesOwnerWindow) return;
+  forms::PostToUiThread([wParam] {
+    if (notesOwnerWindow) notesOwnerWindow(wParam);
+  });
+}
 
 int NoteCount() { return int(NoteList.size()); }
 

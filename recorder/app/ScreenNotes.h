@@ -28,6 +28,10 @@ inline constexpr int kCmdLoadNotes = 33297;
 inline constexpr int kFirstNoteCommand = 32772;
 inline constexpr int kLastNoteCommand = 33297;
 
+// Tells the main dialog, after what runs now, to check its keyboard hook: wParam 1 after the notes'
+// keys may have changed, 0 after a note was shown or hidden.
+void PostCheckKeyHook(int wParam);
+
 // The list.
 int NoteCount();
 int CountVisibleNotes();

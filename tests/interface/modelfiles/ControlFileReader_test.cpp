@@ -238,6 +238,12 @@ TEST(ReadW2Con, ReportsEachBrokenModelAndFails) {
          return "Error 9 Subscript out of range\r\rreading bathymetry file:\r\r" + bth +
                 "\r\rreading BTH file for waterbody 1";
        }},
+      {"a segment beyond any whole number",
+       [](std::string& c, std::string&) { Replace(c, "BR2            7       8", "BR2            7   1E+43"); },
+       W2ConError::RunTime, [](const std::string& bth) {
+         return "Error 9 Subscript out of range: DS of branch 2 of 1E+43 is outside 0 to 9\r\rreading bathymetry "
+                "file:\r\r" + bth + "\r\rreading BTH file for waterbody 1";
+       }},
       {"bathymetry file missing", [](std::string& c, std::string&) { Replace(c, "bth_wb1.npt", "bth_none.npt"); },
        W2ConError::RunTime, [](const std::string& bth) {
          return "Error 53 File not found\r\rreading bathymetry file:\r\r" + bth.substr(0, bth.size() - 11) + "bth_none.npt" +

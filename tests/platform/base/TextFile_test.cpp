@@ -103,4 +103,53 @@ TEST_F(TextFileTest, AnUncommittedWriterLeavesNoTrace) {
   EXPECT_TRUE(std::filesystem::is_empty(m_dir));
 }
 
+TEST_F(TextFileTest, LinesReadAPieceAtATimeAreTheLinesOfTheWholeFile) {
+  // The reader takes the file in pieces of 64 KiB: line ends that straddle a piece's end.
+  const std::string filler(65535 - 4, 'a');
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"no last line end", "one\r\ntwo\nthree"},
+      {"empty lines", "x\r\n\r\n\n"},
+      {"CR and LF in two pieces", "abc\n" + filler + "\r\nnext\r\n"},
+      {"a line across pieces", std::string(100000, 'b') + "\r\n" + std::string(70000, 'c')},
+      {"many short lines", [] {
+         std::string b;
+         for (int n = 0; n < 50000; ++n) b += std::to_string(n) + " 1.5 -3\r\n";
+         return b;
+       }()},
+      {"a line as long as a line may be", std::string(base::kLineLimit, 'd') + "\r\nlast"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(base::WriteBytes(Path("p.txt"), c.bytes));
+    std::vector<std::string> seen;
+    EXPECT_TRUE(base::ForEachFileLine(Path("p.txt"), [&](std::string_view line) {
+      seen.emplace_back(line);
+      return true;
+    })) << c.what;
+    EXPECT_EQ(seen, base::ReadLines(Path("p.txt")).value()) << c.what;
+  }
+
+  // The visit ends the reading; a missing file and an endless line are errors.
+  ASSERT_TRUE(base::WriteBytes(Path("q.txt"), "1\n2\n3\n"));
+  int visits = 0;
+  EXPECT_TRUE(base::ForEachFileLine(Path("q.txt"), [&](std::string_view) { return ++visits < 2; }));
+  EXPECT_EQ(visits, 2);
+  const auto missing = base::ForEachFileLine(Path("none.txt"), [](std::string_view) { return true; });
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().kind, base::FileError::NotFound);
+  for (const std::string& endless : {"ok\n" + std::string(base::kLineLimit + 1, 'e') + "\n",
+                                     "ok\n" + std::string(base::kLineLimit + 70000, 'e')}) {
+    ASSERT_TRUE(base::WriteBytes(Path("r.txt"), endless));
+    visits = 0;
+    const auto refused = base::ForEachFileLine(Path("r.txt"), [&](std::string_view) { return ++visits > 0; });
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().kind, base::FileError::TooLarge);
+    EXPECT_NE(refused.error().message.find("Line 2 "), std::string::npos) << refused.error().message;
+    EXPECT_EQ(visits, 1);
+  }
+}
+
 }  // namespace

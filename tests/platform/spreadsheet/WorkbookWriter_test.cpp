@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/base/TextFile.h"
 #include "platform/system/Process.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -57,6 +58,52 @@ TEST(WorkbookWriterTest, AFolderThatIsNotThereIsReportedWithTheFile) {
   const auto saved = book.Save("/nonexistent-folder/book.xlsx");
   ASSERT_FALSE(saved.ok());
   EXPECT_NE(saved.error().message.find("/nonexistent-folder/book.xlsx"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace spreadsheet
+
+namespace spreadsheet {
+namespace {
+
+TEST(SheetStreamTest, RowsWrittenInTurnAreWhatAnotherReaderSees) {
+  testsupport::ScratchFolder folder;
+  const std::string path = folder.File("stream.xlsx");
+  SheetStream sheet(path, "Export");
+  sheet.SetColumnWidth(2, 13);
+  sheet.SetText(1, 2, "Temp \xB3");  // Windows-1252 text
+  sheet.SetNumber(2, 3, -3);
+  sheet.SetNumber(2, 1, 1);          // a row's cells in any order
+  sheet.SetNumber(3, 1, 2);
+  sheet.SetNumber(2, 2, 99);         // a row already left
+  sheet.SetNumber(0, 1, 9);          // outside the sheet
+  sheet.SetNumber(kSheetRows + 1, 1, 9);
+  EXPECT_FALSE(std::filesystem::exists(path)) << "nothing at the path before it is finished";
+  ASSERT_TRUE(sheet.Finish().ok());
+  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+  EXPECT_EQ(ReadBack(path, "Export", folder.File("dump.txt")), "Export\nNone 'Temp \xC2\xB3' None\n1 None -3\n2 None None");
+}
+
+TEST(SheetStreamTest, AnUnfinishedOrFailedWorkbookLeavesNothingBehind) {
+  testsupport::ScratchFolder folder;
+  const std::string path = folder.File("kept.xlsx");
+  ASSERT_TRUE(base::WriteBytes(path, "an earlier workbook"));
+  {
+    SheetStream sheet(path, "Export");
+    sheet.SetNumber(1, 1, 5);
+  }
+  EXPECT_EQ(base::ReadBytes(path).value(), "an earlier workbook");
+  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+
+  SheetStream badName(folder.File("name.xlsx"), "a/b");
+  EXPECT_FALSE(badName.Finish().ok());
+  EXPECT_FALSE(std::filesystem::exists(folder.File("name.xlsx.part")));
+
+  SheetStream noFolder("/nonexistent-folder/book.xlsx", "Export");
+  noFolder.SetNumber(1, 1, 5);
+  const auto finished = noFolder.Finish();
+  ASSERT_FALSE(finished.ok());
+  EXPECT_NE(finished.error().message.find("/nonexistent-folder/book.xlsx"), std::string::npos);
 }
 
 }  // namespace

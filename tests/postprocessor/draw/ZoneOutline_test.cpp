@@ -68,7 +68,7 @@ class ZoneOutlineTest : public ::testing::Test {
 };
 
 TEST_F(ZoneOutlineTest, TheZoneHasABlackBorderWithAWhiteCore) {
-  DrawZoneOutline(*window, nullptr, 0);
+  EXPECT_FALSE(DrawZoneOutline(*window, nullptr, 0)) << "nothing to report";
   for (double y : {85.0, 70.0}) {
     SCOPED_TRACE(y);
     EXPECT_EQ(Off(*window, Mid(), y, 0, 0), graphics::kWhite);
@@ -84,7 +84,6 @@ TEST_F(ZoneOutlineTest, TheZoneHasABlackBorderWithAWhiteCore) {
   EXPECT_EQ(Off(*window, Mid(), 42, 0, 0), graphics::kWhite) << "blanked below the section's bottom";
   EXPECT_EQ(window->ForeColor(), graphics::kBlack);
   EXPECT_EQ(window->DrawWidth(), 1);
-  EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(ZoneOutlineTest, WithoutCriteriaTheWetSectionIsOutlined) {
@@ -130,10 +129,10 @@ TEST_F(ZoneOutlineTest, CommandFileAndRiverineRunsDrawNothing) {
 
 TEST_F(ZoneOutlineTest, AnUnreadableRunIsReportedOncePerWindowAndFile) {
   portfolio.item[1].itemRunName = "gone";
-  DrawZoneOutline(*window, nullptr, 0);
-  DrawZoneOutline(*window, nullptr, 0);
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_NE(prompter.messages[0].prompt.find("gone.w2p"), std::string::npos);
+  const auto first = DrawZoneOutline(*window, nullptr, 0);
+  ASSERT_TRUE(first);
+  EXPECT_NE(first->find("gone.w2p"), std::string::npos) << *first;
+  EXPECT_FALSE(DrawZoneOutline(*window, nullptr, 0)) << "told once";
   EXPECT_EQ(Off(*window, Mid(), 40, 0, 0), graphics::kBlack) << "the frame is still repaired";
 }
 
@@ -141,8 +140,7 @@ TEST_F(ZoneOutlineTest, ATruncatedRunEndsTheOutlineSilently) {
   testsupport::PlotFileLayout layout = testsupport::SectionRun();
   layout.fileLength = testsupport::TimeRecordOffset(layout, 1) + 480 + 100;
   testsupport::WritePlotFile(folder.File("run.w2p"), layout);
-  DrawZoneOutline(*window, nullptr, 0);
-  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_FALSE(DrawZoneOutline(*window, nullptr, 0));
   EXPECT_EQ(Off(*window, Mid(), 85, 0, 1), kRed);
 }
 

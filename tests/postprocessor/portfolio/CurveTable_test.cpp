@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/TextFile.h"
+#include "platform/spreadsheet/Workbook.h"
+#include "tests/support/ScratchFolder.h"
+
 namespace vesk {
 namespace {
 
@@ -59,20 +63,33 @@ TEST(CurveTableTest, TheSheetHasTheLegendsAboveTheirColumnsAndNumbersInCells) {
   const std::vector<std::string> side = {"----New Line", "Temp at km 12", "1 10.5", "----New Line", "Tracer", "1 3"};
   const std::vector<std::string> legends = CurveLegends(side, 3);
   EXPECT_EQ(legends, (std::vector<std::string>{"Temp at km 12", "Tracer", ""})) << "a third header is missing";
-  const CurveBlockSheet sheet = CurveTableCells({"  1  10.5  3 ", "  2 -1  4 "}, {"Temp at km 12", "Tracer"});
-  std::map<std::pair<int, int>, ExportCell> cells;
-  for (const ExportCell& cell : sheet.cells) cells[{cell.row, cell.column}] = cell;
-  EXPECT_FALSE(cells.contains({1, 1})) << "the x column has no title";
-  EXPECT_EQ(cells.at({1, 2}).text, "Temp at km 12");
-  EXPECT_EQ(cells.at({1, 3}).text, "Tracer");
-  EXPECT_EQ(cells.at({2, 1}).text, "1");
-  EXPECT_EQ(cells.at({3, 2}).text, "-1");
-  EXPECT_TRUE(cells.at({3, 2}).number);
-  EXPECT_EQ(cells.at({3, 3}).text, "4");
-  ASSERT_EQ(sheet.widths.size(), 2u);
-  EXPECT_EQ(sheet.widths[0].column, 2);
-  EXPECT_EQ(sheet.widths[0].characters, 13);
-  EXPECT_EQ(sheet.widths[1].characters, 6);
+  // The table file as the Export command writes it, with CR LF, read back from the workbook.
+  testsupport::ScratchFolder folder;
+  const std::string table = folder.File("window2.dat"), book = folder.File("window2.xlsx");
+  ASSERT_TRUE(base::WriteLines(table, {"  1  10.5  3 ", "  2 -1  4 "}));
+  spreadsheet::SheetStream stream(book, "Export");
+  ASSERT_TRUE(WriteCurveTableSheet(table, {"Temp at km 12", "Tracer"}, stream));
+  ASSERT_TRUE(stream.Finish());
+  const auto read = spreadsheet::Workbook::Open(book);
+  ASSERT_TRUE(read) << read.error().message;
+  const auto sheet = read->ReadSheet("Export");
+  ASSERT_TRUE(sheet) << sheet.error().message;
+  EXPECT_EQ(sheet->LastRow(), 3);
+  EXPECT_EQ(sheet->LastColumn(), 3);
+  EXPECT_EQ(sheet->Cell(1, 1).kind, spreadsheet::CellKind::Empty) << "the x column has no title";
+  EXPECT_EQ(sheet->Cell(1, 2).text, "Temp at km 12");
+  EXPECT_EQ(sheet->Cell(1, 3).text, "Tracer");
+  const std::vector<std::pair<std::pair<int, int>, double>> numbers = {
+      {{2, 1}, 1}, {{2, 2}, 10.5}, {{2, 3}, 3}, {{3, 1}, 2}, {{3, 2}, -1}, {{3, 3}, 4}};
+  for (const auto& [at, value] : numbers) {
+    EXPECT_EQ(sheet->Cell(at.first, at.second).kind, spreadsheet::CellKind::Number) << at.first << "," << at.second;
+    EXPECT_EQ(sheet->Cell(at.first, at.second).number, value) << at.first << "," << at.second;
+  }
+
+  spreadsheet::SheetStream missing(folder.File("none.xlsx"), "Export");
+  const auto unread = WriteCurveTableSheet(folder.File("none.dat"), {}, missing);
+  ASSERT_FALSE(unread);
+  EXPECT_NE(unread.error().message.find("none.dat"), std::string::npos) << unread.error().message;
 }
 
 }  // namespace

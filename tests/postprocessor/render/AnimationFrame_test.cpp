@@ -15,6 +15,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Timer.h"
 #include "postprocessor/draw/ColorMapping.h"
+#include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/AnimationPlot.h"
 #include "postprocessor/state.h"
@@ -81,7 +82,10 @@ class AnimationFrameTest : public ::testing::Test {
   }
   FrameOutcome Step(int w = 1) {
     programFlags.currentWindow = static_cast<int16_t>(w);
-    return DrawAnimationFrame(PlotFrameOf(programFlags.currentWindow));
+    // Reported as the timer's step reports it.
+    const FrameStep step = DrawAnimationFrame(PlotFrameOf(programFlags.currentWindow));
+    ShowRenderReports(step.reports);
+    return step.outcome;
   }
   // The colour in the middle of segment s at elevation y.
   graphics::Color At(int s, double y) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/base/Prompt.h"
+#include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/state.h"
 #include "tests/postprocessor/render/OverlayFixture.h"
 
@@ -14,7 +15,8 @@ namespace {
 
 class GridTest : public ::testing::Test, public testsupport::OverlayFixture {
  protected:
-  void Draw() { DrawModelGrid(Area()); }
+  // Drawn and reported as the driver does.
+  void Draw() { ShowRenderReports(DrawModelGrid(Area())); }
   // An outline runs along the lower edge of cell n of segment s, and along the column's
   // upstream face at the height of cell n.
   bool LowerEdge(int s, int n) { return At(CentreX(s), 95 - 5 * n) == graphics::kBlack; }

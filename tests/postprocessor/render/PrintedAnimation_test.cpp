@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include <filesystem>
-#include <optional>
 #include <set>
 #include <string>
 
@@ -101,12 +100,12 @@ class PrintedAnimationTest : public ::testing::Test {
     page->SetScale(-1, 105, 16, 20);
     return page;
   }
-  // Whether the section was printed; the message of one that was not is kept in unprinted.
+  // Whether the section was printed; what the page reported is kept in printed.
   bool Print(graphics::Surface& page) {
-    unprinted = PrintAnimationWindow(PlotFrameOf(1), PrinterText{page, *work, drawState.printing});
-    return !unprinted;
+    printed = PrintAnimationWindow(PlotFrameOf(1), PrinterText{page, *work, drawState.printing});
+    return !printed.animationEnds;
   }
-  std::optional<std::string> unprinted;
+  RenderResult printed;
   // The upstream face of segment s along the branch.
   static double Face(int s) { return runs.runHeader[1].segmentBoundaryDistance[size_t(s)]; }
   static double Middle(int s) { return (Face(s) + Face(s + 1)) / 2; }
@@ -250,8 +249,8 @@ TEST_F(PrintedAnimationTest, TruncatedRunIsReportedAndPrintsNothingOfTheRecord) 
   testsupport::WritePlotFile(folder.File("run.w2p"), cut);
   auto page = Page();
   EXPECT_FALSE(Print(*page));
-  ASSERT_TRUE(unprinted);
-  EXPECT_NE(unprinted->find(folder.File("run.w2p")), std::string::npos) << *unprinted;
+  ASSERT_EQ(printed.messages.size(), 1u);
+  EXPECT_NE(printed.messages[0].find(folder.File("run.w2p")), std::string::npos) << printed.messages[0];
   EXPECT_TRUE(prompter.messages.empty()) << "the caller shows the message";
   EXPECT_FALSE(BlackNear(*page, 0.05, 40, 4)) << "no outlet marker either";
   EXPECT_EQ(page->Point(Middle(5), kCellRow), graphics::kWhite);
@@ -286,7 +285,7 @@ TEST_F(PrintedAnimationTest, PdfPageShowsTheDayLabelAndTheDate) {
   auto printer = graphics::Surface::ForPrinter({pdf, "", "window 1"});
   EnsureLandscapePrinter(*printer, drawState.printing);
   printer->SetScale(-1, 105, 16, 20);
-  ASSERT_TRUE(Print(*printer)) << *unprinted;
+  ASSERT_TRUE(Print(*printer)) << printed.messages.front();
   ASSERT_TRUE(printer->EndDoc());
   const std::string text = RunTool("pdftotext", {QString::fromStdString(pdf), "-"});
   EXPECT_NE(text.find("DAY: 12.346"), std::string::npos) << text;

@@ -14,6 +14,7 @@
 
 #include "platform/base/Prompt.h"
 #include "platform/system/Process.h"
+#include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/TimeDepthIsoLine.h"
 #include "postprocessor/state.h"
@@ -81,7 +82,9 @@ class TimeDepthPlotTest : public ::testing::Test {
   void Draw(int device) {
     graphics::Surface& canvas = window.Canvas();
     const PlotFrame frame = PlotFrameOf(1);
-    DrawTimeDepthPlot(RenderArea{.window = 1, .device = device, .surface = canvas, .frame = frame, .printerText = {}});
+    // Reported as the driver reports it.
+    ShowRenderReports(
+        DrawTimeDepthPlot(RenderArea{.window = 1, .device = device, .surface = canvas, .frame = frame, .printerText = {}}));
     EXPECT_EQ(driverState.windowBusy[1], 0);
   }
   graphics::Color At(double day, double elevation) { return window.Canvas().Point(day, elevation); }
@@ -349,6 +352,7 @@ TEST_F(TimeDepthPlotTest, AWorkbookNobodyOpensIsNamedInAMessage) {
   Draw();
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_NE(prompter.messages[0].prompt.find("window1iso.xlsx"), std::string::npos);
+  EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Information);
 }
 
 }  // namespace

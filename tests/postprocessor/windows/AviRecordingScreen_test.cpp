@@ -11,7 +11,7 @@
 #include <iostream>
 
 #include "platform/forms/FormsImpl.h"
-#include "postprocessor/render/AnimationControl.h"
+#include "postprocessor/driver/AnimationControl.h"
 #include "tests/postprocessor/windows/PlotWindowFixture.h"
 
 namespace vesktest {

@@ -116,8 +116,10 @@ TEST_F(ExportCurveTableTest, ToExcelWritesAWorkbookThatOpenpyxlAndTheSpreadsheet
   EXPECT_EQ(Output("/usr/bin/python3", {"-c", script, QString::fromStdString(book)}),
             "['Export']\n(None, 'Temp at km 12', None)\n(1, 20.5, -3)\n(2, 21, 18)\n13\n");
 
-  if (QStandardPaths::findExecutable("soffice").isEmpty()) {
-    GTEST_SKIP() << "soffice (libreoffice-calc-nogui) is not installed: the workbook is not opened by it";
+  // LibreOffice's other parts bring soffice without the spreadsheet program.
+  if (QStandardPaths::findExecutable("soffice").isEmpty() ||
+      !std::filesystem::exists("/usr/lib/libreoffice/share/registry/calc.xcd")) {
+    GTEST_SKIP() << "the spreadsheet program of soffice (libreoffice-calc-nogui) is not installed: the workbook is not opened by it";
   }
   const std::string out = folder.File("csv");
   Output("soffice", {QString::fromStdString("-env:UserInstallation=file://" + folder.File("office")), "--headless",
@@ -157,12 +159,16 @@ TEST_F(ExportCurveTableTest, ASheetTakesNoMoreRowsThanASpreadsheetHolds) {
   RecordOpening();
   CurveBlockSheet sheet;
   sheet.cells = {{1, 2, "Temp", false}, {1'048'576, 1, "1", true}};
-  ShowExportSheet(3, sheet);
+  const auto fill = [&](spreadsheet::SheetStream& stream) -> base::Status<base::FileError> {
+    WriteSheet(sheet, stream);
+    return {};
+  };
+  ShowExportSheet(3, SheetRows(sheet), fill);
   EXPECT_TRUE(prompter.messages.empty()) << "the last row a sheet holds";
   ASSERT_EQ(opened.size(), 1u);
   sheet.cells.push_back({1'048'577, 1, "2", true});
   std::filesystem::remove(data + "/window3.xlsx");
-  ShowExportSheet(3, sheet);
+  ShowExportSheet(3, SheetRows(sheet), fill);
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].prompt,
             "The data of window 3 takes 1048577 rows, more than the 1048576 of a sheet: it is in the file " + Dat() +

@@ -166,6 +166,22 @@ TEST_F(MenuCommands, SwitchOrientationTwiceRestoresAndAnOddValueBecomesOne) {
   EXPECT_EQ(vesk::plotCommand.redrawSameFrame, 0);
 }
 
+TEST_F(MenuCommands, SurferSwitchesThePictureModeWithoutMarkingThePortfolioChanged) {
+  ASSERT_TRUE(Plotted());
+  vesk::programSettings.surferEnabled = 1;
+  Plot(4).DrawOnScreen();
+  ASSERT_TRUE(Plot(4).cmdsurf.Visible());
+  EXPECT_EQ(Plot(4).cmdsurf.Caption(), "&Surfer");
+  vesk::portfolio.portfolioChanged = 0;
+  const int item = vesk::sections.windows.timeDepthItem[4];
+  Plot(4).cmdsurf.Choose();
+  EXPECT_EQ(vesk::portfolio.item[item].itemPlotOptions[2].Number(), 1);
+  EXPECT_EQ(Plot(4).cmdsurf.Caption(), "&Preview");
+  Plot(4).cmdsurf.Choose();
+  EXPECT_EQ(vesk::portfolio.item[item].itemPlotOptions[2].Number(), 0);
+  EXPECT_EQ(vesk::portfolio.portfolioChanged, 0);
+}
+
 TEST_F(MenuCommands, WithdrawalWithoutAParameterFileStaysOffAndAChosenFileIsKept) {
   ASSERT_TRUE(Plotted());
   vesk::window1& w = Plot(2);

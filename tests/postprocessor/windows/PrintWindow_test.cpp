@@ -6,9 +6,12 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <iostream>
 #include <regex>
+#include <sstream>
 
 #include "platform/graphics/Color.h"
 #include "postprocessor/state.h"
@@ -150,11 +153,102 @@ TEST_F(PrintOnSample, ATimeDepthWindowShowingItsMapPicturePrintsNothing) {
   EXPECT_FALSE(Marked(4));
 }
 
-TEST_F(PrintOnSample, PrintIsOfferedOnlyWhereTheSystemHasAPrinter) {
-  const bool printer = graphics::Surface::SystemPrinterExists();
-  std::cout << (printer ? "a default printer is set up here\n" : "no printer here\n");
+// The extent of what is drawn on a page rendered as a binary greymap (PGM), in pixels.
+struct Ink {
+  int width = 0, height = 0;
+};
+Ink InkOf(const std::string& pgm) {
+  std::istringstream in(pgm);
+  std::string magic;
+  int w = 0, h = 0, maximum = 0;
+  in >> magic >> w >> h >> maximum;
+  in.get();
+  if (magic != "P5" || w <= 0 || h <= 0 || maximum != 255) return {};
+  const std::string pixels = pgm.substr(static_cast<size_t>(in.tellg()));
+  if (pixels.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) return {};
+  int left = w, right = -1, top = h, bottom = -1;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (static_cast<unsigned char>(pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]) >= 128)
+        continue;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  return {right - left + 1, bottom - top + 1};
+}
+
+// The system's own printing: a PDF printer made the default printer of the print scheduler, or no
+// scheduler to be reached at all. The program starts after the printer is set up, as a user's does.
+class PrintOnSystemPrinter : public PlotWindowTest {
+ protected:
+  void StartAndPlot() {
+    ASSERT_TRUE(StartOnSample());
+    Window().cmdgoplot_Click();
+    prompter->messages.clear();
+  }
+  // The pages of the queue's PDF printer land in this folder.
+  std::string printed;
+};
+
+TEST_F(PrintOnSystemPrinter, AWindowPrintedOnTheDefaultPrinterIsOneLandscapePage) {
+  printed = scratch->File("printed");
+  QProcess setup;
+  setup.start(QString(SOURCE_ROOT) + "/tests/support/cups_pdf_queue.sh", {QString::fromStdString(printed)});
+  ASSERT_TRUE(setup.waitForFinished(60000));
+  const std::string reason = setup.readAllStandardError().toStdString();
+  if (setup.exitCode() == 77) GTEST_SKIP() << "no PDF printer here: " << reason;
+  ASSERT_EQ(setup.exitCode(), 0) << reason;
+  StartAndPlot();
+  ASSERT_TRUE(graphics::Surface::SystemPrinterExists());
+  for (int w = 1; w <= vesk::kPlotWindows; ++w) EXPECT_TRUE(Plot(w).cmdPrint.Visible()) << w;
+
+  // As the Print command does it, with the printer kept to look at afterwards.
+  auto printer = graphics::Surface::ForPrinter({"", "", Plot(3).Caption()});
+  ASSERT_TRUE(vesk::PrintPlotWindow(Plot(3), *printer));
+  EXPECT_TRUE(prompter->messages.empty()) << prompter->messages.front().prompt;
+  EXPECT_EQ(printer->Orientation(), graphics::kPortrait) << "the printer's orientation is set back";
+
+  // The PDF printer converts the job in the scheduler's own time.
+  std::string pdf, info;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(printed, std::filesystem::directory_options::skip_permission_denied))
+          if (entry.path().extension() == ".pdf") pdf = entry.path().string();
+        if (pdf.empty()) return false;
+        info = RunTool("pdfinfo", {QString::fromStdString(pdf)});
+        return info.find("Page size:") != std::string::npos;
+      },
+      90000))
+      << "no page from the printer in " << printed;
+  EXPECT_TRUE(std::regex_search(info, std::regex(R"(Pages:\s+1\n)"))) << info;
+  // Landscape: a page shown wider than it is tall, or, as the scheduler feeds a portrait sheet,
+  // the picture turned a quarter on it, its ink taller than wide where the window is wider.
+  std::smatch size, turn;
+  ASSERT_TRUE(std::regex_search(info, size, std::regex(R"(Page size:\s+([\d.]+) x ([\d.]+))"))) << info;
+  ASSERT_TRUE(std::regex_search(info, turn, std::regex(R"(Page rot:\s+(\d+))"))) << info;
+  const bool quarter = std::stoi(turn[1]) % 180 == 90;
+  const double width = std::stod(size[quarter ? 2 : 1]), height = std::stod(size[quarter ? 1 : 2]);
+  ASSERT_GT(Plot(3).Width(), Plot(3).Height());
+  if (width <= height) {
+    const Ink ink = InkOf(RunTool("pdftoppm", {"-gray", "-r", "20", "-singlefile", QString::fromStdString(pdf)}));
+    ASSERT_GT(ink.width, 0) << "a blank page";
+    EXPECT_GT(ink.height, ink.width) << "a portrait page of a window wider than tall";
+  }
+  RunTool("pdftoppm", {"-png", "-r", "50", "-singlefile", QString::fromStdString(pdf), "system_printer_page"});
+  std::cout << "printed by the system's PDF printer: " << pdf << ", shown in system_printer_page.png\n";
+}
+
+TEST_F(PrintOnSystemPrinter, WithNoPrinterToBeReachedPrintIsHidden) {
+  // A scheduler's socket that nothing listens on: the system has no printer at all.
+  setenv("CUPS_SERVER", scratch->File("no-scheduler.sock").c_str(), 1);
+  unsetenv("PRINTER");
+  unsetenv("LPDEST");
+  StartAndPlot();
+  unsetenv("CUPS_SERVER");
+  EXPECT_FALSE(vesk::startup.printerAvailable);
   for (int w = 1; w <= vesk::kPlotWindows; ++w) {
-    EXPECT_EQ(Plot(w).cmdPrint.Visible(), printer) << w;
+    EXPECT_FALSE(Plot(w).cmdPrint.Visible()) << w;
     EXPECT_TRUE(Plot(w).cmdedit.Visible()) << w;
   }
 }

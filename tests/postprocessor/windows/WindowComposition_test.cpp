@@ -24,6 +24,13 @@ class WindowCompositionTest : public PlotWindowTest {
   vesk::bigform& Big() { return forms->bigform; }
   static int Px(double twips) { return static_cast<int>(std::nearbyint(twips / forms::Screen::TwipsPerPixelX())); }
   static int Py(double twips) { return static_cast<int>(std::nearbyint(twips / forms::Screen::TwipsPerPixelY())); }
+  // Window 4's Time-Depth plot shown as its map picture, in a box of 2000 x 1500 twips.
+  void ShowWindow4AsMap() {
+    const int32_t mapItem = vesk::sections.windows.timeDepthItem[4];
+    ASSERT_GE(mapItem, 1);
+    vesk::portfolio.item[mapItem].itemPlotOptions[2] = 1;
+    Plot(4).mapholder.Move(300, 200, 2000, 1500);
+  }
 };
 
 TEST_F(WindowCompositionTest, EachWindowLandsOnTheCompositeAsItsPlotTypeSays) {
@@ -31,10 +38,7 @@ TEST_F(WindowCompositionTest, EachWindowLandsOnTheCompositeAsItsPlotTypeSays) {
   // whose file is missing; window 6 without a plot type.
   vesk::portfolio.window[2].multiplotFlag = 1;
   Plot(2).DrawOnScreen();
-  const int32_t mapItem = vesk::sections.windows.timeDepthItem[4];
-  ASSERT_GE(mapItem, 1);
-  vesk::portfolio.item[mapItem].itemPlotOptions[2] = 1;
-  Plot(4).mapholder.Move(300, 200, 2000, 1500);
+  ShowWindow4AsMap();
   vesk::portfolio.window[6].windowType = 0;
   const auto scale1 = vesk::driverState.scales.windowScale[1];
   Plot(1).Canvas().SetScaleMode(graphics::ScaleMode::Pixels);
@@ -87,6 +91,28 @@ TEST_F(WindowCompositionTest, EachWindowLandsOnTheCompositeAsItsPlotTypeSays) {
   if (Big().WindowHandle().widget->grab().save(QString::fromStdString(png.string())))
     std::cout << "composite picture: " << png << "\n";
   EXPECT_TRUE(std::filesystem::exists(png));
+}
+
+TEST_F(WindowCompositionTest, AMapPictureFillsItsBoxAndOneThatCannotBeDecodedLeavesItEmpty) {
+  // The map, made by another program, is red on its left half and blue on its right.
+  const std::string fixtures = std::string(SOURCE_ROOT) + "/tests/platform/graphics/data/";
+  const struct {
+    const char* file;
+    QColor left, right;
+  } cases[] = {{"map.wmf", Qt::red, Qt::blue}, {"damaged.wmf", Qt::white, Qt::white}};
+  ShowWindow4AsMap();
+  for (const auto& c : cases) {
+    std::filesystem::copy_file(fixtures + c.file, std::filesystem::current_path() / "window4.wmf",
+                               std::filesystem::copy_options::overwrite_existing);
+    vesk::ComposeWindowsForCopy();
+    const QImage map = graphics::ImageOf(Big().BoxPicture(3));
+    EXPECT_EQ(map.size(), QSize(Px(2000), Py(1500))) << c.file;
+    EXPECT_EQ(map.pixelColor(map.width() / 4, map.height() / 2), c.left) << c.file;
+    EXPECT_EQ(map.pixelColor(map.width() * 3 / 4, map.height() / 2), c.right) << c.file;
+    EXPECT_TRUE(Big().window1[3]->Visible()) << c.file;
+    EXPECT_TRUE(Big().window1[0]->Visible()) << c.file << ": the other windows are still composed";
+  }
+  EXPECT_TRUE(prompter->messages.empty());
 }
 
 TEST_F(WindowCompositionTest, HideCoversTheScreenUntilClickedButNotDuringAnAnimationOrADraw) {

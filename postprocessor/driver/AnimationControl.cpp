@@ -1,4 +1,4 @@
-#include "postprocessor/render/AnimationControl.h"
+#include "postprocessor/driver/AnimationControl.h"
 
 #include <algorithm>
 #include <vector>
