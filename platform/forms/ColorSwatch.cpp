@@ -28,22 +28,20 @@ class SwatchButton : public QAbstractButton {
 };
 
 std::unique_ptr<WidgetHandle> MakeSwatch(Container& parent) {
-  auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = new SwatchButton(parent.ClientHandle().widget);
-  return handle;
+  return HandleOf(new SwatchButton(parent.ClientHandle().widget));
 }
 
 }  // namespace
 
 ColorSwatch::ColorSwatch(Container& parent) : Control(parent, MakeSwatch(parent)) {
-  auto* button = static_cast<SwatchButton*>(Handle().widget.data());
+  auto* button = WidgetOf<SwatchButton>(Handle());
   button->color = ToQColor(m_color);
   QObject::connect(button, &QAbstractButton::clicked, [this] { Press(); });
 }
 
 void ColorSwatch::SetColor(uint32_t color) {
   m_color = color;
-  auto* button = static_cast<SwatchButton*>(Handle().widget.data());
+  auto* button = WidgetOf<SwatchButton>(Handle());
   button->color = ToQColor(color);
   button->update();
 }

@@ -12,15 +12,13 @@ namespace forms {
 
 namespace {
 std::unique_ptr<WidgetHandle> MakeButton(Container& parent, const std::string& caption) {
-  auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = new QPushButton(ToQt(caption), parent.ClientHandle().widget);
-  return handle;
+  return HandleOf(new QPushButton(ToQt(caption), parent.ClientHandle().widget));
 }
 }  // namespace
 
 CommandButton::CommandButton(Container& parent, const std::string& caption)
     : Control(parent, MakeButton(parent, caption)), m_caption(caption) {
-  QObject::connect(static_cast<QPushButton*>(Handle().widget.data()), &QPushButton::clicked,
+  QObject::connect(WidgetOf<QPushButton>(Handle()), &QPushButton::clicked,
                    [this] { Press(); });
 }
 
@@ -37,7 +35,7 @@ void CommandButton::SetWordWrap(bool wrap) {
 bool CommandButton::SetPicture(const std::string& path) {
   const QPixmap picture(QString::fromStdString(path));
   if (picture.isNull()) return false;
-  auto* button = static_cast<QPushButton*>(Handle().widget.data());
+  auto* button = WidgetOf<QPushButton>(Handle());
   button->setIcon(QIcon(picture));
   button->setIconSize(picture.size());
   m_hasPicture = true;
@@ -49,7 +47,7 @@ void CommandButton::SizeOrFontChanged() {
 }
 
 void CommandButton::ShowCaption() {
-  auto* button = static_cast<QPushButton*>(Handle().widget.data());
+  auto* button = WidgetOf<QPushButton>(Handle());
   QString text = ToQt(m_caption);
   if (m_wordWrap) {
     QStyleOptionButton option;

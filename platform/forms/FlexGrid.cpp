@@ -156,15 +156,13 @@ struct FlexGrid::Impl {
 namespace {
 
 std::unique_ptr<WidgetHandle> MakeGrid(Container& parent) {
-  auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = new GridView(parent.ClientHandle().widget);
-  return handle;
+  return HandleOf(new GridView(parent.ClientHandle().widget));
 }
 
 }  // namespace
 
 FlexGrid::FlexGrid(Container& parent) : Control(parent, MakeGrid(parent)), m_impl(std::make_unique<Impl>()) {
-  m_impl->view = static_cast<GridView*>(Handle().widget.data());
+  m_impl->view = WidgetOf<GridView>(Handle());
   m_impl->model = new GridModel(*this, m_centred, m_impl->view);
   m_impl->view->SetModel(m_impl->model);
   for (QTableView* view : {static_cast<QTableView*>(m_impl->view), m_impl->view->Frozen()}) {

@@ -29,9 +29,7 @@ class LineWidget : public QWidget {
 };
 
 std::unique_ptr<WidgetHandle> MakeLine(Container& parent) {
-  auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = new LineWidget(parent.ClientHandle().widget);
-  return handle;
+  return HandleOf(new LineWidget(parent.ClientHandle().widget));
 }
 
 }  // namespace
@@ -45,7 +43,7 @@ void Line::SetPoints(double x1, double y1, double x2, double y2) {
   m_y1 = y1;
   m_x2 = x2;
   m_y2 = y2;
-  static_cast<LineWidget*>(Handle().widget.data())->falling = (x2 - x1) * (y2 - y1) >= 0;
+  WidgetOf<LineWidget>(Handle())->falling = (x2 - x1) * (y2 - y1) >= 0;
   // One pixel at least, so a horizontal or vertical line has a box to paint in.
   const double w = std::max(std::abs(x2 - x1), Screen::TwipsPerPixelX() / Parent().TwipsPerUnit());
   const double h = std::max(std::abs(y2 - y1), Screen::TwipsPerPixelY() / Parent().TwipsPerUnit());

@@ -18,11 +18,9 @@ std::map<const Container*, std::vector<OptionButton*>>& Groups() {
 }
 
 std::unique_ptr<WidgetHandle> MakeOption(Container& parent, const std::string& caption) {
-  auto handle = std::make_unique<WidgetHandle>();
   auto* button = new WrappingButton<QRadioButton>(ToQt(caption), parent.ClientHandle().widget);
   button->setAutoExclusive(false);
-  handle->widget = button;
-  return handle;
+  return HandleOf(button);
 }
 
 }  // namespace
@@ -30,7 +28,7 @@ std::unique_ptr<WidgetHandle> MakeOption(Container& parent, const std::string& c
 OptionButton::OptionButton(Container& parent, const std::string& caption)
     : Control(parent, MakeOption(parent, caption)), m_caption(caption) {
   Groups()[&parent].push_back(this);
-  auto* button = static_cast<QRadioButton*>(Handle().widget.data());
+  auto* button = WidgetOf<QRadioButton>(Handle());
   QObject::connect(button, &QRadioButton::clicked, [this, button] {
     if (m_value) {
       // The toolkit toggled an option that was already on: keep it on, run nothing.
@@ -48,15 +46,15 @@ OptionButton::~OptionButton() {
   if (group.empty()) Groups().erase(&Parent());
 }
 
-void OptionButton::SizeOrFontChanged() { static_cast<WrappingButton<QRadioButton>*>(Handle().widget.data())->Rewrap(); }
+void OptionButton::SizeOrFontChanged() { WidgetOf<WrappingButton<QRadioButton>>(Handle())->Rewrap(); }
 
 void OptionButton::SetCaption(const std::string& caption) {
   m_caption = caption;
-  static_cast<WrappingButton<QRadioButton>*>(Handle().widget.data())->SetCaption(ToQt(caption));
+  WidgetOf<WrappingButton<QRadioButton>>(Handle())->SetCaption(ToQt(caption));
 }
 
 void OptionButton::SetValue(bool on) {
-  auto* button = static_cast<QRadioButton*>(Handle().widget.data());
+  auto* button = WidgetOf<QRadioButton>(Handle());
   if (!on) {
     m_value = false;
     const QSignalBlocker blocker(button);

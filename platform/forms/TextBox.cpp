@@ -53,16 +53,14 @@ class LineEdit : public QLineEdit {
 };
 
 std::unique_ptr<WidgetHandle> MakeEdit(Container& parent) {
-  auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = new LineEdit(parent.ClientHandle().widget);
-  return handle;
+  return HandleOf(new LineEdit(parent.ClientHandle().widget));
 }
 
 }  // namespace
 
 TextBox::TextBox(Container& parent, const std::string& text)
     : Control(parent, MakeEdit(parent)), m_text(text) {
-  auto* edit = static_cast<LineEdit*>(Handle().widget.data());
+  auto* edit = WidgetOf<LineEdit>(Handle());
   edit->m_owner = this;
   edit->setText(ToQt(text));
   QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& t) { UserEdited(FromQt(t)); });
@@ -71,7 +69,7 @@ TextBox::TextBox(Container& parent, const std::string& text)
 void TextBox::SetText(const std::string& text) {
   if (text == m_text) return;
   m_text = text;
-  auto* edit = static_cast<QLineEdit*>(Handle().widget.data());
+  auto* edit = WidgetOf<QLineEdit>(Handle());
   const QSignalBlocker blocker(edit);
   edit->setText(ToQt(text));
   if (Change) Change();
@@ -79,7 +77,7 @@ void TextBox::SetText(const std::string& text) {
 
 void TextBox::SetLocked(bool locked) {
   m_locked = locked;
-  static_cast<QLineEdit*>(Handle().widget.data())->setReadOnly(locked);
+  WidgetOf<QLineEdit>(Handle())->setReadOnly(locked);
 }
 
 void TextBox::PressKey(int keyAscii) {

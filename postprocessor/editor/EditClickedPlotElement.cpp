@@ -12,7 +12,9 @@
 #include "postprocessor/editor/PlotElementForms.h"
 #include "postprocessor/editor/VelocityKeyEditing.h"
 #include "postprocessor/state.h"
+#include "postprocessor/windows/LegendEntries.h"
 #include "postprocessor/windows/SaveWindowPlacement.h"
+#include "postprocessor/windows/StartingDay.h"
 
 namespace vesk {
 
@@ -74,8 +76,15 @@ bool RunBranch(const ClickedElement& hit, int w, PlotElementForms& forms) {
     case PlotElement::Placement:
       PlaceClickedWindow(w, forms);
       return true;
-    // The branches of the hydrograph panel, the legend rows, the DAY label, the colour legend and
-    // the velocity key are called here; until a branch is, its click ends the editor.
+    case PlotElement::TracesLegendRow:
+      return EditTracesLegendEntry(w);
+    case PlotElement::CurveLegendRow:
+      return EditProfileTimeSeriesLegendEntry(w);
+    case PlotElement::DamReleasesLegendRow:
+      return EditDamReleasesLegendEntry(w);
+    case PlotElement::DayLabel:
+      SetStartingDay(w);
+      return true;
     case PlotElement::HydrographPlot:
     case PlotElement::HydrographXTitle:
     case PlotElement::HydrographYTitle:
@@ -89,11 +98,6 @@ bool RunBranch(const ClickedElement& hit, int w, PlotElementForms& forms) {
       return true;
     case PlotElement::VelocityKey:
       EditVelocityKey(w, forms);
-      return true;
-    case PlotElement::TracesLegendRow:
-    case PlotElement::CurveLegendRow:
-    case PlotElement::DamReleasesLegendRow:
-    case PlotElement::DayLabel:
       return true;
     case PlotElement::Nothing:
     case PlotElement::AltClick:
@@ -205,7 +209,7 @@ void EditClickedPlotElement(int& w, PlotElementForms& forms) {
   dialogs::FillTitlesDialog(forms.TitlesDialog(), dialogs::WindowTitles(w));
   dialogs::ClearChangeAllWindows(forms.ScaleDialog());
   while (true) {
-    if (hit.step >= 8) legendEdit.legendEditPlotType = 0;
+    if (hit.step >= 8) legendEditing.legendEditPlotType = 0;
     if (hit.element == PlotElement::Nothing || RunBranch(hit, w, forms)) return;
     hit = FindClickedElement(click, hit.step + 1);
   }

@@ -1,7 +1,6 @@
 #include "recorder/app/CNoteSetDlg.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"

@@ -266,5 +266,17 @@ TEST_F(LegendEntries, RowsBeyondTheTenthAndHiddenLegendsDoNotRespond) {
   EXPECT_TRUE(modal->shownNames.empty());
 }
 
+TEST_F(LegendEntries, TheElementEditorOpensTheRowsDialogAndRowTwoOfATracesWindowIsNoLegendClick) {
+  AddItems(5, vesk::kTraces, 2);
+  PointAtRow(5, 1);
+  vesk::PlotWindowForms().Editors().EditClickedPlotElement(5);
+  PointAtRow(5, 2);
+  vesk::PlotWindowForms().Editors().EditClickedPlotElement(5);
+  AddItems(3, vesk::kTimeSeries, 2);
+  PointAtRow(3, 2);
+  vesk::PlotWindowForms().Editors().EditClickedPlotElement(3);
+  EXPECT_EQ(modal->shownNames, (std::vector<std::string>{"frmchng2", "frmlocate", "frmchange"}));
+}
+
 }  // namespace
 }  // namespace vesktest

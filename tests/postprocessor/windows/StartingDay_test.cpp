@@ -87,5 +87,17 @@ TEST_F(StartingDay, NothingWhileTheAnimationRuns) {
   EXPECT_EQ(portfolio.portfolioChanged, 0);
 }
 
+TEST_F(StartingDay, AClickOnTheDayLabelOpensTheTimeDialog) {
+  Plot(1).DrawOnScreen();
+  const vesk::HitBox& label = vesk::driverState.hitBoxes[1].dayLabelBox;
+  ASSERT_LT(label.MinX, label.MaxX);
+  vesk::pointer.mouseX = static_cast<float>((label.MinX + label.MaxX) / 2);
+  vesk::pointer.mouseY = static_cast<float>((label.MinY + label.MaxY) / 2);
+  Choose("20", 0);
+  vesk::PlotWindowForms().Editors().EditClickedPlotElement(1);
+  EXPECT_EQ(modal->shownNames, std::vector<std::string>{"frmtime"});
+  EXPECT_EQ(StartDay(1), 20);
+}
+
 }  // namespace
 }  // namespace vesktest

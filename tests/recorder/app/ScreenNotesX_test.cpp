@@ -3,6 +3,8 @@
 // panned area, and pictures of a note and of its settings.
 #include <xcb/xcb.h>
 
+#include <cstdlib>
+
 #include <QImage>
 #include <QWidget>
 #include <chrono>
@@ -65,6 +67,8 @@ class NotesOnXTest : public AppStateTest {
  protected:
   void SetUp() override {
     AppStateTest::SetUp();
+    // The notes must be windows of the display that is recorded, whatever the tests run with.
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     forms::EnsureApplication();
     QuietDialogSettings(m_dir + "/notes.avi", 64, 48);
     settings.StartX = 100;
@@ -97,6 +101,15 @@ class NotesOnXTest : public AppStateTest {
     command.insert(command.end(), arguments.begin(), arguments.end());
     return testkit::Run(command).exitCode == 0;
   }
+  // The colour the screen shows at a point, 0x00BBGGRR.
+  static uint32_t OnScreen(int32_t x, int32_t y) {
+    auto display = screen::Display::Open();
+    if (!display) return 0xFFFFFFFF;
+    auto grabber = screen::ScreenGrabber::Open(*display.value(), 1, 1);
+    if (!grabber || !grabber.value()->Grab(x, y)) return 0xFFFFFFFF;
+    const uint8_t* p = grabber.value()->Pixels();
+    return uint32_t(p[2]) | uint32_t(p[1]) << 8 | uint32_t(p[0]) << 16;
+  }
   static CNoteDlg& Shown(const std::string& text, NoteRect place) {
     CNoteDlg* note = CreateNote();
     note->Text = text;
@@ -114,7 +127,8 @@ TEST_F(NotesOnXTest, AShownNoteIsInTheRecordedFrameInItsColourAtItsPlace) {
   ApplyNoteBackColor(note, 0x00FF00);
   ApplyNoteFrameColor(note, 0x0000FF);
   ApplyNoteFrameWidth(note, 2);
-  Settle();
+  // A loaded display may take a while to draw the new window.
+  ASSERT_TRUE(Await([] { return OnScreen(135, 125) == 0x00FF00u; })) << "the note on the screen";
   m_dialog->OnPauseResume();  // a paused start: every frame is a single one
   ASSERT_EQ(m_dialog->RecordState(), Paused);
   m_dialog->Engine().OnSingleShot();
@@ -208,6 +222,7 @@ TEST_F(NotesOnXTest, PicturesOfANoteAndOfItsSettings) {
   ApplyNoteFrameColor(note, 0x0000C0);
   ApplyNoteFrameWidth(note, 3);
   HandleNoteKey('S', false, 2);
+  ASSERT_TRUE(Await([] { return OnScreen(290, 100) == 0xC0FFFFu; })) << "the note on the screen";
   Settle();
   auto display = screen::Display::Open();
   ASSERT_TRUE(display);
