@@ -8,9 +8,7 @@ namespace forms {
 
 namespace {
 std::unique_ptr<WidgetHandle> MakeCheck(Container& parent, const std::string& caption) {
-  auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = new WrappingButton<QCheckBox>(ToQt(caption), parent.ClientHandle().widget);
-  return handle;
+  return HandleOf(new WrappingButton<QCheckBox>(ToQt(caption), parent.ClientHandle().widget));
 }
 }  // namespace
 

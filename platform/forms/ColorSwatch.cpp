@@ -28,9 +28,7 @@ class SwatchButton : public QAbstractButton {
 };
 
 std::unique_ptr<WidgetHandle> MakeSwatch(Container& parent) {
-  auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = new SwatchButton(parent.ClientHandle().widget);
-  return handle;
+  return HandleOf(new SwatchButton(parent.ClientHandle().widget));
 }
 
 }  // namespace

@@ -8,20 +8,17 @@ namespace forms {
 
 namespace {
 std::unique_ptr<WidgetHandle> MakeCombo(Container& parent) {
-  auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = new QComboBox(parent.ClientHandle().widget);
-  return handle;
+  return HandleOf(new QComboBox(parent.ClientHandle().widget));
 }
-QComboBox* ComboOf(const WidgetHandle& handle) { return static_cast<QComboBox*>(handle.widget.data()); }
 }  // namespace
 
 ComboBox::ComboBox(Container& parent) : Control(parent, MakeCombo(parent)) {
-  QObject::connect(ComboOf(Handle()), &QComboBox::activated, [this](int index) { UserSelected(index); });
+  QObject::connect(WidgetOf<QComboBox>(Handle()), &QComboBox::activated, [this](int index) { UserSelected(index); });
 }
 
 int ComboBox::AddItem(const std::string& text) {
   m_items.push_back(text);
-  QComboBox* combo = ComboOf(Handle());
+  QComboBox* combo = WidgetOf<QComboBox>(Handle());
   const QSignalBlocker blocker(combo);
   combo->addItem(ToQt(text));
   combo->setCurrentIndex(m_listIndex);
@@ -31,7 +28,7 @@ int ComboBox::AddItem(const std::string& text) {
 void ComboBox::Clear() {
   m_items.clear();
   m_listIndex = -1;
-  QComboBox* combo = ComboOf(Handle());
+  QComboBox* combo = WidgetOf<QComboBox>(Handle());
   const QSignalBlocker blocker(combo);
   combo->clear();
 }
@@ -44,7 +41,7 @@ const std::string& ComboBox::List(int index) const {
 void ComboBox::SetListIndex(int index) {
   if (index < -1 || index >= ListCount()) index = -1;
   m_listIndex = index;
-  QComboBox* combo = ComboOf(Handle());
+  QComboBox* combo = WidgetOf<QComboBox>(Handle());
   {
     const QSignalBlocker blocker(combo);
     combo->setCurrentIndex(index);

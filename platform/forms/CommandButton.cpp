@@ -12,9 +12,7 @@ namespace forms {
 
 namespace {
 std::unique_ptr<WidgetHandle> MakeButton(Container& parent, const std::string& caption) {
-  auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = new QPushButton(ToQt(caption), parent.ClientHandle().widget);
-  return handle;
+  return HandleOf(new QPushButton(ToQt(caption), parent.ClientHandle().widget));
 }
 }  // namespace
 

@@ -24,17 +24,13 @@ std::string Normalized(const std::string& path) {
 }
 
 std::unique_ptr<WidgetHandle> MakeList(Container& parent) {
-  auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = new QListWidget(parent.ClientHandle().widget);
-  return handle;
+  return HandleOf(new QListWidget(parent.ClientHandle().widget));
 }
-
-QListWidget* ListOf(const WidgetHandle& handle) { return static_cast<QListWidget*>(handle.widget.data()); }
 
 }  // namespace
 
 DirListBox::DirListBox(Container& parent) : Control(parent, MakeList(parent)), m_path("/") {
-  QListWidget* list = ListOf(Handle());
+  QListWidget* list = WidgetOf<QListWidget>(Handle());
   QObject::connect(list, &QListWidget::currentRowChanged, [this](int row) { UserSelected(row); });
   QObject::connect(list, &QListWidget::itemDoubleClicked,
                    [this, list](QListWidgetItem* item) { UserOpened(list->row(item)); });
@@ -55,7 +51,7 @@ void DirListBox::Fill() {
   for (const std::string& name : base::ListFolders(m_path)) m_entries.push_back(base::JoinPath(m_path, name));
   m_listIndex = static_cast<int>(openIndex);
 
-  QListWidget* list = ListOf(Handle());
+  QListWidget* list = WidgetOf<QListWidget>(Handle());
   const QSignalBlocker blocker(list);
   list->clear();
   for (size_t i = 0; i < m_entries.size(); ++i) {
@@ -83,7 +79,7 @@ void DirListBox::SetListIndex(int index) {
   if (index < -1 || index >= ListCount()) return;
   m_listIndex = index;
   {
-    QListWidget* list = ListOf(Handle());
+    QListWidget* list = WidgetOf<QListWidget>(Handle());
     const QSignalBlocker blocker(list);
     list->setCurrentRow(index);
   }

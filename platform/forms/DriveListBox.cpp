@@ -31,18 +31,14 @@ std::string RootOf(const std::vector<std::string>& roots, const std::string& pat
 }
 
 std::unique_ptr<WidgetHandle> MakeCombo(Container& parent) {
-  auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = new QComboBox(parent.ClientHandle().widget);
-  return handle;
+  return HandleOf(new QComboBox(parent.ClientHandle().widget));
 }
-
-QComboBox* ComboOf(const WidgetHandle& handle) { return static_cast<QComboBox*>(handle.widget.data()); }
 
 }  // namespace
 
 DriveListBox::DriveListBox(Container& parent)
     : Control(parent, MakeCombo(parent)), m_drives(MountedRoots()), m_drive(m_drives.front()) {
-  QComboBox* combo = ComboOf(Handle());
+  QComboBox* combo = WidgetOf<QComboBox>(Handle());
   for (const std::string& root : m_drives) combo->addItem(QString::fromStdString(root));
   combo->setCurrentIndex(0);
   QObject::connect(combo, &QComboBox::activated, [this](int index) { UserSelected(index); });
@@ -52,7 +48,7 @@ void DriveListBox::SetDrive(const std::string& path) {
   const std::string root = RootOf(m_drives, path);
   if (root == m_drive) return;
   m_drive = root;
-  QComboBox* combo = ComboOf(Handle());
+  QComboBox* combo = WidgetOf<QComboBox>(Handle());
   {
     const QSignalBlocker blocker(combo);
     const auto it = std::find(m_drives.begin(), m_drives.end(), root);

@@ -156,9 +156,7 @@ struct FlexGrid::Impl {
 namespace {
 
 std::unique_ptr<WidgetHandle> MakeGrid(Container& parent) {
-  auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = new GridView(parent.ClientHandle().widget);
-  return handle;
+  return HandleOf(new GridView(parent.ClientHandle().widget));
 }
 
 }  // namespace

@@ -138,12 +138,8 @@ class MouseFilter : public QObject {
 };
 
 std::unique_ptr<WidgetHandle> MakeClient() {
-  auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = new QWidget;
-  return handle;
+  return HandleOf(new QWidget);
 }
-
-FormWindow* WindowOf(const WidgetHandle& handle) { return static_cast<FormWindow*>(handle.widget.data()); }
 
 }  // namespace
 
@@ -183,7 +179,7 @@ void Form::SetCaption(const std::string& caption) {
 }
 
 void Form::ApplyFrame() {
-  auto* window = WindowOf(*m_window);
+  auto* window = WidgetOf<FormWindow>(*m_window);
   const double tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();
   const int outerW = ToPixels(m_width, tx), outerH = ToPixels(m_height, ty);
   const auto [border, caption] = FramePixels(m_borderless);
@@ -253,7 +249,7 @@ bool Form::SetFont(const FontSpec& font) {
 
 void Form::SetState(WindowState state) {
   if (state == m_state) return;
-  auto* window = WindowOf(*m_window);
+  auto* window = WidgetOf<FormWindow>(*m_window);
   window->applying = true;
   if (state == WindowState::Minimized) window->setWindowState(Qt::WindowMinimized);
   else if (state == WindowState::Maximized) window->setWindowState(Qt::WindowMaximized);

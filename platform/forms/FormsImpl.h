@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include "platform/forms/Font.h"
@@ -31,6 +32,18 @@ struct WidgetHandle {
   QMenuBar* menuBar = nullptr;   // forms only
   QEventLoop* modalLoop = nullptr;  // forms only, while ShowModal blocks
 };
+
+// The handle of a control whose toolkit widget its maker has just made, and that widget again as
+// the type it was made as.
+inline std::unique_ptr<WidgetHandle> HandleOf(QWidget* widget) {
+  auto handle = std::make_unique<WidgetHandle>();
+  handle->widget = widget;
+  return handle;
+}
+template <class Widget>
+Widget* WidgetOf(const WidgetHandle& handle) {
+  return static_cast<Widget*>(handle.widget.data());
+}
 
 struct MenuHandle {
   QPointer<QAction> action;

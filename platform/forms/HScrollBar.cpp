@@ -9,16 +9,13 @@ namespace forms {
 
 namespace {
 std::unique_ptr<WidgetHandle> MakeBar(Container& parent) {
-  auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = new QScrollBar(Qt::Horizontal, parent.ClientHandle().widget);
-  return handle;
+  return HandleOf(new QScrollBar(Qt::Horizontal, parent.ClientHandle().widget));
 }
 
-QScrollBar* BarOf(const Control& control) { return static_cast<QScrollBar*>(control.Handle().widget.data()); }
 }  // namespace
 
 HScrollBar::HScrollBar(Container& parent) : Control(parent, MakeBar(parent)) {
-  QScrollBar* bar = BarOf(*this);
+  QScrollBar* bar = WidgetOf<QScrollBar>(Handle());
   bar->setTracking(true);
   ApplyRange();
   bar->setSingleStep(m_smallChange);
@@ -30,7 +27,7 @@ HScrollBar::HScrollBar(Container& parent) : Control(parent, MakeBar(parent)) {
 }
 
 void HScrollBar::ApplyRange() {
-  QScrollBar* bar = BarOf(*this);
+  QScrollBar* bar = WidgetOf<QScrollBar>(Handle());
   const QSignalBlocker blocker(bar);
   bar->setRange(m_min, m_max);
   bar->setValue(m_value);
@@ -59,12 +56,12 @@ void HScrollBar::SetValue(int32_t value) {
 
 void HScrollBar::SetSmallChange(int32_t value) {
   m_smallChange = std::max<int32_t>(value, 1);
-  BarOf(*this)->setSingleStep(m_smallChange);
+  WidgetOf<QScrollBar>(Handle())->setSingleStep(m_smallChange);
 }
 
 void HScrollBar::SetLargeChange(int32_t value) {
   m_largeChange = std::max<int32_t>(value, 1);
-  BarOf(*this)->setPageStep(m_largeChange);
+  WidgetOf<QScrollBar>(Handle())->setPageStep(m_largeChange);
 }
 
 void HScrollBar::UserMoved(int32_t value, bool dragging) {

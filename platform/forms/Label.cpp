@@ -24,31 +24,27 @@ class ClickLabel : public QLabel {
 };
 
 std::unique_ptr<WidgetHandle> MakeLabel(Container& parent, const std::string& caption) {
-  auto handle = std::make_unique<WidgetHandle>();
   auto* label = new ClickLabel(ToQt(caption), parent.ClientHandle().widget);
   // A caption longer than its label runs on to the next line, as the forms were designed for.
   label->setWordWrap(true);
-  handle->widget = label;
-  return handle;
+  return HandleOf(label);
 }
-
-ClickLabel* LabelOf(const Control& control) { return static_cast<ClickLabel*>(control.Handle().widget.data()); }
 
 }  // namespace
 
 Label::Label(Container& parent, const std::string& caption)
     : Control(parent, MakeLabel(parent, caption)), m_caption(caption) {
-  LabelOf(*this)->m_owner = this;
+  WidgetOf<ClickLabel>(Handle())->m_owner = this;
 }
 
 void Label::SetCaption(const std::string& caption) {
   m_caption = caption;
-  LabelOf(*this)->setText(ToQt(caption));
+  WidgetOf<ClickLabel>(Handle())->setText(ToQt(caption));
 }
 
 void Label::SetForeColor(uint32_t color) {
   m_foreColor = color;
-  ClickLabel* label = LabelOf(*this);
+  ClickLabel* label = WidgetOf<ClickLabel>(Handle());
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, ToQColor(color));
   label->setPalette(palette);
@@ -56,7 +52,7 @@ void Label::SetForeColor(uint32_t color) {
 
 void Label::SetUnderline(bool underline) {
   m_underline = underline;
-  ClickLabel* label = LabelOf(*this);
+  ClickLabel* label = WidgetOf<ClickLabel>(Handle());
   QFont font = label->font();
   font.setUnderline(underline);
   label->setFont(font);
@@ -67,7 +63,7 @@ void Label::SetAlignment(Alignment alignment) {
   const Qt::Alignment across = alignment == Alignment::Center  ? Qt::AlignHCenter
                                : alignment == Alignment::Right ? Qt::AlignRight
                                                                : Qt::AlignLeft;
-  LabelOf(*this)->setAlignment(across | Qt::AlignVCenter);
+  WidgetOf<ClickLabel>(Handle())->setAlignment(across | Qt::AlignVCenter);
 }
 
 }  // namespace forms

@@ -29,9 +29,7 @@ class LineWidget : public QWidget {
 };
 
 std::unique_ptr<WidgetHandle> MakeLine(Container& parent) {
-  auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = new LineWidget(parent.ClientHandle().widget);
-  return handle;
+  return HandleOf(new LineWidget(parent.ClientHandle().widget));
 }
 
 }  // namespace

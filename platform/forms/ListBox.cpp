@@ -71,22 +71,18 @@ class MouseUpFilter : public QObject {
 };
 
 std::unique_ptr<WidgetHandle> MakeList(Container& parent, ListStyle style) {
-  auto handle = std::make_unique<WidgetHandle>();
   auto* list = new QListWidget(parent.ClientHandle().widget);
   list->setSelectionMode(style == ListStyle::MultiExtended ? QAbstractItemView::ExtendedSelection
                                                            : QAbstractItemView::SingleSelection);
   list->setUniformItemSizes(true);
-  handle->widget = list;
-  return handle;
+  return HandleOf(list);
 }
-
-QListWidget* ListOf(const WidgetHandle& handle) { return static_cast<QListWidget*>(handle.widget.data()); }
 
 }  // namespace
 
 ListBox::ListBox(Container& parent, bool sorted, ListStyle style)
     : Control(parent, MakeList(parent, style)), m_sorted(sorted), m_style(style) {
-  QListWidget* list = ListOf(Handle());
+  QListWidget* list = WidgetOf<QListWidget>(Handle());
   list->setItemDelegate(new TabDelegate(*this, list));
   list->viewport()->installEventFilter(new MouseUpFilter(*this, list));
   if (m_style == ListStyle::Simple)
@@ -100,7 +96,7 @@ ListBox::ListBox(Container& parent, bool sorted, ListStyle style)
 
 void ListBox::SetForeColor(uint32_t color) {
   m_foreColor = color;
-  QListWidget* list = ListOf(Handle());
+  QListWidget* list = WidgetOf<QListWidget>(Handle());
   QPalette palette = list->palette();
   palette.setColor(QPalette::Text, ToQColor(color));
   list->setPalette(palette);
@@ -118,7 +114,7 @@ int ListBox::AddItem(const std::string& text) {
   m_items.insert(m_items.begin() + index, text);
   m_selected.insert(m_selected.begin() + index, false);
   if (m_listIndex >= index) ++m_listIndex;
-  QListWidget* list = ListOf(Handle());
+  QListWidget* list = WidgetOf<QListWidget>(Handle());
   const QSignalBlocker blocker(list);
   list->insertItem(index, ToQt(text));
   return index;
@@ -130,7 +126,7 @@ void ListBox::RemoveItem(int index) {
   m_selected.erase(m_selected.begin() + index);
   if (m_listIndex == index) m_listIndex = -1;
   else if (m_listIndex > index) --m_listIndex;
-  QListWidget* list = ListOf(Handle());
+  QListWidget* list = WidgetOf<QListWidget>(Handle());
   const QSignalBlocker blocker(list);
   delete list->takeItem(index);
 }
@@ -139,7 +135,7 @@ void ListBox::Clear() {
   m_items.clear();
   m_selected.clear();
   m_listIndex = -1;
-  QListWidget* list = ListOf(Handle());
+  QListWidget* list = WidgetOf<QListWidget>(Handle());
   const QSignalBlocker blocker(list);
   list->clear();
 }
@@ -152,7 +148,7 @@ const std::string& ListBox::List(int index) const {
 void ListBox::SetList(int index, const std::string& text) {
   if (index < 0 || index >= ListCount()) return;
   m_items[index] = text;
-  QListWidget* list = ListOf(Handle());
+  QListWidget* list = WidgetOf<QListWidget>(Handle());
   const QSignalBlocker blocker(list);
   list->item(index)->setText(ToQt(text));
 }
@@ -164,7 +160,7 @@ void ListBox::SetListIndex(int index) {
     std::fill(m_selected.begin(), m_selected.end(), false);
     if (index >= 0) m_selected[index] = true;
   }
-  QListWidget* list = ListOf(Handle());
+  QListWidget* list = WidgetOf<QListWidget>(Handle());
   {
     const QSignalBlocker blocker(list);
     if (index < 0) list->clearSelection();
@@ -183,7 +179,7 @@ void ListBox::SetSelected(int index, bool selected) {
     return;
   }
   m_selected[index] = selected;
-  QListWidget* list = ListOf(Handle());
+  QListWidget* list = WidgetOf<QListWidget>(Handle());
   {
     const QSignalBlocker blocker(list);
     list->item(index)->setSelected(selected);
@@ -193,7 +189,7 @@ void ListBox::SetSelected(int index, bool selected) {
 
 void ListBox::SetTabStops(const std::vector<double>& pixels) {
   m_tabStops = pixels;
-  ListOf(Handle())->viewport()->update();
+  WidgetOf<QListWidget>(Handle())->viewport()->update();
 }
 
 void ListBox::DoubleClick(int index) {
@@ -214,7 +210,7 @@ void ListBox::UserMouseUp() {
 }
 
 void ListBox::UserSelectionChanged() {
-  QListWidget* list = ListOf(Handle());
+  QListWidget* list = WidgetOf<QListWidget>(Handle());
   for (int i = 0; i < ListCount(); ++i) m_selected[i] = list->item(i)->isSelected();
   m_listIndex = list->currentRow();
   if (Click) Click();

@@ -18,11 +18,9 @@ std::map<const Container*, std::vector<OptionButton*>>& Groups() {
 }
 
 std::unique_ptr<WidgetHandle> MakeOption(Container& parent, const std::string& caption) {
-  auto handle = std::make_unique<WidgetHandle>();
   auto* button = new WrappingButton<QRadioButton>(ToQt(caption), parent.ClientHandle().widget);
   button->setAutoExclusive(false);
-  handle->widget = button;
-  return handle;
+  return HandleOf(button);
 }
 
 }  // namespace

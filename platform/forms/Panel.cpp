@@ -12,9 +12,7 @@ namespace {
 std::unique_ptr<WidgetHandle> MakeFrame(Container& parent) {
   auto* frame = new QFrame(parent.ClientHandle().widget);
   frame->setFrameShape(QFrame::Box);
-  auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = frame;
-  return handle;
+  return HandleOf(frame);
 }
 // The panel is its own inner area: the container side refers to the same widget.
 std::unique_ptr<WidgetHandle> SameWidget(const WidgetHandle& handle) {

@@ -9,15 +9,11 @@ namespace forms {
 namespace {
 
 std::unique_ptr<WidgetHandle> MakeArea(Container& parent) {
-  auto handle = std::make_unique<WidgetHandle>();
   auto* edit = new QPlainTextEdit(parent.ClientHandle().widget);
   edit->setLineWrapMode(QPlainTextEdit::NoWrap);
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  handle->widget = edit;
-  return handle;
+  return HandleOf(edit);
 }
-
-QPlainTextEdit* EditOf(const WidgetHandle& handle) { return static_cast<QPlainTextEdit*>(handle.widget.data()); }
 
 // The toolkit's lines end in LF; the text's in CR LF.
 std::string WithCrLf(const std::string& text) {
@@ -32,7 +28,7 @@ std::string WithCrLf(const std::string& text) {
 }  // namespace
 
 TextArea::TextArea(Container& parent) : Control(parent, MakeArea(parent)) {
-  QPlainTextEdit* edit = EditOf(Handle());
+  QPlainTextEdit* edit = WidgetOf<QPlainTextEdit>(Handle());
   QObject::connect(edit, &QPlainTextEdit::textChanged, [this, edit] {
     UserEdited(FromQt(edit->toPlainText()));
   });
@@ -41,7 +37,7 @@ TextArea::TextArea(Container& parent) : Control(parent, MakeArea(parent)) {
 void TextArea::SetText(const std::string& text) {
   if (text == m_text) return;
   m_text = text;
-  QPlainTextEdit* edit = EditOf(Handle());
+  QPlainTextEdit* edit = WidgetOf<QPlainTextEdit>(Handle());
   {
     const QSignalBlocker blocker(edit);
     QString shown = ToQt(text);
@@ -54,7 +50,7 @@ void TextArea::SetText(const std::string& text) {
 void TextArea::ReplaceSelection(const std::string& text) {
   QString typed = ToQt(text);
   typed.remove(QLatin1Char('\r'));
-  EditOf(Handle())->textCursor().insertText(typed);
+  WidgetOf<QPlainTextEdit>(Handle())->textCursor().insertText(typed);
 }
 
 void TextArea::UserEdited(const std::string& text) {

@@ -53,9 +53,7 @@ class LineEdit : public QLineEdit {
 };
 
 std::unique_ptr<WidgetHandle> MakeEdit(Container& parent) {
-  auto handle = std::make_unique<WidgetHandle>();
-  handle->widget = new LineEdit(parent.ClientHandle().widget);
-  return handle;
+  return HandleOf(new LineEdit(parent.ClientHandle().widget));
 }
 
 }  // namespace

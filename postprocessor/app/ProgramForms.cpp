@@ -6,6 +6,7 @@
 #include "postprocessor/windows/AddItemAtClick.h"
 #include "postprocessor/state/plot_devices.h"
 #include "postprocessor/editor/EditClickedPlotElement.h"
+#include "postprocessor/editor/SubPlotBoxEditing.h"
 #include "postprocessor/state/program_flags.h"
 #include "postprocessor/windows/AviRecording.h"
 #include "postprocessor/windows/StartingDay.h"
@@ -24,6 +25,10 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
   setupavi.chooseFile = [] { ChooseAviFile(); };
   plotEditors.AddItemAtClick = [](double x, double y) { AddItemAtClick(x, y); };
   plotEditors.SetStartingDay = [](int w) { SetStartingDay(w); };
+  frmchange.chooseFieldDataFile = [this](const std::string& folder) {
+    getfile.ChooseListed("Get Field Data File", "*", folder, "Files", "");
+    return fileDialog.fileDialogResult;
+  };
   frmwithdraw.chooseFile = [this](const std::string& caption, const std::string& extension, const std::string& folder,
                                   const std::string& filesLabel) {
     getfile.ChooseListed(caption, extension, folder, filesLabel, "");
@@ -33,15 +38,8 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
   };
   frmlocate.plotWindows = this;
   plotEditors.EditClickedPlotElement = [this](int w) { EditClickedPlotElement(w, *this); };
+  plotEditors.EditSubPlotBox = [this](int w, int box) { EditSubPlotBox(w, box, *this); };
   plotEditors.EditFrameRate = [this] { dialogs::EditFrameRate(frmrate); };
-  frmchange.chooseFieldDataFile = [this](const std::string& folder) {
-    getfile.Prepare("Get Field Data File", "*", folder);
-    getfile.lblfiles.SetCaption("Files");
-    getfile.FillFileList();
-    getfile.ShowModal();
-    getfile.lblfiles.SetCaption("");
-    return fileDialog.fileDialogResult;
-  };
 }
 
 ProgramForms::~ProgramForms() {

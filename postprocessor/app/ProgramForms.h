@@ -101,6 +101,8 @@ class ProgramForms : public FormsOfPlotWindows, public PlotElementForms, public 
   dialogs::frmtitles& TitlesDialog() override { return frmtitles; }
   dialogs::frmlocate& LocateDialog() override { return frmlocate; }
   dialogs::frmrate& RateDialog() override { return frmrate; }
+  dialogs::frmcscale& BandDialog() override { return frmcscale; }
+  dialogs::frmvscale& VelocityScaleDialog() override { return frmvscale; }
   void RedrawPlotWindow(int k) override { PlotWindow(k).DrawOnScreen(); }
   // The placement dialog's hold on the plot windows.
   void PlaceWindow(int w, const FormFont& font, const FormPlacement& place) override;

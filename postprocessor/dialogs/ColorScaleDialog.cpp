@@ -117,7 +117,7 @@ void BandDeleteClick(frmcscale& form) {
 
 void BandSwatchClick(frmcscale& form, int slot) {
   portfolio.portfolioChanged = 1;
-  legendEdit.legendColorChoice = form.slotBand[static_cast<size_t>(slot + 1)];
+  legendEditing.legendColorChoice = form.slotBand[static_cast<size_t>(slot + 1)];
   frmcolors& palette = form.Palette();
   for (int j = 0; j < kCategoryColorCells; ++j) {
     // The first fifteen cells are the 16-colour palette's whenever the palette opens.
@@ -126,11 +126,11 @@ void BandSwatchClick(frmcscale& form, int slot) {
   }
   palette.ShowModal();
   form.Lblcolor[static_cast<size_t>(slot)]->SetBackColor(
-      static_cast<uint32_t>(PaletteCell(CurrentTable().bandColor[legendEdit.legendColorChoice])));
+      static_cast<uint32_t>(PaletteCell(CurrentTable().bandColor[legendEditing.legendColorChoice])));
 }
 
 void PaletteCellClick(frmcolors& palette, int cell) {
-  CurrentTable().bandColor[legendEdit.legendColorChoice] = static_cast<int16_t>(cell);
+  CurrentTable().bandColor[legendEditing.legendColorChoice] = static_cast<int16_t>(cell);
   palette.Hide();
 }
 

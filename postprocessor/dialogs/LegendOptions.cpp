@@ -61,7 +61,7 @@ void LegendOptionsForm::lstrmichange_Click() {
   PortfolioItem& item = EditedItem();
   item.itemPlotOptions[1] = PlotOption::FromText(lstrmichange.Text());
   item.itemPlotOptions[3] = lstrmichange.ListIndex() + 1;
-  if (legendEdit.legendEditPlotType == kTimeSeries) programFlags.reloadData = 1;
+  if (legendEditing.legendEditPlotType == kTimeSeries) programFlags.reloadData = 1;
   const forms::ScopedFlag muted(programFlags.ignoreEvents);
   chklocation.SetValue(1);
   txtlocation.SetText(item.itemPlotOptions[1].Text());
@@ -103,7 +103,7 @@ void LegendOptionsForm::txtelevation_Change() {
 }
 
 void LegendOptionsForm::txttime_Click() {
-  const int item = legendEdit.legendEditItem;
+  const int item = legendEditing.legendEditItem;
   if (item < 1 || item > kEditSlot) return;
   SetupTimeDialogLegend(m_timeDialog, item);
   txttime.SetText(base::FormatPattern(portfolio.item[static_cast<size_t>(item)].itemPlotOptions[2].Number(), "###0.#####"));

@@ -86,7 +86,7 @@ void frmchange::chkfielddata_Click() {
 void frmchange::lblfielddata_Click() { ChooseFieldDataFile(true); }
 
 void frmchange::color_Click(int k) {
-  legendEdit.legendColorChoice = static_cast<int16_t>(k);
+  legendEditing.legendColorChoice = static_cast<int16_t>(k);
   lblcolor.SetForeColor(ShownColor(k));
   const forms::ScopedFlag muted(programFlags.ignoreEvents);
   chkdefaultcolor.SetValue(0);
@@ -98,8 +98,8 @@ void frmchange::chkdefaultcolor_Click() {
     lblcolor.SetForeColor(ShownColor(0));
     return;
   }
-  if (legendEdit.legendColorChoice == -1) legendEdit.legendColorChoice = 0;
-  lblcolor.SetForeColor(ShownColor(legendEdit.legendColorChoice));
+  if (legendEditing.legendColorChoice == -1) legendEditing.legendColorChoice = 0;
+  lblcolor.SetForeColor(ShownColor(legendEditing.legendColorChoice));
 }
 
 }  // namespace vesk::dialogs

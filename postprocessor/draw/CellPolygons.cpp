@@ -12,6 +12,7 @@
 #include "postprocessor/state/program_flags.h"
 #include "postprocessor/state/run_header.h"
 #include "postprocessor/state/sections.h"
+#include "postprocessor/state/settings.h"
 
 namespace vesk {
 
@@ -147,8 +148,9 @@ void DrawCellPolygons(graphics::Surface& surface, int item, int device, const Ou
     if (!Inside(cell, s) || n > columns.BottomLayer(record, i)) return;
     const double value = cells.InRange(i, n) ? cells(static_cast<size_t>(i), static_cast<size_t>(n)) : 0.0;
     int16_t band = 0;
-    if (banded) BandColorForValue(value, band);
-    const graphics::Color colour = SectionColor(s.colorType, banded ? band : ColorIndexForValue(value, start, end));
+    if (banded) BandColorForValue(value, s, band);
+    const graphics::Color colour =
+        SectionColor(s.colorType, banded ? band : ColorIndexForValue(value, start, end, colorScale));
     surface.SetForeColor(colour);
     surface.SetFillColor(colour);
     const std::array<graphics::PixelPoint, 4> corners{

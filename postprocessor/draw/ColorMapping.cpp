@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "postprocessor/state/portfolio_model.h"
-#include "postprocessor/state/program_flags.h"
-
 namespace vesk {
 
 namespace {
@@ -79,17 +76,6 @@ void SelectColorPalette(int16_t colorOption, ColorScale& scale) {
     const int count = std::min<int>(scale.greyPaletteCount, static_cast<int>(scale.greyPaletteColor.Upper()));
     LoadPalette(std::max(count, 0), scale.greyPaletteColor, scale.greyPaletteRed,
                 scale.greyPaletteGreen, scale.greyPaletteBlue, scale.greyPaletteShownColor, scale);
-  }
-}
-
-void BandColorForValue(double value, int16_t& colour) {
-  const int w = programFlags.currentWindow;
-  if (IsPlotWindow(w)) BandColorForValue(value, portfolio.window[static_cast<size_t>(w)], colour);
-}
-
-void SelectColorPalette(int window) {
-  if (IsPlotWindow(window)) {
-    SelectColorPalette(portfolio.window[static_cast<size_t>(window)].colorOption, colorScale);
   }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // Turns a value into a colour: a level of the blended colour scale, or the colour number of the
-// band of a window's band table that holds it. Lookups on shared state; they draw nothing and do
-// not allocate, since the painters call them for every cell part.
+// band of a window's band table that holds it. They draw nothing and do not allocate, since the
+// painters call them for every cell part.
 #include <algorithm>
 #include <cstdint>
 
 #include "postprocessor/runfiles/PlotWindowSettings.h"
-#include "postprocessor/state/settings.h"
+#include "postprocessor/portfolio/ColorScale.h"
 
 namespace vesk {
 
@@ -40,13 +40,5 @@ void BandColorForValue(double value, const PlotWindowSettings& window, int16_t& 
 // Loads the palette chosen by a window's colour option into the scale in use: 0 the colour map,
 // 1 the grey ramp; any other option leaves the scale as it is.
 void SelectColorPalette(int16_t colorOption, ColorScale& scale);
-
-// The same on the program state: the scale in use, and the band table and colour option of the
-// current window or of the given window 1..6 (any other number does nothing).
-inline int ColorIndexForValue(double value, double start, double end) {
-  return ColorIndexForValue(value, start, end, colorScale);
-}
-void BandColorForValue(double value, int16_t& colour);
-void SelectColorPalette(int window);
 
 }  // namespace vesk

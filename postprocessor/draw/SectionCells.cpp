@@ -136,10 +136,12 @@ Window CurrentWindow() {
 struct ColourOf {
   bool banded;
   double start, end;
+  const PlotWindowSettings& window;
+  const ColorScale& scale;
   int operator()(double value) const {
-    if (!banded) return ColorIndexForValue(value, start, end, colorScale);
+    if (!banded) return ColorIndexForValue(value, start, end, scale);
     int16_t colour = 0;
-    BandColorForValue(value, colour);
+    BandColorForValue(value, window, colour);
     return colour;
   }
 };
@@ -434,7 +436,7 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
   const bool inValues = banded || flatScale;
   const int levels = std::max<int>(1, std::min<int>(colorScale.scaleColorCount, static_cast<int>(colorScale.scaleColor.Upper())));
   const float r = inValues ? 1.0f : static_cast<float>(levels - 1) / static_cast<float>(end - start);
-  const ColourOf colourOf{banded, start, end};
+  const ColourOf colourOf{banded, start, end, s, colorScale};
   auto stepColour = [&](double sample) {
     if (inValues) return colourOf(sample);
     // The level is the whole part of sample + 1.5; from 1 up, truncation gives it.

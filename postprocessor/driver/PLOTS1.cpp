@@ -8,6 +8,7 @@
 #include "postprocessor/draw/OverlayList.h"
 #include "postprocessor/driver/AnimationControl.h"
 #include "postprocessor/driver/AutomaticScales.h"
+#include "postprocessor/driver/ColorDepthWarning.h"
 #include "postprocessor/driver/AxisTitles.h"
 #include "postprocessor/driver/HydrographData.h"
 #include "postprocessor/driver/HydrographPanel.h"
@@ -19,7 +20,7 @@
 #include "postprocessor/driver/WindowItems.h"
 #include "postprocessor/driver/WindowMenus.h"
 #include "postprocessor/driver/WindowPlacement.h"
-#include "postprocessor/render/DefaultColorBands.h"
+#include "postprocessor/driver/DefaultColorBands.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
@@ -31,6 +32,19 @@ void ReportDrawFailure(const std::string& message) {
 }
 
 void ReportUnreadFile(const PlotDrawError& e) { ReportDrawFailure("Error reading file " + e.file() + "\r" + e.what()); }
+
+// Marks a window busy for the length of a long draw, so that its handlers ignore the user meanwhile
+// (Esc only sets cancelDrawing), and clears the mark however the draw ends.
+class WindowBusy {
+ public:
+  explicit WindowBusy(size_t w) : m_w(w) { driverState.windowBusy[m_w] = 1; }
+  ~WindowBusy() { driverState.windowBusy[m_w] = 0; }
+  WindowBusy(const WindowBusy&) = delete;
+  WindowBusy& operator=(const WindowBusy&) = delete;
+
+ private:
+  size_t m_w;
+};
 
 // Clears the window's busy flag however the draw ends.
 class BusyFlagGuard {
@@ -83,6 +97,7 @@ void Keep(int w, int device, const RenderResult& result) {
   ShowRenderReports(result);
   if (result.legendRows) driverState.values.legendRows = *result.legendRows;
   if (result.animationDrawn) driverState.windowAnimationDrawn[sw] = 1;
+  if (result.sideFileOpened) sideFile.tmpFileOpen = 1;
   if (device != 0) return;
   WindowHitBoxes& boxes = driverState.hitBoxes[sw];
   for (const RecordedBox& recorded : result.hitBoxes) {
@@ -129,10 +144,15 @@ void Dispatch(int w, int device, const Renderers& renderers) {
   const PlotScales& scales = driverState.scales;
   const size_t sw = static_cast<size_t>(w);
   PlotWindowTarget& form = *plotDevices.currentPlotForm;
-  // A curve plot waits for the resize timer; its frame is drawn again over the curves.
+  // A curve plot waits for the resize timer; its frame is drawn again over the curves. The window
+  // is busy while its records are read, and an Esc of an earlier draw does not end this one.
   auto curves = [&](const Renderer& renderer) {
     if (resizePending) return;
-    Render(renderer, w, device);
+    {
+      const WindowBusy busy(sw);
+      driverState.cancelDrawing = 0;
+      Render(renderer, w, device);
+    }
     RedrawFrame(device, settings);
   };
 
@@ -145,6 +165,7 @@ void Dispatch(int w, int device, const Renderers& renderers) {
     // The cells and the legend of a banded window agree with the constituent's defaults.
     SetDefaultBands(v.mainItem);
     if (plotCommand.redrawSameFrame == 0) {
+      if (device == 0) ColorDepthWarning();
       Render(renderers.animation, w, device);
     } else {
       driverState.hgTimeMarkerX[sw] = -999;
@@ -158,7 +179,10 @@ void Dispatch(int w, int device, const Renderers& renderers) {
       if (settings.gridFlag == 1) Render(renderers.modelGridOverlay, w, device);
     }
   }
-  if (type == kTimeDepth) curves(renderers.timeDepth);
+  if (type == kTimeDepth) {
+    if (!resizePending) ColorDepthWarning();
+    curves(renderers.timeDepth);
+  }
   // The grid lines of a mirrored Animation window run in the mirrored rectangle; the Scale calls
   // go to the window whatever the device.
   const bool mirrored = type == kAnimation && settings.orientation == 1;
@@ -189,7 +213,11 @@ void DrawFurniture(int w, int device, const Renderers& renderers) {
   SetDefaultYTitle(w);
   DrawRotatedYTitle(w, device, leftmostLabelX);
   DrawPlotTitle(w, device);
-  if (const Renderer* legend = ChooseColorLegend(w, renderers)) Render(*legend, w, device);
+  if (const Renderer* legend = ChooseColorLegend(w, renderers)) {
+    // A banded legend shows the constituent's default bands when the window uses them.
+    SetDefaultBands(driverState.values.mainItem);
+    Render(*legend, w, device);
+  }
   DrawStatisticsHeads(w, device);
 }
 

@@ -16,6 +16,7 @@ PlotFrame PlotFrameOf(int w) {
                   .hitBoxes = driverState.hitBoxes[sw],
                   .tables = builtInTables,
                   .kmDistances = programSettings.kmDistances != 0,
+                  .mixedConstituents = plotCommand.windowMixedConstituents[sw] == 1,
                   .dataFolder = programSettings.dataFolder,
                   .cancelDrawing = driverState.cancelDrawing};
   for (int i = 1; i <= portfolio.itemCount && i <= kMaxItems; ++i) {

@@ -11,6 +11,7 @@
 #include "postprocessor/state/driver.h"
 #include "postprocessor/state/portfolio_model.h"
 #include "postprocessor/state/run_header.h"
+#include "postprocessor/state/settings.h"
 
 namespace vesk {
 
@@ -65,7 +66,7 @@ void DrawPlotTitle(int window, int device) {
       pen.Print(s.plotTitle);
     }
   }
-  if (type == kTimeDepth || type == kAnimation) SelectColorPalette(window);
+  if (type == kTimeDepth || type == kAnimation) SelectColorPalette(s.colorOption, colorScale);
 }
 
 const Renderer* ChooseColorLegend(int window, const Renderers& renderers) {

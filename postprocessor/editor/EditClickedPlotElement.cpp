@@ -7,7 +7,10 @@
 #include "postprocessor/dialogs/ScaleDialog.h"
 #include "postprocessor/dialogs/TitlesDialog.h"
 #include "postprocessor/draw/WindowFirstItem.h"
+#include "postprocessor/editor/ColorLegendEditing.h"
+#include "postprocessor/editor/HydrographPanelEditing.h"
 #include "postprocessor/editor/PlotElementForms.h"
+#include "postprocessor/editor/VelocityKeyEditing.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/SaveWindowPlacement.h"
 
@@ -79,12 +82,18 @@ bool RunBranch(const ClickedElement& hit, int w, PlotElementForms& forms) {
     case PlotElement::HydrographTitle:
     case PlotElement::HydrographXAxis:
     case PlotElement::HydrographYAxis:
+      EditHydrographPanel(hit.element, w, forms);
+      return true;
+    case PlotElement::ColorLegend:
+      EditColorLegend(w, forms);
+      return true;
+    case PlotElement::VelocityKey:
+      EditVelocityKey(w, forms);
+      return true;
     case PlotElement::TracesLegendRow:
     case PlotElement::CurveLegendRow:
     case PlotElement::DamReleasesLegendRow:
     case PlotElement::DayLabel:
-    case PlotElement::ColorLegend:
-    case PlotElement::VelocityKey:
       return true;
     case PlotElement::Nothing:
     case PlotElement::AltClick:
@@ -196,7 +205,7 @@ void EditClickedPlotElement(int& w, PlotElementForms& forms) {
   dialogs::FillTitlesDialog(forms.TitlesDialog(), dialogs::WindowTitles(w));
   dialogs::ClearChangeAllWindows(forms.ScaleDialog());
   while (true) {
-    if (hit.step >= 8) legendEdit.legendEditPlotType = 0;
+    if (hit.step >= 8) legendEditing.legendEditPlotType = 0;
     if (hit.element == PlotElement::Nothing || RunBranch(hit, w, forms)) return;
     hit = FindClickedElement(click, hit.step + 1);
   }

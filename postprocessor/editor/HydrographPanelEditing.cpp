@@ -1,5 +1,8 @@
 #include "postprocessor/editor/HydrographPanelEditing.h"
 
+#include "postprocessor/dialogs/ScaleDialog.h"
+#include "postprocessor/dialogs/TitlesDialog.h"
+#include "postprocessor/editor/PlotElementForms.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/AnimationCommands.h"
 
@@ -21,18 +24,48 @@ int AnimationMainItem(int w) {
   return portfolio.item[m].itemPlotType == kAnimation ? m : 0;
 }
 
+// The panel's title of `row` in the titles dialog, ready for typing even when it is the built one.
+void EditHydrographTitle(int w, dialogs::TitleRow row, PlotElementForms& forms) {
+  const dialogs::TitleSet titles = dialogs::HydrographTitles(w);
+  dialogs::FillTitlesDialog(forms.TitlesDialog(), titles);
+  const dialogs::TitleSetting& title = row == dialogs::TitleRow::X   ? titles.x
+                                       : row == dialogs::TitleRow::Y ? titles.y
+                                                                     : titles.plot;
+  if (*title.useDefault == 1) dialogs::OpenTitleForTyping(forms.TitlesDialog(), row);
+  dialogs::EditTitles(forms.TitlesDialog(), titles, [&forms, w] { forms.RedrawPlotWindow(w); });
+}
+
 }  // namespace
 
-bool EditHydrographPlotArea(int w) {
+void EditHydrographPanel(PlotElement element, int w, PlotElementForms& forms) {
+  const auto redraw = [&forms](int k) { forms.RedrawPlotWindow(k); };
+  switch (element) {
+    case PlotElement::HydrographPlot:
+      return EditHydrographPlotArea(w);
+    case PlotElement::HydrographXTitle:
+      return EditHydrographTitle(w, dialogs::TitleRow::X, forms);
+    case PlotElement::HydrographYTitle:
+      return EditHydrographTitle(w, dialogs::TitleRow::Y, forms);
+    case PlotElement::HydrographTitle:
+      return EditHydrographTitle(w, dialogs::TitleRow::Plot, forms);
+    case PlotElement::HydrographXAxis:
+      return dialogs::EditScale(forms.ScaleDialog(), dialogs::HydrographXScale(), w, redraw);
+    case PlotElement::HydrographYAxis:
+      return dialogs::EditScale(forms.ScaleDialog(), dialogs::HydrographYScale(), w, redraw);
+    default:
+      return;
+  }
+}
+
+void EditHydrographPlotArea(int w) {
   const HitBox& box = driverState.hitBoxes[w].hgPlotBox;
-  if (!InHitBox(box, pointer.mouseX, pointer.mouseY)) return false;
   const PlotWindowSettings& s = portfolio.window[w];
   const double day = s.hgXMin + (s.hgXMax - s.hgXMin) * (pointer.mouseX - box.MinX) / (box.MaxX - box.MinX);
   plotClick.clickHandled = 1;
   const int m = driverState.windowMainItem[w];
-  if (m < 1 || m > portfolio.itemCount) return true;
+  if (m < 1 || m > portfolio.itemCount) return;
   const int64_t i = NearestOutputDay(day, m).n;
-  if (i == 0) return true;
+  if (i == 0) return;
   if (s.hydrographFlag == 2 || pointer.leftButtonDown == 1) {
     // Each window once, by the run its frame is drawn from.
     for (int v = 1; v <= kPlotWindows; ++v) {
@@ -43,7 +76,6 @@ bool EditHydrographPlotArea(int w) {
     }
   }
   ShowRecord(w, i);
-  return true;
 }
 
 }  // namespace vesk

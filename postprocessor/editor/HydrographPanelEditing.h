@@ -1,12 +1,19 @@
 #pragma once
 // Clicks on the hydrograph panel of an Animation window: its plot area moves the animation to the
-// clicked day.
+// clicked day; its titles and axes open their dialogs.
+#include "postprocessor/editor/EditClickedPlotElement.h"
+
 namespace vesk {
 
-// When the pointer lies in window w's panel plot area: the output day nearest the clicked day is
-// shown, in w and, for a left click or a panel-only window, in every other Animation window (each
-// by the run of its own main item); a day before the first output day of w's run moves nothing.
-// The click is consumed either way. False when the pointer lies outside the plot area.
-bool EditHydrographPlotArea(int w);
+class PlotElementForms;
+
+// The panel's element the editor found under the pointer in window w.
+void EditHydrographPanel(PlotElement element, int w, PlotElementForms& forms);
+
+// The output day nearest the day under the pointer across window w's panel is shown, in w and,
+// for a left click or a panel-only window, in every other Animation window (each by the run of
+// its own main item); a day before the first output day of w's run moves nothing. The click is
+// consumed either way.
+void EditHydrographPlotArea(int w);
 
 }  // namespace vesk

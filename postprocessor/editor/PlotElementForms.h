@@ -4,11 +4,14 @@
 namespace vesk {
 
 namespace dialogs {
+class frmcolors;
 class frmcriteria;
+class frmcscale;
 class frmlocate;
 class frmrate;
 class frmscale;
 class frmtitles;
+class frmvscale;
 }  // namespace dialogs
 
 class PlotElementForms {
@@ -18,6 +21,8 @@ class PlotElementForms {
   virtual dialogs::frmlocate& LocateDialog() = 0;
   virtual dialogs::frmcriteria& CriteriaDialog() = 0;
   virtual dialogs::frmrate& RateDialog() = 0;
+  virtual dialogs::frmcscale& BandDialog() = 0;
+  virtual dialogs::frmvscale& VelocityScaleDialog() = 0;
   // Makes plot window k current (currentWindow, currentPlotForm) and draws it on the screen.
   virtual void RedrawPlotWindow(int k) = 0;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "postprocessor/draw/ColorDepthWarning.h"
+#include "postprocessor/driver/ColorDepthWarning.h"
 
 namespace vesk {
 

@@ -1,17 +1,14 @@
 #include "postprocessor/editor/VelocityKeyEditing.h"
 
 #include "postprocessor/dialogs/VelocityScaleDialog.h"
+#include "postprocessor/editor/PlotElementForms.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
 
-bool EditVelocityKey(dialogs::frmvscale& form, int w) {
-  const PlotWindowSettings& s = portfolio.window[w];
-  if (!InHitBox(driverState.hitBoxes[w].velKeyBox, pointer.mouseX, pointer.mouseY) || s.windowType != kAnimation || startup.animationRunning != 0 || s.showLegend != 1 || s.arrowOption != 1)
-    return false;
+void EditVelocityKey(int w, PlotElementForms& forms) {
   plotCommand.redrawSameFrame = 1;
-  dialogs::EditVelocityScale(form, w);
-  return true;
+  dialogs::EditVelocityScale(forms.VelocityScaleDialog(), w);
 }
 
 }  // namespace vesk

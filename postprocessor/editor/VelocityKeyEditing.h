@@ -3,12 +3,9 @@
 // scale them.
 namespace vesk {
 
-namespace dialogs {
-class frmvscale;
-}
+class PlotElementForms;
 
-// True when the pointer lies in window w's key and the key is live (an Animation window at rest
-// with its legend and arrows shown): the dialog was shown, and the caller's redraw keeps the frame.
-bool EditVelocityKey(dialogs::frmvscale& form, int w);
+// The dialog for window w; the caller's redraw keeps the frame shown.
+void EditVelocityKey(int w, PlotElementForms& forms);
 
 }  // namespace vesk

@@ -30,11 +30,6 @@ struct PlotScales {
 struct HitBox {
   double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
 };
-// Bounds count as inside; a box whose minimum lies above its maximum holds nothing.
-inline bool InBox(const HitBox& box, double x, double y) {
-  return box.MinX <= x && x <= box.MaxX && box.MinY <= y && y <= box.MaxY;
-}
-
 // A point on a box's edge is in it; a box whose minimum lies above its maximum holds nothing.
 inline bool InHitBox(const HitBox& box, double x, double y) {
   return box.MinX <= x && x <= box.MaxX && box.MinY <= y && y <= box.MaxY;

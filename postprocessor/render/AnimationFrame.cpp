@@ -189,7 +189,7 @@ FrameStep DrawAnimationFrame(const PlotFrame& frame) {
   PortfolioItem& it = portfolio.item[si];
   sections.frame.colorScaleStart = s.colorLegendMin;
   sections.frame.colorScaleEnd = s.colorLegendMax;
-  SelectColorPalette(w);
+  SelectColorPalette(s.colorOption, colorScale);
   runList.currentRunDirectory = it.itemFolder;
   runList.currentRunName = it.itemRunName;
   if (it.itemModelType == kPlotFileRun) TakeDifferenceRun(item, w);

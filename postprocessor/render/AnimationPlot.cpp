@@ -8,7 +8,6 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "postprocessor/draw/CellPolygons.h"
-#include "postprocessor/draw/ColorDepthWarning.h"
 #include "postprocessor/draw/OutletMarkers.h"
 #include "postprocessor/draw/SectionCells.h"
 #include "postprocessor/draw/WindowFirstItem.h"
@@ -63,7 +62,6 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   if (item == 0) return result;
   const size_t si = static_cast<size_t>(item);
   PortfolioItem& it = portfolio.item[si];
-  ColorDepthWarning();
   for (size_t c = 1; c <= kTraceColumns; ++c) sections.trace.animationTraceValue(c, sw) = 0;
   driverState.windowMainItem[sw] = item;
   runList.currentRunDirectory = it.itemFolder;

@@ -10,7 +10,6 @@
 #include "postprocessor/draw/BandLabels.h"
 #include "postprocessor/draw/DevicePen.h"
 #include "postprocessor/draw/SectionCells.h"
-#include "postprocessor/render/DefaultColorBands.h"
 #include "postprocessor/render/LegendPicture.h"
 #include "postprocessor/state.h"
 
@@ -54,7 +53,6 @@ class Legend {
   double W(const std::string& text) const { return m_pen.Width(text); }
 
   double LayOutBands() {
-    if (m_s.useDefaultBands == 1) SetDefaultBands(m_area.mainItem);
     const double m = driverState.scales.windowScale[m_w][2] - m_xMax;
     m_box.MinX = m_xMax + 0.1 * m;
     m_box.MaxX = m_xMax + 0.9 * m;

@@ -9,7 +9,6 @@
 #include "postprocessor/render/CurveFieldMarkers.h"
 #include "postprocessor/render/CurveLegendRow.h"
 #include "postprocessor/render/WindowSideFile.h"
-#include "postprocessor/render/WindowBusy.h"
 #include "postprocessor/runfiles/DayLookup.h"
 #include "postprocessor/runfiles/RunHeader.h"
 #include "postprocessor/state.h"
@@ -27,10 +26,10 @@ struct ReleasePoint {
   bool Gap() const { return y == kNoReleaseValue; }
 };
 
-std::string LegendText(int w, const PortfolioItem& it) {
+std::string LegendText(const PlotFrame& frame, const PortfolioItem& it) {
   if (it.itemUseDefaultLocationText == 0) return " " + it.itemLocationText;
-  if (plotCommand.windowMixedConstituents[static_cast<size_t>(w)] == 0) return " " + it.itemRunName + " Dam releases";
-  const ConstituentTable& names = builtInTables.constituents;
+  if (!frame.mixedConstituents) return " " + it.itemRunName + " Dam releases";
+  const ConstituentTable& names = frame.tables.constituents;
   const auto& list = it.itemModelType == kPlotFileRun ? names.w2ConstName : names.releaseConstName;
   const std::string name = list.InRange(it.itemConstituent) && it.itemConstituent >= 0
                                ? list[static_cast<size_t>(it.itemConstituent)]
@@ -109,7 +108,7 @@ void DrawReleaseCurve(const RenderArea& area, int item, int n, const std::string
   const double interval = run.runTimes[kIntervalDaysColumn] + run.runTimes[kIntervalHoursColumn] / 24;
   OutputRecord& record = runs.recordBits;
   for (int64_t r = FirstOutputAtOrAfter(run.runTimes[kFirstDayColumn], interval, s.xMin); opened.file.IsOpen(); ++r) {
-    if (TimeRecordOffset(handle, r) >= opened.size || driverState.cancelDrawing == 1) break;
+    if (TimeRecordOffset(handle, r) >= opened.size || area.frame.cancelDrawing == 1) break;
     if (!ReadOutputRecord(handle, r, opened.file, record)) break;
     ReleasePoint current;
     if (!ReleaseValue(record, run, it.itemConstituent, current.y)) break;
@@ -148,10 +147,8 @@ RenderResult DrawDamReleasesPlot(const RenderArea& area) {
   const int w = area.window;
   if (w < 1 || w > kPlotWindows) return result;
   const size_t sw = static_cast<size_t>(w);
-  driverState.cancelDrawing = 0;
   PlotSideFileWriter tmpFile;
-  OpenWindowSideFile(tmpFile, w);
-  const WindowBusy busy(sw);
+  OpenWindowSideFile(tmpFile, area.frame, result);
   PlotWindowTarget* form = plotDevices.currentPlotForm;
   if (form != nullptr) form->SetMenuVisible("cmddata", true);
   const PlotWindowSettings& s = portfolio.window[sw];
@@ -173,7 +170,7 @@ RenderResult DrawDamReleasesPlot(const RenderArea& area) {
       }
     }
     ReadFieldDataFile(i);
-    const int color = DrawItemLegendRow(area, layout, n, it, LegendText(w, it), tmpFile, result);
+    const int color = DrawItemLegendRow(area, layout, n, it, LegendText(area.frame, it), tmpFile, result);
     const bool monochrome = s.colorOption == 1;
     if (area.device == 0 && form != nullptr) form->Refresh();
     if (readable) {

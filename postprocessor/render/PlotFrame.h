@@ -39,6 +39,7 @@ struct PlotFrame {
   const WindowHitBoxes& hitBoxes;
   const BuiltInTables& tables;
   bool kmDistances = false;  // command-file runs count their river distances in kilometres
+  bool mixedConstituents = false;  // the window's items show more than one constituent
   const std::string& dataFolder;  // where the window's side file and exports are written
   // Set by Esc while a long draw pumps the user's events; read again as the draw goes on.
   const int16_t& cancelDrawing;

@@ -104,7 +104,7 @@ RenderResult PrintAnimationWindow(const PlotFrame& frame, const PrinterText& pri
   const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
   sections.frame.colorScaleStart = s.colorLegendMin;
   sections.frame.colorScaleEnd = s.colorLegendMax;
-  SelectColorPalette(w);
+  SelectColorPalette(s.colorOption, colorScale);
   runList.currentRunDirectory = it.itemFolder;
   runList.currentRunName = it.itemRunName;
   printer.printer.SetForeColor(graphics::PaletteColor(0));

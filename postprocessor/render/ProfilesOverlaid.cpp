@@ -68,7 +68,7 @@ std::string OverlaidDraw::LegendRow(int k, int i, int col, RenderResult& result)
     const double x = (m_middleColumn ? (m_s.xMin + m_s.xMax) / 2 : m_s.xMin) + m_pen.Width("x");
     const double y = m_s.yMax + th * m_rho;
     if (OnScreen()) m_device.SetFontBold(false);
-    const std::string text = ProfileLegendText(i, m_w);
+    const std::string text = ProfileLegendText(m_area.frame, portfolio.item[static_cast<size_t>(i)]);
     m_pen.MoveTo(x, y);
     if (blackAndWhite) {
       // A sample of the curve's dash pattern in front of its text.
@@ -202,7 +202,7 @@ RenderResult DrawProfilesOverlaid(const RenderArea& area) {
     pen.emplace(*area.printerText, area.plotLeft, area.plotRight, area.plotBottom, area.plotTop);
   }
   OverlaidDraw draw(area, *pen);
-  OpenWindowSideFile(draw.Side(), w);
+  OpenWindowSideFile(draw.Side(), area.frame, result);
   ResetProfileStatistics(w);
   int k = 0;
   for (const FrameItem& fi : area.frame.items) {

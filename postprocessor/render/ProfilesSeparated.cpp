@@ -224,7 +224,7 @@ void SeparatedDraw::Titles(int pass, int i, int b, DevicePen& pen) {
   if (pass != 1) return;
   std::string second;
   if (it.itemShowTimeInLegend == 1) second = "DAY:" + ProfileDayText(it.itemPlotOptions[2].Number());
-  if (plotCommand.windowMixedConstituents[static_cast<size_t>(m_w)] == 1) second += " " + ItemConstituentName(i);
+  if (m_area.frame.mixedConstituents) second += " " + ItemConstituentName(it, m_area.frame.tables.constituents);
   m_dateX = x;
   m_dateY = m_s.yMax + th;
   surface.SetFontBold(true);
@@ -350,7 +350,7 @@ void SeparatedDraw::Run() {
   form.SetMenuChecked("cmddatel2", m_s.legendDateFlag == 1);
   if (m_s.secondProfileFlag == 1) m_s.multidayFlag = 0;
   ResetProfileStatistics(m_w);
-  OpenWindowSideFile(m_side, m_w);
+  OpenWindowSideFile(m_side, m_area.frame, m_result);
   if (OnScreen()) {
     form.Canvas().Cls();
   } else {

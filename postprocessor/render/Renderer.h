@@ -58,6 +58,7 @@ struct RenderResult {
   int16_t redrawRequested = 0;        // Profile renderers: 1 asks for the whole pass again
   std::optional<int32_t> legendRows;  // the legend strip laid out anew; else the driver's stays
   bool animationDrawn = false;        // the Animation field was painted
+  bool sideFileOpened = false;        // the window's side file was made anew
   // Kept for the screen only: the window's clickable boxes and the decorations drawn again over
   // every animation frame.
   std::vector<RecordedBox> hitBoxes;

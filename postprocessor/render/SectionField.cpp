@@ -239,10 +239,10 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
         int number = 0;
         if (banded) {
           int16_t band = 0;
-          BandColorForValue(part.value, band);
+          BandColorForValue(part.value, s, band);
           number = band;
         } else {
-          number = ColorIndexForValue(part.value, start, end);
+          number = ColorIndexForValue(part.value, start, end, colorScale);
         }
         boxes.push_back({rows.At(part.top), rows.At(part.bottom), SectionColor(s.colorType, number)});
       }

@@ -11,7 +11,6 @@
 #include "platform/base/Path.h"
 #include "platform/forms/Application.h"
 #include "platform/graphics/Clipboard.h"
-#include "postprocessor/draw/ColorDepthWarning.h"
 #include "postprocessor/draw/ColorMapping.h"
 #include "postprocessor/draw/PrintedText.h"
 #include "postprocessor/draw/SectionCells.h"
@@ -20,7 +19,6 @@
 #include "postprocessor/portfolio/SurferLevels.h"
 #include "postprocessor/render/TimeDepthIsoLine.h"
 #include "postprocessor/render/TimeDepthZones.h"
-#include "postprocessor/render/WindowBusy.h"
 #include "postprocessor/runfiles/BlockQuantities.h"
 #include "postprocessor/runfiles/RecordColumns.h"
 #include "postprocessor/state.h"
@@ -104,7 +102,7 @@ void DrawStrips(const RenderArea& area, int item, const BigFile& file, int64_t f
   for (int64_t n = k0; n < k0 + kReadAhead; ++n) readAhead(n);
   for (int64_t k = k0, read = 0;; ++k) {
     const int64_t offset = TimeRecordOffset(handle, k);
-    if (offset >= fileSize || driverState.cancelDrawing == 1) break;
+    if (offset >= fileSize || area.frame.cancelDrawing == 1) break;
     readAhead(k + kReadAhead);
     if (!ReadOutputRecord(handle, k, file, record)) break;
     if (++read % kRefreshEvery == 0) {
@@ -160,8 +158,8 @@ void DrawStrips(const RenderArea& area, int item, const BigFile& file, int64_t f
       for (int p = 1; p <= parts; ++p) {
         const CellPart part = SubdivideCellVertically(seg, c, parts, p, elevation, T);
         int16_t band = 0;
-        if (banded) BandColorForValue(part.value, band);
-        const int number = banded ? band : ColorIndexForValue(part.value, f.colorScaleStart, f.colorScaleEnd);
+        if (banded) BandColorForValue(part.value, s, band);
+        const int number = banded ? band : ColorIndexForValue(part.value, f.colorScaleStart, f.colorScaleEnd, colorScale);
         surface.Box(strip.x1, IntoPlotArea(part.top, s), strip.x2, IntoPlotArea(part.bottom, s),
                     SectionColor(s.colorType, number), true);
       }
@@ -183,8 +181,6 @@ RenderResult DrawTimeDepthPlot(const RenderArea& area) {
   const int w = area.window;
   if (w < 1 || w > kPlotWindows) return {};
   const size_t sw = static_cast<size_t>(w);
-  const WindowBusy busy(sw);
-  driverState.cancelDrawing = 0;
   PlotWindowSettings& s = portfolio.window[sw];
   sections.frame.colorScaleStart = s.colorLegendMin;
   sections.frame.colorScaleEnd = s.colorLegendMax;
@@ -192,7 +188,6 @@ RenderResult DrawTimeDepthPlot(const RenderArea& area) {
   if (item == 0) return {};
   const size_t si = static_cast<size_t>(item);
   PortfolioItem& it = portfolio.item[si];
-  ColorDepthWarning();
   driverState.windowMainItem[sw] = item;
   sections.windows.timeDepthItem[sw] = item;
   PrintLocationLabel(area, s, it);
@@ -230,7 +225,7 @@ std::optional<std::string> WriteSurferLevels(graphics::Surface& window, int w) {
   const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
   const std::string path = "window" + std::to_string(w) + ".lvl";
   const auto written = WriteSurferLevelFile(path, s.colorLegendMin, s.colorLegendMax, s.colorLegendStep, [&](float level) {
-    const size_t index = static_cast<size_t>(ColorIndexForValue(level, s.colorLegendMin, s.colorLegendMax));
+    const size_t index = static_cast<size_t>(ColorIndexForValue(level, s.colorLegendMin, s.colorLegendMax, colorScale));
     return LevelColour{static_cast<int>(colorScale.scaleRed[index]), static_cast<int>(colorScale.scaleGreen[index]),
                        static_cast<int>(colorScale.scaleBlue[index])};
   });

@@ -11,7 +11,6 @@
 #include "postprocessor/render/CurveLegendRow.h"
 #include "postprocessor/render/WindowSideFile.h"
 #include "postprocessor/render/TimeSeriesExtraction.h"
-#include "postprocessor/render/WindowBusy.h"
 #include "postprocessor/state.h"
 #include "postprocessor/state/tables.h"
 
@@ -115,15 +114,14 @@ void DrawObservations(const RenderArea& area, const FrameItem& item, int colorNu
 
 }  // namespace
 
-std::string TimeSeriesLegendText(int w, int item) {
-  const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
+std::string TimeSeriesLegendText(const PlotFrame& frame, const PortfolioItem& it) {
   const bool plotFile = it.itemModelType == kPlotFileRun;
   std::string units;
   if (plotFile) {
     if (it.itemFileVariant == 1 || it.itemFileVariant == 3) units = " KM:";
     if (it.itemFileVariant == 2 || it.itemFileVariant == 4) units = " MI:";
   } else {
-    units = programSettings.kmDistances == 1 ? " KM:" : " Mile:";
+    units = frame.kmDistances ? " KM:" : " Mile:";
   }
   std::string text = " " + it.itemRunName + units + base::NumberText(it.itemPlotOptions[1].Number());
   if (it.itemUseDefaultLocationText == 0) text = " " + it.itemLocationText;
@@ -135,8 +133,8 @@ std::string TimeSeriesLegendText(int w, int item) {
   } else {
     text += " Elevation:" + base::NumberText(plotFile ? o - 5000 : o);
   }
-  if (plotCommand.windowMixedConstituents[static_cast<size_t>(w)] == 1) {
-    const ConstituentTable& names = builtInTables.constituents;
+  if (frame.mixedConstituents) {
+    const ConstituentTable& names = frame.tables.constituents;
     const auto& list = plotFile ? names.w2ConstName : names.cmdRunConstName;
     if (list.InRange(it.itemConstituent) && it.itemConstituent >= 0) text += " " + list[static_cast<size_t>(it.itemConstituent)];
   }
@@ -148,10 +146,8 @@ RenderResult DrawTimeSeriesPlot(const RenderArea& area) {
   const int w = area.window;
   if (w < 1 || w > kPlotWindows) return result;
   const size_t sw = static_cast<size_t>(w);
-  const WindowBusy busy(sw);
-  driverState.cancelDrawing = 0;
   PlotSideFileWriter tmpFile;
-  OpenWindowSideFile(tmpFile, w);
+  OpenWindowSideFile(tmpFile, area.frame, result);
   FieldLinePoints fieldLine;
   PlotWindowTarget* form = plotDevices.currentPlotForm;
   if (form != nullptr) form->SetMenuVisible("cmddata", true);
@@ -182,7 +178,7 @@ RenderResult DrawTimeSeriesPlot(const RenderArea& area) {
       }
     }
     ReadFieldDataFile(i);
-    const int color = DrawItemLegendRow(area, layout, n, it, TimeSeriesLegendText(w, i), tmpFile, result);
+    const int color = DrawItemLegendRow(area, layout, n, it, TimeSeriesLegendText(area.frame, it), tmpFile, result);
     const bool monochrome = s.colorOption == 1;
     if (onScreen && form != nullptr) form->Refresh();
 

@@ -14,7 +14,7 @@ namespace vesk {
 // reported by the header reader; its item keeps its legend row and has no curve.
 RenderResult DrawTimeSeriesPlot(const RenderArea& area);
 
-// The legend text of item in window w: " run KM: 12.345 Depth: 5" and the like.
-std::string TimeSeriesLegendText(int w, int item);
+// The legend text of item `it` in the frame's window: " run KM: 12.345 Depth: 5" and the like.
+std::string TimeSeriesLegendText(const PlotFrame& frame, const PortfolioItem& it);
 
 }  // namespace vesk

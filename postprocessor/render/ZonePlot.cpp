@@ -8,7 +8,6 @@
 #include "postprocessor/draw/ZoneCriteria.h"
 #include "postprocessor/render/PlotWindowTarget.h"
 #include "postprocessor/render/WindowSideFile.h"
-#include "postprocessor/render/WindowBusy.h"
 #include "postprocessor/runfiles/BlockQuantities.h"
 #include "postprocessor/runfiles/DayLookup.h"
 #include "postprocessor/runfiles/RecordColumns.h"
@@ -148,7 +147,7 @@ void DrawZoneItem(const RenderArea& area, int item, ZonePlotMode mode, PlotSideF
   float previousX = 0;
   int drawn = 0;
   for (int64_t r = FirstOutputAtOrAfter(run.runTimes[kFirstDayColumn], interval, s.xMin);; ++r) {
-    if (TimeRecordOffset(handle, r) >= opened.size || driverState.cancelDrawing == 1) break;
+    if (TimeRecordOffset(handle, r) >= opened.size || area.frame.cancelDrawing == 1) break;
     if (!ReadOutputRecord(handle, r, opened.file, record)) break;
     if (record.day < previousDay) break;
     previousDay = record.day;
@@ -187,22 +186,21 @@ RenderResult DrawZonePlot(const RenderArea& area, ZonePlotMode mode) {
   const int w = area.window;
   if (w < 1 || w > kPlotWindows) return {};
   const size_t sw = static_cast<size_t>(w);
-  const WindowBusy busy(sw);
-  driverState.cancelDrawing = 0;
   PlotSideFileWriter tmpFile;
-  OpenWindowSideFile(tmpFile, w);
+  RenderResult result;
+  OpenWindowSideFile(tmpFile, area.frame, result);
   if (plotDevices.currentPlotForm != nullptr) plotDevices.currentPlotForm->SetMenuVisible("cmddata", true);
   // Only the window's first item is drawn.
-  if (area.frame.items.empty()) return {};
+  if (area.frame.items.empty()) return result;
   const int item = area.frame.items.front().slot;
   PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
-  if (it.itemModelType != kPlotFileRun) return {};
-  if (!ReadPlotFileHeader(it.itemFolder + it.itemRunName + ".w2p", item)) return {};
+  if (it.itemModelType != kPlotFileRun) return result;
+  if (!ReadPlotFileHeader(it.itemFolder + it.itemRunName + ".w2p", item)) return result;
   sections.windows.windowHasDates[sw] = 1;
   sections.windows.windowRunDates[sw] = it.itemStartDate;
   area.surface.SetForeColor(graphics::PaletteColor(0));
   DrawZoneItem(area, item, mode, tmpFile);
-  return {};
+  return result;
 }
 
 RenderResult DrawZoneVolumePlot(const RenderArea& area) { return DrawZonePlot(area, ZonePlotMode::ZoneVolume); }

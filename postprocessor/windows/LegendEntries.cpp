@@ -24,7 +24,7 @@ int HitRow(int w, int rows, int& r) {
   for (int j = 1; j <= portfolio.itemCount; ++j) {
     if (portfolio.item[static_cast<size_t>(j)].itemWindow != w) continue;
     if (++r > rows) return 0;
-    if (InBox(driverState.hitBoxes[static_cast<size_t>(w)].legendItemBox[static_cast<size_t>(r)], pointer.mouseX,
+    if (InHitBox(driverState.hitBoxes[static_cast<size_t>(w)].legendItemBox[static_cast<size_t>(r)], pointer.mouseX,
               pointer.mouseY)) {
       return j;
     }
@@ -118,13 +118,13 @@ void ShowDescription(dialogs::LegendOptionsForm& form, int i) {
 
 void ShowColour(dialogs::frmchange& form, int i) {
   const PortfolioItem& it = portfolio.item[static_cast<size_t>(i)];
-  legendEdit.legendColorChoice = -1;
+  legendEditing.legendColorChoice = -1;
   if (it.itemUseDefaultColor == 1) {
     form.chkdefaultcolor.SetValue(1);
     return;
   }
   form.chkdefaultcolor.SetValue(0);
-  legendEdit.legendColorChoice = it.itemPlotColor;
+  legendEditing.legendColorChoice = it.itemPlotColor;
   form.lblcolor.SetForeColor(static_cast<uint32_t>(graphics::PaletteColor(it.itemPlotColor)));
 }
 
@@ -157,7 +157,7 @@ void ApplyColour(const dialogs::frmchange& form, PortfolioItem& it) {
     it.itemUseDefaultColor = 1;
     return;
   }
-  it.itemPlotColor = legendEdit.legendColorChoice;
+  it.itemPlotColor = legendEditing.legendColorChoice;
   it.itemUseDefaultColor = 0;
 }
 
@@ -233,7 +233,7 @@ void CopyLegendItem(int w, int i, int r) {
   copy.itemShowTimeInLegend = 1;
   copy.itemPlotFieldData = 0;
   copy.itemFieldSymbolSize = 3;
-  if (legendEdit.legendEditPlotType == kTimeSeries) {
+  if (legendEditing.legendEditPlotType == kTimeSeries) {
     // The redraw takes the new row's curve from the store instead of reading the run again.
     programFlags.reloadData = 0;
     auto& keys = curveStore.curveSourceKey[static_cast<size_t>(w)];
@@ -262,7 +262,7 @@ bool EditProfileTimeSeriesLegendEntry(int w) {
   if (!IsPlotWindow(w)) return false;
   const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
   if ((s.windowType != kProfile && s.windowType != kTimeSeries) || s.multiplotFlag != 0 || s.showLegend != 1) return false;
-  legendEdit.legendEditPlotType = s.windowType;
+  legendEditing.legendEditPlotType = s.windowType;
   int r = 0;
   const int i = HitRow(w, kLegendRowBoxes, r);
   if (i == 0) return false;
@@ -272,7 +272,7 @@ bool EditProfileTimeSeriesLegendEntry(int w) {
   }
   dialogs::frmchange& form = PlotWindowForms().LegendOptions();
   programFlags.ignoreEvents = 1;
-  legendEdit.legendEditItem = i;
+  legendEditing.legendEditItem = i;
   ShowColour(form, i);
   FillLocationList(form, i, true);
   editorState.currentItemIndex = i;
@@ -295,7 +295,7 @@ bool EditProfileTimeSeriesLegendEntry(int w) {
 
 bool EditTracesLegendEntry(int w) {
   if (!IsPlotWindow(w) || portfolio.window[static_cast<size_t>(w)].windowType != kTraces) return false;
-  legendEdit.legendEditPlotType = kTraces;
+  legendEditing.legendEditPlotType = kTraces;
   int r = 0;
   const int i = HitRow(w, 1, r);
   if (i == 0) return false;
@@ -318,7 +318,7 @@ bool EditDamReleasesLegendEntry(int w) {
   if (!IsPlotWindow(w)) return false;
   const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
   if (s.windowType != kDamReleases || s.showLegend != 1) return false;
-  legendEdit.legendEditPlotType = kDamReleases;
+  legendEditing.legendEditPlotType = kDamReleases;
   int r = 0;
   const int i = HitRow(w, kLegendRowBoxes, r);
   if (i == 0) return false;

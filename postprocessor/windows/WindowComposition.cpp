@@ -68,8 +68,8 @@ void ComposeWindows() {
     if (ShowsMapPicture(k)) {
       big.PlaceBox(box, w.Left() + w.mapholder.Left(), w.Top() + w.mapholder.Top() + kCaptionOffset,
                    w.mapholder.Width(), w.mapholder.Height());
-      // Made by the user's mapping program beside the run; a picture that is missing or cannot
-      // be decoded leaves its box empty, and the composition goes on.
+      // The picture comes from the user's mapping program; one that is missing or cannot be
+      // decoded leaves its box empty, and the composition goes on.
       big.BoxPicture(box).PaintMetafile(MapPictureFile(k));
     } else if (portfolio.window[k].multiplotFlag != 0) {
       big.window1[static_cast<size_t>(box)]->SetVisible(false);

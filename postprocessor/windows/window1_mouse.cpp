@@ -96,7 +96,7 @@ void window1::Form_MouseMove(int, int shift, double x, double y) {
   pointer.altKeyDown = (shift & kAltMask) ? 1 : 0;
   pointer.pointerMoved = 1;
   if (s.hydrographFlag == 2) return ShowCaptions("");
-  SelectColorPalette(programFlags.currentWindow);
+  SelectColorPalette(s.colorOption, colorScale);
   if (!InAxisRanges(s, pointer.mouseX, pointer.mouseY)) return ShowCaptions("");
 
   const base::Array1<double>& scale = driverState.scales.windowScale[m_number];

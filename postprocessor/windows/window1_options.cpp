@@ -4,7 +4,6 @@
 #include "platform/forms/Screen.h"
 #include "postprocessor/dialogs/frmwithdraw.h"
 #include "postprocessor/draw/GridLines.h"
-#include "postprocessor/draw/WindowScale.h"
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/ModelGrid.h"
 #include "postprocessor/state.h"

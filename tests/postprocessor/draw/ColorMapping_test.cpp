@@ -5,9 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "postprocessor/state/portfolio_model.h"
-#include "postprocessor/state/program_flags.h"
-#include "postprocessor/state/settings.h"
 
 namespace vesk {
 namespace {
@@ -138,28 +135,6 @@ TEST(BandColorForValueTest, TablesWithoutTwoActiveBreaks) {
   EXPECT_EQ(BandOf(5, single), 101);
   EXPECT_EQ(BandOf(45, single), 109);
   EXPECT_EQ(BandOf(20, single), -1);
-}
-
-TEST(ColorMappingStateTest, WrappersUseTheCurrentWindowAndTheScaleInUse) {
-  ResetProgramState();
-  portfolio.window[2] = BandTable({{1, 10}, {2, 20}}, 40, true);
-  portfolio.window[2].colorOption = 1;
-  colorScale.greyPaletteCount = 2;
-  colorScale.greyPaletteColor[2] = 77;
-  programFlags.currentWindow = 2;
-  int16_t colour = 0;
-  BandColorForValue(15, colour);
-  EXPECT_EQ(colour, 102);
-  SelectColorPalette(2);
-  EXPECT_EQ(colorScale.scaleColorCount, 2);
-  EXPECT_EQ(ColorIndexForValue(99, 0, 10), 2);
-  programFlags.currentWindow = 0;  // no window: nothing to look up
-  colour = 0;
-  BandColorForValue(15, colour);
-  EXPECT_EQ(colour, 0);
-  SelectColorPalette(7);
-  EXPECT_EQ(colorScale.scaleColorCount, 2);
-  ResetProgramState();
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ Renderer RecordingRenderers::Recorder(const std::string& name) {
     for (const FrameItem& item : area.frame.items) items.push_back(item.slot);
     seen.push_back({name, area.window, area.device, area.plotLeft, area.plotRight, area.plotBottom, area.plotTop,
                     area.marginLeft, area.marginBottom, area.legendRows, area.mainItem, items,
-                    area.surface.ScaleLeft()});
+                    area.surface.ScaleLeft(), driverState.windowBusy[static_cast<size_t>(area.window)],
+                    area.frame.cancelDrawing});
     if (name == failingName) throw PlotDrawError("/runs/lake.w2p", "Input past end of file");
     if (name == brokenName) throw std::runtime_error("Overflow");
     RenderResult result;
@@ -91,6 +92,7 @@ void DriverTest::SetUp() {
   plotDevices.currentPlotForm = window.get();
   programFlags.currentWindow = 1;
   programFlags.reloadData = 1;
+  colorScale.exactGreyLevels = 256;  // a display with no colour-depth warning
 }
 
 void DriverTest::TearDown() {

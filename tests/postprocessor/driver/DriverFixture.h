@@ -58,6 +58,7 @@ class RecordingRenderers {
     int32_t legendRows = 0, mainItem = 0;
     std::vector<int32_t> items;
     double scaleLeft = 0;  // the surface's ScaleLeft when the renderer ran
+    int16_t busy = 0, cancelDrawing = 0;  // the window's busy flag and the Esc flag then
   };
 
   explicit RecordingRenderers(std::vector<std::string>& log) : m_log(log) {}

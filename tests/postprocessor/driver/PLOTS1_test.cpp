@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "platform/base/Prompt.h"
+#include "postprocessor/driver/ColorDepthWarning.h"
 #include "postprocessor/state.h"
 #include "postprocessor/state/draw.h"
 #include "postprocessor/state/driver.h"
@@ -110,21 +111,49 @@ TEST_F(DriverTest, ProfileRendererRepeatsThePassFromThePlacement) {
   EXPECT_EQ(Count(log, "DrawProfilesSeparated(0)"), 1);
 }
 
+// A curve plot reads its records with the window busy, and an Esc of an earlier draw is forgotten.
 TEST_F(DriverTest, DispatchByPlotType) {
   const struct {
     int16_t type;
     const char* renderer;
-  } cases[] = {{kTimeSeries, "DrawTimeSeriesPlot(0)"}, {kDamReleases, "DrawDamReleasesPlot(0)"},
-               {kTimeDepth, "DrawTimeDepthPlot(0)"},   {kAnimation, "DrawAnimationPlot(0)"},
-               {kZoneVolume, "DrawZonePlot0(0)"},      {kAvgConst, "DrawZonePlot1(0)"},
-               {kTraces, "DrawTracesPlot(0)"}};
+    bool curves;
+  } cases[] = {{kTimeSeries, "DrawTimeSeriesPlot(0)", true}, {kDamReleases, "DrawDamReleasesPlot(0)", true},
+               {kTimeDepth, "DrawTimeDepthPlot(0)", true},   {kAnimation, "DrawAnimationPlot(0)", false},
+               {kZoneVolume, "DrawZonePlot0(0)", true},      {kAvgConst, "DrawZonePlot1(0)", true},
+               {kTraces, "DrawTracesPlot(0)", true}};
   for (const auto& c : cases) {
     log.clear();
     UseWindow(c.type, 1);
+    driverState.cancelDrawing = 1;
     Draw(0);
     EXPECT_EQ(Count(log, c.renderer), 1) << c.type;
-    EXPECT_EQ(renderers->seen.back().device, 0) << c.type;
+    const RecordingRenderers::Seen& seen = renderers->seen.back();
+    EXPECT_EQ(seen.device, 0) << c.type;
+    EXPECT_EQ(seen.busy, c.curves ? 1 : 0) << c.type;
+    EXPECT_EQ(seen.cancelDrawing, c.curves ? 0 : 1) << c.type;
+    EXPECT_EQ(driverState.windowBusy[1], 0) << c.type;
     EXPECT_EQ(programFlags.reloadData, 0) << c.type;
+  }
+}
+
+// On a display of too few grey levels the plots of colour scales warn once while the program runs,
+// before their first picture.
+TEST_F(DriverTest, TheColourDepthWarningComesOnceBeforeTheFirstColourPlot) {
+  const struct {
+    int16_t type;
+    double greyLevels;
+    size_t warnings;
+  } cases[] = {{kAnimation, 29, 1}, {kTimeDepth, 29, 1}, {kAnimation, 30, 0}, {kTimeSeries, 29, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " at " << c.greyLevels);
+    base::ScriptedPrompter prompter;
+    colorScale.colorDepthWarned = 0;
+    colorScale.exactGreyLevels = c.greyLevels;
+    UseWindow(c.type, 1);
+    Draw(0);
+    Draw(0);
+    ASSERT_EQ(prompter.messages.size(), c.warnings);
+    if (c.warnings != 0) EXPECT_EQ(prompter.messages[0].prompt, kColorDepthWarning);
   }
 }
 
@@ -245,18 +274,24 @@ TEST_F(DriverTest, WhatTheRendererRecordedIsKeptForTheScreenOnly) {
   plotDevices.printer = nullptr;
 }
 
-TEST_F(DriverTest, TheRenderersWarningsAreShownInTheirOrderOnEveryDevice) {
+TEST_F(DriverTest, TheRenderersWarningsAndNotesAreShownInTheirOrderOnEveryDevice) {
   base::ScriptedPrompter prompter;
   UseWindow(kAnimation, 1);
   renderers->answer.messages = {"first", "second"};
+  renderers->answer.notes = {"told"};
+  renderers->answer.sideFileOpened = true;
   Draw(0);
-  ASSERT_EQ(prompter.messages.size(), 2u);
+  ASSERT_EQ(prompter.messages.size(), 3u);
   EXPECT_EQ(prompter.messages[0].prompt, "first");
   EXPECT_EQ(prompter.messages[1].prompt, "second");
+  EXPECT_EQ(prompter.messages[1].icon, base::MsgIcon::Exclamation);
+  EXPECT_EQ(prompter.messages[2].prompt, "told");
+  EXPECT_EQ(prompter.messages[2].icon, base::MsgIcon::Information);
+  EXPECT_EQ(sideFile.tmpFileOpen, 1) << "the side file the renderer made is known to the export";
   auto printer = graphics::Surface::ForPrinter({"/nonexistent/x.pdf", "", ""});
   plotDevices.printer = printer.get();
   Draw(1);
-  EXPECT_EQ(prompter.messages.size(), 4u);
+  EXPECT_EQ(prompter.messages.size(), 6u);
   plotDevices.printer = nullptr;
 }
 

@@ -1,8 +1,11 @@
 // The colour legend and the velocity key of the two-dimensional windows: which legends can be
-// edited, the blended legend's checks, the band dialog copied to like windows, and the key.
+// edited, the blended legend in the scale dialog, the band dialog copied to like windows, and the
+// key.
 #include "postprocessor/editor/ColorLegendEditing.h"
 
+#include "platform/base/Numbers.h"
 #include "postprocessor/dialogs/ColorBandTable.h"
+#include "postprocessor/editor/EditClickedPlotElement.h"
 #include "postprocessor/editor/VelocityKeyEditing.h"
 #include "tests/postprocessor/windows/PlotWindowFixture.h"
 
@@ -10,34 +13,6 @@ namespace vesktest {
 namespace {
 
 using vesk::portfolio;
-
-TEST(ColorLegendEntryTest, TheSignOfTheStepFollowsTheLegendsDirection) {
-  const struct {
-    const char *top, *bottom, *step, *problem;
-  } cases[] = {
-      {"30", "0", "-5", ""},
-      {"0", "30", "5", ""},
-      {"30", "0", "5", "When top number is greater than bottom number step must be < 0."},
-      {"0", "30", "-5", "When top number is less than bottom number step must be > 0."},
-      {"10", "10", "1", "Top number cannot be equal to bottom number."},
-      {"10", "10", "-1", "Top number cannot be equal to bottom number."},
-      {"0", "10", "0", "Scale step cannot be 0"},
-      {"0", "10", "0.1", "Scale step is too small."},
-      {"10", "0", "-0.1", "Scale step is too small."},
-      {"0", "100", "2", ""},
-      {"", "10", "1", "One of the scale parameters contains an invalid character."},
-      {"0", "ten", "1", "One of the scale parameters contains an invalid character."},
-      {" 1E1 ", "0", "-.5", ""},
-  };
-  for (const auto& c : cases) {
-    const vesk::ColorLegendEntry e = vesk::ReadColorLegendEntry(c.top, c.bottom, c.step);
-    EXPECT_EQ(e.problem, c.problem) << c.top << " " << c.bottom << " " << c.step;
-  }
-  const vesk::ColorLegendEntry e = vesk::ReadColorLegendEntry(" 1E1 ", "0", "-.5");
-  EXPECT_EQ(e.top, 10);
-  EXPECT_EQ(e.bottom, 0);
-  EXPECT_EQ(e.step, -0.5);
-}
 
 class ColorLegendClick : public PlotWindowTest {
  protected:
@@ -53,16 +28,63 @@ class ColorLegendClick : public PlotWindowTest {
     Window().cmdgoplot_Click();
     ASSERT_EQ(portfolio.window[5].windowType, vesk::kAnimation);
   }
+  std::vector<int> drawn;
+  std::function<void(int)> redraw = [this](int k) {
+    drawn.push_back(k);
+    forms->RedrawPlotWindow(k);
+  };
 };
 
 TEST_F(ColorLegendClick, TheLegendOfAPlotFileRunOrOfAnEarlyCommandRunConstituentIsEditable) {
-  EXPECT_TRUE(vesk::ColorLegendEditable(1));
+  EXPECT_TRUE(vesk::ClickContextOf(1).colorLegendEditable);
   vesk::PortfolioItem& item = portfolio.item[vesk::driverState.windowMainItem[1]];
   item.itemModelType = vesk::kCommandFileRun;
   item.itemConstituent = 17;
-  EXPECT_TRUE(vesk::ColorLegendEditable(1));
+  EXPECT_TRUE(vesk::ClickContextOf(1).colorLegendEditable);
   item.itemConstituent = 18;
-  EXPECT_FALSE(vesk::ColorLegendEditable(1));
+  EXPECT_FALSE(vesk::ClickContextOf(1).colorLegendEditable);
+}
+
+TEST_F(ColorLegendClick, TheBlendedLegendOpensWithItsValuesAndChangeAllReachesBlendedWindowsOnly) {
+  portfolio.window[1].colorType = 0;
+  vesk::PlotWindowSettings& s = portfolio.window[1];
+  const vesk::PlotWindowSettings banded = portfolio.window[3];
+  vesk::dialogs::frmscale& d = forms->frmscale;
+  modal->Then([&](forms::Form&) {
+    EXPECT_EQ(d.lblscale.Caption(), "Color Legend");
+    EXPECT_EQ(d.lblmin.Caption(), "Top");
+    EXPECT_EQ(d.lblmax.Caption(), "Bottom");
+    EXPECT_EQ(d.chkscale.Value(), 0);
+    EXPECT_EQ(d.txtmin.Text(), base::NumberTextSingle(s.colorLegendMin));
+    d.txtmin.SetText("30");
+    d.txtmax.SetText("0");
+    d.txtstep.SetText("-5");
+    d.chkall.SetValue(1);
+    d.cmdscaledone.Press();
+  });
+  vesk::EditColorLegend(1, *forms);
+  EXPECT_EQ(s.colorLegendDefault, 0);
+  EXPECT_FLOAT_EQ(s.colorLegendMin, 30);
+  EXPECT_FLOAT_EQ(s.colorLegendStep, -5);
+  EXPECT_FLOAT_EQ(portfolio.window[5].colorLegendMax, 0);
+  EXPECT_EQ(portfolio.window[5].colorLegendDefault, 0);
+  EXPECT_EQ(portfolio.window[3].colorLegendMin, banded.colorLegendMin) << "a banded window keeps its legend";
+  EXPECT_EQ(portfolio.portfolioChanged, 1);
+
+  // Top above bottom with a rising step: the legend goes back to its defaults, this window only.
+  portfolio.portfolioChanged = 0;
+  modal->Then([&](forms::Form&) {
+    d.txtstep.SetText("5");
+    d.cmdscaledone.Press();
+  });
+  vesk::EditColorLegend(1, *forms);
+  ASSERT_EQ(prompter->messages.size(), 1u);
+  EXPECT_EQ(prompter->messages[0].prompt,
+            "When top number is greater than bottom number step must be < 0.\rDefaults will be used.");
+  prompter->messages.clear();
+  EXPECT_EQ(s.colorLegendDefault, 1);
+  EXPECT_EQ(portfolio.window[5].colorLegendDefault, 0);
+  EXPECT_EQ(portfolio.portfolioChanged, 0);
 }
 
 TEST_F(ColorLegendClick, ChangeAllWindowsCopiesTheBandsToBandedWindowsOfTheSamePlotTypeOnly) {
@@ -73,46 +95,29 @@ TEST_F(ColorLegendClick, ChangeAllWindowsCopiesTheBandsToBandedWindowsOfTheSameP
     forms->frmcscale.chkdefault.SetValue(0);
     forms->frmcscale.cmdadd.Press();
   });
-  vesk::EditColorBands(forms->frmcscale, 1);
+  vesk::EditColorLegend(1, *forms);
   EXPECT_EQ(vesk::BreaksInUse(portfolio.window[1]), 5);
   EXPECT_EQ(portfolio.window[3].bandValue, portfolio.window[1].bandValue);
   EXPECT_EQ(portfolio.window[3].bandActive, portfolio.window[1].bandActive);
   EXPECT_EQ(portfolio.window[3].bandColor, portfolio.window[1].bandColor);
   EXPECT_EQ(portfolio.window[3].useDefaultBands, 0);
   EXPECT_EQ(portfolio.window[5], blended);
-  EXPECT_EQ(vesk::programFlags.currentWindow, 1) << "the clicked window is drawn last";
-  EXPECT_EQ(vesk::driverState.windowPlotted[3], 1);
 
-  // Opened again, Change all windows is unchecked.
+  // The clicked window is drawn last; opened again, Change all windows is unchecked.
   modal->Then([&](forms::Form&) { EXPECT_EQ(forms->frmcscale.chkall.Value(), 0); });
-  vesk::EditColorBands(forms->frmcscale, 1);
+  vesk::EditColorBands(forms->frmcscale, 1, redraw);
+  EXPECT_EQ(drawn, std::vector<int>{1});
 }
 
-TEST_F(ColorLegendClick, TheVelocityKeyOpensItsDialogOnlyWhileTheArrowsAndLegendShow) {
-  vesk::PlotWindowSettings& s = portfolio.window[1];
-  vesk::driverState.hitBoxes[1].velKeyBox = {10, 20, 10, 20};
-  vesk::pointer.mouseX = 20, vesk::pointer.mouseY = 10;
-  s.arrowOption = 0;
-  EXPECT_FALSE(vesk::EditVelocityKey(forms->frmvscale, 1));
-  s.arrowOption = 1;
-  s.showLegend = 0;
-  EXPECT_FALSE(vesk::EditVelocityKey(forms->frmvscale, 1));
-  s.showLegend = 1;
-  vesk::startup.animationRunning = 1;
-  EXPECT_FALSE(vesk::EditVelocityKey(forms->frmvscale, 1));
-  vesk::startup.animationRunning = 0;
-  vesk::pointer.mouseX = 20.01f;
-  EXPECT_FALSE(vesk::EditVelocityKey(forms->frmvscale, 1));
-  EXPECT_TRUE(modal->shownCaptions.empty());
-
-  vesk::pointer.mouseX = 20;
+TEST_F(ColorLegendClick, TheVelocityKeyOpensItsDialogAndTheRedrawKeepsTheFrame) {
   modal->Then([&](forms::Form&) {
     forms->frmvscale.txtxscale.SetText("0.5");
     forms->frmvscale.txtyscale.SetText("3");
   });
-  EXPECT_TRUE(vesk::EditVelocityKey(forms->frmvscale, 1));
+  vesk::EditVelocityKey(1, *forms);
   EXPECT_EQ(modal->shownCaptions, std::vector<std::string>{"Edit Velocity Scale"});
-  EXPECT_FLOAT_EQ(s.xScalingFactor, 0.5f);
+  EXPECT_FLOAT_EQ(portfolio.window[1].xScalingFactor, 0.5f);
+  EXPECT_FLOAT_EQ(portfolio.window[1].yScalingFactor, 3);
   EXPECT_EQ(vesk::plotCommand.redrawSameFrame, 1) << "the caller redraws at the frame shown";
 }
 

@@ -33,11 +33,11 @@ class HydrographPanelClick : public PlotWindowTest {
     vesk::plotClick.clickHandled = 0;
   }
   // A click at x across the panel of window 1.
-  bool Click(double x, int button) {
+  void Click(double x, int button) {
     vesk::pointer.mouseX = static_cast<float>(x);
     vesk::pointer.mouseY = 20;
     vesk::pointer.leftButtonDown = button == 1 ? 1 : 0;
-    return vesk::EditHydrographPlotArea(1);
+    vesk::EditHydrographPlotArea(1);
   }
   std::pair<int32_t, int32_t> Records() const { return {sections.windows.windowRecord[1], sections.windows.windowRecord[3]}; }
 
@@ -46,31 +46,27 @@ class HydrographPanelClick : public PlotWindowTest {
 
 TEST_F(HydrographPanelClick, ALeftClickMovesEveryAnimationWindowARightClickOnlyThisOne) {
   // Midway between outputs 3 and 4 the later one is shown.
-  ASSERT_TRUE(Click(25, 1));
+  Click(25, 1);
   EXPECT_EQ(Records(), std::make_pair(4, 4));
   EXPECT_EQ(vesk::plotClick.clickHandled, 1);
   EXPECT_FLOAT_EQ(sections.windows.windowRecordDay[1], static_cast<float>(first + 3 * interval));
   EXPECT_EQ(vesk::plotCommand.redrawSameFrame, 0);
 
-  ASSERT_TRUE(Click(100, 2));
+  Click(100, 2);
   EXPECT_EQ(Records(), std::make_pair(11, 4));
   // A window that shows only its panel moves the others on any click.
   portfolio.window[1].hydrographFlag = 2;
-  ASSERT_TRUE(Click(0, 2));
+  Click(0, 2);
   EXPECT_EQ(Records(), std::make_pair(1, 1));
   EXPECT_TRUE(prompter->messages.empty());
 }
 
-TEST_F(HydrographPanelClick, ADayBeforeTheFirstOutputMovesNothingAndOutsideThePlotAreaIsNoHit) {
+TEST_F(HydrographPanelClick, ADayBeforeTheFirstOutputMovesNothing) {
   portfolio.window[1].hgXMin = first - 10 * interval;
   sections.windows.windowRecord[1] = sections.windows.windowRecord[3] = 5;
-  ASSERT_TRUE(Click(10, 1));
+  Click(10, 1);
   EXPECT_EQ(Records(), std::make_pair(5, 5));
   EXPECT_EQ(vesk::plotClick.clickHandled, 1);
-
-  vesk::plotClick.clickHandled = 0;
-  EXPECT_FALSE(Click(100.5, 1));
-  EXPECT_EQ(vesk::plotClick.clickHandled, 0);
 }
 
 TEST_F(HydrographPanelClick, AWindowOfSeveralAnimationItemsMovesByItsMainItem) {
@@ -80,7 +76,7 @@ TEST_F(HydrographPanelClick, AWindowOfSeveralAnimationItemsMovesByItsMainItem) {
   vesk::runs.runHeader[5].runTimes[vesk::kIntervalDaysColumn] *= 2;
   vesk::runs.runHeader[5].runTimes[vesk::kIntervalHoursColumn] *= 2;
   ASSERT_EQ(vesk::driverState.windowMainItem[3], 4);
-  ASSERT_TRUE(Click(60, 1));
+  Click(60, 1);
   EXPECT_EQ(Records(), std::make_pair(7, 7));
 }
 

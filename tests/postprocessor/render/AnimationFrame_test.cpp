@@ -120,7 +120,7 @@ TEST_F(AnimationFrameTest, ThreeConsecutiveFramesPaintTheValuesOfTheirDays) {
     for (int s = 2; s <= 9; ++s) {
       for (int k = 2; k <= 10; ++k) {
         const double centre = 100 - 5.0 * (k - 1) - 2.5;
-        EXPECT_EQ(At(s, centre), Level(ColorIndexForValue(ValueOf(k, n), 0, 254))) << "segment " << s << " layer " << k;
+        EXPECT_EQ(At(s, centre), Level(ColorIndexForValue(ValueOf(k, n), 0, 254, colorScale))) << "segment " << s << " layer " << k;
       }
     }
     EXPECT_EQ(At(5, 96), window.Canvas().BackColor()) << "above the surface";
@@ -181,7 +181,7 @@ TEST_F(AnimationFrameTest, SteppingBackBySixFromThreeStopsAtTheFirstOutput) {
   EXPECT_EQ(Step(), FrameOutcome::Drawn);
   EXPECT_EQ(sections.windows.windowRecord[1], 1);
   EXPECT_EQ(startup.animationRunning, 1) << "the start of the run does not stop the animation";
-  EXPECT_EQ(At(5, 80), Level(ColorIndexForValue(ValueOf(5, 1), 0, 254)));
+  EXPECT_EQ(At(5, 80), Level(ColorIndexForValue(ValueOf(5, 1), 0, 254, colorScale)));
 }
 
 TEST_F(AnimationFrameTest, BothEndingsStopTheTimerAndWriteTheTracesOfEveryAnimationWindow) {
@@ -242,7 +242,7 @@ TEST_F(AnimationFrameTest, RecordsBeyondFourGibibytesAreReadAtTheirOffsets) {
   ASSERT_EQ(Step(), FrameOutcome::Drawn);
   EXPECT_FLOAT_EQ(sections.windows.windowRecordDay[1], float(far));
   EXPECT_EQ(runs.currentRecord.dayOfMonth, 9);
-  EXPECT_EQ(At(5, 80), Level(ColorIndexForValue(ValueOf(5, 2), 0, 254)));
+  EXPECT_EQ(At(5, 80), Level(ColorIndexForValue(ValueOf(5, 2), 0, 254, colorScale)));
 }
 
 TEST_F(AnimationFrameTest, ACorruptRecordEndsTheAnimationWithOneMessage) {
@@ -271,19 +271,6 @@ TEST_F(AnimationFrameTest, ACorruptRecordEndsTheAnimationWithOneMessage) {
   EXPECT_EQ(At(5, 80), window.Canvas().BackColor());
 }
 
-TEST_F(AnimationFrameTest, TheColourDepthWarningAppearsOnceBelowThirtyGreyLevels) {
-  Write(MovingRun());
-  for (double levels : {29.0, 30.0}) {
-    SCOPED_TRACE(levels);
-    prompter.messages.clear();
-    colorScale.colorDepthWarned = 0;
-    colorScale.exactGreyLevels = levels;
-    FullDraw();
-    FullDraw();
-    EXPECT_EQ(prompter.messages.size(), levels < 30 ? 1u : 0u);
-  }
-}
-
 TEST_F(AnimationFrameTest, ThePrinterGetsNothingFromTheFullDraw) {
   Write(MovingRun());
   sections.windows.windowRecord[1] = 7;
@@ -307,11 +294,11 @@ TEST_F(AnimationFrameTest, ADifferenceRunIsSubtractedAndItsShorterRunEndsTheAnim
   ASSERT_TRUE(ReadPlotFileHeader(s.differenceFile, kEditSlot));
   FullDraw();
   EXPECT_DOUBLE_EQ(runs.runHeader[1].runTimes[kEndDayColumn], 20) << "the shorter run's last day";
-  EXPECT_EQ(At(5, 80), Level(ColorIndexForValue(ValueOf(5, 1) - 1, 0, 254)));
+  EXPECT_EQ(At(5, 80), Level(ColorIndexForValue(ValueOf(5, 1) - 1, 0, 254, colorScale)));
   sections.windows.windowRecord[1] = 19;
   sections.windows.windowRecordDay[1] = 19;
   EXPECT_EQ(Step(), FrameOutcome::Drawn);
-  EXPECT_EQ(At(5, 80), Level(ColorIndexForValue(ValueOf(5, 20) - 1, 0, 254)));
+  EXPECT_EQ(At(5, 80), Level(ColorIndexForValue(ValueOf(5, 20) - 1, 0, 254, colorScale)));
   EXPECT_EQ(Step(), FrameOutcome::Ended) << "the difference file ends first";
   EXPECT_EQ(sections.windows.windowRecord[1], 20);
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "postprocessor/driver/PlotFrames.h"
-#include "postprocessor/render/DefaultColorBands.h"
+#include "postprocessor/driver/DefaultColorBands.h"
 #include "postprocessor/render/LimitingFactorLegend.h"
 #include "postprocessor/state.h"
 #include "tests/support/NullPlotWindow.h"
@@ -145,7 +145,8 @@ TEST_F(LegendTest, BandedBodyLabelsEachBandByItsBreaksWithEndMarksByTheStepsSign
                         {-5, {">6", "12-6", "18-12", "24-18", "<24"}}};
   for (const Case& c : cases) {
     builtInTables.constituents.cmdRunConstLegendStep[3] = c.step;
-    Settings().bandValue[1] = 99;  // replaced by the default bands
+    Settings().bandValue[1] = 99;
+    SetDefaultBands(1);  // as the driver does before it draws the legend
     const LegendPicture picture = LayOut(LayOutColorLegend);
     EXPECT_EQ(BodyTexts(picture), c.labels) << c.step;
     EXPECT_EQ(picture.Texts().back(), "Title 1");

@@ -17,7 +17,6 @@ class DamReleasesPlotTest : public ::testing::Test, public curvetest::CurveTest 
  protected:
   void Draw(int device = 0) {
     DrawDamReleasesPlot(Area(1, device));
-    EXPECT_EQ(driverState.windowBusy[1], 0);
   }
   graphics::Color At(double day, double y) { return window.Canvas().Point(day, y); }
 };

@@ -37,7 +37,7 @@ TEST_F(OverlaidTest, EachProfileWritesItsLegendAndPointsToTheSideFile) {
   for (const std::string& line : ProfileBlock(" run KM: .5  Day:30.")) expected.push_back(line);
   EXPECT_EQ(SideFileLines(), expected);
   EXPECT_NE(SideFile().find("\r\n"), std::string::npos);
-  EXPECT_EQ(sideFile.tmpFileOpen, 1);
+  EXPECT_TRUE(result.sideFileOpened);
   ASSERT_EQ(result.hitBoxes.size(), 3u);
   EXPECT_EQ(profilePoints.profilePointCount, 11);
   EXPECT_FLOAT_EQ(profilePoints.profilePointElevation[11], 50);

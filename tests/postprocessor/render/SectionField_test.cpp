@@ -109,8 +109,8 @@ TEST_F(SectionFieldTest, CellsRunFromTheRecordsTopLayerToEachSegmentsBottom) {
   EXPECT_FLOAT_EQ(f.segmentEdgeDistance[1], 0) << "one before the first segment's edge";
   EXPECT_FLOAT_EQ(f.segmentEdgeDistance[10], 9);
   Paint(built.value());
-  EXPECT_EQ(At(5, 93), Level(ColorIndexForValue(45, 0, 254))) << "its first wet cell, layer 4, reaches up to the surface";
-  EXPECT_EQ(At(5, 83), Level(ColorIndexForValue(45, 0, 254))) << "layer 4";
+  EXPECT_EQ(At(5, 93), Level(ColorIndexForValue(45, 0, 254, colorScale))) << "its first wet cell, layer 4, reaches up to the surface";
+  EXPECT_EQ(At(5, 83), Level(ColorIndexForValue(45, 0, 254, colorScale))) << "layer 4";
   EXPECT_EQ(At(6, 62), window->BackColor()) << "below segment 6's bottom";
 }
 
@@ -151,7 +151,7 @@ TEST_F(SectionFieldTest, RowsOnTheEdgesOfThePlotAreaArePaintedAndRowsCrossingThe
     ASSERT_TRUE(built.ok());
     Paint(built.value());
     EXPECT_EQ(At(3, 52) != window->BackColor(), c.lowestPainted);
-    EXPECT_EQ(At(3, 94), Level(ColorIndexForValue(23, 0, 254))) << "the top row at yMax";
+    EXPECT_EQ(At(3, 94), Level(ColorIndexForValue(23, 0, 254, colorScale))) << "the top row at yMax";
   }
 }
 
@@ -167,10 +167,10 @@ TEST_F(SectionFieldTest, ColourTypesPaintByScaleOrBandAndOtherTypesOnlyKeepTheTr
   };
   const graphics::Color back = window->BackColor();
   const Case cases[] = {
-      {0, [](float v) { return Level(ColorIndexForValue(v, 0, 254)); }},
+      {0, [](float v) { return Level(ColorIndexForValue(v, 0, 254, colorScale)); }},
       {1, [](float v) {
          int16_t band = 0;
-         BandColorForValue(v, band);
+         BandColorForValue(v, portfolio.window[static_cast<size_t>(programFlags.currentWindow)], band);
          return programSettings.categoryColors[static_cast<size_t>(band)];
        }},
       {2, [back](float) { return back; }},

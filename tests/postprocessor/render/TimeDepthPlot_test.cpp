@@ -85,7 +85,6 @@ class TimeDepthPlotTest : public ::testing::Test {
     // Reported as the driver reports it.
     ShowRenderReports(
         DrawTimeDepthPlot(RenderArea{.window = 1, .device = device, .surface = canvas, .frame = frame, .printerText = {}}));
-    EXPECT_EQ(driverState.windowBusy[1], 0);
   }
   graphics::Color At(double day, double elevation) { return window.Canvas().Point(day, elevation); }
   bool Painted(double day) { return At(day, 62) != graphics::kWhite; }
@@ -224,16 +223,6 @@ TEST_F(TimeDepthPlotTest, SurferOffResetsTheFlagAndWritesNoLevelFile) {
   std::getline(in, first);
   EXPECT_EQ(first, "LVL2\r");
   std::filesystem::remove("window1.lvl");
-}
-
-TEST_F(TimeDepthPlotTest, TheColourDepthWarningComesOncePerRun) {
-  colorScale.exactGreyLevels = 29;
-  Draw();
-  Draw(0);
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].prompt,
-            "Warning: Insufficient color depth. For best results, change your display settings to 64K colors (16 bit) "
-            "or above.");
 }
 
 TEST_F(TimeDepthPlotTest, EscEndsTheDraw) {

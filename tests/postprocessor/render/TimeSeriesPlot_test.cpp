@@ -69,8 +69,8 @@ class TimeSeriesPlotTest : public ::testing::Test, public curvetest::CurveTest {
     return it;
   }
   void Draw(int w = 1, int device = 0) {
+    driverState.cancelDrawing = 0;  // as the driver starts a curve plot
     DrawTimeSeriesPlot(Area(w, device));
-    EXPECT_EQ(driverState.windowBusy[size_t(w)], 0);
     programFlags.reloadData = 0;  // as the driver leaves it
   }
 };
@@ -123,7 +123,7 @@ TEST_F(TimeSeriesPlotTest, ElevationPlotsTheSurfaceEvenBeyondTheBranchEnd) {
   Draw();
   for (const auto& point : Curve(1)) EXPECT_FLOAT_EQ(point.second, 99.25f);
   for (const auto& point : Curve(2)) EXPECT_FLOAT_EQ(point.second, kMissingValue) << "beyond the branch's end";
-  EXPECT_EQ(TimeSeriesLegendText(1, 1), " run KM: 12.345") << "no depth text for the surface";
+  EXPECT_EQ(TimeSeriesLegendText(PlotFrameOf(1), portfolio.item[1]), " run KM: 12.345") << "no depth text for the surface";
 }
 
 TEST_F(TimeSeriesPlotTest, CompanionsAreReadInTheMainItemsPassAndEqualTheirOwnReads) {
@@ -210,18 +210,18 @@ TEST_F(TimeSeriesPlotTest, LegendTexts) {
   PortfolioItem& it = AddSeries(1, 1, 1, -5);
   it.itemRunName = "base";
   it.itemFileVariant = 1;
-  EXPECT_EQ(TimeSeriesLegendText(1, 1), " base KM: 12.345 Depth: 5");
+  EXPECT_EQ(TimeSeriesLegendText(PlotFrameOf(1), portfolio.item[1]), " base KM: 12.345 Depth: 5");
   it.itemPlotOptions[2] = 5110;
   it.itemFileVariant = 2;
-  EXPECT_EQ(TimeSeriesLegendText(1, 1), " base MI: 12.345 Elevation: 110");
+  EXPECT_EQ(TimeSeriesLegendText(PlotFrameOf(1), portfolio.item[1]), " base MI: 12.345 Elevation: 110");
   plotCommand.windowMixedConstituents[1] = 1;
   builtInTables.constituents.w2ConstName[1] = "Tracer";
-  EXPECT_EQ(TimeSeriesLegendText(1, 1), " base MI: 12.345 Elevation: 110 Tracer");
+  EXPECT_EQ(TimeSeriesLegendText(PlotFrameOf(1), portfolio.item[1]), " base MI: 12.345 Elevation: 110 Tracer");
   it.itemUseDefaultLocationText = 0;
   it.itemLocationText = "Dam";
   it.itemUseDefaultDepthText = 0;
   it.itemDepthText = "1 m";
-  EXPECT_EQ(TimeSeriesLegendText(1, 1), " Dam 1 m");
+  EXPECT_EQ(TimeSeriesLegendText(PlotFrameOf(1), portfolio.item[1]), " Dam 1 m");
 }
 
 TEST_F(TimeSeriesPlotTest, AMissingRunKeepsItsLegendRowAndTheNextItemIsDrawn) {

@@ -25,7 +25,6 @@ class ZonePlotTest : public ::testing::Test, public curvetest::CurveTest {
   }
   std::vector<std::string> Draw(ZonePlotMode mode) {
     DrawZonePlot(Area(), mode);
-    EXPECT_EQ(driverState.windowBusy[1], 0);
     return SideFileLines();
   }
 };

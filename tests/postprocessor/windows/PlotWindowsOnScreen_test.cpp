@@ -15,6 +15,8 @@
 
 #include "platform/forms/DisplaySync.h"
 #include "platform/forms/FormsImpl.h"
+#include "postprocessor/dialogs/picktype.h"
+#include "postprocessor/editor/ItemEditing.h"
 #include "platform/graphics/Surface.h"
 #include "postprocessor/windows/WindowComposition.h"
 #include "tests/postprocessor/windows/PlotWindowFixture.h"
@@ -116,6 +118,49 @@ TEST_F(PlotWindowsOnScreen, EveryCompositionForARecordingPutsEachWindowsPresentP
     }
   }
   big.Hide();
+}
+
+TEST_F(PlotWindowsOnScreen, ARightClickOnTheAnimationsFieldAddsAProfileWhoseWindowComesUp) {
+  ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb");
+  const std::filesystem::path picture = std::filesystem::current_path() / "add_item_profile.png";
+  ASSERT_TRUE(StartOnSample());
+  // The sample uses all six windows, and none shows a profile of the Animation's constituent: the
+  // last item, the Zone Volume window's, is deleted in the portfolio window to make room.
+  Window().tlstitems.SetListIndex(6);
+  int key = vesk::kDeleteKey;
+  Window().KeyDown(key, 0);
+  ASSERT_EQ(vesk::portfolio.itemCount, 6);
+  Window().cmdgoplot_Click();
+  LetEventsRun(500);
+  // A cell in the middle of the branch, one layer below the top of the frame shown.
+  const vesk::RunHeader& run = vesk::runs.runHeader[1];
+  const int b = static_cast<int>(vesk::portfolio.item[1].itemBranch);
+  const int j = (run.branchUpstreamSegment[b] + run.branchDownstreamSegment[b]) / 2;
+  const double x = (run.segmentBoundaryDistance[j] + run.segmentBoundaryDistance[j + 1]) / 2;
+  const int top = vesk::runs.currentRecord.topLayer;
+  const double y = (run.layerDepth[top + 1] + run.layerDepth[top + 2]) / 2;
+  bool chooserShown = false;
+  modal->Then([&](forms::Form& form) {
+    auto& chooser = dynamic_cast<vesk::dialogs::picktype&>(form);
+    chooserShown = chooser.Command1.Enabled();
+    chooser.Command1.Press();
+  });
+  const int before = vesk::portfolio.itemCount;
+  vesk::window1& animation = Plot(1);
+  animation.Form_MouseMove(0, 0, x, y);
+  animation.Form_MouseDown(2, 0);
+  animation.Form_MouseUp();
+  animation.Form_Click();
+  LetEventsRun(500);
+  EXPECT_TRUE(chooserShown);
+  ASSERT_EQ(vesk::portfolio.itemCount, before + 1);
+  const vesk::PortfolioItem& added = vesk::portfolio.item[before + 1];
+  EXPECT_EQ(added.itemPlotType, vesk::kProfile);
+  EXPECT_EQ(added.itemWindow, 6);
+  EXPECT_EQ(added.itemPlotOptions[3].Number(), j - run.branchUpstreamSegment[b] + 1);
+  EXPECT_TRUE(Plot(added.itemWindow).WindowHandle().widget->isVisible());
+  EXPECT_FALSE(Screenshot(picture).isNull());
+  EXPECT_TRUE(prompter->messages.empty());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ inline constexpr const char* kColorDepthWarning =
     "colors (16 bit) or above.";
 
 // Shown at most once while the program runs, and only on a display that reproduces fewer than 30
-// grey levels exactly.
+// grey levels exactly: when an Animation or Time-Depth plot is chosen, and before one is drawn.
 inline void ColorDepthWarning() {
   if (colorScale.exactGreyLevels < 30 && colorScale.colorDepthWarned == 0) {
     base::MsgBox(kColorDepthWarning, base::MsgButtons::OK, base::MsgIcon::Exclamation);  // the program's title

@@ -1,4 +1,4 @@
-#include "postprocessor/render/DefaultColorBands.h"
+#include "postprocessor/driver/DefaultColorBands.h"
 
 #include "postprocessor/state.h"
 
