@@ -58,6 +58,11 @@ void Label::SetUnderline(bool underline) {
   label->setFont(font);
 }
 
+void Label::SetBorderStyle(int style) {
+  m_borderStyle = style;
+  WidgetOf<ClickLabel>(Handle())->setFrameStyle(style == 1 ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+}
+
 void Label::SetAlignment(Alignment alignment) {
   m_alignment = alignment;
   const Qt::Alignment across = alignment == Alignment::Center  ? Qt::AlignHCenter

@@ -18,6 +18,9 @@ class Label : public Control {
   void SetForeColor(uint32_t color);  // red + 256 green + 65536 blue
   bool Underline() const { return m_underline; }
   void SetUnderline(bool underline);
+  // 0 none, 1 a fixed single line around the label.
+  int BorderStyle() const { return m_borderStyle; }
+  void SetBorderStyle(int style);
   Alignment GetAlignment() const { return m_alignment; }
   void SetAlignment(Alignment alignment);
 
@@ -28,6 +31,7 @@ class Label : public Control {
   std::string m_caption;
   uint32_t m_foreColor = 0;
   bool m_underline = false;
+  int m_borderStyle = 0;
   Alignment m_alignment = Alignment::Left;
 };
 

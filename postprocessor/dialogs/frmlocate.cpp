@@ -130,6 +130,7 @@ frmlocate::frmlocate() : Form("frmlocate"), cmdauto(*this, "Automatic"), cmdcanc
     regions[k] = std::make_unique<forms::Label>(*this, "");
     regions[k]->Move(r.left, r.top, r.width, r.height);
     regions[k]->SetBackColor(r.lightCyan ? kLightCyan : kCyan);
+    regions[k]->SetBorderStyle(1);
     regions[k]->SetTag(r.name);
     regions[k]->Click = [this, k] { Region_Click(static_cast<int>(k)); };
   }

@@ -13,6 +13,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/forms/FormsImpl.h"
+#include "postprocessor/dialogs/frmlocate.h"
 #include "postprocessor/dialogs/frmscale.h"
 #include "tests/postprocessor/windows/PlotWindowFixture.h"
 
@@ -87,6 +88,32 @@ TEST_F(ElementEditorOnScreen, AClickOnTheXAxisLabelsRescalesTheAnimationWindow) 
   EXPECT_EQ(s.xScaleDefault, 0);
   const QImage after = Shot(plot, folder / "animation_new_x_scale.png");
   EXPECT_NE(before, after) << "the window shows the new scale";
+}
+
+TEST_F(ElementEditorOnScreen, AClickBesideThePlotPlacesTheWindowOnTheScreen) {
+  ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb");
+  const std::filesystem::path folder = std::filesystem::current_path();
+  ASSERT_TRUE(StartOnSample());
+  Window().cmdgoplot_Click();
+  LetEventsRun(500);
+  const vesk::PlotWindowSettings& s = vesk::portfolio.window[3];
+  modal->Then([&](forms::Form& f) {
+    auto& d = static_cast<vesk::dialogs::frmlocate&>(f);
+    d.Show();
+    LetEventsRun(200);
+    Shot(d, folder / "placement_dialog.png");
+    d.Region("lbl44").Click();
+  });
+  ClickAt(Plot(3), s.xMax + 0.02 * (s.xMax - s.xMin), s.yMax + 0.02 * (s.yMax - s.yMin));
+  LetEventsRun(500);
+  ASSERT_EQ(modal->shownNames, std::vector<std::string>{"frmlocate"});
+  const QRect frame = Plot(3).WindowHandle().widget->frameGeometry();
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_NEAR(frame.x(), screen.width() / 2, 1);
+  EXPECT_NEAR(frame.y(), screen.height() / 2, 1);
+  EXPECT_EQ(s.windowLeft, Plot(3).Left());
+  EXPECT_EQ(s.windowWidth, Plot(3).Width());
+  EXPECT_EQ(s.windowWidth, vesk::windowForms.screenWidthTwips / 2);
 }
 
 }  // namespace
