@@ -101,17 +101,6 @@ void SetNewItemDefaults(int slot) {
   s.outletOption = s.tribOption = s.hydrographFlag = s.colorType = s.orientation = 0;
 }
 
-void SetOnlyItemWindowDefaults(PlotWindowSettings& s) {
-  s.xScaleDefault = s.yScaleDefault = s.savedXScaleDefault = s.savedYScaleDefault = 1;
-  s.xTitleDefault = s.yTitleDefault = s.plotTitleDefault = s.colorLegendDefault = 1;
-  s.hgXScaleDefault = s.hgYScaleDefault = 1;
-  s.showLegend = 1;
-  s.horizontalSmoothing = s.verticalSmoothing = 1;
-  s.useDefaultBands = 1;
-  s.dateOption = 1;
-  s.hydrographFlag = s.outletOption = s.tribOption = s.colorType = s.colorOption = 0;
-}
-
 void SwapItems(PortfolioWindow& f, int k, int m) {
   portfolio.portfolioChanged = 1;
   CopyPortfolioItem(m, kEditSlot);
@@ -124,6 +113,17 @@ void SwapItems(PortfolioWindow& f, int k, int m) {
 }
 
 }  // namespace
+
+void SetOnlyItemWindowDefaults(PlotWindowSettings& s) {
+  s.xScaleDefault = s.yScaleDefault = s.savedXScaleDefault = s.savedYScaleDefault = 1;
+  s.xTitleDefault = s.yTitleDefault = s.plotTitleDefault = s.colorLegendDefault = 1;
+  s.hgXScaleDefault = s.hgYScaleDefault = 1;
+  s.showLegend = 1;
+  s.horizontalSmoothing = s.verticalSmoothing = 1;
+  s.useDefaultBands = 1;
+  s.dateOption = 1;
+  s.hydrographFlag = s.outletOption = s.tribOption = s.colorType = s.colorOption = 0;
+}
 
 void AddItemClick(PortfolioWindow& f) {
   const std::string runName = runList.currentRunName;

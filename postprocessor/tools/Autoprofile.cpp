@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Prompt.h"
+#include "postprocessor/editor/ItemEditing.h"
 #include "postprocessor/editor/PortfolioWindow.h"
 #include "postprocessor/state.h"
 
@@ -129,21 +130,7 @@ void AddProfileItemForSet(int i, const SetItemChoices& choices, const ExpressCom
     PlotWindowSettings& shared = portfolio.window[static_cast<size_t>(v)];
     shared.windowShared = shared.windowType > 1 && count > 1 ? -1 : 0;
   }
-  if (firstInWindow == n) {
-    s.xScaleDefault = s.yScaleDefault = s.savedXScaleDefault = s.savedYScaleDefault = 1;
-    s.xTitleDefault = s.yTitleDefault = s.plotTitleDefault = s.colorLegendDefault = 1;
-    s.showLegend = 1;
-    s.horizontalSmoothing = 1;
-    s.verticalSmoothing = 1;
-    s.useDefaultBands = 1;
-    s.hydrographFlag = 0;
-    s.dateOption = 1;
-    s.outletOption = 0;
-    s.tribOption = 0;
-    s.colorType = 0;
-    s.hgXScaleDefault = s.hgYScaleDefault = 1;
-    s.colorOption = 0;
-  }
+  if (firstInWindow == n) SetOnlyItemWindowDefaults(s);
   CopyPortfolioItem(n, kEditSlot);
 }
 
