@@ -125,7 +125,7 @@ TEST(DayLookupTest, NearestOutputDayTakesTheLaterOfEquallyNearDays) {
   }
 }
 
-// The walk over the output days one sum at a time, as the lookup is specified.
+// The plain walk over the output days, one sum at a time: the answers the fast lookup must give.
 NearestDay WalkedNearestDay(double day, const OutputTimes& t) {
   NearestDay result{0, t.first};
   if (day < t.first) return result;
