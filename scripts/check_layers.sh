@@ -64,7 +64,7 @@ PROGRAM_STATE=(postprocessor/state)
 DRAW_PATH_UNCONVERTED=(
   draw/CellPolygons.cpp draw/SectionCells.cpp draw/WindowFirstItem.h draw/ZoneOutline.cpp
   render/AnimationFrame.cpp render/AnimationPlot.cpp render/AnimationRun.cpp render/ColorLegend.cpp
-  render/CurveLegendRow.cpp render/DamReleasesPlot.cpp render/ItemProfile.cpp render/ModelGrid.cpp
+  render/DamReleasesPlot.cpp render/ItemProfile.cpp render/ModelGrid.cpp
   render/OverlayFrame.cpp render/PrintedAnimation.cpp render/ProfileFieldData.cpp
   render/ProfileFieldData.h render/ProfilesOverlaid.cpp
   render/ProfilesSeparated.cpp render/SectionField.cpp render/TimeDepthPlot.cpp

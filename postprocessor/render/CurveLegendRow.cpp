@@ -4,7 +4,6 @@
 
 #include "postprocessor/draw/DashedLines.h"
 #include "postprocessor/render/CurveColors.h"
-#include "postprocessor/state.h"
 
 namespace vesk {
 
@@ -16,13 +15,12 @@ void CurveLegendLayout::Advance() {
   }
 }
 
-std::optional<HitBox> DrawCurveLegendRow(const RenderArea& area, const CurveLegendLayout& layout,
-                                         const std::string& text, int colorNumber, PlotSideFileWriter& tmpFile) {
+std::optional<HitBox> DrawCurveLegendRow(const RenderArea& area, const CurveLegendLayout& layout, const std::string& text,
+                                         int colorNumber, DashPen& pen, PlotSideFileWriter& tmpFile) {
   const PlotWindowSettings& s = area.frame.settings;
   graphics::Surface& device = area.surface;
   const bool monochrome = s.colorOption == 1;
   const double columnLeft = layout.legendColumn == 0 ? s.xMin : (s.xMin + s.xMax) / 2;
-  DashPen& pen = drawState.dashPen;
   const base::Array1<double>& scale = area.frame.windowScale;
 
   if (area.device != 0) {
@@ -65,12 +63,12 @@ std::optional<HitBox> DrawCurveLegendRow(const RenderArea& area, const CurveLege
 }
 
 int DrawItemLegendRow(const RenderArea& area, CurveLegendLayout& layout, int n, const PortfolioItem& it,
-                      const std::string& text, PlotSideFileWriter& tmpFile, RenderResult& result) {
+                      const std::string& text, DashPen& pen, PlotSideFileWriter& tmpFile, RenderResult& result) {
   const PlotWindowSettings& s = area.frame.settings;
   const int color = ItemCurveColorNumber(s, n, it);
   area.surface.SetForeColor(graphics::PaletteColor(s.colorOption == 1 ? 0 : color));
   if (s.showLegend == 1) {
-    if (const auto box = DrawCurveLegendRow(area, layout, text, color, tmpFile)) {
+    if (const auto box = DrawCurveLegendRow(area, layout, text, color, pen, tmpFile)) {
       result.hitBoxes.push_back({RenderedBox::LegendItem, n, *box});
     }
     layout.Advance();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "postprocessor/portfolio/PlotElements.h"
 #include "postprocessor/render/WindowSideFile.h"
 #include "postprocessor/render/Renderer.h"
 #include "postprocessor/runfiles/PortfolioItem.h"
@@ -30,17 +31,17 @@ class CurveLegendLayout {
 
 
 // Draws the row of one curve on the area's device in the device's fore colour; colorNumber selects
-// the dash pattern in black and white (colorOption 1). On the screen the title also opens the
-// curve's block of the side file and the row's clickable box is returned; the printer's row gives
-// no box and writes nothing.
-std::optional<HitBox> DrawCurveLegendRow(const RenderArea& area, const CurveLegendLayout& layout,
-                                         const std::string& text, int colorNumber, PlotSideFileWriter& tmpFile);
+// the dash pattern in black and white (colorOption 1), drawn with pen, whose pattern runs on into
+// the curves drawn after it. On the screen the title also opens the curve's block of the side file
+// and the row's clickable box is returned; the printer's row gives no box and writes nothing.
+std::optional<HitBox> DrawCurveLegendRow(const RenderArea& area, const CurveLegendLayout& layout, const std::string& text,
+                                         int colorNumber, DashPen& pen, PlotSideFileWriter& tmpFile);
 
 // Legend item n of the window, the item `it` under `text`, as both curve plots lay it out: the row
 // in the curve's colour (black in black and white) when the window shows its legend, the row's box
 // into the result, the layout one row on, and the device's fore colour black again. Returns the
 // colour number of the item's curve.
 int DrawItemLegendRow(const RenderArea& area, CurveLegendLayout& layout, int n, const PortfolioItem& it,
-                      const std::string& text, PlotSideFileWriter& tmpFile, RenderResult& result);
+                      const std::string& text, DashPen& pen, PlotSideFileWriter& tmpFile, RenderResult& result);
 
 }  // namespace vesk

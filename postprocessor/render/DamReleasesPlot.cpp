@@ -170,7 +170,7 @@ RenderResult DrawDamReleasesPlot(const RenderArea& area) {
       }
     }
     ReadFieldDataFile(i);
-    const int color = DrawItemLegendRow(area, layout, n, it, LegendText(area.frame, it), tmpFile, result);
+    const int color = DrawItemLegendRow(area, layout, n, it, LegendText(area.frame, it), drawState.dashPen, tmpFile, result);
     const bool monochrome = s.colorOption == 1;
     if (area.device == 0 && form != nullptr) form->Refresh();
     if (readable) {

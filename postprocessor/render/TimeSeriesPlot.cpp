@@ -178,7 +178,7 @@ RenderResult DrawTimeSeriesPlot(const RenderArea& area) {
       }
     }
     ReadFieldDataFile(i);
-    const int color = DrawItemLegendRow(area, layout, n, it, TimeSeriesLegendText(area.frame, it), tmpFile, result);
+    const int color = DrawItemLegendRow(area, layout, n, it, TimeSeriesLegendText(area.frame, it), drawState.dashPen, tmpFile, result);
     const bool monochrome = s.colorOption == 1;
     if (onScreen && form != nullptr) form->Refresh();
 
