@@ -8,7 +8,6 @@
 
 #include "postprocessor/draw/OutletMarkers.h"
 #include "postprocessor/draw/OverlayList.h"
-#include "postprocessor/draw/WindowFirstItem.h"
 #include "postprocessor/draw/WindowScale.h"
 #include "postprocessor/draw/ZoneCriteria.h"
 #include "postprocessor/runfiles/BigFile.h"

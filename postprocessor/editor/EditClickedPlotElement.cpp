@@ -6,7 +6,6 @@
 #include "postprocessor/dialogs/PlacementDialog.h"
 #include "postprocessor/dialogs/ScaleDialog.h"
 #include "postprocessor/dialogs/TitlesDialog.h"
-#include "postprocessor/draw/WindowFirstItem.h"
 #include "postprocessor/editor/ColorLegendEditing.h"
 #include "postprocessor/editor/HydrographPanelEditing.h"
 #include "postprocessor/editor/PlotElementForms.h"

@@ -12,7 +12,6 @@
 #include "postprocessor/draw/GridLines.h"
 #include "postprocessor/draw/OutletMarkers.h"
 #include "postprocessor/draw/SectionCells.h"
-#include "postprocessor/draw/WindowFirstItem.h"
 #include "postprocessor/draw/WindowScale.h"
 #include "postprocessor/draw/ZoneOutline.h"
 #include "postprocessor/render/AnimationRun.h"

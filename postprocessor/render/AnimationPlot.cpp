@@ -10,7 +10,6 @@
 #include "postprocessor/draw/CellPolygons.h"
 #include "postprocessor/draw/OutletMarkers.h"
 #include "postprocessor/draw/SectionCells.h"
-#include "postprocessor/draw/WindowFirstItem.h"
 #include "postprocessor/draw/WindowScale.h"
 #include "postprocessor/draw/ZoneOutline.h"
 #include "postprocessor/render/AnimationRun.h"
@@ -58,7 +57,7 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   const size_t sw = static_cast<size_t>(w);
   PlotWindowSettings& s = portfolio.window[sw];
   graphics::Surface& window = area.surface;
-  const int item = FirstItemOfWindow(w);
+  const int item = area.frame.FirstSlot();
   if (item == 0) return result;
   const size_t si = static_cast<size_t>(item);
   PortfolioItem& it = portfolio.item[si];

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "postprocessor/draw/WindowFirstItem.h"
 #include "postprocessor/render/OverlayFrame.h"
 #include "postprocessor/state.h"
 
@@ -13,7 +12,7 @@ RenderResult DrawModelGrid(const RenderArea& area) {
   const int w = area.window;
   if (w < 1 || w > kPlotWindows || area.device != 0) return result;
   const size_t sw = static_cast<size_t>(w);
-  const int item = FirstItemOfWindow(w);
+  const int item = area.frame.FirstSlot();
   if (item == 0 || portfolio.item[static_cast<size_t>(item)].itemPlotType != kAnimation) return result;
   const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
   const PlotWindowSettings& s = portfolio.window[sw];

@@ -14,7 +14,6 @@
 #include "postprocessor/draw/ColorMapping.h"
 #include "postprocessor/draw/PrintedText.h"
 #include "postprocessor/draw/SectionCells.h"
-#include "postprocessor/draw/WindowFirstItem.h"
 #include "postprocessor/render/PlotWindowTarget.h"
 #include "postprocessor/portfolio/SurferLevels.h"
 #include "postprocessor/render/TimeDepthIsoLine.h"
@@ -184,7 +183,7 @@ RenderResult DrawTimeDepthPlot(const RenderArea& area) {
   PlotWindowSettings& s = portfolio.window[sw];
   sections.frame.colorScaleStart = s.colorLegendMin;
   sections.frame.colorScaleEnd = s.colorLegendMax;
-  const int item = FirstItemOfWindow(w);
+  const int item = area.frame.FirstSlot();
   if (item == 0) return {};
   const size_t si = static_cast<size_t>(item);
   PortfolioItem& it = portfolio.item[si];

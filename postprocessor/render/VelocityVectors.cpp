@@ -9,7 +9,6 @@
 #include "platform/forms/Screen.h"
 #include "postprocessor/draw/OutletMarkers.h"
 #include "postprocessor/draw/OverlayList.h"
-#include "postprocessor/draw/WindowFirstItem.h"
 #include "postprocessor/draw/WindowScale.h"
 #include "postprocessor/render/PlotWindowTarget.h"
 #include "postprocessor/render/OverlayFrame.h"
@@ -216,7 +215,7 @@ RenderResult DrawVelocityVectors(const RenderArea& area) {
                                                                        : nullptr;
   const PlotWindowSettings& s = portfolio.window[sw];
   const bool mirrored = s.orientation == 1;
-  const int item = FirstItemOfWindow(w);
+  const int item = area.frame.FirstSlot();
   const bool animationItem = item != 0 && portfolio.item[static_cast<size_t>(item)].itemPlotType == kAnimation;
   if (animationItem) {
     const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
