@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "AppFixture.h"
+#include "EventWaits.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/FormsImpl.h"
@@ -51,22 +52,6 @@ class DialogOnXTest : public AppStateTest {
     settings.StartY = 100;
     settings.MaxBpp = 24;
     settings.LockPanDesc = "Shift+F3";
-  }
-  // Lets the dialog take what the keys posted until done holds, for at most two seconds.
-  static bool Await(const std::function<bool()>& done) {
-    for (int i = 0; i < 200; ++i) {
-      forms::Application::DoEvents();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-  }
-  // Lets the dialog run for a fifth of a second.
-  static void Settle() {
-    for (int i = 0; i < 20; ++i) {
-      forms::Application::DoEvents();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
   }
   static bool Key(const std::string& key) { return testkit::Run({"xdotool", "key", key}).exitCode == 0; }
   static int32_t Status() {

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "AppFixture.h"
+#include "EventWaits.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/FormsImpl.h"
@@ -81,20 +82,6 @@ class NotesOnXTest : public AppStateTest {
   void TearDown() override {
     m_dialog.reset();
     AppStateTest::TearDown();
-  }
-  static bool Await(const std::function<bool()>& done) {
-    for (int i = 0; i < 300; ++i) {
-      forms::Application::DoEvents();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-  }
-  static void Settle() {
-    for (int i = 0; i < 20; ++i) {
-      forms::Application::DoEvents();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
   }
   static bool XDo(const std::vector<std::string>& arguments) {
     std::vector<std::string> command{"xdotool"};
