@@ -4,7 +4,7 @@
 #include "platform/graphics/Surface.h"
 #include "postprocessor/draw/DevicePen.h"
 #include "postprocessor/draw/PrintedText.h"
-#include "postprocessor/render/PlotWindowTarget.h"
+#include "postprocessor/draw/PlotWindowTarget.h"
 #include "postprocessor/state/plot_devices.h"
 
 namespace vesk {

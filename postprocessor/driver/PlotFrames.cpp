@@ -4,6 +4,29 @@
 
 namespace vesk {
 
+DrawMemory& ProgramDrawMemory() {
+  static DrawMemory memory{.itemSlots = ProgramSlots(),
+                           .sections = sections,
+                           .recordBits = runs.recordBits,
+                           .currentRecord = runs.currentRecord,
+                           .differenceRecordBits = runs.differenceRecordBits,
+                           .differenceRecord = runs.differenceRecord,
+                           .curves = curveStore,
+                           .dashPen = drawState.dashPen,
+                           .fieldObservations = fieldObservations,
+                           .profilePoints = profilePoints,
+                           .profileStatistics = profileStatistics,
+                           .profileStatSums = plotCommand.profileStatSums,
+                           .profileStatCount = plotCommand.profileStatCount,
+                           .scales = driverState.scales,
+                           .hitBoxes = driverState.hitBoxes,
+                           .windowOverlays = drawState.windowOverlays,
+                           .windowMainItem = driverState.windowMainItem,
+                           .hgTimeMarkerX = driverState.hgTimeMarkerX,
+                           .redrawSameFrame = plotCommand.redrawSameFrame};
+  return memory;
+}
+
 PlotFrame PlotFrameOf(int w) {
   const size_t sw = static_cast<size_t>(w >= 1 && w <= kPlotWindows ? w : 0);
   PlotFrame frame{.window = static_cast<int32_t>(sw),
@@ -18,7 +41,22 @@ PlotFrame PlotFrameOf(int w) {
                   .kmDistances = programSettings.kmDistances != 0,
                   .mixedConstituents = plotCommand.windowMixedConstituents[sw] == 1,
                   .dataFolder = programSettings.dataFolder,
-                  .cancelDrawing = driverState.cancelDrawing};
+                  .cancelDrawing = driverState.cancelDrawing,
+                  .autoConvert = programFlags.autoConvert == 1,
+                  .reloadData = programFlags.reloadData == 1,
+                  .siUnits = programSettings.siUnits != 0,
+                  .surferEnabled = programSettings.surferEnabled != 0,
+                  .categoryColors = programSettings.categoryColors,
+                  .animationRunning = startup.animationRunning != 0,
+                  .frameSkip = startup.frameSkip,
+                  .animationDirection = animation.animationDirection,
+                  .runName = runList.currentRunName,
+                  .runDirectory = runList.currentRunDirectory,
+                  .plotFormFont = windowForms.plotFormFont,
+                  .mainFormFont = windowForms.mainFormFont,
+                  .screenHeightTwips = windowForms.screenHeightTwips,
+                  .form = plotDevices.currentPlotForm,
+                  .memory = ProgramDrawMemory()};
   for (int i = 1; i <= portfolio.itemCount && i <= kMaxItems; ++i) {
     const size_t si = static_cast<size_t>(i);
     if (portfolio.item[si].itemWindow == w) frame.items.push_back({i, portfolio.item[si], runs.runHeader[si], runs.runHandle[si]});

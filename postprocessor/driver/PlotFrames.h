@@ -5,11 +5,13 @@
 #include <cstddef>
 
 #include "platform/graphics/Surface.h"
-#include "postprocessor/render/PlotFrame.h"
+#include "postprocessor/draw/PlotFrame.h"
 
 namespace vesk {
 
 PlotFrame PlotFrameOf(int w);
+// The program's memory of its draws, which every frame lends.
+DrawMemory& ProgramDrawMemory();
 
 // Sets surface to the user scale of window w's last draw, mirrored for orientation 1 when asked.
 void SetWindowScale(graphics::Surface& surface, size_t w, bool mirrored);

@@ -1,7 +1,7 @@
 #pragma once
 // The menus of a plot window by its plot type and settings: shown, hidden, enabled, checked and
 // captioned before every draw, so each window offers only its own commands.
-#include "postprocessor/render/PlotWindowTarget.h"
+#include "postprocessor/draw/PlotWindowTarget.h"
 
 namespace vesk {
 

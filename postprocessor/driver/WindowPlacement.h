@@ -2,7 +2,7 @@
 // Preparing the drawing surface at the start of a pass: the window at its stored place, its font
 // for the Small/Large Font choice, and, when printing, the printer and the text dot size.
 #include "platform/graphics/Surface.h"
-#include "postprocessor/render/PlotWindowTarget.h"
+#include "postprocessor/draw/PlotWindowTarget.h"
 #include "postprocessor/state/draw.h"
 
 namespace vesk {

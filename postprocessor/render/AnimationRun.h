@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/graphics/Surface.h"
-#include "postprocessor/render/PlotFrame.h"
-#include "postprocessor/render/PlotWindowTarget.h"
+#include "postprocessor/draw/PlotFrame.h"
+#include "postprocessor/draw/PlotWindowTarget.h"
 #include "postprocessor/render/SectionField.h"
 #include "postprocessor/runfiles/BigFile.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "postprocessor/portfolio/BuiltInTables.h"
-#include "postprocessor/render/PlotFrame.h"
+#include "postprocessor/draw/PlotFrame.h"
 #include "postprocessor/runfiles/PortfolioItem.h"
 
 namespace vesk {

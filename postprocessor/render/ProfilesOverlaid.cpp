@@ -8,7 +8,7 @@
 #include "platform/base/Numbers.h"
 #include "postprocessor/draw/DashedLines.h"
 #include "postprocessor/draw/DevicePen.h"
-#include "postprocessor/render/PlotWindowTarget.h"
+#include "postprocessor/draw/PlotWindowTarget.h"
 #include "postprocessor/render/CurveColors.h"
 #include "postprocessor/render/FieldDataMarkers.h"
 #include "postprocessor/render/ItemProfile.h"

@@ -11,7 +11,7 @@
 #include "postprocessor/draw/AxisSteps.h"
 #include "postprocessor/draw/DashedLines.h"
 #include "postprocessor/draw/DevicePen.h"
-#include "postprocessor/render/PlotWindowTarget.h"
+#include "postprocessor/draw/PlotWindowTarget.h"
 #include "postprocessor/render/CurveColors.h"
 #include "postprocessor/render/FieldDataMarkers.h"
 #include "postprocessor/render/ItemProfile.h"

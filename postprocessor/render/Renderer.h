@@ -13,7 +13,7 @@
 #include "platform/graphics/Surface.h"
 #include "postprocessor/draw/PrintedText.h"
 #include "postprocessor/portfolio/PlotElements.h"
-#include "postprocessor/render/PlotFrame.h"
+#include "postprocessor/draw/PlotFrame.h"
 
 namespace vesk {
 

@@ -14,7 +14,7 @@
 #include "postprocessor/draw/ColorMapping.h"
 #include "postprocessor/draw/PrintedText.h"
 #include "postprocessor/draw/SectionCells.h"
-#include "postprocessor/render/PlotWindowTarget.h"
+#include "postprocessor/draw/PlotWindowTarget.h"
 #include "postprocessor/portfolio/SurferLevels.h"
 #include "postprocessor/render/TimeDepthIsoLine.h"
 #include "postprocessor/render/TimeDepthZones.h"

@@ -6,7 +6,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/forms/Application.h"
 #include "postprocessor/draw/DashedLines.h"
-#include "postprocessor/render/PlotWindowTarget.h"
+#include "postprocessor/draw/PlotWindowTarget.h"
 #include "postprocessor/render/CurveFieldMarkers.h"
 #include "postprocessor/render/CurveLegendRow.h"
 #include "postprocessor/render/WindowSideFile.h"

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "platform/graphics/Surface.h"
-#include "postprocessor/render/PlotFrame.h"
+#include "postprocessor/draw/PlotFrame.h"
 
 namespace vesk {
 

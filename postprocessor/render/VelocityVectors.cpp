@@ -10,7 +10,7 @@
 #include "postprocessor/draw/OutletMarkers.h"
 #include "postprocessor/draw/OverlayList.h"
 #include "postprocessor/draw/WindowScale.h"
-#include "postprocessor/render/PlotWindowTarget.h"
+#include "postprocessor/draw/PlotWindowTarget.h"
 #include "postprocessor/render/OverlayFrame.h"
 #include "postprocessor/render/VelocityArrows.h"
 #include "postprocessor/state.h"

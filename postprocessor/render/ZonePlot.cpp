@@ -6,7 +6,7 @@
 
 #include "platform/forms/Application.h"
 #include "postprocessor/draw/ZoneCriteria.h"
-#include "postprocessor/render/PlotWindowTarget.h"
+#include "postprocessor/draw/PlotWindowTarget.h"
 #include "postprocessor/render/WindowSideFile.h"
 #include "postprocessor/runfiles/BlockQuantities.h"
 #include "postprocessor/runfiles/DayLookup.h"

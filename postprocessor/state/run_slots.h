@@ -1,40 +1,34 @@
 #pragma once
-// The run readers addressed by item slot, as the forms and renderers call them: each works on
-// the slot's item, run header and run handle in the program state.
+// The run readers addressed by item slot, as the forms and dialogs call them: each works on the
+// slot's item, run header and run handle in the program state. The draw path calls the readers of
+// runfiles/ItemSlots.h on the slots its frame lends.
 #include <string>
 
 #include "platform/base/Prompt.h"
 #include "platform/base/Result.h"
 #include "postprocessor/runfiles/DayLookup.h"
+#include "postprocessor/runfiles/ItemSlots.h"
 #include "postprocessor/runfiles/PlotFileHeader.h"
-#include "postprocessor/runfiles/PortfolioItemCopy.h"
 #include "postprocessor/state/portfolio_model.h"
 #include "postprocessor/state/program_flags.h"
 #include "postprocessor/state/run_header.h"
 
 namespace vesk {
 
+// The program's item slots.
+inline SlotTables ProgramSlots() { return {portfolio.item, runs.runHeader, runs.runHandle}; }
+
 // Reads the plot file at path into slot 0..61 and its run handle. A file that cannot be read shows
 // the reader's message and leaves the slot as it was.
 inline base::Status<PlotFileError> ReadPlotFileHeader(const std::string& path, int slot) {
-  const auto s = static_cast<size_t>(slot);
-  auto read = ReadPlotFileHeader(path, portfolio.item[s], runs.runHeader[s], programFlags.autoConvert == 1);
-  if (!read) {
-    base::MsgBox(read.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
-    return read.error();
-  }
-  runs.runHandle[s] = read->run;
-  return {};
+  auto read = ReadSlotHeader(ProgramSlots(), path, slot, programFlags.autoConvert == 1);
+  if (!read) base::MsgBox(read.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+  return read;
 }
 
-inline void CopyPortfolioItem(int from, int to) {
-  CopyPortfolioItem({portfolio.item, runs.runHeader, runs.runHandle}, from, to);
-}
+inline void CopyPortfolioItem(int from, int to) { CopyPortfolioItem(ProgramSlots(), from, to); }
 
-inline OutputTimes OutputTimesOf(int slot) {
-  const auto s = static_cast<size_t>(slot);
-  return OutputTimesOf(runs.runHeader[s], runs.runHandle[s], portfolio.item[s].itemModelType);
-}
+inline OutputTimes OutputTimesOf(int slot) { return OutputTimesOf(ProgramSlots(), slot); }
 inline int64_t RecordForDay(double day, int slot) { return RecordForDay(day, OutputTimesOf(slot)); }
 inline NearestDay NearestOutputDay(double day, int slot) { return NearestOutputDay(day, OutputTimesOf(slot)); }
 inline double NearestOutputDayFromText(std::string& dayText, int slot) {

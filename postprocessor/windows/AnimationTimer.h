@@ -3,7 +3,7 @@
 // its overlays, all six windows shown, and one frame for a running AVI recording.
 #include <functional>
 
-#include "postprocessor/render/PlotWindowTarget.h"
+#include "postprocessor/draw/PlotWindowTarget.h"
 
 namespace vesk {
 

@@ -14,7 +14,7 @@
 #include "platform/forms/SurfaceView.h"
 #include "platform/forms/Timer.h"
 #include "platform/graphics/Surface.h"
-#include "postprocessor/render/PlotWindowTarget.h"
+#include "postprocessor/draw/PlotWindowTarget.h"
 
 namespace vesk {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "postprocessor/render/PlotWindowTarget.h"
+#include "postprocessor/draw/PlotWindowTarget.h"
 
 namespace testsupport {
 

@@ -3,15 +3,20 @@
 // window's settings, its items with their run headers and handles, the colour scale, the Scale
 // rectangles and clickable boxes of the window, the built-in tables and the program's settings that
 // change how a plot reads or where it writes. The renderer only reads them; what it records goes
-// into its result.
+// into its result. Two things are lent, not given: the window's form, on which a screen draw
+// paints, refreshes and sets the window's menus, and the memory that later draws read again.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "postprocessor/draw/DrawMemory.h"
+#include "postprocessor/draw/PlotWindowTarget.h"
 #include "postprocessor/draw/WindowScale.h"
 #include "postprocessor/portfolio/BuiltInTables.h"
 #include "postprocessor/portfolio/ColorScale.h"
+#include "postprocessor/portfolio/PaletteFiles.h"
 #include "postprocessor/portfolio/PlotElements.h"
+#include "postprocessor/portfolio/PlotWindowForm.h"
 #include "postprocessor/runfiles/PlotWindowSettings.h"
 #include "postprocessor/runfiles/PortfolioItem.h"
 #include "postprocessor/runfiles/RunHandle.h"
@@ -43,6 +48,28 @@ struct PlotFrame {
   const std::string& dataFolder;  // where the window's side file and exports are written
   // Set by Esc while a long draw pumps the user's events; read again as the draw goes on.
   const int16_t& cancelDrawing;
+  // Run-file lengths and elevations are converted to feet and miles.
+  bool autoConvert = false;
+  // The portfolio, an item or its data changed since the last draw.
+  bool reloadData = false;
+  bool siUnits = false;
+  bool surferEnabled = false;  // a contouring program is there to open a Time-Depth grid
+  const CategoryColors& categoryColors;
+  // The animation: running, its step in output times and its direction (1 forward).
+  bool animationRunning = false;
+  int32_t frameSkip = 1;
+  int32_t animationDirection = 1;
+  // The command-file run the window shows.
+  const std::string& runName;
+  const std::string& runDirectory;
+  // The fonts of the plot windows and the portfolio window, and the screen's height in twips.
+  const FormFont& plotFormFont;
+  const FormFont& mainFormFont;
+  int32_t screenHeightTwips = 0;
+  // The plot form being drawn (device 0 paints on its canvas; a print still sets its menus); none
+  // without one.
+  PlotWindowTarget* form = nullptr;
+  DrawMemory& memory;
 
   // The window's first item, on which its section, zone outline or Time-Depth plot is built; none
   // when the window has no item.

@@ -1,4 +1,4 @@
-#include "postprocessor/runfiles/PortfolioItemCopy.h"
+#include "postprocessor/runfiles/ItemSlots.h"
 
 #include <gtest/gtest.h>
 
