@@ -92,4 +92,9 @@ base::Status<FieldDataError> ReadFieldObservations(const std::string& path, Fiel
   return {};
 }
 
+void ReadItemFieldData(PortfolioItem& item, FieldObservations& obs) {
+  if (item.itemPlotFieldData == 0) return;
+  if (!ReadFieldObservations(item.itemFieldDataFile, obs)) item.itemPlotFieldData = 0;
+}
+
 }  // namespace vesk

@@ -7,6 +7,7 @@
 
 #include "platform/base/Array1.h"
 #include "platform/base/Result.h"
+#include "postprocessor/runfiles/PortfolioItem.h"
 
 namespace vesk {
 
@@ -33,6 +34,10 @@ enum class FieldDataError {
 // contains ".npt" in any case is read as a fixed-column file. On failure the observations read
 // before it stay; the program shows no message for it.
 base::Status<FieldDataError> ReadFieldObservations(const std::string& path, FieldObservations& obs);
+
+// Reads item's field-data file into obs when the item shows field data; a file that cannot be read
+// clears the item's field-data flag, so it is not drawn.
+void ReadItemFieldData(PortfolioItem& item, FieldObservations& obs);
 
 // The value of a fixed-column data line: the first number that begins at or after column 9.
 double FixedColumnValue(const std::string& line);

@@ -18,10 +18,6 @@ inline const StateReset lineTokenTableReset{lineTokenTable};
 
 // Reads the field-data file of item slot 0..61 into fieldObservations when the item shows field
 // data; a file that cannot be read clears the item's field-data flag, so it is not drawn.
-inline void ReadFieldDataFile(int item) {
-  PortfolioItem& slot = portfolio.item[static_cast<size_t>(item)];
-  if (slot.itemPlotFieldData == 0) return;
-  if (!ReadFieldObservations(slot.itemFieldDataFile, fieldObservations)) slot.itemPlotFieldData = 0;
-}
+inline void ReadFieldDataFile(int item) { ReadItemFieldData(portfolio.item[static_cast<size_t>(item)], fieldObservations); }
 
 }  // namespace vesk
