@@ -96,7 +96,8 @@ void BM_SectionUnsmoothed(benchmark::State& state) {
   FillSection(false, static_cast<int16_t>(state.range(1)));
   portfolio.window[1].verticalSmoothing = static_cast<int16_t>(state.range(0));
   auto image = Image();
-  for (auto _ : state) PaintSectionCells(*image, 1, {1, kColumns}, 1, 7);
+  const PlotFrame frame = PlotFrameOf(1);
+  for (auto _ : state) PaintSectionCells(frame, *image, {1, kColumns}, 1, 7);
 }
 BENCHMARK(BM_SectionUnsmoothed)->ArgsProduct({{0}, {0, 1}})->Unit(benchmark::kMillisecond);
 
@@ -107,7 +108,8 @@ void BM_SectionSmoothed(benchmark::State& state) {
   portfolio.window[1].horizontalSmoothing = static_cast<int16_t>(state.range(0));
   portfolio.window[1].verticalSmoothing = static_cast<int16_t>(state.range(1));
   auto image = Image();
-  for (auto _ : state) DrawSectionCells(*image, 1, 1, kColumns, 0, 100, 1, 7);
+  const PlotFrame frame = PlotFrameOf(1);
+  for (auto _ : state) DrawSectionCells(frame, *image, 1, 1, kColumns, 0, 100, 1, 7);
 }
 BENCHMARK(BM_SectionSmoothed)->ArgsProduct({{1, 2, 3}, {1, 2, 3}, {0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
@@ -170,7 +172,8 @@ void BM_RiverinePolygons(benchmark::State& state) {
     for (int n = 1; n <= kRiverLayers; ++n) cells(static_cast<size_t>(i), static_cast<size_t>(n)) = static_cast<float>(n % 90);
   auto image = graphics::Surface::ForScreen(1600, 1000);
   image->SetScale(-5, kRiverLayers + 15, kRiverSegments + 5, -15);
-  for (auto _ : state) DrawCellPolygons(*image, 1, 0, record, 0, 100, cells, false, kRiverLayers + 10);
+  const PlotFrame frame = PlotFrameOf(1);
+  for (auto _ : state) DrawCellPolygons(frame, *image, 1, 0, record, 0, 100, cells, false, kRiverLayers + 10);
 }
 BENCHMARK(BM_RiverinePolygons)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

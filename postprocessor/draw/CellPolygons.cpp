@@ -8,11 +8,6 @@
 #include "postprocessor/draw/ColorMapping.h"
 #include "postprocessor/draw/SectionCells.h"
 #include "postprocessor/runfiles/RecordColumns.h"
-#include "postprocessor/state/portfolio_model.h"
-#include "postprocessor/state/program_flags.h"
-#include "postprocessor/state/run_header.h"
-#include "postprocessor/state/sections.h"
-#include "postprocessor/state/settings.h"
 
 namespace vesk {
 
@@ -32,8 +27,7 @@ struct Cell {
 // The columns of the branch as stacks of cells from the bed up, one call of visit per layer from
 // layerCount - 1 up to the column's first wet layer.
 template <class Visit>
-void WalkCells(const RunHeader& run, int first, int last, Visit visit) {
-  const SectionFrameState& f = sections.frame;
+void WalkCells(const SectionFrameState& f, const RunHeader& run, int first, int last, Visit visit) {
   const int layers = std::min<int>(run.layerCount, kMaxLayers);
   for (int i = first; i <= last; ++i) {
     const size_t si = static_cast<size_t>(i);
@@ -114,25 +108,27 @@ class CornerPixels {
 
 }  // namespace
 
-void DrawCellPolygons(graphics::Surface& surface, int item, int device, const OutputRecord& record, double start,
-                      double end, const base::CellArray1<float>& cells, bool gridChecked, double dayLabelBoxMinY) {
-  const int w = programFlags.currentWindow;
+void DrawCellPolygons(const PlotFrame& frame, graphics::Surface& surface, int item, int device,
+                      const OutputRecord& record, double start, double end, const base::CellArray1<float>& cells,
+                      bool gridChecked, double dayLabelBoxMinY) {
+  const int w = frame.window;
   if (w < 1 || w > kPlotWindows || item < 1 || item > kEditSlot) return;
   const size_t sw = static_cast<size_t>(w);
-  const PlotWindowSettings& s = portfolio.window[sw];
+  const PlotWindowSettings& s = frame.settings;
   if (s.hydrographFlag == 2) return;
   const graphics::Color fill = surface.FillColor(), fore = surface.ForeColor();
   const int16_t fillStyle = surface.FillStyle();
 
-  const RunHeader& run = runs.runHeader[static_cast<size_t>(item)];
+  const SlotTables& slotTables = frame.memory.itemSlots;
+  const RunHeader& run = slotTables.headers[static_cast<size_t>(item)];
   const RecordColumns columns = ColumnsOf(run);
-  const int b = std::clamp(static_cast<int>(portfolio.item[static_cast<size_t>(item)].itemBranch), 1, kMaxBranches);
+  const int b = std::clamp(static_cast<int>(slotTables.items[static_cast<size_t>(item)].itemBranch), 1, kMaxBranches);
   const int first = std::max(1, run.branchUpstreamSegment[static_cast<size_t>(b)]);
   const int last = std::min(columns.LastSegment(record, b), kMaxSegments);
-  SectionFrameState& f = sections.frame;
+  SectionFrameState& f = frame.memory.sections.frame;
   for (int i = first; i <= last; ++i) {
     float elevation = columns.SurfaceElevation(record, i);
-    if (programFlags.autoConvert == 1) elevation = static_cast<float>(elevation / kFeetPerMetre);
+    if (frame.autoConvert) elevation = static_cast<float>(elevation / kFeetPerMetre);
     f.segmentSurfaceElevation[static_cast<size_t>(i)] = elevation;
   }
   f.windowLastSegment[sw] = last;
@@ -144,13 +140,13 @@ void DrawCellPolygons(graphics::Surface& surface, int item, int device, const Ou
   surface.SetFillStyle(graphics::kFillSolid);
   const bool banded = s.colorType == 1;
   CornerPixels pixels(surface);
-  WalkCells(run, first, last, [&](int i, int n, const Cell& cell) {
+  WalkCells(f, run, first, last, [&](int i, int n, const Cell& cell) {
     if (!Inside(cell, s) || n > columns.BottomLayer(record, i)) return;
     const double value = cells.InRange(i, n) ? cells(static_cast<size_t>(i), static_cast<size_t>(n)) : 0.0;
     int16_t band = 0;
     if (banded) BandColorForValue(value, s, band);
     const graphics::Color colour =
-        SectionColor(s.colorType, banded ? band : ColorIndexForValue(value, start, end, colorScale));
+        SectionColor(frame, s.colorType, banded ? band : ColorIndexForValue(value, start, end, frame.colorScale));
     surface.SetForeColor(colour);
     surface.SetFillColor(colour);
     const std::array<graphics::PixelPoint, 4> corners{
@@ -160,7 +156,7 @@ void DrawCellPolygons(graphics::Surface& surface, int item, int device, const Ou
   });
   if (gridChecked) {
     const graphics::Color black = graphics::PaletteColor(0);
-    WalkCells(run, first, last, [&](int, int, const Cell& cell) {
+    WalkCells(f, run, first, last, [&](int, int, const Cell& cell) {
       if (!Inside(cell, s)) return;
       surface.Line(cell.leftBottom.x, cell.leftBottom.y, cell.rightBottom.x, cell.rightBottom.y, black);
       surface.Line(cell.rightBottom.x, cell.rightBottom.y, cell.rightTop.x, cell.rightTop.y, black);

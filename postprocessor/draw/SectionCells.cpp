@@ -7,11 +7,6 @@
 #include <vector>
 
 #include "postprocessor/draw/ColorMapping.h"
-#include "postprocessor/state/portfolio_model.h"
-#include "postprocessor/state/program_flags.h"
-#include "postprocessor/state/run_header.h"
-#include "postprocessor/state/sections.h"
-#include "postprocessor/state/settings.h"
 
 namespace vesk {
 
@@ -19,37 +14,28 @@ namespace {
 
 size_t Index(long long i) { return static_cast<size_t>(std::max<long long>(i, 0)); }
 
-// Inline: read for every part of every cell of a frame.
-inline float Depth(int i, int m) {
-  const base::CellArray1<float>& d = sections.cells.cellInterfaceDepths;
-  return d.InRange(i, m) ? d(Index(i), Index(m)) : 0.0f;
-}
+// The section's columns and cells, read out of range as empty.
+struct Section {
+  const CellField& cells;
+  const SectionFrameState& f;
 
-inline float Value(int i, int m) {
-  const base::CellArray1<float>& v = sections.cells.cellValues;
-  return v.InRange(i, m) ? v(Index(i), Index(m)) : 0.0f;
-}
+  // Inline: read for every part of every cell of a frame.
+  float Depth(int i, int m) const {
+    const base::CellArray1<float>& d = cells.cellInterfaceDepths;
+    return d.InRange(i, m) ? d(Index(i), Index(m)) : 0.0f;
+  }
+  float Value(int i, int m) const {
+    const base::CellArray1<float>& v = cells.cellValues;
+    return v.InRange(i, m) ? v(Index(i), Index(m)) : 0.0f;
+  }
+  int KTopOf(int i, int KT) const { return f.segmentTopLayer.InRange(i) ? f.segmentTopLayer[Index(i)] - KT + 1 : 1; }
+  int CellCountOf(int i) const { return f.segmentCellCount.InRange(i) ? f.segmentCellCount[Index(i)] : 0; }
+  // The cells painted: none in a dry column, which still counts one cell.
+  int WetCellsOf(int i) const { return f.segmentWetCells.InRange(i) ? f.segmentWetCells[Index(i)] : 0; }
+  float Edge(int i) const { return f.segmentEdgeDistance.InRange(i) ? f.segmentEdgeDistance[Index(i)] : 0.0f; }
+};
 
-int KTopOf(int i, int KT) {
-  const SectionFrameState& f = sections.frame;
-  return f.segmentTopLayer.InRange(i) ? f.segmentTopLayer[Index(i)] - KT + 1 : 1;
-}
-
-int CellCountOf(int i) {
-  const SectionFrameState& f = sections.frame;
-  return f.segmentCellCount.InRange(i) ? f.segmentCellCount[Index(i)] : 0;
-}
-
-// The cells painted: none in a dry column, which still counts one cell.
-int WetCellsOf(int i) {
-  const SectionFrameState& f = sections.frame;
-  return f.segmentWetCells.InRange(i) ? f.segmentWetCells[Index(i)] : 0;
-}
-
-float Edge(int i) {
-  const SectionFrameState& f = sections.frame;
-  return f.segmentEdgeDistance.InRange(i) ? f.segmentEdgeDistance[Index(i)] : 0.0f;
-}
+Section SectionOf(const PlotFrame& frame) { return {frame.memory.sections.cells, frame.memory.sections.frame}; }
 
 // A linear blend of two values by their distances; cells of no thickness have coinciding centres,
 // and the cell keeps its own value.
@@ -69,22 +55,22 @@ struct CellFaces {
   double own = 0, above = 0, below = 0;
 };
 
-inline CellFaces FacesOf(int i, int k, int KT, bool neighbours) {
-  const int kTop = KTopOf(i, KT);
+inline CellFaces FacesOf(const Section& section, int i, int k, int KT, bool neighbours) {
+  const int kTop = section.KTopOf(i, KT);
   CellFaces c;
   c.atTop = k == kTop;
-  c.face = Depth(i, k);
-  c.faceAbove = Depth(i, k - 1);
-  c.own = Value(i, k);
+  c.face = section.Depth(i, k);
+  c.faceAbove = section.Depth(i, k - 1);
+  c.own = section.Value(i, k);
   if (!neighbours) return c;
-  c.atBottom = k == CellCountOf(i);
-  c.aboveCentre = k - 1 == kTop ? c.faceAbove / 2 : (Depth(i, k - 2) + c.faceAbove) / 2;
+  c.atBottom = k == section.CellCountOf(i);
+  c.aboveCentre = k - 1 == kTop ? c.faceAbove / 2 : (section.Depth(i, k - 2) + c.faceAbove) / 2;
   c.centreFromAbove = (c.faceAbove + c.face) / 2;
   // The top cell's centre, seen from below, lies halfway down from the surface.
   c.centreFromBelow = c.atTop ? c.face / 2 : c.centreFromAbove;
-  c.belowCentre = (c.face + Depth(i, k + 1)) / 2;
-  c.above = Value(i, k - 1);
-  c.below = Value(i, k + 1);
+  c.belowCentre = (c.face + section.Depth(i, k + 1)) / 2;
+  c.above = section.Value(i, k - 1);
+  c.below = section.Value(i, k + 1);
   return c;
 }
 
@@ -116,20 +102,25 @@ inline CellPart PartOf(const CellFaces& c, int n, int j, float E) {
   return part;
 }
 
+// The frame's window in its section: the columns it shows and their surfaces and bottoms now and
+// at the last frame.
 struct Window {
   size_t w;
   const PlotWindowSettings& settings;
+  Section section;
+  SectionFrameState& f;
+  float Edge(int i) const { return section.Edge(i); }
   bool InRange(int i) const { return Edge(i) >= settings.xMin && Edge(i + 1) <= settings.xMax; }
   bool InYRange(float y) const { return y >= settings.yMin && y <= settings.yMax; }
-  float& Surface(int i) const { return sections.frame.windowSurfaceElevation(w, Index(i)); }
-  float& Bottom(int i) const { return sections.frame.windowBottomElevation(w, Index(i)); }
-  float& PrevSurface(int i) const { return sections.frame.prevWindowSurfaceElevation(w, Index(i)); }
-  float& PrevBottom(int i) const { return sections.frame.prevWindowBottomElevation(w, Index(i)); }
+  float& Surface(int i) const { return f.windowSurfaceElevation(w, Index(i)); }
+  float& Bottom(int i) const { return f.windowBottomElevation(w, Index(i)); }
+  float& PrevSurface(int i) const { return f.prevWindowSurfaceElevation(w, Index(i)); }
+  float& PrevBottom(int i) const { return f.prevWindowBottomElevation(w, Index(i)); }
 };
 
-Window CurrentWindow() {
-  const size_t w = static_cast<size_t>(std::clamp<int>(programFlags.currentWindow, 1, kPlotWindows));
-  return {w, portfolio.window[w]};
+Window WindowOf(const PlotFrame& frame) {
+  const size_t w = static_cast<size_t>(std::clamp<int>(frame.window, 1, kPlotWindows));
+  return {w, frame.settings, SectionOf(frame), frame.memory.sections.frame};
 }
 
 // Colour numbers of values: scale levels for a blended window, band numbers for a banded one.
@@ -158,7 +149,8 @@ class PartCache {
     int colour = 0;
   };
 
-  PartCache(int KT, const ColourOf& colourOf) : m_KT(KT), m_colourOf(colourOf) {}
+  PartCache(const Section& section, int KT, const ColourOf& colourOf)
+      : m_section(section), m_KT(KT), m_colourOf(colourOf) {}
 
   // The n parts of cell k of column i whose surface lies at E, from the top.
   const Part* Get(int i, int k, int n, float E) {
@@ -174,7 +166,7 @@ class PartCache {
     Part* parts = column.parts.data() + sk * column.stride;
     if (column.counts[sk] != n) {
       column.counts[sk] = n;
-      const CellFaces faces = FacesOf(i, k, m_KT, n > 1);
+      const CellFaces faces = FacesOf(m_section, i, k, m_KT, n > 1);
       for (int p = 1; p <= n; ++p) {
         Part& part = parts[p - 1];
         part.part = PartOf(faces, n, p, E);
@@ -191,6 +183,7 @@ class PartCache {
     std::vector<int> counts;  // per cell: the count its parts were worked out for, 0 for none
     std::vector<Part> parts;
   };
+  const Section& m_section;
   int m_KT;
   const ColourOf& m_colourOf;
   std::array<Column, 3> m_columns;
@@ -347,9 +340,9 @@ void AddSteps(std::vector<StepRun>& runs, size_t begin, size_t end, double b0, d
   for (size_t t = begin; t < end; ++t, q += dq) add(t, t + 1, stepColour(b0 + q));
 }
 
-bool BarrierAt(int item, int segment, int layer) {
+bool BarrierAt(const PlotFrame& frame, int item, int segment, int layer) {
   if (item < 1 || item > kEditSlot) return false;
-  const RunHeader& run = runs.runHeader[static_cast<size_t>(item)];
+  const RunHeader& run = frame.memory.itemSlots.headers[static_cast<size_t>(item)];
   const int count = std::min<int>(run.barrierCount, kMaxBarriers);
   for (int b = 1; b <= count; ++b) {
     const size_t sb = static_cast<size_t>(b);
@@ -362,19 +355,20 @@ bool BarrierAt(int item, int segment, int layer) {
 
 }  // namespace
 
-CellPart SubdivideCellVertically(int i, int k, int n, int j, float E, int KT) {
-  return PartOf(FacesOf(i, k, KT, j != n / 2 + 1), n, j, E);
+CellPart SubdivideCellVertically(const PlotFrame& frame, int i, int k, int n, int j, float E, int KT) {
+  return PartOf(FacesOf(SectionOf(frame), i, k, KT, j != n / 2 + 1), n, j, E);
 }
 
-void SubdivideCell(int i, int k, float E, int KT, std::span<CellPart> parts) {
+void SubdivideCell(const PlotFrame& frame, int i, int k, float E, int KT, std::span<CellPart> parts) {
+  const Section section = SectionOf(frame);
   const int n = static_cast<int>(parts.size());
   if (n == 1) {
     // With the count known here the one part's arithmetic folds: an unsmoothed frame asks this
     // for every cell.
-    parts[0] = PartOf(FacesOf(i, k, KT, false), 1, 1, E);
+    parts[0] = PartOf(FacesOf(section, i, k, KT, false), 1, 1, E);
     return;
   }
-  const CellFaces faces = FacesOf(i, k, KT, true);
+  const CellFaces faces = FacesOf(section, i, k, KT, true);
   for (int j = 1; j <= n; ++j) parts[static_cast<size_t>(j - 1)] = PartOf(faces, n, j, E);
 }
 
@@ -387,28 +381,29 @@ int PartsPerCell(int16_t verticalSmoothing) {
   }
 }
 
-graphics::Color SectionColor(int16_t colorType, int colourNumber) {
+graphics::Color SectionColor(const PlotFrame& frame, int16_t colorType, int colourNumber) {
   if (colorType == 1) {
     const int n = std::clamp(colourNumber, 0, kCategoryColorCells - 1);
-    return programSettings.categoryColors[static_cast<size_t>(n)];
+    return frame.categoryColors[static_cast<size_t>(n)];
   }
-  const int level = std::clamp<int>(colourNumber, 0, static_cast<int>(colorScale.scaleColor.Upper()));
-  return colorScale.scaleColor[static_cast<size_t>(level)];
+  const ColorScale& scale = frame.colorScale;
+  const int level = std::clamp<int>(colourNumber, 0, static_cast<int>(scale.scaleColor.Upper()));
+  return scale.scaleColor[static_cast<size_t>(level)];
 }
 
-void EraseLostWater(graphics::Surface& window, int first, int last) {
-  const Window win = CurrentWindow();
+void EraseLostWater(const PlotFrame& frame, graphics::Surface& window, int first, int last) {
+  const Window win = WindowOf(frame);
   const graphics::Color back = window.BackColor();
-  int32_t& lastPainted = sections.frame.windowLastSegment[win.w];
+  int32_t& lastPainted = win.f.windowLastSegment[win.w];
   for (int i = last + 1; i <= lastPainted && i <= kMaxSegments; ++i) {
-    if (win.InRange(i)) window.Box(Edge(i), win.settings.yMin, Edge(i + 1), win.PrevSurface(i), back, true);
+    if (win.InRange(i)) window.Box(win.Edge(i), win.settings.yMin, win.Edge(i + 1), win.PrevSurface(i), back, true);
   }
   lastPainted = last;
   for (int i = last; i >= first; --i) {
     if (!win.InRange(i)) continue;
-    if (win.Surface(i) < win.PrevSurface(i)) window.Box(Edge(i), win.PrevSurface(i), Edge(i + 1), win.Surface(i), back, true);
+    if (win.Surface(i) < win.PrevSurface(i)) window.Box(win.Edge(i), win.PrevSurface(i), win.Edge(i + 1), win.Surface(i), back, true);
     if (win.PrevBottom(i) < win.Bottom(i)) {
-      window.Box(Edge(i), win.Bottom(i), Edge(i + 1), std::max(win.PrevBottom(i), win.settings.yMin), back, true);
+      window.Box(win.Edge(i), win.Bottom(i), win.Edge(i + 1), std::max(win.PrevBottom(i), win.settings.yMin), back, true);
     }
     win.PrevBottom(i) = win.Bottom(i);
   }
@@ -418,25 +413,26 @@ namespace {
 
 // The smoothed section on the window or, printed, on a fresh page: nothing to erase, no trace to
 // keep, no super-smooth, and every part painted in its steps.
-void PaintSmoothedSection(graphics::Surface& window, int item, int first, int last, double start, double end, int KT,
-                          double day, bool printed) {
+void PaintSmoothedSection(const PlotFrame& frame, graphics::Surface& window, int item, int first, int last, double start,
+                          double end, int KT, double day, bool printed) {
   first = std::max(first, 1);
   last = std::min(last, kMaxSegments);
-  const Window win = CurrentWindow();
+  const Window win = WindowOf(frame);
+  const ColorScale& scale = frame.colorScale;
   const PlotWindowSettings& s = win.settings;
   const bool banded = s.colorType == 1;
   int m = 4;
   if (s.horizontalSmoothing == 2) m = 6;
   if (s.horizontalSmoothing == 3) m = 10;
-  const bool superSmooth = !printed && sections.windows.superSmooth == 1;
+  const bool superSmooth = !printed && frame.memory.sections.windows.superSmooth == 1;
   if (superSmooth) m = 14;
   // Equal limits leave no range to spread the levels over: each step then takes the level of its
   // own value, as an unsmoothed part would.
   const bool flatScale = !banded && !(start != end);
   const bool inValues = banded || flatScale;
-  const int levels = std::max<int>(1, std::min<int>(colorScale.scaleColorCount, static_cast<int>(colorScale.scaleColor.Upper())));
+  const int levels = std::max<int>(1, std::min<int>(scale.scaleColorCount, static_cast<int>(scale.scaleColor.Upper())));
   const float r = inValues ? 1.0f : static_cast<float>(levels - 1) / static_cast<float>(end - start);
-  const ColourOf colourOf{banded, start, end, s, colorScale};
+  const ColourOf colourOf{banded, start, end, s, scale};
   auto stepColour = [&](double sample) {
     if (inValues) return colourOf(sample);
     // The level is the whole part of sample + 1.5; from 1 up, truncation gives it.
@@ -444,7 +440,7 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
     if (!(level >= 1)) return 1;
     return level >= levels + 1 ? levels : static_cast<int>(level);
   };
-  PartCache parts(KT, colourOf);
+  PartCache parts(win.section, KT, colourOf);
   std::vector<graphics::Surface::Edge> stepEdges;
   // Every part's rows are converted with the scale in use, taken once.
   const graphics::Surface::Edges rowEdges = window.EdgesInScale();
@@ -458,25 +454,25 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
   std::vector<PartRow> partRows;
   std::vector<StepRun> stepRuns;
 
-  AnimationTrace& trace = sections.trace;
+  AnimationTrace& trace = frame.memory.sections.trace;
   if (!printed) {
-    EraseLostWater(window, first, last);
+    EraseLostWater(frame, window, first, last);
     trace.animationTraceFirst[win.w] = first;
     trace.animationTraceLast[win.w] = last;
   }
 
   for (int i = last; i >= first; --i) {
     const size_t si = static_cast<size_t>(i);
-    if (!printed) trace.animationTraceLocation(si, win.w) = Edge(i);
+    if (!printed) trace.animationTraceLocation(si, win.w) = win.Edge(i);
     if (!win.InRange(i)) continue;
-    const float dx = Edge(i + 1) - Edge(i);
+    const float dx = win.Edge(i + 1) - win.Edge(i);
     const float half = dx / 2;
     if (!(dx > 0)) {
       if (!printed) win.PrevSurface(i) = win.Surface(i);
       continue;
     }
     if (superSmooth) {
-      int p = static_cast<int>(std::floor(std::fabs(window.ToPixelX(Edge(i + 1)) - window.ToPixelX(Edge(i)))));
+      int p = static_cast<int>(std::floor(std::fabs(window.ToPixelX(win.Edge(i + 1)) - window.ToPixelX(win.Edge(i)))));
       if (p % 2 != 0) ++p;
       if (p > m) m = p;
     }
@@ -484,30 +480,30 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
     // The steps' x edges, the same for every part of the column: turned into pixels once.
     stepEdges.resize(static_cast<size_t>(m) + 1);
     {
-      double x = Edge(i);
+      double x = win.Edge(i);
       for (int step = 0; step <= m; ++step, x += ws) stepEdges[static_cast<size_t>(step)] = window.EdgeX(x);
     }
-    const graphics::Surface::Edge columnRight = window.EdgeX(Edge(i + 1));
+    const graphics::Surface::Edge columnRight = window.EdgeX(win.Edge(i + 1));
     runs.BeginColumn(m);
     int n = PartsPerCell(s.verticalSmoothing);
     if (superSmooth) n = 9;
-    const int kTop = KTopOf(i, KT), kTopUp = KTopOf(i - 1, KT), kTopDown = KTopOf(i + 1, KT);
+    const int kTop = win.section.KTopOf(i, KT), kTopUp = win.section.KTopOf(i - 1, KT), kTopDown = win.section.KTopOf(i + 1, KT);
     const float surface = win.Surface(i), bottomDown = win.Bottom(i + 1);
     // The column's largest value so far, read for every part.
     double* const traceValue = printed ? nullptr : &trace.animationTraceValue(si, win.w);
     // From the column's centre to its neighbours' centres.
-    const double upDistance = (Edge(i + 1) - Edge(i - 1)) / 2, downDistance = (Edge(i + 2) - Edge(i)) / 2;
+    const double upDistance = (win.Edge(i + 1) - win.Edge(i - 1)) / 2, downDistance = (win.Edge(i + 2) - win.Edge(i)) / 2;
     size_t partIndex = 0;
-    for (int k = std::max(kTop, 0); k <= WetCellsOf(i) && k <= kMaxLayers; ++k) {
+    for (int k = std::max(kTop, 0); k <= win.section.WetCellsOf(i) && k <= kMaxLayers; ++k) {
       if (superSmooth) {
-        const CellPart whole = SubdivideCellVertically(i, k, 1, 1, surface, KT);
+        const CellPart whole = SubdivideCellVertically(frame, i, k, 1, 1, surface, KT);
         int p = static_cast<int>(std::floor(std::fabs(window.ToPixelY(whole.top) - window.ToPixelY(whole.bottom))));
         if (p % 2 == 0) ++p;
         if (p > n) n = p;
       }
-      const int layer = sections.frame.wetLayerIndex.InRange(k) ? sections.frame.wetLayerIndex[static_cast<size_t>(k)] : 0;
-      const bool upBlocked = BarrierAt(item, i, layer) || i == first || CellCountOf(i - 1) < k || k < kTopUp;
-      const bool downBlocked = BarrierAt(item, i + 1, layer) || i == last || CellCountOf(i + 1) < k || k < kTopDown;
+      const int layer = win.f.wetLayerIndex.InRange(k) ? win.f.wetLayerIndex[static_cast<size_t>(k)] : 0;
+      const bool upBlocked = BarrierAt(frame, item, i, layer) || i == first || win.section.CellCountOf(i - 1) < k || k < kTopUp;
+      const bool downBlocked = BarrierAt(frame, item, i + 1, layer) || i == last || win.section.CellCountOf(i + 1) < k || k < kTopDown;
       const PartCache::Part* ownParts = parts.Get(i, k, n, surface);
       const PartCache::Part* upParts = upBlocked ? nullptr : parts.Get(i - 1, k, n, win.Surface(i - 1));
       const PartCache::Part* downParts = downBlocked ? nullptr : parts.Get(i + 1, k, n, win.Surface(i + 1));
@@ -556,7 +552,7 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
         const graphics::Surface::Edge& top = row.topEdge;
         const graphics::Surface::Edge& bottom = row.bottomEdge;
         if (!printed && c0 == cDown && cDown == cUp) {
-          runs.AddBox(stepEdges[0], columnRight, SectionColor(s.colorType, c0), top, bottom);
+          runs.AddBox(stepEdges[0], columnRight, SectionColor(frame, s.colorType, c0), top, bottom);
           continue;
         }
         const double vL = dUp != 0 ? vUp + (dUp - half) * (v - vUp) / dUp : v;
@@ -577,7 +573,7 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
         AddSteps(stepRuns, static_cast<size_t>(m / 2), static_cast<size_t>(m), b0, q, dq, !inValues, stepColour);
         if (printed) {
           for (const StepRun& run : stepRuns) {
-            const graphics::Color colour = SectionColor(s.colorType, run.colour);
+            const graphics::Color colour = SectionColor(frame, s.colorType, run.colour);
             if (!banded) {
               window.FillBox(stepEdges[run.from], top, stepEdges[run.to], bottom, colour);
               continue;
@@ -587,7 +583,7 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
           continue;
         }
         runs.BeginPart();
-        for (const StepRun& run : stepRuns) runs.AddRun(stepEdges[run.from], stepEdges[run.to], SectionColor(s.colorType, run.colour));
+        for (const StepRun& run : stepRuns) runs.AddRun(stepEdges[run.from], stepEdges[run.to], SectionColor(frame, s.colorType, run.colour));
         runs.EndPart(top, bottom);
       }
     }
@@ -598,13 +594,14 @@ void PaintSmoothedSection(graphics::Surface& window, int item, int first, int la
 
 }  // namespace
 
-void DrawSectionCells(graphics::Surface& window, int item, int first, int last, double start, double end,
-                      int KT, double day) {
-  PaintSmoothedSection(window, item, first, last, start, end, KT, day, false);
+void DrawSectionCells(const PlotFrame& frame, graphics::Surface& window, int item, int first, int last, double start,
+                      double end, int KT, double day) {
+  PaintSmoothedSection(frame, window, item, first, last, start, end, KT, day, false);
 }
 
-void PrintSectionCells(graphics::Surface& printer, int item, int first, int last, double start, double end, int KT) {
-  PaintSmoothedSection(printer, item, first, last, start, end, KT, 0, true);
+void PrintSectionCells(const PlotFrame& frame, graphics::Surface& printer, int item, int first, int last, double start,
+                       double end, int KT) {
+  PaintSmoothedSection(frame, printer, item, first, last, start, end, KT, 0, true);
 }
 
 }  // namespace vesk

@@ -98,6 +98,10 @@ void Keep(int w, int device, const RenderResult& result) {
   if (result.legendRows) driverState.values.legendRows = *result.legendRows;
   if (result.animationDrawn) driverState.windowAnimationDrawn[sw] = 1;
   if (result.sideFileOpened) sideFile.tmpFileOpen = 1;
+  if (const std::optional<LegendScale>& scale = result.legendScale) {
+    PlotWindowSettings& s = portfolio.window[sw];
+    s.colorLegendMin = scale->min, s.colorLegendMax = scale->max, s.colorLegendStep = scale->step;
+  }
   if (device != 0) return;
   WindowHitBoxes& boxes = driverState.hitBoxes[sw];
   for (const RecordedBox& recorded : result.hitBoxes) {

@@ -112,7 +112,7 @@ void PaintFrame(const PlotFrame& frame, graphics::Surface& window, int w, int it
   const graphics::Color back = window.BackColor();
   if (!panelOnly) window.Box(s.xMin, e0, s.xMax, labelBottom, back, true);
   if (!built) {
-    DrawCellPolygons(window, item, 0, record, f.colorScaleStart, f.colorScaleEnd, values, s.gridFlag == 1,
+    DrawCellPolygons(frame, window, item, 0, record, f.colorScaleStart, f.colorScaleEnd, values, s.gridFlag == 1,
                      driverState.hitBoxes[sw].dayLabelBox.MinY);
     plotDevices.currentPlotForm->Refresh();
     return;
@@ -148,9 +148,9 @@ void PaintFrame(const PlotFrame& frame, graphics::Surface& window, int w, int it
         window.Box(f.segmentEdgeDistance[ss], s.yMin, f.segmentEdgeDistance[ss + 1], labelBottom, back, true);
       }
     }
-    PaintSectionCells(window, w, range, KT, record.day);
+    PaintSectionCells(frame, window, range, KT, record.day);
   } else if (!panelOnly) {
-    DrawSectionCells(window, item, range.first, range.last, f.colorScaleStart, f.colorScaleEnd, KT, record.day);
+    DrawSectionCells(frame, window, item, range.first, range.last, f.colorScaleStart, f.colorScaleEnd, KT, record.day);
   }
   for (int seg = range.first; seg <= range.last; ++seg) {
     f.prevWindowSurfaceElevation(sw, static_cast<size_t>(seg)) = f.windowSurfaceElevation(sw, static_cast<size_t>(seg));
@@ -166,7 +166,7 @@ void PaintFrame(const PlotFrame& frame, graphics::Surface& window, int w, int it
   if (plotCommand.redrawSameFrame == 1 && s.cellMarkingFlag == 1) {
     if (auto unread = DrawZoneOutline(window, nullptr, 0)) reports.messages.push_back(std::move(*unread));
   }
-  DrawSectionLines(window, item, w, range, KT);
+  DrawSectionLines(frame, window, item, range, KT);
   DrawGridLines(s, window, 0);
 }
 
@@ -206,7 +206,7 @@ FrameStep DrawAnimationFrame(const PlotFrame& frame) {
   }
   const AnimationFiles files = OpenAnimationFiles(item, w);
   // Past either file's end, or a time record the end of a file cuts short, is the end of the run.
-  if (files.PastEnd(item, h) || !ReadOutputTime(item, h, files.Files())) {
+  if (files.PastEnd(item, h) || !ReadOutputTime(frame, item, h, files.Files())) {
     return EndingStep(FrameOutcome::Ended);
   }
   const OutputRecord& record = runs.currentRecord;
@@ -219,13 +219,13 @@ FrameStep DrawAnimationFrame(const PlotFrame& frame) {
   // The record is checked before anything of the frame shown is wiped. Values cut short by the
   // end of a file end the run as a cut time record does.
   base::CellArray1<float> values;
-  if (!ReadSectionValues(item, h, files.Files(), values)) {
+  if (!ReadSectionValues(frame, item, h, files.Files(), values)) {
     return EndingStep(FrameOutcome::Ended);
   }
   ReadFramesAhead(item, h, files);
   std::optional<SectionRange> range;
   if (it.itemFileVariant != kVariantRiverine) {
-    const auto built = BuildSectionField(item, w, values, false);
+    const auto built = BuildSectionField(frame, item, values, false);
     if (!built) {
       return EndingStep(FrameOutcome::Corrupt, "Error reading file " + files.path + "\r" + built.error().message);
     }

@@ -79,7 +79,7 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   const int64_t h = StartRecord(it, item);
   if (h == 0) throw PlotDrawError(path, "No output time of the run can be found.");
   sections.windows.windowRecord[sw] = static_cast<int32_t>(h);
-  if (!ReadOutputTime(item, h, files.Files())) throw PlotDrawError(path, UnreadRecordMessage(h));
+  if (!ReadOutputTime(area.frame, item, h, files.Files())) throw PlotDrawError(path, UnreadRecordMessage(h));
   const OutputRecord& record = runs.currentRecord;
   sections.windows.windowRecordDay[sw] = record.day;
   const bool panelOnly = s.hydrographFlag == 2;
@@ -95,16 +95,16 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   SetWindowScale(window, area.frame.Corners(mirrored));
 
   base::CellArray1<float> values;
-  if (!ReadSectionValues(item, h, files.Files(), values)) throw PlotDrawError(path, UnreadRecordMessage(h));
+  if (!ReadSectionValues(area.frame, item, h, files.Files(), values)) throw PlotDrawError(path, UnreadRecordMessage(h));
   sections.frame.colorScaleStart = s.colorLegendMin;
   sections.frame.colorScaleEnd = s.colorLegendMax;
   if (it.itemFileVariant == kVariantRiverine) {
     const double labelBottom = result.hitBoxes.empty() ? s.yMax : result.hitBoxes.front().box.MinY;
-    DrawCellPolygons(window, item, 0, record, s.colorLegendMin, s.colorLegendMax, values, s.gridFlag == 1, labelBottom);
+    DrawCellPolygons(area.frame, window, item, 0, record, s.colorLegendMin, s.colorLegendMax, values, s.gridFlag == 1, labelBottom);
     result.animationDrawn = true;
     return result;
   }
-  const auto built = BuildSectionField(item, w, values, true);
+  const auto built = BuildSectionField(area.frame, item, values, true);
   if (!built) {
     // Only the frame: nothing of the record can be placed.
     window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
@@ -113,15 +113,15 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   }
   const SectionRange range = built.value();
   const int KT = record.topLayer;
-  PaintSectionCells(window, w, range, KT, record.day);
+  PaintSectionCells(area.frame, window, range, KT, record.day);
   if (!panelOnly && (s.horizontalSmoothing != 0 || sections.windows.superSmooth == 1)) {
-    DrawSectionCells(window, item, range.first, range.last, s.colorLegendMin, s.colorLegendMax, KT, record.day);
+    DrawSectionCells(area.frame, window, item, range.first, range.last, s.colorLegendMin, s.colorLegendMax, KT, record.day);
   }
   if (!panelOnly) {
     if (s.cellMarkingFlag == 1) {
       if (auto unread = DrawZoneOutline(window, nullptr, 0)) result.messages.push_back(std::move(*unread));
     }
-    DrawSectionLines(window, item, w, range, KT);
+    DrawSectionLines(area.frame, window, item, range, KT);
     window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
     DrawRunMarkers(window, s, it, runs.runHeader[si], area.frame.Corners(mirrored));
   }

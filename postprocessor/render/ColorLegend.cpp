@@ -11,7 +11,6 @@
 #include "postprocessor/draw/DevicePen.h"
 #include "postprocessor/draw/SectionCells.h"
 #include "postprocessor/render/LegendPicture.h"
-#include "postprocessor/state.h"
 
 namespace vesk {
 
@@ -33,8 +32,8 @@ struct LegendColumns {
 class Legend {
  public:
   Legend(const RenderArea& area, const DevicePen& pen, const LegendColumns& columns, LegendPicture& picture)
-      : m_area(area), m_pen(pen), m_columns(columns), m_picture(picture), m_w(static_cast<size_t>(area.window)),
-        m_s(portfolio.window[m_w]), m_screen(area.device == 0) {
+      : m_area(area), m_pen(pen), m_columns(columns), m_picture(picture), m_s(area.frame.settings),
+        m_screen(area.device == 0) {
     m_xMin = m_s.xMin, m_xMax = m_s.xMax, m_yMin = m_s.yMin, m_yMax = m_s.yMax;
     m_top = m_yMax - 0.1 * (m_yMax - m_yMin) - 3 * H("x");
     m_box.MaxY = m_top;
@@ -43,7 +42,7 @@ class Legend {
 
   // The body, the titles and, on screen, the legend's box.
   void LayOut(RenderResult& result) {
-    const double xc = m_s.colorType == 1 ? LayOutBands() : LayOutBar();
+    const double xc = m_s.colorType == 1 ? LayOutBands() : LayOutBar(result);
     AddLegendTitles(m_picture, m_pen, m_columns.title, xc, m_top);
     if (m_screen) result.hitBoxes.push_back({RenderedBox::ColorLegend, 0, m_box});
   }
@@ -53,20 +52,21 @@ class Legend {
   double W(const std::string& text) const { return m_pen.Width(text); }
 
   double LayOutBands() {
-    const double m = driverState.scales.windowScale[m_w][2] - m_xMax;
+    const double m = m_area.frame.windowScale[2] - m_xMax;
     m_box.MinX = m_xMax + 0.1 * m;
     m_box.MaxX = m_xMax + 0.9 * m;
     const double bx1 = m_xMax + 0.15 * m, bx2 = m_xMax + 0.20 * m;
     int n = 0;
     for (int k = 1; k <= kBandBreaks; ++k) n += m_s.bandActive[static_cast<size_t>(k)] == 1 ? 1 : 0;
-    sections.frame.colorScaleStart = 0;
-    sections.frame.colorScaleEnd = static_cast<float>(n + 1);
+    SectionFrameState& section = m_area.frame.memory.sections.frame;
+    section.colorScaleStart = 0;
+    section.colorScaleEnd = static_cast<float>(n + 1);
     const double pitch = std::min(1.5 * H("X"), std::fabs(m_top - m_columns.bottom) / (n + 1));
     double y = m_top;
     for (const BandLabel& band : BandLabels(m_s, m_columns.step)) {
       y -= pitch;
       const double half = H("x") / 2;
-      const graphics::Color colour = SectionColor(1, m_s.bandColor[static_cast<size_t>(band.band)]);
+      const graphics::Color colour = SectionColor(m_area.frame, 1, m_s.bandColor[static_cast<size_t>(band.band)]);
       m_picture.Fill(bx1, y - half, bx2, y + half, colour);
       m_picture.Outline(bx1, y - half, bx2, y + half);
       m_picture.Text(band.label, bx2 + W("X"), y + H(band.label) / 2);
@@ -74,32 +74,32 @@ class Legend {
     return m_xMax + 0.5 * m;
   }
 
-  double LayOutBar() {
+  double LayOutBar(RenderResult& result) {
     const double xL = m_xMax + 0.2 * (m_xMax - m_xMin), xR = m_xMax + 0.25 * (m_xMax - m_xMin);
     const double bottom = m_columns.bottom;
-    const int count = colorScale.scaleColorCount;
+    const ColorScale& colours = m_area.frame.colorScale;
+    const int count = colours.scaleColorCount;
     const double strip = count > 0 ? (m_top - bottom) / count : 0;
-    for (int i = 1; i <= std::min<int>(count, static_cast<int>(colorScale.scaleColor.Upper())); ++i) {
-      m_picture.Fill(xL, m_top - (i - 1) * strip, xR, m_top - i * strip, colorScale.scaleColor[static_cast<size_t>(i)]);
+    for (int i = 1; i <= std::min<int>(count, static_cast<int>(colours.scaleColor.Upper())); ++i) {
+      m_picture.Fill(xL, m_top - (i - 1) * strip, xR, m_top - i * strip, colours.scaleColor[static_cast<size_t>(i)]);
     }
     m_box.MinX = xL;
     m_box.MaxX = xR;
+    LegendScale scale{m_s.colorLegendMin, m_s.colorLegendMax, m_s.colorLegendStep};
     if (m_s.colorLegendDefault == 1) {
-      m_s.colorLegendMin = static_cast<float>(m_columns.min);
-      m_s.colorLegendMax = static_cast<float>(m_columns.max);
-      m_s.colorLegendStep = static_cast<float>(m_columns.step);
-      if (m_columns.differenceDefaults && m_s.differenceFlag == 1) {
-        m_s.colorLegendMin = -10, m_s.colorLegendMax = 10, m_s.colorLegendStep = 2;
-      }
+      scale = {static_cast<float>(m_columns.min), static_cast<float>(m_columns.max), static_cast<float>(m_columns.step)};
+      if (m_columns.differenceDefaults && m_s.differenceFlag == 1) scale = {-10, 10, 2};
+      result.legendScale = scale;
     }
-    sections.frame.colorScaleStart = m_s.colorLegendMin;
-    sections.frame.colorScaleEnd = m_s.colorLegendMax;
-    LayOutTicks(xL);
+    SectionFrameState& section = m_area.frame.memory.sections.frame;
+    section.colorScaleStart = scale.min;
+    section.colorScaleEnd = scale.max;
+    LayOutTicks(xL, scale);
     return m_screen ? (m_box.MinX + m_box.MaxX) / 2 : (xL + xR) / 2;
   }
 
-  void LayOutTicks(double xL) {
-    const float min = m_s.colorLegendMin, max = m_s.colorLegendMax, step = m_s.colorLegendStep;
+  void LayOutTicks(double xL, const LegendScale& scale) {
+    const float min = scale.min, max = scale.max, step = scale.step;
     const float labelStep = std::isfinite(step) ? step : 0;
     double lastLabelY = kNoLabelYet;
     auto tick = [&](float v) {
@@ -137,8 +137,7 @@ class Legend {
   const DevicePen& m_pen;
   const LegendColumns& m_columns;
   LegendPicture& m_picture;
-  size_t m_w;
-  PlotWindowSettings& m_s;
+  const PlotWindowSettings& m_s;
   bool m_screen;
   double m_xMin = 0, m_xMax = 0, m_yMin = 0, m_yMax = 0, m_top = 0;
   HitBox m_box;
@@ -154,7 +153,7 @@ LegendColumns ConstituentColumns(const RenderArea& area, int codes, const base::
                                  const base::Array1<double>& max, const base::Array1<double>& step,
                                  const base::Array1<LegendTitles>& titles) {
   LegendColumns columns;
-  const int q = portfolio.item[static_cast<size_t>(area.mainItem)].itemConstituent;
+  const int q = area.frame.memory.itemSlots.items[static_cast<size_t>(area.mainItem)].itemConstituent;
   if (q < 1 || q > codes) return columns;
   const size_t sq = static_cast<size_t>(q);
   columns.min = min[sq];
@@ -167,7 +166,7 @@ LegendColumns ConstituentColumns(const RenderArea& area, int codes, const base::
 // The velocity key below the legend: a horizontal and a vertical arrow of a twentieth of the axis
 // ranges, labelled with the window's speed factors, and the title "Velocity".
 void LayOutVelocityKey(const RenderArea& area, const DevicePen& pen, LegendPicture& picture, RenderResult& result) {
-  const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(area.window)];
+  const PlotWindowSettings& s = area.frame.settings;
   const double xMin = s.xMin, xMax = s.xMax, yMin = s.yMin, yMax = s.yMax;
   const double x1 = xMax + 0.2 * (xMax - xMin), x2 = x1 + (xMax - xMin) / 20, yK = yMin + (yMax - yMin) / 20;
   if (s.orientation == 0) {
@@ -201,10 +200,10 @@ void LayOutVelocityKey(const RenderArea& area, const DevicePen& pen, LegendPictu
 LegendPicture LayOutColorLegend(const RenderArea& area, const DevicePen& pen, RenderResult& result) {
   LegendPicture picture;
   if (!Drawable(area)) return picture;
-  const ConstituentTable& t = builtInTables.constituents;
+  const ConstituentTable& t = area.frame.tables.constituents;
   LegendColumns columns = ConstituentColumns(area, kCmdRunConstRows, t.cmdRunConstLegendMin, t.cmdRunConstLegendMax,
                                              t.cmdRunConstLegendStep, t.cmdRunConstLegendTitle);
-  columns.bottom = portfolio.window[static_cast<size_t>(area.window)].yMin;
+  columns.bottom = area.frame.settings.yMin;
   Legend(area, pen, columns, picture).LayOut(result);
   return picture;
 }
@@ -212,8 +211,8 @@ LegendPicture LayOutColorLegend(const RenderArea& area, const DevicePen& pen, Re
 LegendPicture LayOutColorVectorLegend(const RenderArea& area, const DevicePen& pen, RenderResult& result) {
   LegendPicture picture;
   if (!Drawable(area)) return picture;
-  const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(area.window)];
-  const ConstituentTable& t = builtInTables.constituents;
+  const PlotWindowSettings& s = area.frame.settings;
+  const ConstituentTable& t = area.frame.tables.constituents;
   LegendColumns columns = ConstituentColumns(area, kW2ConstCodes, t.w2ConstLegendMin, t.w2ConstLegendMax,
                                              t.w2ConstLegendStep, t.w2ConstLegendTitle);
   // Room below the legend for the velocity key.

@@ -24,16 +24,16 @@ struct PrintedRecord {
   std::optional<SectionRange> range;  // none for a riverine run, which is printed as polygons
 };
 
-PrintedRecord ReadPrintedRecord(int item, int w, const AnimationFiles& files) {
+PrintedRecord ReadPrintedRecord(const PlotFrame& frame, int item, int w, const AnimationFiles& files) {
   const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
   const int64_t h = sections.windows.windowRecord[static_cast<size_t>(w)];
   PrintedRecord printed;
-  if (files.PastEnd(item, h) || !ReadOutputTime(item, h, files.Files()) ||
-      !ReadSectionValues(item, h, files.Files(), printed.values)) {
+  if (files.PastEnd(item, h) || !ReadOutputTime(frame, item, h, files.Files()) ||
+      !ReadSectionValues(frame, item, h, files.Files(), printed.values)) {
     throw PlotDrawError(files.path, UnreadRecordMessage(h));
   }
   if (it.itemFileVariant == kVariantRiverine) return printed;
-  const auto built = BuildSectionField(item, w, printed.values, false);
+  const auto built = BuildSectionField(frame, item, printed.values, false);
   if (!built) throw PlotDrawError(files.path, built.error().message);
   printed.range = built.value();
   return printed;
@@ -70,24 +70,24 @@ void PrintTimeMarker(const PlotFrame& frame, graphics::Surface& page, double day
 void PrintSection(const PlotFrame& frame, const PrinterText& printer, int item, int w, const AnimationFiles& files) {
   const PlotWindowSettings& s = frame.settings;
   graphics::Surface& page = printer.printer;
-  const PrintedRecord printed = ReadPrintedRecord(item, w, files);
+  const PrintedRecord printed = ReadPrintedRecord(frame, item, w, files);
   const OutputRecord& record = runs.currentRecord;
   PrintLabels(printer, s, frame.windowScale, record);
   PrintTimeMarker(frame, page, record.day);
   SetWindowScale(page, frame.Corners(s.orientation == 1));
   const SectionFrameState& f = sections.frame;
   if (!printed.range) {
-    DrawCellPolygons(page, item, 1, record, f.colorScaleStart, f.colorScaleEnd, printed.values, s.gridFlag == 1, s.yMax);
+    DrawCellPolygons(frame, page, item, 1, record, f.colorScaleStart, f.colorScaleEnd, printed.values, s.gridFlag == 1, s.yMax);
     return;
   }
   const SectionRange& range = *printed.range;
   const int KT = record.topLayer;
   if (s.horizontalSmoothing == 0) {
-    PrintSectionParts(page, w, range, KT);
+    PrintSectionParts(frame, page, range, KT);
   } else if (s.hydrographFlag != 2) {
-    PrintSectionCells(page, item, range.first, range.last, f.colorScaleStart, f.colorScaleEnd, KT);
+    PrintSectionCells(frame, page, item, range.first, range.last, f.colorScaleStart, f.colorScaleEnd, KT);
   }
-  DrawDifferenceSurfaces(page, w, range);
+  DrawDifferenceSurfaces(frame, page, range);
   PrintRunMarkers(printer, s, portfolio.item[static_cast<size_t>(item)], runs.runHeader[static_cast<size_t>(item)],
                   frame.Corners(s.orientation == 1));
 }

@@ -54,6 +54,11 @@ struct RecordedBox {
   HitBox box;
 };
 
+// A colour legend's value range and tick step.
+struct LegendScale {
+  float min = 0, max = 0, step = 0;
+};
+
 struct RenderResult {
   int16_t redrawRequested = 0;        // Profile renderers: 1 asks for the whole pass again
   std::optional<int32_t> legendRows;  // the legend strip laid out anew; else the driver's stays
@@ -70,6 +75,9 @@ struct RenderResult {
   // what the user is only told.
   std::vector<std::string> messages;
   std::vector<std::string> notes;
+  // The colour legend's scale taken from its defaults, which the driver keeps in the window's
+  // settings for the cells painted after it and the later draws.
+  std::optional<LegendScale> legendScale;
 };
 
 using Renderer = std::function<RenderResult(const RenderArea&)>;

@@ -12,7 +12,6 @@
 #include "postprocessor/draw/ColorMapping.h"
 #include "postprocessor/draw/SectionCells.h"
 #include "postprocessor/runfiles/RecordColumns.h"
-#include "postprocessor/state.h"
 
 namespace vesk {
 
@@ -20,16 +19,17 @@ namespace {
 
 constexpr double kFeetPerMetre = 0.3048;
 
-float Converted(float elevation) {
-  return programFlags.autoConvert == 1 ? static_cast<float>(elevation / kFeetPerMetre) : elevation;
+float Converted(const PlotFrame& frame, float elevation) {
+  return frame.autoConvert ? static_cast<float>(elevation / kFeetPerMetre) : elevation;
 }
 
-bool ColumnInside(const PlotWindowSettings& s, int i) {
-  const base::Array1<float>& edge = sections.frame.segmentEdgeDistance;
+bool ColumnInside(const PlotFrame& frame, int i) {
+  const PlotWindowSettings& s = frame.settings;
+  const base::Array1<float>& edge = frame.memory.sections.frame.segmentEdgeDistance;
   return edge[static_cast<size_t>(i)] >= s.xMin && edge[static_cast<size_t>(i) + 1] <= s.xMax;
 }
 
-bool ShowsDifference(int w) { return portfolio.window[static_cast<size_t>(w)].differenceFlag == 1; }
+bool ShowsDifference(const PlotFrame& frame) { return frame.settings.differenceFlag == 1; }
 
 base::Error<SectionError> OutOfRange(const OutputRecord& record, const std::string& what) {
   return {SectionError::OutOfRange,
@@ -62,42 +62,46 @@ base::Status<SectionError> CheckRecord(const RunHeader& run, const RecordColumns
 
 }  // namespace
 
-base::Status<RecordError> ReadOutputTime(int item, int64_t h, const SectionFiles& files) {
-  if (auto read = ReadOutputRecord(runs.runHandle[static_cast<size_t>(item)], h, files.run, runs.recordBits); !read) {
+base::Status<RecordError> ReadOutputTime(const PlotFrame& frame, int item, int64_t h, const SectionFiles& files) {
+  DrawMemory& memory = frame.memory;
+  const base::Array1<RunHandle>& handles = memory.itemSlots.handles;
+  if (auto read = ReadOutputRecord(handles[static_cast<size_t>(item)], h, files.run, memory.recordBits); !read) {
     return read;
   }
-  runs.currentRecord = runs.recordBits;
+  memory.currentRecord = memory.recordBits;
   if (files.difference == nullptr) return {};
-  auto read = ReadOutputRecord(runs.runHandle[kEditSlot], h, *files.difference, runs.differenceRecordBits);
-  runs.differenceRecord = runs.differenceRecordBits;
+  auto read = ReadOutputRecord(handles[kEditSlot], h, *files.difference, memory.differenceRecordBits);
+  memory.differenceRecord = memory.differenceRecordBits;
   return read;
 }
 
-base::Status<RecordError> ReadSectionValues(int item, int64_t h, const SectionFiles& files,
+base::Status<RecordError> ReadSectionValues(const PlotFrame& frame, int item, int64_t h, const SectionFiles& files,
                                             base::CellArray1<float>& values) {
   const size_t si = static_cast<size_t>(item);
-  const RunHeader& run = runs.runHeader[si];
+  const SlotTables& slotTables = frame.memory.itemSlots;
+  const RunHeader& run = slotTables.headers[si];
   const auto segments = static_cast<size_t>(std::clamp<int>(run.segmentCount, 0, kMaxSegments));
   const auto layers = static_cast<size_t>(std::clamp<int>(run.layerCount, 0, kMaxLayers));
   values.Resize(segments, layers);
-  const int32_t p = portfolio.item[si].itemConstituentPosition;
-  if (auto read = ReadArrayRecord(runs.runHandle[si], h, p, files.run, values); !read) return read;
+  const int32_t p = slotTables.items[si].itemConstituentPosition;
+  if (auto read = ReadArrayRecord(slotTables.handles[si], h, p, files.run, values); !read) return read;
   if (files.difference == nullptr) return {};
   base::CellArray1<float> other(segments, layers);
-  if (auto read = ReadArrayRecord(runs.runHandle[kEditSlot], h, p, *files.difference, other); !read) return read;
+  if (auto read = ReadArrayRecord(slotTables.handles[kEditSlot], h, p, *files.difference, other); !read) return read;
   for (size_t l = 1; l <= layers; ++l)
     for (size_t s = 1; s <= segments; ++s) values(s, l) -= other(s, l);
   return {};
 }
 
-base::Result<SectionRange, SectionError> BuildSectionField(int item, int w, const base::CellArray1<float>& values,
-                                                           bool fullDraw) {
-  const size_t si = static_cast<size_t>(item), sw = static_cast<size_t>(w);
-  RunHeader& run = runs.runHeader[si];
+base::Result<SectionRange, SectionError> BuildSectionField(const PlotFrame& frame, int item,
+                                                           const base::CellArray1<float>& values, bool fullDraw) {
+  const size_t si = static_cast<size_t>(item), sw = static_cast<size_t>(frame.window);
+  DrawMemory& memory = frame.memory;
+  RunHeader& run = memory.itemSlots.headers[si];
   const RecordColumns columns = ColumnsOf(run);
-  const OutputRecord& record = runs.currentRecord;
-  const OutputRecord* difference = ShowsDifference(w) ? &runs.differenceRecord : nullptr;
-  const int b = portfolio.item[si].itemBranch;
+  const OutputRecord& record = memory.currentRecord;
+  const OutputRecord* difference = ShowsDifference(frame) ? &memory.differenceRecord : nullptr;
+  const int b = memory.itemSlots.items[si].itemBranch;
   if (b < 1 || b > kMaxBranches) return OutOfRange(record, "a branch");
   const int first = std::max(1, run.branchUpstreamSegment[static_cast<size_t>(b)]);
   int last = kMaxSegments;
@@ -105,19 +109,19 @@ base::Result<SectionRange, SectionError> BuildSectionField(int item, int w, cons
   if (difference != nullptr) {
     if (auto checked = CheckRecord(run, columns, b, first, *difference, last); !checked) return checked.error();
   }
-  SectionFrameState& f = sections.frame;
-  CellField& cells = sections.cells;
+  SectionFrameState& f = memory.sections.frame;
+  CellField& cells = memory.sections.cells;
   const SectionRange range{first, last};
   if (fullDraw) f.windowLastSegment[sw] = range.last;
   const int KT = record.topLayer;
-  f.columnElevations[1] = Converted(record.surfaceElevation);
+  f.columnElevations[1] = Converted(frame, record.surfaceElevation);
   for (int s = range.first; s <= range.last; ++s) {
     const size_t ss = static_cast<size_t>(s);
-    f.runSurfaceElevation[ss] = Converted(columns.SurfaceElevation(record, s));
+    f.runSurfaceElevation[ss] = Converted(frame, columns.SurfaceElevation(record, s));
     f.segmentSurfaceElevation[ss] = f.runSurfaceElevation[ss];
     f.segmentTopLayer[ss] = std::max(columns.TopLayer(record, s), KT);
     if (difference == nullptr) continue;
-    f.diffSurfaceElevation[ss] = Converted(columns.SurfaceElevation(*difference, s));
+    f.diffSurfaceElevation[ss] = Converted(frame, columns.SurfaceElevation(*difference, s));
     f.segmentSurfaceElevation[ss] = std::min(f.segmentSurfaceElevation[ss], f.diffSurfaceElevation[ss]);
     const int t = std::max(columns.TopLayer(*difference, s), difference->topLayer);
     f.segmentTopLayer[ss] = std::max(f.segmentTopLayer[ss], t);
@@ -185,11 +189,11 @@ class PartRows {
 };
 
 // One box per part; the trace is kept only when given (a printed page keeps none).
-void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int KT, double day,
+void PaintParts(const PlotFrame& frame, graphics::Surface& window, const SectionRange& range, int KT, double day,
                 AnimationTrace* trace) {
-  const size_t sw = static_cast<size_t>(w);
-  const PlotWindowSettings& s = portfolio.window[sw];
-  const SectionFrameState& f = sections.frame;
+  const size_t sw = static_cast<size_t>(frame.window);
+  const PlotWindowSettings& s = frame.settings;
+  const SectionFrameState& f = frame.memory.sections.frame;
   const int n = PartsPerCell(s.verticalSmoothing);
   const bool paint = s.hydrographFlag != 2 && (s.colorType == 0 || s.colorType == 1);
   // Read once: the boxes written for every part could, for all the compiler knows, change them.
@@ -213,7 +217,7 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
   PartRows rows(window);
   std::vector<CellPart> cellParts(static_cast<size_t>(n));
   for (int i = range.first; i <= range.last; ++i) {
-    if (!ColumnInside(s, i)) continue;
+    if (!ColumnInside(frame, i)) continue;
     const size_t si = static_cast<size_t>(i);
     const float left = f.segmentEdgeDistance[si], right = f.segmentEdgeDistance[si + 1];
     // Every part of the column shares its x edges: they are turned into pixels once.
@@ -229,7 +233,7 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
     bool extremeMet = false;
     const float surface = f.windowSurfaceElevation(sw, si);
     for (int k = f.segmentTopLayer[si] - KT + 1; k <= f.segmentWetCells[si]; ++k) {
-      SubdivideCell(i, k, surface, KT, cellParts);
+      SubdivideCell(frame, i, k, surface, KT, cellParts);
       for (const CellPart& part : cellParts) {
         if (trace != nullptr && std::fabs(part.value) > std::fabs(extreme)) {
           extreme = part.value;
@@ -242,9 +246,9 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
           BandColorForValue(part.value, s, band);
           number = band;
         } else {
-          number = ColorIndexForValue(part.value, start, end, colorScale);
+          number = ColorIndexForValue(part.value, start, end, frame.colorScale);
         }
-        boxes.push_back({rows.At(part.top), rows.At(part.bottom), SectionColor(s.colorType, number)});
+        boxes.push_back({rows.At(part.top), rows.At(part.bottom), SectionColor(frame, s.colorType, number)});
       }
     }
     if (extremeMet) {
@@ -263,21 +267,20 @@ void PaintParts(graphics::Surface& window, int w, const SectionRange& range, int
 
 }  // namespace
 
-void PaintSectionCells(graphics::Surface& window, int w, const SectionRange& range, int KT, double day) {
-  PaintParts(window, w, range, KT, day, &sections.trace);
+void PaintSectionCells(const PlotFrame& frame, graphics::Surface& window, const SectionRange& range, int KT, double day) {
+  PaintParts(frame, window, range, KT, day, &frame.memory.sections.trace);
 }
 
-void PrintSectionParts(graphics::Surface& printer, int w, const SectionRange& range, int KT) {
-  PaintParts(printer, w, range, KT, 0, nullptr);
+void PrintSectionParts(const PlotFrame& frame, graphics::Surface& printer, const SectionRange& range, int KT) {
+  PaintParts(frame, printer, range, KT, 0, nullptr);
 }
 
-void DrawDifferenceSurfaces(graphics::Surface& surface, int w, const SectionRange& range) {
-  const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
-  if (!ShowsDifference(w)) return;
-  const SectionFrameState& f = sections.frame;
+void DrawDifferenceSurfaces(const PlotFrame& frame, graphics::Surface& surface, const SectionRange& range) {
+  if (!ShowsDifference(frame)) return;
+  const SectionFrameState& f = frame.memory.sections.frame;
   const graphics::Color black = graphics::PaletteColor(0);
   for (int i = range.first; i <= range.last; ++i) {
-    if (!ColumnInside(s, i)) continue;
+    if (!ColumnInside(frame, i)) continue;
     const size_t si = static_cast<size_t>(i);
     const float left = f.segmentEdgeDistance[si], right = f.segmentEdgeDistance[si + 1];
     surface.Line(left, f.runSurfaceElevation[si], right, f.runSurfaceElevation[si], black);
@@ -285,15 +288,16 @@ void DrawDifferenceSurfaces(graphics::Surface& surface, int w, const SectionRang
   }
 }
 
-void DrawSectionLines(graphics::Surface& window, int item, int w, const SectionRange& range, int KT) {
-  const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
-  const RunHeader& run = runs.runHeader[static_cast<size_t>(item)];
-  const SectionFrameState& f = sections.frame;
-  const size_t sw = static_cast<size_t>(w);
+void DrawSectionLines(const PlotFrame& frame, graphics::Surface& window, int item, const SectionRange& range, int KT) {
+  const PlotWindowSettings& s = frame.settings;
+  const RunHeader& run = frame.memory.itemSlots.headers[static_cast<size_t>(item)];
+  const SectionFrameState& f = frame.memory.sections.frame;
+  const CellField& cells = frame.memory.sections.cells;
+  const size_t sw = static_cast<size_t>(frame.window);
   const graphics::Color black = graphics::PaletteColor(0);
-  DrawDifferenceSurfaces(window, w, range);
+  DrawDifferenceSurfaces(frame, window, range);
   for (int i = range.first; i <= range.last; ++i) {
-    if (!ColumnInside(s, i)) continue;
+    if (!ColumnInside(frame, i)) continue;
     const size_t si = static_cast<size_t>(i);
     const float left = f.segmentEdgeDistance[si];
     for (int b = 1; b <= std::min<int>(run.barrierCount, kMaxBarriers); ++b) {
@@ -301,7 +305,7 @@ void DrawSectionLines(graphics::Surface& window, int item, int w, const SectionR
       if (run.barrierSegment[sb] != i) continue;
       float top = f.windowSurfaceElevation(sw, si);
       for (int k = f.segmentTopLayer[si] - KT + 1; k <= f.segmentWetCells[si]; ++k) {
-        const float bottom = f.windowSurfaceElevation(sw, si) - sections.cells.cellInterfaceDepths(si, static_cast<size_t>(std::max(k, 0)));
+        const float bottom = f.windowSurfaceElevation(sw, si) - cells.cellInterfaceDepths(si, static_cast<size_t>(std::max(k, 0)));
         const int layer = KT + k - 1;
         if (top >= s.yMin && top <= s.yMax && bottom >= s.yMin && bottom <= s.yMax &&
             run.barrierTopLayer[sb] <= layer && layer <= run.barrierBottomLayer[sb]) {

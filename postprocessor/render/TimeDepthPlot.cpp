@@ -155,12 +155,12 @@ void DrawStrips(const RenderArea& area, int item, const BigFile& file, int64_t f
     strip.x2 = std::min<double>(day + interval / 2, s.xMax);
     for (int c = 1; c <= n; ++c) {
       for (int p = 1; p <= parts; ++p) {
-        const CellPart part = SubdivideCellVertically(seg, c, parts, p, elevation, T);
+        const CellPart part = SubdivideCellVertically(area.frame, seg, c, parts, p, elevation, T);
         int16_t band = 0;
         if (banded) BandColorForValue(part.value, s, band);
         const int number = banded ? band : ColorIndexForValue(part.value, f.colorScaleStart, f.colorScaleEnd, colorScale);
         surface.Box(strip.x1, IntoPlotArea(part.top, s), strip.x2, IntoPlotArea(part.bottom, s),
-                    SectionColor(s.colorType, number), true);
+                    SectionColor(area.frame, s.colorType, number), true);
       }
     }
     zones.Strip(surface, strip);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <memory>
 
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
@@ -57,7 +58,7 @@ class CellPolygonsTest : public ::testing::Test {
   }
 
   void Draw(int device, bool grid, int bottom = 3) {
-    DrawCellPolygons(*window, 1, device, Record(bottom), 0, 254, cells, grid, 20);
+    DrawCellPolygons(PlotFrameOf(1), *window, 1, device, Record(bottom), 0, 254, cells, grid, 20);
   }
 
   base::CellArray1<float> cells;

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
@@ -84,7 +85,7 @@ TEST_F(SectionCellsTest, HorizontalSmoothingPaintsFourSixOrTenStepsAndSuperSmoot
     Column(1, 0, 20, {0});
     Column(2, 20, 40, {10});
     Column(3, 40, 60, {20});
-    DrawSectionCells(*window, 1, 1, 3, 0, 25.4, 1, 7);
+    DrawSectionCells(PlotFrameOf(1), *window, 1, 1, 3, 0, 25.4, 1, 7);
     // A super-smooth column of 40 pixels has 40 steps of one pixel; the first is covered by the
     // upstream column's edge.
     EXPECT_EQ(Runs(95, 20, 40).size(), c.steps);
@@ -97,15 +98,15 @@ TEST_F(SectionCellsTest, FiveFoldVerticalPartBlendsTowardsTheCellAbove) {
   sections.cells.cellInterfaceDepths(1, 1) = 1;
   sections.cells.cellInterfaceDepths(1, 2) = 2;
   sections.cells.cellInterfaceDepths(1, 3) = 4;
-  const CellPart part = SubdivideCellVertically(1, 3, 5, 1, 100, 1);
+  const CellPart part = SubdivideCellVertically(PlotFrameOf(1), 1, 3, 5, 1, 100, 1);
   EXPECT_NEAR(part.value, 29.3333, 1e-3);  // (40 x 0.7 + 20 x 0.8) / 1.5
   EXPECT_FLOAT_EQ(part.top, 98.0f);
   EXPECT_FLOAT_EQ(part.bottom, 97.6f);
   // Three parts of a column of one cell all take its value and span surface to bottom.
   Column(2, 20, 40, {5});
-  EXPECT_EQ(SubdivideCellVertically(2, 1, 3, 1, 100, 1).value, 5);
-  EXPECT_EQ(SubdivideCellVertically(2, 1, 3, 3, 100, 1).value, 5);
-  EXPECT_FLOAT_EQ(SubdivideCellVertically(2, 1, 3, 3, 100, 1).bottom, 90.0f);
+  EXPECT_EQ(SubdivideCellVertically(PlotFrameOf(1), 2, 1, 3, 1, 100, 1).value, 5);
+  EXPECT_EQ(SubdivideCellVertically(PlotFrameOf(1), 2, 1, 3, 3, 100, 1).value, 5);
+  EXPECT_FLOAT_EQ(SubdivideCellVertically(PlotFrameOf(1), 2, 1, 3, 3, 100, 1).bottom, 90.0f);
 }
 
 TEST_F(SectionCellsTest, CellsOfNoThicknessKeepTheirOwnValue) {
@@ -113,7 +114,7 @@ TEST_F(SectionCellsTest, CellsOfNoThicknessKeepTheirOwnValue) {
   sections.cells.cellInterfaceDepths(1, 1) = 2;
   sections.cells.cellInterfaceDepths(1, 2) = 2;
   sections.cells.cellInterfaceDepths(1, 3) = 2;
-  const CellPart part = SubdivideCellVertically(1, 2, 3, 1, 100, 1);
+  const CellPart part = SubdivideCellVertically(PlotFrameOf(1), 1, 2, 3, 1, 100, 1);
   EXPECT_FALSE(std::isnan(part.value));
   EXPECT_EQ(part.value, 20);
 }
@@ -126,7 +127,7 @@ TEST_F(SectionCellsTest, ABarrierStopsBlendingOnlyForItsLayers) {
   portfolio.window[1].horizontalSmoothing = 3;
   Column(11, 20, 40, {0, 0, 0, 0, 0, 0});
   Column(12, 40, 60, {100, 100, 100, 100, 100, 100});
-  DrawSectionCells(*window, 1, 11, 12, 0, 254, 1, 7);
+  DrawSectionCells(PlotFrameOf(1), *window, 1, 11, 12, 0, 254, 1, 7);
   EXPECT_EQ(Runs(65, 40, 60).size(), 1u) << "layer 4 of column 12 is one box";
   EXPECT_EQ(Runs(65, 20, 40).size(), 1u) << "layer 4 of column 11 is one box";
   EXPECT_GT(Runs(45, 40, 60).size(), 1u) << "layer 6 of column 12 blends with column 11";
@@ -142,7 +143,7 @@ TEST_F(SectionCellsTest, BoxesOfEqualPartsKeepEachColumnsOwnRows) {
   portfolio.window[1].verticalSmoothing = 3;
   Column(1, 0, 20, {30, 30}, 100);
   Column(2, 20, 40, {30, 30}, 90);
-  DrawSectionCells(*window, 1, 1, 2, 0, 254, 1, 7);
+  DrawSectionCells(PlotFrameOf(1), *window, 1, 1, 2, 0, 254, 1, 7);
   const graphics::Color level = window->Point(10, 85);
   EXPECT_NE(level, white);
   EXPECT_EQ(window->Point(10, 95), level) << "column 1 below its surface at 100";
@@ -155,7 +156,7 @@ TEST_F(SectionCellsTest, BoxesOfEqualPartsKeepEachColumnsOwnRows) {
   portfolio.window[1].verticalSmoothing = 3;
   Column(1, 0, 20, {30, 30, 30});
   sections.cells.cellInterfaceDepths(1, 3) = 15;
-  DrawSectionCells(*window, 1, 1, 1, 0, 254, 1, 7);
+  DrawSectionCells(PlotFrameOf(1), *window, 1, 1, 1, 0, 254, 1, 7);
   for (const double y : {99.0, 90.0, 80.5, 80.0}) EXPECT_NE(window->Point(10, y), white) << y;
 }
 
@@ -164,7 +165,7 @@ TEST_F(SectionCellsTest, SmoothedStepsBeyondTheScaleTakeItsEndLevels) {
   Column(1, 0, 20, {-100});
   Column(2, 20, 40, {-50});
   Column(3, 40, 60, {1000});
-  DrawSectionCells(*window, 1, 1, 3, 0, 254, 1, 7);
+  DrawSectionCells(PlotFrameOf(1), *window, 1, 1, 3, 0, 254, 1, 7);
   const std::vector<graphics::Color> runs = Runs(95, 20, 40);
   ASSERT_GE(runs.size(), 2u);
   EXPECT_EQ(runs.front(), Level(1));
@@ -176,7 +177,7 @@ TEST_F(SectionCellsTest, EqualScaleLimitsGiveEachStepTheLevelOfItsValue) {
   Column(1, 0, 20, {0});
   Column(2, 20, 40, {10});
   Column(3, 40, 60, {20});
-  DrawSectionCells(*window, 1, 1, 3, 10, 10, 1, 7);
+  DrawSectionCells(PlotFrameOf(1), *window, 1, 1, 3, 10, 10, 1, 7);
   // On a scale of no range values at or below the limit take the top level, values above level 1.
   const std::vector<graphics::Color> runs = Runs(95, 20, 40);
   ASSERT_EQ(runs.size(), 2u);
@@ -191,7 +192,7 @@ TEST_F(SectionCellsTest, AFallingSurfaceErasesOnlyTheLostWater) {
   for (int i = 1; i <= 40; ++i) Column(i, 5.0f * float(i - 1), 5.0f * float(i), {}, 80);
   sections.frame.windowLastSegment[1] = 40;
   sections.frame.windowSurfaceElevation(1, 37) = 70;
-  DrawSectionCells(*window, 1, 1, 37, 0, 254, 1, 7);
+  DrawSectionCells(PlotFrameOf(1), *window, 1, 1, 37, 0, 254, 1, 7);
   auto at = [&](double x, double y) { return window->Point(x, y); };
   for (double x : {187.5, 192.5, 197.5}) {
     EXPECT_EQ(at(x, 1), graphics::kWhite) << x;
@@ -214,7 +215,7 @@ TEST_F(SectionCellsTest, SmoothedSectionsAsPictures) {
     for (int k = 1; k <= 8; ++k) values.push_back(static_cast<float>(25 * k + 6 * i));
     Column(i, 10.0f * float(i - 1), 10.0f * float(i), values, 100 - 0.2f * float(i));
   }
-  DrawSectionCells(*window, 1, 1, 20, 0, 254, 1, 7);
+  DrawSectionCells(PlotFrameOf(1), *window, 1, 1, 20, 0, 254, 1, 7);
   EXPECT_TRUE(window->SavePng("section_blended_smoothed.png"));
   PlotWindowSettings& s = portfolio.window[1];
   s.colorType = 1;
@@ -228,7 +229,7 @@ TEST_F(SectionCellsTest, SmoothedSectionsAsPictures) {
   for (int c = 0; c < kCategoryColorCells; ++c) programSettings.categoryColors[static_cast<size_t>(c)] = graphics::PaletteColor(c);
   window->Cls();
   for (int i = 1; i <= 20; ++i) sections.frame.prevWindowSurfaceElevation(1, static_cast<size_t>(i)) = 100;
-  DrawSectionCells(*window, 1, 1, 20, 0, 254, 1, 7);
+  DrawSectionCells(PlotFrameOf(1), *window, 1, 1, 20, 0, 254, 1, 7);
   EXPECT_TRUE(window->SavePng("section_banded_smoothed.png"));
   std::set<graphics::Color> colours;
   for (double y = 30; y < 95; y += 5) colours.insert(window->Point(105, y));

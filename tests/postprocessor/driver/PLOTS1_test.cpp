@@ -295,6 +295,25 @@ TEST_F(DriverTest, TheRenderersWarningsAndNotesAreShownInTheirOrderOnEveryDevice
   plotDevices.printer = nullptr;
 }
 
+TEST_F(DriverTest, ALegendsDefaultScaleIsKeptInTheWindowOnEveryDevice) {
+  UseWindow(kAnimation, 1);
+  PlotWindowSettings& s = portfolio.window[1];
+  s.colorLegendMin = 1, s.colorLegendMax = 2, s.colorLegendStep = 3;
+  Draw(0);
+  EXPECT_EQ(s.colorLegendMax, 2) << "a draw that takes no defaults leaves the window's scale";
+  renderers->answer.legendScale = LegendScale{-10, 10, 2};
+  Draw(0);
+  EXPECT_EQ(s.colorLegendMin, -10);
+  EXPECT_EQ(s.colorLegendMax, 10);
+  EXPECT_EQ(s.colorLegendStep, 2);
+  s.colorLegendMin = s.colorLegendMax = s.colorLegendStep = 0;
+  auto printer = graphics::Surface::ForPrinter({"/nonexistent/x.pdf", "", ""});
+  plotDevices.printer = printer.get();
+  Draw(1);
+  EXPECT_EQ(s.colorLegendMax, 10);
+  plotDevices.printer = nullptr;
+}
+
 TEST_F(DriverTest, MirroredAnimationDrawsGridLinesInTheMirroredScale) {
   UseWindow(kAnimation, 1);
   PlotWindowSettings& s = portfolio.window[1];

@@ -209,6 +209,7 @@ TEST_F(LegendTest, ContinuousBodyTicksEveryStepFromTopToBottom) {
     EXPECT_NEAR(ticks.back()->y1, 0, 1e-4) << "the last at its bottom";
     EXPECT_EQ(sections.frame.colorScaleStart, c.min);
     EXPECT_EQ(sections.frame.colorScaleEnd, c.max);
+    EXPECT_FALSE(result.legendScale.has_value()) << "the window keeps its own scale";
   }
   // The bar is one strip per colour level, level 1 at the top.
   const LegendPicture bar = LayOut(LayOutColorLegend);
@@ -219,10 +220,14 @@ TEST_F(LegendTest, ContinuousBodyTicksEveryStepFromTopToBottom) {
 }
 
 TEST_F(LegendTest, ContinuousBodyTakesTheConstituentDefaultsAndWidensItsBoxToTheLabels) {
+  Settings().colorLegendMin = 7, Settings().colorLegendMax = 8, Settings().colorLegendStep = 9;
   const LegendPicture picture = LayOut(LayOutColorLegend);
-  EXPECT_EQ(Settings().colorLegendMin, 0);
-  EXPECT_EQ(Settings().colorLegendMax, 30);
-  EXPECT_EQ(Settings().colorLegendStep, 5);
+  ASSERT_TRUE(result.legendScale.has_value());
+  EXPECT_EQ(result.legendScale->min, 0);
+  EXPECT_EQ(result.legendScale->max, 30);
+  EXPECT_EQ(result.legendScale->step, 5);
+  EXPECT_EQ(BodyTexts(picture).front(), "0") << "the ticks run on the defaults, not on the window's old scale";
+  EXPECT_EQ(sections.frame.colorScaleEnd, 30);
   const HitBox* box = Box(RenderedBox::ColorLegend);
   ASSERT_NE(box, nullptr);
   EXPECT_DOUBLE_EQ(box->MaxX, 125);
@@ -290,7 +295,8 @@ TEST_F(LegendTest, PlotFileLegendOfADifferenceWindowDefaultsToMinusTenToTenByTwo
   // Without the difference the plot-file defaults apply.
   Settings().differenceFlag = 0;
   LayOut(LayOutColorVectorLegend);
-  EXPECT_EQ(Settings().colorLegendMax, 30);
+  ASSERT_TRUE(result.legendScale.has_value());
+  EXPECT_EQ(result.legendScale->max, 30);
 }
 
 TEST_F(LegendTest, VelocityKeyLabelsTheSpeedFactorsBelowARaisedLegend) {

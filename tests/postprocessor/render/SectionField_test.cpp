@@ -8,6 +8,7 @@
 #include <string>
 
 #include "postprocessor/draw/ColorMapping.h"
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
@@ -75,10 +76,10 @@ class SectionFieldTest : public ::testing::Test {
       portfolio.window[1].differenceFlag = 1;
       runs.differenceRecord = difference->r;
     }
-    return BuildSectionField(1, 1, values, true);
+    return BuildSectionField(PlotFrameOf(1), 1, values, true);
   }
   void Paint(const SectionRange& range) {
-    PaintSectionCells(*window, 1, range, runs.currentRecord.topLayer, runs.currentRecord.day);
+    PaintSectionCells(PlotFrameOf(1), *window, range, runs.currentRecord.topLayer, runs.currentRecord.day);
   }
   // The colour at the middle of segment s at elevation y.
   graphics::Color At(int s, double y) const { return window->Point(s - 0.5, y); }
