@@ -67,9 +67,8 @@ DRAW_PATH_UNCONVERTED=(
   render/DamReleasesPlot.cpp render/ItemProfile.cpp render/ModelGrid.cpp
   render/OverlayFrame.cpp render/PrintedAnimation.cpp render/ProfileFieldData.cpp
   render/ProfileFieldData.h render/ProfilesOverlaid.cpp
-  render/ProfilesSeparated.cpp render/SectionField.cpp render/TimeDepthPlot.cpp
+  render/ProfilesSeparated.cpp render/SectionField.cpp
   render/TimeSeriesExtraction.cpp render/TimeSeriesPlot.cpp
-  render/ZonePlot.cpp
 )
 
 # Folders that include no form.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "postprocessor/driver/PLOTS1.h"
 #include "tests/postprocessor/render/CurveFixture.h"
 
 namespace vesk {
@@ -24,7 +25,8 @@ class ZonePlotTest : public ::testing::Test, public curvetest::CurveTest {
     s.criteriaLowerBound1 = 10, s.criteriaUpperBound1 = 10;
   }
   std::vector<std::string> Draw(ZonePlotMode mode) {
-    DrawZonePlot(Area(), mode);
+    // Reported as the driver reports it.
+    ShowRenderReports(DrawZonePlot(Area(), mode));
     return SideFileLines();
   }
 };
