@@ -110,5 +110,14 @@ TEST_F(ZonePlotTest, OnlyTheFirstItemIsDrawnAndEscStopsBeforeTheNextTime) {
   EXPECT_TRUE(prompter.messages.empty()) << "the second item is never read";
 }
 
+TEST_F(ZonePlotTest, AnUnreadableRunComesBackAsTheReadersMessageAndDrawsNothing) {
+  SetUpZone(135, 3);  // no run file written
+  const RenderResult result = DrawZonePlot(Area(), ZonePlotMode::ZoneVolume);
+  ASSERT_EQ(result.messages.size(), 1u);
+  EXPECT_NE(result.messages[0].find("run.w2p"), std::string::npos) << result.messages[0];
+  EXPECT_TRUE(prompter.messages.empty()) << "the driver shows it";
+  EXPECT_TRUE(SideFileLines().empty());
+}
+
 }  // namespace
 }  // namespace vesk
