@@ -64,10 +64,9 @@ PROGRAM_STATE=(postprocessor/state)
 DRAW_PATH_UNCONVERTED=(
   draw/CellPolygons.cpp draw/SectionCells.cpp draw/ZoneOutline.cpp
   render/AnimationFrame.cpp render/AnimationPlot.cpp render/AnimationRun.cpp render/ColorLegend.cpp
-  render/DamReleasesPlot.cpp render/ItemProfile.cpp render/ModelGrid.cpp
-  render/OverlayFrame.cpp render/PrintedAnimation.cpp render/ProfileFieldData.cpp
-  render/ProfileFieldData.h render/ProfilesOverlaid.cpp
-  render/ProfilesSeparated.cpp render/SectionField.cpp render/TimeDepthPlot.cpp
+  render/DamReleasesPlot.cpp render/ModelGrid.cpp
+  render/OverlayFrame.cpp render/PrintedAnimation.cpp
+  render/SectionField.cpp render/TimeDepthPlot.cpp
   render/TimeSeriesExtraction.cpp render/TimeSeriesPlot.cpp render/VelocityVectors.cpp
   render/ZonePlot.cpp
 )
