@@ -66,7 +66,9 @@ CMyPropertyPage2::CMyPropertyPage2(CReelspanDlg& dialog)
     if (auto v = ReadIntField(txtTop, settings.StartY, kAny, kMost)) settings.StartY = *v;
     AreaChanged();
   };
-  for (auto [box, size] : {std::pair{&txtWidth, &settings.Width}, std::pair{&txtHeight, &settings.Height}}) {
+  for (const auto& field : {std::pair{&txtWidth, &settings.Width}, std::pair{&txtHeight, &settings.Height}}) {
+    forms::TextBox* const box = field.first;
+    auto* const size = field.second;
     box->LostFocus = [this, box, size] {
       if (ignoreEvents) return;
       const auto typed = ReadIntField(*box, *size, kAny, kMost);
