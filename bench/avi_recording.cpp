@@ -115,7 +115,7 @@ std::vector<std::vector<uint8_t>> ScreenFrames(ProgramForms& forms, int count) {
                         graphics::ImageOf(const_cast<window1&>(plot).Canvas()));
     }
     painter.end();
-    std::vector<uint8_t> dib(stride * kScreenHeight);
+    std::vector<uint8_t> dib(size_t{stride} * kScreenHeight);
     media::BgraToDib(screen.constBits(), kScreenWidth, kScreenHeight, 24, dib.data());
     frames.push_back(std::move(dib));
   }

@@ -105,7 +105,7 @@ TEST_F(OutputRecordTest, CellRecordFillsSegmentsFastest) {
   EXPECT_EQ(cells(3, 30), 1000.f + 29 * 4 + 2);
 
   // A record cut short by the end of the file leaves the rest as it was.
-  layout.fileLength = cellRecord + 4 * 5;
+  layout.fileLength = cellRecord + int64_t{4} * 5;
   const BigFile& cut = Write();
   base::CellArray1<float> partial(4, 30, -1);
   const base::Status<RecordError> status = ReadArrayRecord(run, 2, 1, cut, partial);

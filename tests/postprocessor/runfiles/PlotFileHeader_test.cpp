@@ -353,7 +353,7 @@ TEST_F(PlotFileHeaderTest, BranchVolumesSumThePositiveCellsOfTheVolumeRecord) {
   layout.upstreamSegments = {1, 4};
   layout.constituentCodes = {20, 135};
   std::vector<float> volumes(18, 0);
-  auto cell = [&](int i, int k) -> float& { return volumes[size_t((k - 1) * 6 + (i - 1))]; };
+  auto cell = [&](int i, int k) -> float& { return volumes[size_t(k - 1) * 6 + size_t(i - 1)]; };
   cell(1, 1) = 10;
   cell(2, 3) = 5.5f;
   cell(2, 2) = -4;   // skipped
