@@ -275,7 +275,10 @@ std::string TimeDepthRun() {
   layout.intervalHours = 1;
   layout.endDay = kOutputs / 24.0f;
   std::vector<float> field(size_t(kTdSegments * kTdLayers));
-  for (size_t c = 0; c < field.size(); ++c) field[c] = static_cast<float>(c / kTdSegments);
+  for (size_t c = 0; c < field.size(); ++c) {
+    const size_t layer = c / kTdSegments;  // a cell holds its layer's number
+    field[c] = static_cast<float>(layer);
+  }
   testsupport::OutputTimeLayout& out = layout.outputs[0];
   out.time.day = 1.0f / 24;
   out.time.topLayer = 2;

@@ -29,7 +29,8 @@ base::Error<WavError> Fail(WavError kind, const std::string& message) { return {
 double WavSound::Seconds() const {
   const size_t frame = FrameBytes();
   if (frame == 0 || sampleRate == 0) return 0;
-  return static_cast<double>(data.size() / frame) / sampleRate;
+  const size_t wholeFrames = data.size() / frame;
+  return static_cast<double>(wholeFrames) / sampleRate;
 }
 
 base::Result<WavSound, WavError> ParseWav(const std::string& bytes) {
