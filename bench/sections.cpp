@@ -76,7 +76,7 @@ void FillSection(bool alongX, int16_t colorType) {
     for (int k = 1; k <= kCells; ++k) {
       const size_t sk = static_cast<size_t>(k);
       sections.cells.cellInterfaceDepths(si, sk) = static_cast<float>(k);
-      sections.cells.cellValues(si, sk) = static_cast<float>(k) * 0.8f + (alongX ? 10 * std::sin(i * 0.05f) : 0);
+      sections.cells.cellValues(si, sk) = static_cast<float>(k) * 0.8f + (alongX ? 10 * std::sin(static_cast<float>(i) * 0.05f) : 0);
       f.wetLayerIndex[sk] = static_cast<int16_t>(k);
     }
   }

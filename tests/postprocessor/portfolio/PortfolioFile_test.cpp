@@ -65,7 +65,7 @@ TEST_F(PortfolioTest, TheWriterWritesEveryLineOfTheFormatInOrder) {
   }
   // The forms were moved and given fonts after the settings were stored: the file has the forms'.
   for (int w = 1; w <= kPlotWindows; ++w) {
-    windowForm[w].font = {"Font " + std::to_string(w), 6.5f + w};
+    windowForm[w].font = {"Font " + std::to_string(w), 6.5f + static_cast<float>(w)};
     windowForm[w].placement = {120 * w, 240 * w, 6000 + w, 3000 + w};
   }
   ASSERT_TRUE(Write(work.Path("all.fol")));
