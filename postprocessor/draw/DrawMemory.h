@@ -14,6 +14,7 @@
 #include "postprocessor/portfolio/SectionState.h"
 #include "postprocessor/runfiles/OutputRecord.h"
 #include "postprocessor/runfiles/ItemSlots.h"
+#include "postprocessor/runfiles/PlotWindowSettings.h"
 
 namespace vesk {
 
@@ -44,6 +45,9 @@ struct DrawMemory {
   base::Array1<double>& hgTimeMarkerX;
   // 1 asks the next frame step to draw the same output time again.
   int16_t& redrawSameFrame;
+  // The windows' settings (1..6) a draw writes back: a profile box's title, the neighbouring days
+  // a second run turns off.
+  base::Array1<PlotWindowSettings>& windowSettings;
 };
 
 }  // namespace vesk

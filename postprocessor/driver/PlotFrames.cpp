@@ -23,7 +23,9 @@ DrawMemory& ProgramDrawMemory() {
                            .windowOverlays = drawState.windowOverlays,
                            .windowMainItem = driverState.windowMainItem,
                            .hgTimeMarkerX = driverState.hgTimeMarkerX,
-                           .redrawSameFrame = plotCommand.redrawSameFrame};
+                           .redrawSameFrame = plotCommand.redrawSameFrame,
+                           // The windows' settings a draw writes back.
+                           .windowSettings = portfolio.window};
   return memory;
 }
 
