@@ -62,10 +62,9 @@ PROGRAM_STATE=(postprocessor/state)
 # Files of the draw path that still read the program state themselves, under postprocessor/; each
 # leaves the list when it takes its values from its frame. The list only shrinks.
 DRAW_PATH_UNCONVERTED=(
-  draw/CellPolygons.cpp draw/SectionCells.cpp draw/ZoneOutline.cpp render/AnimationFrame.cpp
+  draw/CellPolygons.cpp draw/SectionCells.cpp render/AnimationFrame.cpp
   render/AnimationPlot.cpp render/AnimationRun.cpp render/ColorLegend.cpp render/ModelGrid.cpp
   render/OverlayFrame.cpp render/PrintedAnimation.cpp render/SectionField.cpp
-  render/TimeDepthPlot.cpp render/VelocityVectors.cpp render/ZonePlot.cpp
 )
 
 # Folders that include no form.
