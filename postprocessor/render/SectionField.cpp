@@ -101,7 +101,7 @@ base::Result<SectionRange, SectionError> BuildSectionField(const PlotFrame& fram
   const RecordColumns columns = ColumnsOf(run);
   const OutputRecord& record = memory.currentRecord;
   const OutputRecord* difference = ShowsDifference(frame) ? &memory.differenceRecord : nullptr;
-  const int b = memory.itemSlots.items[si].itemBranch;
+  const int b = static_cast<int>(memory.itemSlots.items[si].itemBranch);
   if (b < 1 || b > kMaxBranches) return OutOfRange(record, "a branch");
   const int first = std::max(1, run.branchUpstreamSegment[static_cast<size_t>(b)]);
   int last = kMaxSegments;
@@ -132,7 +132,7 @@ base::Result<SectionRange, SectionError> BuildSectionField(const PlotFrame& fram
     int count = 0;
     for (int k = 1, l = KT; l <= KB; ++k, ++l) {
       const size_t sk = static_cast<size_t>(k);
-      f.columnElevations[sk + 1] = run.layerDepth[static_cast<size_t>(l + 1)];
+      f.columnElevations[sk + 1] = run.layerDepth[static_cast<size_t>(l) + 1];
       const float depth = f.segmentSurfaceElevation[ss] - f.columnElevations[sk + 1];
       run.layerBoundaryElevation[sk + 1] = depth;
       cells.cellValues(ss, sk) = values.InRange(s, l) ? values(ss, static_cast<size_t>(l)) : 0.0f;
@@ -142,7 +142,7 @@ base::Result<SectionRange, SectionError> BuildSectionField(const PlotFrame& fram
       count = k;
     }
     f.windowSurfaceElevation(sw, ss) = f.segmentSurfaceElevation[ss];
-    f.windowBottomElevation(sw, ss) = run.layerDepth[static_cast<size_t>(KB + 1)];
+    f.windowBottomElevation(sw, ss) = run.layerDepth[static_cast<size_t>(KB) + 1];
     if (fullDraw) {
       f.prevWindowSurfaceElevation(sw, ss) = f.windowSurfaceElevation(sw, ss);
       f.prevWindowBottomElevation(sw, ss) = f.windowBottomElevation(sw, ss);
@@ -152,7 +152,7 @@ base::Result<SectionRange, SectionError> BuildSectionField(const PlotFrame& fram
   }
   const base::Array1<float>& E = run.segmentBoundaryDistance;
   f.segmentEdgeDistance[static_cast<size_t>(range.first - 1)] = E[static_cast<size_t>(range.first)] - 1;
-  f.segmentEdgeDistance[static_cast<size_t>(range.last + 1)] = E[static_cast<size_t>(range.last + 1)];
+  f.segmentEdgeDistance[static_cast<size_t>(range.last) + 1] = E[static_cast<size_t>(range.last) + 1];
   for (int s = range.first; s <= range.last; ++s) f.segmentEdgeDistance[static_cast<size_t>(s)] = E[static_cast<size_t>(s)];
   return range;
 }
