@@ -63,9 +63,9 @@ PROGRAM_STATE=(postprocessor/state)
 # leaves the list when it takes its values from its frame. The list only shrinks.
 DRAW_PATH_UNCONVERTED=(
   draw/CellPolygons.cpp draw/SectionCells.cpp draw/ZoneOutline.cpp
-  render/AnimationFrame.cpp render/AnimationPlot.cpp render/AnimationRun.cpp render/ColorLegend.cpp
-  render/DamReleasesPlot.cpp render/ItemProfile.cpp render/ModelGrid.cpp
-  render/OverlayFrame.cpp render/PrintedAnimation.cpp render/ProfileFieldData.cpp
+  render/ColorLegend.cpp
+  render/DamReleasesPlot.cpp render/ItemProfile.cpp
+  render/ProfileFieldData.cpp
   render/ProfileFieldData.h render/ProfilesOverlaid.cpp
   render/ProfilesSeparated.cpp render/SectionField.cpp render/TimeDepthPlot.cpp
   render/TimeSeriesExtraction.cpp render/TimeSeriesPlot.cpp render/VelocityVectors.cpp

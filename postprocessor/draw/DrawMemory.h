@@ -5,8 +5,10 @@
 // from one curve to the next, the profile points and statistics and the per-window marks. The driver
 // lends it with every frame; the draw path owns none of it.
 #include <cstdint>
+#include <string>
 
 #include "platform/base/Array1.h"
+#include "postprocessor/portfolio/ColorScale.h"
 #include "postprocessor/portfolio/CurveStore.h"
 #include "postprocessor/portfolio/FieldData.h"
 #include "postprocessor/portfolio/PlotElements.h"
@@ -14,6 +16,7 @@
 #include "postprocessor/portfolio/SectionState.h"
 #include "postprocessor/runfiles/OutputRecord.h"
 #include "postprocessor/runfiles/ItemSlots.h"
+#include "postprocessor/runfiles/PlotWindowSettings.h"
 
 namespace vesk {
 
@@ -44,6 +47,14 @@ struct DrawMemory {
   base::Array1<double>& hgTimeMarkerX;
   // 1 asks the next frame step to draw the same output time again.
   int16_t& redrawSameFrame;
+  // The Animation draws: the windows' settings (a difference run that can no longer be read is
+  // dropped from its window), the palette a window's colour option selects, the run the item
+  // editor starts from (the one drawn last), and 1 when a draw moved an item's start day.
+  base::Array1<PlotWindowSettings>& windowSettings;
+  ColorScale& colorScale;
+  std::string& currentRunDirectory;
+  std::string& currentRunName;
+  int16_t& reloadData;
 };
 
 }  // namespace vesk

@@ -23,7 +23,12 @@ DrawMemory& ProgramDrawMemory() {
                            .windowOverlays = drawState.windowOverlays,
                            .windowMainItem = driverState.windowMainItem,
                            .hgTimeMarkerX = driverState.hgTimeMarkerX,
-                           .redrawSameFrame = plotCommand.redrawSameFrame};
+                           .redrawSameFrame = plotCommand.redrawSameFrame,
+                           .windowSettings = portfolio.window,
+                           .colorScale = colorScale,
+                           .currentRunDirectory = runList.currentRunDirectory,
+                           .currentRunName = runList.currentRunName,
+                           .reloadData = programFlags.reloadData};
   return memory;
 }
 

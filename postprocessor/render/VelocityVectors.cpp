@@ -104,7 +104,7 @@ class VectorField {
       // A dry column keeps a count of one cell, but has no water to draw from.
       if (!m_frame.Wet(s)) continue;
       const size_t ss = static_cast<size_t>(s);
-      SetOverlayColumnDepths(m_item, m_frame, s);
+      SetOverlayColumnDepths(runs.runHeader[static_cast<size_t>(m_item)], sections.frame, m_frame, s);
       const double surface = f.windowSurfaceElevation(m_w, ss);
       const double left = Edge(s), right = Edge(s + 1);
       const bool inside = Visible(s);
@@ -226,7 +226,7 @@ RenderResult DrawVelocityVectors(const RenderArea& area) {
     if (window != nullptr) {
       window->SetForeColor(graphics::kBlack);
       const int32_t nc = runs.runHandle[static_cast<size_t>(item)].constituentCount;
-      const auto frame = ReadOverlayFrame(item, w, opened.file, {nc + 2, nc + 3, false});
+      const auto frame = ReadOverlayFrame(area.frame, item, opened.file, {nc + 2, nc + 3, false});
       if (frame) {
         SetWindowScale(area.surface, area.frame.Corners(mirrored));
         SetWindowScale(*window, area.frame.Corners(mirrored));
