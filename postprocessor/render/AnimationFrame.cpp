@@ -16,6 +16,7 @@
 #include "postprocessor/draw/ZoneOutline.h"
 #include "postprocessor/render/AnimationRun.h"
 #include "postprocessor/render/ModelGrid.h"
+#include "postprocessor/runfiles/ItemSlots.h"
 #include "postprocessor/runfiles/PlotFileHeader.h"
 #include "postprocessor/runfiles/RunCompatibility.h"
 

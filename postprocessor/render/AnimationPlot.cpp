@@ -14,6 +14,8 @@
 #include "postprocessor/draw/ZoneOutline.h"
 #include "postprocessor/render/AnimationRun.h"
 #include "postprocessor/render/SectionField.h"
+#include "postprocessor/runfiles/DayLookup.h"
+#include "postprocessor/runfiles/ItemSlots.h"
 
 namespace vesk {
 
