@@ -168,9 +168,11 @@ void CompanionSeries(const std::string& folder) {
   }
   if (!ReadPlotFileHeader(path, 1)) return;
   int64_t points = 0;
+  const PlotFrame frame = PlotFrameOf(1);
+  const FrameItem& main = frame.items.front();
   auto ours = [&] {
-    const auto companions = RegisterCompanions(1, 1, 1, path);
-    ReadSeries(1, 1, 1, path, "key", companions, {[&](float, float) { ++points; }, {}});
+    const auto companions = RegisterCompanions(frame, main, 1, path);
+    ReadSeries(frame, main, 1, path, "key", companions, {[&](float, float) { ++points; }, {}});
   };
   // The byte ranges the pass reads: every time record, and the layers 2..deepest bottom of the
   // ten columns of the constituent's cell record.

@@ -47,10 +47,11 @@ struct DrawMemory {
   base::Array1<double>& hgTimeMarkerX;
   // 1 asks the next frame step to draw the same output time again.
   int16_t& redrawSameFrame;
-  // The Animation draws: the windows' settings (a difference run that can no longer be read is
-  // dropped from its window), the palette a window's colour option selects, the run the item
-  // editor starts from (the one drawn last), and 1 when a draw moved an item's start day.
+  // The windows' settings (1..6) a draw writes back: a profile box's title, the neighbouring days
+  // a second run turns off, a difference run that can no longer be read dropped from its window.
   base::Array1<PlotWindowSettings>& windowSettings;
+  // The Animation draws: the palette a window's colour option selects, the run the item editor
+  // starts from (the one drawn last), and 1 when a draw moved an item's start day.
   ColorScale& colorScale;
   std::string& currentRunDirectory;
   std::string& currentRunName;

@@ -24,6 +24,7 @@ DrawMemory& ProgramDrawMemory() {
                            .windowMainItem = driverState.windowMainItem,
                            .hgTimeMarkerX = driverState.hgTimeMarkerX,
                            .redrawSameFrame = plotCommand.redrawSameFrame,
+                           // The windows' settings a draw writes back.
                            .windowSettings = portfolio.window,
                            .colorScale = colorScale,
                            .currentRunDirectory = runList.currentRunDirectory,

@@ -6,13 +6,14 @@
 #include "platform/forms/Application.h"
 #include "postprocessor/draw/DashedLines.h"
 #include "postprocessor/draw/PlotWindowTarget.h"
+#include "postprocessor/portfolio/FieldData.h"
 #include "postprocessor/render/CurveFieldMarkers.h"
 #include "postprocessor/render/CurveLegendRow.h"
 #include "postprocessor/render/WindowSideFile.h"
 #include "postprocessor/runfiles/DayLookup.h"
+#include "postprocessor/runfiles/ItemSlots.h"
 #include "postprocessor/runfiles/RunHeader.h"
-#include "postprocessor/state.h"
-#include "postprocessor/state/tables.h"
+#include "postprocessor/runfiles/RunLimits.h"
 
 namespace vesk {
 
@@ -43,8 +44,9 @@ class ReleasePen {
  public:
   ReleasePen(const RenderArea& area, int colorNumber)
       : m_device(area.surface),
-        m_monochrome(portfolio.window[static_cast<size_t>(area.window)].colorOption == 1),
-        m_scale(driverState.scales.windowScale[static_cast<size_t>(area.window)]),
+        m_dashPen(area.frame.memory.dashPen),
+        m_monochrome(area.frame.settings.colorOption == 1),
+        m_scale(area.frame.windowScale),
         m_style(colorNumber),
         m_color(graphics::PaletteColor(m_monochrome ? 0 : colorNumber)) {}
 
@@ -58,7 +60,7 @@ class ReleasePen {
         // The pattern runs on from the previous step.
         m_device.SetCurrentX(previous.x);
         m_device.SetCurrentY(previous.y);
-        StyledLineTo(drawState.dashPen, m_device, current.x, current.y, m_style, m_scale);
+        StyledLineTo(m_dashPen, m_device, current.x, current.y, m_style, m_scale);
       } else {
         m_device.Line(previous.x, previous.y, current.x, current.y, m_color);
       }
@@ -69,6 +71,7 @@ class ReleasePen {
 
  private:
   graphics::Surface& m_device;
+  DashPen& m_dashPen;
   bool m_monochrome;
   const base::Array1<double>& m_scale;
   int m_style;
@@ -86,27 +89,27 @@ bool ReleaseValue(const OutputRecord& record, const RunHeader& run, int16_t code
 }
 
 // Reads and draws the curve of item (legend item n) from its plot file at path.
-void DrawReleaseCurve(const RenderArea& area, int item, int n, const std::string& path, int colorNumber,
+void DrawReleaseCurve(const RenderArea& area, const FrameItem& item, int n, const std::string& path, int colorNumber,
                       PlotSideFileWriter& tmpFile) {
   const int w = area.window;
-  const size_t si = static_cast<size_t>(item);
-  const PortfolioItem& it = portfolio.item[si];
-  const RunHeader& run = runs.runHeader[si];
-  const RunHandle& handle = runs.runHandle[si];
-  const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
+  const PortfolioItem& it = item.item;
+  const RunHeader& run = item.header;
+  const RunHandle& handle = item.handle;
+  const PlotWindowSettings& s = area.frame.settings;
+  CurveStore& curves = area.frame.memory.curves;
   const int k = CurveNumber(w, n);
-  PlotWindowTarget* form = area.device == 0 ? plotDevices.currentPlotForm : nullptr;
+  PlotWindowTarget* form = area.device == 0 ? area.frame.form : nullptr;
   const std::string caption = form != nullptr ? form->WindowCaption() : std::string();
 
   OpenedBigFile opened = OpenBigFile(path);
-  curveStore.curveSourceKey[static_cast<size_t>(w)][static_cast<size_t>(n)] = path;
-  curveStore.curvePointCount[static_cast<size_t>(k)] = 0;
+  curves.curveSourceKey[static_cast<size_t>(w)][static_cast<size_t>(n)] = path;
+  curves.curvePointCount[static_cast<size_t>(k)] = 0;
   ReleasePen pen(area, colorNumber);
   bool first = true;
   double previousDay = run.runTimes[kFirstDayColumn];
   ReleasePoint previous;
   const double interval = run.runTimes[kIntervalDaysColumn] + run.runTimes[kIntervalHoursColumn] / 24;
-  OutputRecord& record = runs.recordBits;
+  OutputRecord& record = area.frame.memory.recordBits;
   for (int64_t r = FirstOutputAtOrAfter(run.runTimes[kFirstDayColumn], interval, s.xMin); opened.file.IsOpen(); ++r) {
     if (TimeRecordOffset(handle, r) >= opened.size || area.frame.cancelDrawing == 1) break;
     if (!ReadOutputRecord(handle, r, opened.file, record)) break;
@@ -118,14 +121,14 @@ void DrawReleaseCurve(const RenderArea& area, int item, int n, const std::string
     current.x = record.day;
     if (current.x > s.xMax) break;
     if (first) previous = current;
-    AppendCurvePoint(curveStore, k, current.x, current.y);
+    AppendCurvePoint(curves, k, current.x, current.y);
     if (first) {
       // The first point opens the curve; the side file keeps it with the rest for the export.
       first = false;
       tmpFile.Point({current.x, current.y});
       continue;
     }
-    if (form != nullptr && curveStore.curvePointCount[static_cast<size_t>(k)] % kRefreshEvery == 0) {
+    if (form != nullptr && curves.curvePointCount[static_cast<size_t>(k)] % kRefreshEvery == 0) {
       form->Refresh();
       forms::Application::DoEvents();
       const std::string now = form->WindowCaption();
@@ -147,11 +150,13 @@ RenderResult DrawDamReleasesPlot(const RenderArea& area) {
   const int w = area.window;
   if (w < 1 || w > kPlotWindows) return result;
   const size_t sw = static_cast<size_t>(w);
+  const PlotFrame& frame = area.frame;
+  DrawMemory& memory = frame.memory;
   PlotSideFileWriter tmpFile;
-  OpenWindowSideFile(tmpFile, area.frame, result);
-  PlotWindowTarget* form = plotDevices.currentPlotForm;
+  OpenWindowSideFile(tmpFile, frame, result);
+  PlotWindowTarget* form = frame.form;
   if (form != nullptr) form->SetMenuVisible("cmddata", true);
-  const PlotWindowSettings& s = portfolio.window[sw];
+  const PlotWindowSettings& s = frame.settings;
   CurveLegendLayout layout(area.legendRows);
   FieldLinePoints fieldLine;
 
@@ -163,30 +168,34 @@ RenderResult DrawDamReleasesPlot(const RenderArea& area) {
     const std::string path = it.itemFolder + it.itemRunName + ".w2p";
     bool readable = it.itemModelType == kPlotFileRun;
     if (readable) {
-      readable = ReadPlotFileHeader(path, i).ok();
+      const auto read = ReadSlotHeader(memory.itemSlots, path, i, frame.autoConvert);
+      readable = read.ok();
       if (readable) {
-        sections.windows.windowHasDates[sw] = 1;
-        sections.windows.windowRunDates[sw] = it.itemStartDate;
+        memory.sections.windows.windowHasDates[sw] = 1;
+        memory.sections.windows.windowRunDates[sw] = it.itemStartDate;
+      } else {
+        result.messages.push_back(read.error().message);
       }
     }
-    ReadFieldDataFile(i);
-    const int color = DrawItemLegendRow(area, layout, n, it, LegendText(area.frame, it), drawState.dashPen, tmpFile, result);
+    ReadItemFieldData(memory.itemSlots.items[static_cast<size_t>(i)], memory.fieldObservations);
+    const int color = DrawItemLegendRow(area, layout, n, it, LegendText(frame, it), memory.dashPen, tmpFile, result);
     const bool monochrome = s.colorOption == 1;
     if (area.device == 0 && form != nullptr) form->Refresh();
     if (readable) {
-      DrawReleaseCurve(area, i, n, path, color, tmpFile);
+      DrawReleaseCurve(area, fi, n, path, color, tmpFile);
     } else if (it.itemModelType == kPlotFileRun) {
       // A run that cannot be read shows no curve, not the one stored before.
-      curveStore.curveSourceKey[sw][static_cast<size_t>(n)].clear();
-      curveStore.curvePointCount[static_cast<size_t>(CurveNumber(w, n))] = 0;
+      memory.curves.curveSourceKey[sw][static_cast<size_t>(n)].clear();
+      memory.curves.curvePointCount[static_cast<size_t>(CurveNumber(w, n))] = 0;
     }
     if (it.itemPlotFieldData != 1) continue;
     const int markerColor = monochrome ? 0 : color;
     const double size = FieldMarkerSize(s, it.itemFieldSymbolSize);
-    for (int32_t o = 1; o <= fieldObservations.fieldCount; ++o) {
-      const float t = fieldObservations.fieldTime[static_cast<size_t>(o)];
+    const FieldObservations& obs = memory.fieldObservations;
+    for (int32_t o = 1; o <= obs.fieldCount; ++o) {
+      const float t = obs.fieldTime[static_cast<size_t>(o)];
       if (t < s.xMin || t > s.xMax) continue;
-      DrawFieldObservation(area, fi, size, t, fieldObservations.fieldValue[static_cast<size_t>(o)], markerColor, fieldLine);
+      DrawFieldObservation(area, fi, size, t, obs.fieldValue[static_cast<size_t>(o)], markerColor, fieldLine);
     }
   }
   return result;

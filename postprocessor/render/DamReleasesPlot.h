@@ -11,7 +11,8 @@ inline constexpr float kNoReleaseValue = -99;
 
 // The renderer of plot type 4. The window is busy while it draws and, on the screen, its caption
 // shows " working..." and the day read while a curve is read; Esc ends the curve being read and
-// leaves later curves empty. The curves are always read anew.
+// leaves later curves empty. The curves are always read anew. A run file whose header cannot be
+// read is reported in the result's messages; its item keeps its legend row and has no curve.
 RenderResult DrawDamReleasesPlot(const RenderArea& area);
 
 }  // namespace vesk

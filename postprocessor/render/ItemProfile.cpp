@@ -5,7 +5,6 @@
 
 #include "platform/base/CellArray1.h"
 #include "postprocessor/runfiles/RecordColumns.h"
-#include "postprocessor/state.h"
 
 namespace vesk {
 
@@ -33,52 +32,55 @@ double OutputIntervalDays(const RunHeader& run) {
   return run.runTimes[kIntervalDaysColumn] + run.runTimes[kIntervalHoursColumn] / 24;
 }
 
-int ItemProfileSegment(int item) {
+int ItemProfileSegment(const SlotTables& tables, int item) {
   const size_t si = static_cast<size_t>(item);
-  const PortfolioItem& it = portfolio.item[si];
-  const RunHeader& run = runs.runHeader[si];
+  const PortfolioItem& it = tables.items[si];
+  const RunHeader& run = tables.headers[si];
   const int b = std::clamp(static_cast<int>(it.itemBranch), 1, kMaxBranches);
   return run.branchUpstreamSegment[static_cast<size_t>(b)] + static_cast<int>(it.itemPlotOptions[3].Number()) - 1;
 }
 
-bool ReadProfileRun(int item, const std::string& path) {
-  if (!ReadPlotFileHeader(path, item)) return false;
+base::Status<PlotFileError> ReadProfileRun(const PlotFrame& frame, int item, const std::string& path) {
+  const SlotTables& tables = frame.memory.itemSlots;
+  auto read = ReadSlotHeader(tables, path, item, frame.autoConvert);
+  if (!read) return read;
   const size_t si = static_cast<size_t>(item);
-  PlotOption& day = portfolio.item[si].itemPlotOptions[2];
-  const RunHeader& run = runs.runHeader[si];
+  PlotOption& day = tables.items[si].itemPlotOptions[2];
+  const RunHeader& run = tables.headers[si];
   const double first = run.runTimes[kFirstDayColumn];
   const double moved = std::clamp(day.Number(), first, std::max(first, run.runTimes[kEndDayColumn]));
   if (moved != day.Number()) day = moved;
-  return true;
+  return read;
 }
 
-std::vector<ProfilePoint> ReadItemProfile(int item, int64_t t, int seg, const BigFile& file) {
+std::vector<ProfilePoint> ReadItemProfile(const PlotFrame& frame, int item, int64_t t, int seg, const BigFile& file) {
   const size_t si = static_cast<size_t>(item);
-  const PortfolioItem& it = portfolio.item[si];
-  RunHeader& run = runs.runHeader[si];
-  const RunHandle& handle = runs.runHandle[si];
+  DrawMemory& memory = frame.memory;
+  const PortfolioItem& it = memory.itemSlots.items[si];
+  RunHeader& run = memory.itemSlots.headers[si];
+  const RunHandle& handle = memory.itemSlots.handles[si];
   const int segments = std::clamp<int>(run.segmentCount, 0, kMaxSegments);
   const int layers = std::clamp<int>(run.layerCount, 0, kMaxLayers);
   std::vector<ProfilePoint> points;
   if (t < 1 || seg < 1 || seg > segments || layers < 1) return points;
-  if (!ReadOutputRecord(handle, t, file, runs.recordBits)) return points;
-  runs.currentRecord = runs.recordBits;
-  const OutputRecord& record = runs.currentRecord;
+  if (!ReadOutputRecord(handle, t, file, memory.recordBits)) return points;
+  memory.currentRecord = memory.recordBits;
+  const OutputRecord& record = memory.currentRecord;
   base::CellArray1<float> cells(static_cast<size_t>(segments), static_cast<size_t>(layers));
   if (!ReadArrayRecord(handle, t, it.itemConstituentPosition, file, cells)) return points;
 
   const RecordColumns columns = ColumnsOf(run);
   const size_t ss = static_cast<size_t>(seg);
   float surface = columns.SurfaceElevation(record, seg);
-  if (programFlags.autoConvert == 1) surface = static_cast<float>(surface / kFeetPerMetre);
-  SectionFrameState& frame = sections.frame;
-  frame.segmentSurfaceElevation[ss] = surface;
-  frame.segmentTopLayer[ss] = std::max(columns.TopLayer(record, seg), record.topLayer);
+  if (frame.autoConvert) surface = static_cast<float>(surface / kFeetPerMetre);
+  SectionFrameState& section = memory.sections.frame;
+  section.segmentSurfaceElevation[ss] = surface;
+  section.segmentTopLayer[ss] = std::max(columns.TopLayer(record, seg), record.topLayer);
   const int b = std::clamp(static_cast<int>(it.itemBranch), 1, kMaxBranches);
   if (seg > columns.LastSegment(record, b)) return points;
   // Layers outside the run, as a damaged record may name, are held to the ones whose boundaries
   // the layer table has.
-  const int top = std::clamp<int>(frame.segmentTopLayer[ss], 1, layers);
+  const int top = std::clamp<int>(section.segmentTopLayer[ss], 1, layers);
   const int bottom = std::clamp(columns.BottomLayer(record, seg), 1, std::min(layers, kMaxLayers - 1));
   if (it.itemFileVariant == kVariantRiverine) RebuildRiverineLayers(run, seg, top);
 
@@ -96,8 +98,7 @@ std::vector<ProfilePoint> ReadItemProfile(int item, int64_t t, int seg, const Bi
   return points;
 }
 
-void KeepProfilePoints(const std::vector<ProfilePoint>& points) {
-  ProfilePoints& store = profilePoints;
+void KeepProfilePoints(ProfilePoints& store, const std::vector<ProfilePoint>& points) {
   const size_t n = std::min(points.size(), static_cast<size_t>(kProfilePointCapacity));
   for (size_t j = 0; j < n; ++j) {
     store.profilePointValue[j + 1] = points[j].value;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "postprocessor/render/ItemProfile.h"
-#include "postprocessor/state.h"
 
 namespace vesk {
 
@@ -14,10 +13,11 @@ constexpr float kNoPoint = -9999;
 
 }  // namespace
 
-ProfileFieldWindow FieldWindowOf(int item, int seg, double day, int w) {
+ProfileFieldWindow FieldWindowOf(const PlotFrame& frame, int item, int seg, double day) {
   const size_t si = static_cast<size_t>(item);
-  const RunHeader& run = runs.runHeader[si];
-  const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
+  const SlotTables& tables = frame.memory.itemSlots;
+  const RunHeader& run = tables.headers[si];
+  const PlotWindowSettings& s = frame.settings;
   ProfileFieldWindow window;
   window.day = day;
   window.interval = OutputIntervalDays(run);
@@ -25,7 +25,7 @@ ProfileFieldWindow FieldWindowOf(int item, int seg, double day, int w) {
   window.nearEdge = inRun ? run.segmentBoundaryDistance[static_cast<size_t>(seg)] : 0;
   window.farEdge = inRun ? run.segmentBoundaryDistance[static_cast<size_t>(seg + 1)] : 0;
   // Command-file runs give their distances in miles.
-  if (portfolio.item[si].itemModelType == kCommandFileRun && programSettings.kmDistances == 1) {
+  if (tables.items[si].itemModelType == kCommandFileRun && frame.kmDistances) {
     window.nearEdge *= kKmPerMile;
     window.farEdge *= kKmPerMile;
   }
@@ -63,11 +63,11 @@ void ProfileComparison::Add(double observed, double model) {
 double ProfileComparison::Abs() const { return count == 0 ? 0 : sumAbs / count; }
 double ProfileComparison::Rms() const { return count == 0 ? 0 : std::sqrt(sumSquares / count); }
 
-ProfileComparison DrawProfileObservations(const ProfileFieldWindow& window, PlotSideFileWriter& side,
+ProfileComparison DrawProfileObservations(const FieldObservations& obs, const ProfilePoints& points,
+                                          const ProfileFieldWindow& window, PlotSideFileWriter& side,
                                           const ObservationDrawing& drawing) {
   ProfileComparison comparison;
   float previousX = kNoPoint, previousY = 0;
-  const FieldObservations& obs = fieldObservations;
   for (int j = 1; j <= obs.fieldCount; ++j) {
     const size_t sj = static_cast<size_t>(j);
     if (!ObservationBelongs(window, obs.fieldTime[sj], obs.fieldLocation[sj], obs.fieldDepth[sj])) continue;
@@ -80,23 +80,23 @@ ProfileComparison DrawProfileObservations(const ProfileFieldWindow& window, Plot
     } else {
       drawing.marker(v, e);
     }
-    if (profilePoints.profilePointCount > 0) comparison.Add(v, ProfileValueAt(profilePoints, e));
+    if (points.profilePointCount > 0) comparison.Add(v, ProfileValueAt(points, e));
   }
   return comparison;
 }
 
-void AddToWindowSums(int w, const ProfileComparison& comparison) {
-  base::Array1<double>& sums = plotCommand.profileStatSums[static_cast<size_t>(w)];
+void AddToWindowSums(DrawMemory& memory, int w, const ProfileComparison& comparison) {
+  base::Array1<double>& sums = memory.profileStatSums[static_cast<size_t>(w)];
   sums[1] += comparison.sumAbs;
   sums[2] += comparison.sumSquares;
   sums[3] += comparison.count;
 }
 
-void StoreProfileStatistics(int w, const ProfileComparison& comparison, const std::string& label, double day,
-                            double location) {
-  ProfileStatistics& stats = profileStatistics;
+void StoreProfileStatistics(DrawMemory& memory, int w, const ProfileComparison& comparison, const std::string& label,
+                            double day, double location) {
+  ProfileStatistics& stats = memory.profileStatistics;
   const size_t sw = static_cast<size_t>(w);
-  int32_t& count = plotCommand.profileStatCount[sw];
+  int32_t& count = memory.profileStatCount[sw];
   if (count >= kProfileStatProfiles) return;
   const size_t c = static_cast<size_t>(++count);
   stats.profileStats[sw][c][1] = comparison.Abs();
@@ -106,10 +106,10 @@ void StoreProfileStatistics(int w, const ProfileComparison& comparison, const st
   stats.profileStatLocation[sw][c] = location;
 }
 
-void ResetProfileStatistics(int w) {
+void ResetProfileStatistics(DrawMemory& memory, int w) {
   const size_t sw = static_cast<size_t>(w);
-  plotCommand.profileStatSums[sw].Fill(0);
-  plotCommand.profileStatCount[sw] = 0;
+  memory.profileStatSums[sw].Fill(0);
+  memory.profileStatCount[sw] = 0;
 }
 
 }  // namespace vesk

@@ -6,8 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "postprocessor/draw/DrawMemory.h"
+#include "postprocessor/draw/PlotFrame.h"
+#include "postprocessor/portfolio/FieldData.h"
 #include "postprocessor/portfolio/PlotSideFileWriter.h"
-#include "postprocessor/state/profiles.h"
+#include "postprocessor/portfolio/ProfilePoints.h"
 
 namespace vesk {
 
@@ -18,8 +21,8 @@ struct ProfileFieldWindow {
   double bottom = 0, top = 0;             // the window's Y axis
 };
 
-// The matching window of item slot `item` at segment seg and profile day `day` in window w.
-ProfileFieldWindow FieldWindowOf(int item, int seg, double day, int w);
+// The matching window of the frame's item slot `item` at segment seg and profile day `day`.
+ProfileFieldWindow FieldWindowOf(const PlotFrame& frame, int item, int seg, double day);
 
 bool ObservationBelongs(const ProfileFieldWindow& window, double time, double location, double elevation);
 
@@ -46,22 +49,23 @@ struct ObservationDrawing {
   std::function<void(float x1, float y1, float x2, float y2)> line;
 };
 
-// Draws the observations of fieldObservations that belong to the profile, in file order, writes
-// each to the side file and compares it with the profile points when the item has a profile
-// (an item without one compares none). With the line symbol the first observation, and one
-// after an observation whose value is -9999, has no line to it.
-ProfileComparison DrawProfileObservations(const ProfileFieldWindow& window, PlotSideFileWriter& side,
+// Draws the observations that belong to the profile, in file order, writes each to the side file
+// and compares it with the profile's points when the item has a profile (an item without one
+// compares none). With the line symbol the first observation, and one after an observation whose
+// value is -9999, has no line to it.
+ProfileComparison DrawProfileObservations(const FieldObservations& obs, const ProfilePoints& points,
+                                          const ProfileFieldWindow& window, PlotSideFileWriter& side,
                                           const ObservationDrawing& drawing);
 
 // Adds a profile's comparison to window w's sums, as the statistics commands read them.
-void AddToWindowSums(int w, const ProfileComparison& comparison);
+void AddToWindowSums(DrawMemory& memory, int w, const ProfileComparison& comparison);
 
 // Stores the figures of the next profile of window w with statistics; more than the window can
 // hold are not stored.
-void StoreProfileStatistics(int w, const ProfileComparison& comparison, const std::string& label, double day,
-                            double location);
+void StoreProfileStatistics(DrawMemory& memory, int w, const ProfileComparison& comparison, const std::string& label,
+                            double day, double location);
 
 // Clears window w's sums and stored profiles at the start of a draw.
-void ResetProfileStatistics(int w);
+void ResetProfileStatistics(DrawMemory& memory, int w);
 
 }  // namespace vesk

@@ -15,7 +15,7 @@
 #include "postprocessor/render/ProfileFieldData.h"
 #include "postprocessor/render/ProfileTexts.h"
 #include "postprocessor/render/WindowSideFile.h"
-#include "postprocessor/state.h"
+#include "postprocessor/runfiles/DayLookup.h"
 
 namespace vesk {
 
@@ -29,10 +29,11 @@ class OverlaidDraw {
   OverlaidDraw(const RenderArea& area, DevicePen& pen)
       : m_area(area),
         m_w(area.window),
-        m_s(portfolio.window[static_cast<size_t>(area.window)]),
+        m_s(area.frame.settings),
+        m_memory(area.frame.memory),
         m_pen(pen),
         m_device(area.surface),
-        m_scale(driverState.scales.windowScale[static_cast<size_t>(area.window)]),
+        m_scale(area.frame.windowScale),
         m_rho(area.legendRows + 0.5) {}
 
   void Item(int k, int i, RenderResult& result);
@@ -51,6 +52,7 @@ class OverlaidDraw {
   const RenderArea& m_area;
   const int m_w;
   const PlotWindowSettings& m_s;
+  DrawMemory& m_memory;
   DevicePen& m_pen;
   graphics::Surface& m_device;
   const base::Array1<double>& m_scale;
@@ -68,13 +70,13 @@ std::string OverlaidDraw::LegendRow(int k, int i, int col, RenderResult& result)
     const double x = (m_middleColumn ? (m_s.xMin + m_s.xMax) / 2 : m_s.xMin) + m_pen.Width("x");
     const double y = m_s.yMax + th * m_rho;
     if (OnScreen()) m_device.SetFontBold(false);
-    const std::string text = ProfileLegendText(m_area.frame, portfolio.item[static_cast<size_t>(i)]);
+    const std::string text = ProfileLegendText(m_area.frame, m_memory.itemSlots.items[static_cast<size_t>(i)]);
     m_pen.MoveTo(x, y);
     if (blackAndWhite) {
       // A sample of the curve's dash pattern in front of its text.
       const double sampleY = OnScreen() ? y - th / 2 : y - m_pen.Height("x") / 2;
-      StyledMoveTo(drawState.dashPen, m_device, x, sampleY);
-      StyledLineTo(drawState.dashPen, m_device, x + m_pen.Width("XXXXXX"), sampleY, col, m_scale);
+      StyledMoveTo(m_memory.dashPen, m_device, x, sampleY);
+      StyledLineTo(m_memory.dashPen, m_device, x + m_pen.Width("XXXXXX"), sampleY, col, m_scale);
       m_pen.MoveTo(m_device.CurrentX() + m_pen.Width("X"), y);
     }
     m_pen.Print(text);
@@ -95,23 +97,24 @@ std::string OverlaidDraw::LegendRow(int k, int i, int col, RenderResult& result)
 }
 
 void OverlaidDraw::DrawProfile(int i, int col, const BigFile& file, RenderResult& result) {
-  PortfolioItem& it = portfolio.item[static_cast<size_t>(i)];
+  const PortfolioItem& it = m_memory.itemSlots.items[static_cast<size_t>(i)];
   const double day = it.itemPlotOptions[2].Number();
-  const int64_t t = RecordForDay(day, i);
+  const int64_t t = RecordForDay(day, OutputTimesOf(m_memory.itemSlots, i));
   if (t == 0) {
     // The warning of a day between outputs; the profile is left out rather than read before the
     // run's first record.
     result.messages.push_back(MissingOutputWarning(day, i));
     return;
   }
-  const std::vector<ProfilePoint> points = ReadItemProfile(i, t, ItemProfileSegment(i), file);
-  KeepProfilePoints(points);
+  const std::vector<ProfilePoint> points =
+      ReadItemProfile(m_area.frame, i, t, ItemProfileSegment(m_memory.itemSlots, i), file);
+  KeepProfilePoints(m_memory.profilePoints, points);
   if (points.empty()) return;
   for (const ProfilePoint& p : points) m_side.Point({p.value, p.elevation});
   if (m_s.colorOption == 1) {
-    StyledMoveTo(drawState.dashPen, m_device, points.front().value, points.front().elevation);
+    StyledMoveTo(m_memory.dashPen, m_device, points.front().value, points.front().elevation);
     for (size_t j = 1; j < points.size(); ++j) {
-      StyledLineTo(drawState.dashPen, m_device, points[j].value, points[j].elevation, col, m_scale);
+      StyledLineTo(m_memory.dashPen, m_device, points[j].value, points[j].elevation, col, m_scale);
     }
     return;
   }
@@ -123,9 +126,9 @@ void OverlaidDraw::DrawProfile(int i, int col, const BigFile& file, RenderResult
 }
 
 ProfileComparison OverlaidDraw::FieldData(int i, int seg, int colPrime) {
-  const PortfolioItem& it = portfolio.item[static_cast<size_t>(i)];
+  const PortfolioItem& it = m_memory.itemSlots.items[static_cast<size_t>(i)];
   m_side.FieldDataHeader();
-  const ProfileFieldWindow window = FieldWindowOf(i, seg, it.itemPlotOptions[2].Number(), m_w);
+  const ProfileFieldWindow window = FieldWindowOf(m_area.frame, i, seg, it.itemPlotOptions[2].Number());
   const double size = (static_cast<double>(m_s.xMax) - m_s.xMin) / 200 * MarkerSizeFactor(it.itemFieldSymbolSize);
   const graphics::Color lineColor = CurveColor(colPrime);
   ObservationDrawing drawing;
@@ -134,7 +137,7 @@ ProfileComparison OverlaidDraw::FieldData(int i, int seg, int colPrime) {
     DrawMarker(m_area.device, m_device, size, v, e, it.itemFieldDataSymbol, colPrime, m_scale);
   };
   drawing.line = [&](float x1, float y1, float x2, float y2) { m_device.Line(x1, y1, x2, y2, lineColor); };
-  return DrawProfileObservations(window, m_side, drawing);
+  return DrawProfileObservations(m_memory.fieldObservations, m_memory.profilePoints, window, m_side, drawing);
 }
 
 void OverlaidDraw::StatisticsRow(int k, int col, const std::string& absText, const std::string& rmsText) {
@@ -152,36 +155,38 @@ void OverlaidDraw::StatisticsRow(int k, int col, const std::string& absText, con
 
 void OverlaidDraw::Item(int k, int i, RenderResult& result) {
   const size_t si = static_cast<size_t>(i);
-  PortfolioItem& it = portfolio.item[si];
-  if (k == 1) driverState.windowMainItem[static_cast<size_t>(m_w)] = i;
+  PortfolioItem& it = m_memory.itemSlots.items[si];
+  if (k == 1) m_memory.windowMainItem[static_cast<size_t>(m_w)] = i;
   bool runRead = false;
   std::string path;
   if (it.itemModelType == kPlotFileRun) {
-    plotDevices.currentPlotForm->SetMenuVisible("withdraw", false);
-    plotDevices.currentPlotForm->SetMenuVisible("dash3", false);
+    m_area.frame.form->SetMenuVisible("withdraw", false);
+    m_area.frame.form->SetMenuVisible("dash3", false);
     path = it.itemFolder + it.itemRunName + ".w2p";
-    runRead = ReadProfileRun(i, path);
+    const auto read = ReadProfileRun(m_area.frame, i, path);
+    if (!read) result.messages.push_back(read.error().message);
+    runRead = read.ok();
   }
-  ReadFieldDataFile(i);
+  ReadItemFieldData(it, m_memory.fieldObservations);
   // Only a plot-file run whose header was read has a file to open.
   OpenedBigFile opened;
   if (runRead) opened = OpenBigFile(path);
-  const int col = ItemCurveColorNumber(m_s, k, portfolio.item[static_cast<size_t>(i)]);
+  const int col = ItemCurveColorNumber(m_s, k, it);
   const int colPrime = m_s.colorOption == 1 ? 0 : col;
-  profilePoints.profilePointCount = 0;
+  m_memory.profilePoints.profilePointCount = 0;
   const std::string label = LegendRow(k, i, col, result);
   if (runRead && opened.file.IsOpen()) DrawProfile(i, col, opened.file, result);
   const bool statistics = m_s.statisticsFlag == 1;
   if (statistics && it.itemPlotFieldData == 0) StatisticsRow(k, col, "-------", "-------");
   if (it.itemPlotFieldData == 1) {
-    const ProfileComparison comparison = FieldData(i, ItemProfileSegment(i), colPrime);
+    const ProfileComparison comparison = FieldData(i, ItemProfileSegment(m_memory.itemSlots, i), colPrime);
     if (statistics) {
-      AddToWindowSums(m_w, comparison);
+      AddToWindowSums(m_memory, m_w, comparison);
       const bool none = comparison.count == 0;
       StatisticsRow(k, col, none ? "-------" : base::FormatPattern(comparison.Abs(), "##0.000"),
                     none ? "-------" : base::FormatPattern(comparison.Rms(), "##0.000"));
       if (OnScreen()) {
-        StoreProfileStatistics(m_w, comparison, label, it.itemPlotOptions[2].Number(), it.itemPlotOptions[1].Number());
+        StoreProfileStatistics(m_memory, m_w, comparison, label, it.itemPlotOptions[2].Number(), it.itemPlotOptions[1].Number());
       }
     }
   }
@@ -193,7 +198,7 @@ void OverlaidDraw::Item(int k, int i, RenderResult& result) {
 RenderResult DrawProfilesOverlaid(const RenderArea& area) {
   RenderResult result;
   const int w = area.window;
-  if (w < 1 || w > kPlotWindows || plotDevices.currentPlotForm == nullptr) return result;
+  if (w < 1 || w > kPlotWindows || area.frame.form == nullptr) return result;
   if (area.device != 0 && !area.printerText) return result;
   std::optional<DevicePen> pen;
   if (area.device == 0) {
@@ -203,7 +208,7 @@ RenderResult DrawProfilesOverlaid(const RenderArea& area) {
   }
   OverlaidDraw draw(area, *pen);
   OpenWindowSideFile(draw.Side(), area.frame, result);
-  ResetProfileStatistics(w);
+  ResetProfileStatistics(area.frame.memory, w);
   int k = 0;
   for (const FrameItem& fi : area.frame.items) {
     const int i = fi.slot;

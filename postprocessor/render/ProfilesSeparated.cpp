@@ -18,7 +18,7 @@
 #include "postprocessor/render/ProfileFieldData.h"
 #include "postprocessor/render/ProfileTexts.h"
 #include "postprocessor/render/WindowSideFile.h"
-#include "postprocessor/state.h"
+#include "postprocessor/runfiles/DayLookup.h"
 
 namespace vesk {
 
@@ -46,14 +46,16 @@ struct BoxPlace {
 class SeparatedDraw {
  public:
   SeparatedDraw(const RenderArea& area, RenderResult& result)
-      : m_area(area), m_result(result), m_w(area.window), m_s(portfolio.window[static_cast<size_t>(area.window)]),
+      : m_area(area), m_result(result), m_w(area.window), m_memory(area.frame.memory),
+        m_s(m_memory.windowSettings[static_cast<size_t>(area.window)]),
         m_dx(static_cast<double>(m_s.xMax) - m_s.xMin), m_dy(static_cast<double>(m_s.yMax) - m_s.yMin) {}
 
   void Run();
 
  private:
   bool OnScreen() const { return m_area.device == 0; }
-  PlotWindowTarget& Form() const { return *plotDevices.currentPlotForm; }
+  PlotWindowTarget& Form() const { return *m_area.frame.form; }
+  PortfolioItem& ItemIn(int slot) const { return m_memory.itemSlots.items[static_cast<size_t>(slot)]; }
   void LayOutBoxes(int n);
   void FrameBox(int b);
   // Puts the box's surface into the box's scale and gives the pen that draws on it.
@@ -67,6 +69,7 @@ class SeparatedDraw {
   const RenderArea& m_area;
   RenderResult& m_result;
   const int m_w;
+  DrawMemory& m_memory;
   PlotWindowSettings& m_s;
   const double m_dx, m_dy;
   PlotSideFileWriter m_side;
@@ -92,17 +95,18 @@ void SeparatedDraw::LayOutBoxes(int n) {
   const double H = canvas.Height(), W = canvas.Width();
   graphics::Surface* page = OnScreen() ? nullptr : &m_area.surface;
   const double pageH = page ? page->Height() : H, pageW = page ? page->Width() : W;
-  std::string fontName = windowForms.mainFormFont.name;
+  const FormFont& plotFont = m_area.frame.plotFormFont;
+  std::string fontName = m_area.frame.mainFormFont.name;
   double fontSize = 8;
-  if (grid.rows == 3 && windowForms.screenHeightTwips / 3.0 + 10 >= H) {
-    fontName = windowForms.plotFormFont.name;
-    fontSize = windowForms.plotFormFont.size;
+  if (grid.rows == 3 && m_area.frame.screenHeightTwips / 3.0 + 10 >= H) {
+    fontName = plotFont.name;
+    fontSize = plotFont.size;
   }
   if (m_s.profileFontOption == 1) {
-    fontName = windowForms.plotFormFont.name;
-    fontSize = windowForms.plotFormFont.size;
+    fontName = plotFont.name;
+    fontSize = plotFont.size;
   } else if (m_s.profileFontOption == 2) {
-    fontName = windowForms.mainFormFont.name;
+    fontName = m_area.frame.mainFormFont.name;
     fontSize = 8;
   }
   int k = 0;
@@ -144,7 +148,7 @@ void SeparatedDraw::FrameBox(int b) {
   const double xMin = m_s.xMin, xMax = m_s.xMax, yMin = m_s.yMin, yMax = m_s.yMax;
   pen.Line(xMin, yMin, xMax, yMin);
   pen.Line(xMin, yMax, xMax, yMax);
-  WindowHitBoxes& hit = driverState.hitBoxes[static_cast<size_t>(m_w)];
+  WindowHitBoxes& hit = m_memory.hitBoxes[static_cast<size_t>(m_w)];
   if (OnScreen()) {
     hit.xAxisBox.MinX = xMin, hit.xAxisBox.MaxX = xMax, hit.xAxisBox.MaxY = yMin;
     hit.yAxisBox.MinX = xMin, hit.yAxisBox.MinY = yMin, hit.yAxisBox.MaxY = yMax;
@@ -179,11 +183,11 @@ void SeparatedDraw::FrameBox(int b) {
 
 int SeparatedDraw::SecondRunSegment(int i, int seg) const {
   const size_t si = static_cast<size_t>(i);
-  const RunHeader& run = runs.runHeader[si];
-  const int b = std::clamp(static_cast<int>(portfolio.item[si].itemBranch), 1, kMaxBranches);
+  const RunHeader& run = m_memory.itemSlots.headers[si];
+  const int b = std::clamp(static_cast<int>(ItemIn(i).itemBranch), 1, kMaxBranches);
   const int first = std::max(1, run.branchUpstreamSegment[static_cast<size_t>(b)]);
   const int last = std::min<int>(run.branchDownstreamSegment[static_cast<size_t>(b)], kMaxSegments);
-  const double location = portfolio.item[si].itemPlotOptions[1].Number();
+  const double location = ItemIn(i).itemPlotOptions[1].Number();
   double nearest = 99999;
   int found = seg;
   for (int s = first; s <= last; ++s) {
@@ -197,13 +201,13 @@ int SeparatedDraw::SecondRunSegment(int i, int seg) const {
 }
 
 void SeparatedDraw::Titles(int pass, int i, int b, DevicePen& pen) {
-  const PortfolioItem& it = portfolio.item[static_cast<size_t>(i)];
+  const PortfolioItem& it = ItemIn(i);
   graphics::Surface& surface = pen.Surface();
   const double th = pen.Height("X");
   const double x = m_s.xMin + pen.Width("x");
   surface.SetFontBold(false);
   if (pass == 1 && OnScreen()) {
-    driverState.hitBoxes[static_cast<size_t>(m_w)].plotTitleBox = {m_s.xMin, m_s.xMax, m_s.yMax, m_s.yMax + 2 * th};
+    m_memory.hitBoxes[static_cast<size_t>(m_w)].plotTitleBox = {m_s.xMin, m_s.xMax, m_s.yMax, m_s.yMax + 2 * th};
   }
   std::string title;
   if (it.itemModelType == kPlotFileRun) {
@@ -237,7 +241,7 @@ void SeparatedDraw::Titles(int pass, int i, int b, DevicePen& pen) {
 }
 
 void SeparatedDraw::Profiles(int pass, int i, int b, DevicePen& pen, const BigFile& file) {
-  PortfolioItem& it = portfolio.item[static_cast<size_t>(i)];
+  const PortfolioItem& it = ItemIn(i);
   graphics::Surface& surface = pen.Surface();
   const double D = it.itemPlotOptions[2].Number();
   struct Day {
@@ -247,31 +251,31 @@ void SeparatedDraw::Profiles(int pass, int i, int b, DevicePen& pen, const BigFi
   std::vector<Day> days{{D, kToday}};
   if (m_s.multidayFlag == 1) days = {{D - 1, kYesterday}, {D, kToday}, {D + 1, kTomorrow}};
   if (pass == 2) days = {{D, kSecondRun}};
-  const base::Array1<double>& scale = driverState.scales.windowScale[static_cast<size_t>(m_w)];
+  const base::Array1<double>& scale = m_area.frame.windowScale;
   for (const Day& d : days) {
-    const int64_t t = RecordForDay(d.day, i);
+    const int64_t t = RecordForDay(d.day, OutputTimesOf(m_memory.itemSlots, i));
     if (t == 0) continue;
-    int seg = ItemProfileSegment(i);
+    int seg = ItemProfileSegment(m_memory.itemSlots, i);
     if (pass == 2) seg = SecondRunSegment(i, seg);
-    const std::vector<ProfilePoint> points = ReadItemProfile(i, t, seg, file);
+    const std::vector<ProfilePoint> points = ReadItemProfile(m_area.frame, i, t, seg, file);
     const bool ownDay = d.day == D;
     if (pass == 1 && ownDay && m_s.legendDateFlag == 1 && m_s.showLegend == 1) {
       surface.SetFontBold(true);
       pen.MoveTo(m_dateX, m_dateY);
-      pen.Print(ProfileDateText(runs.currentRecord, d.day));
+      pen.Print(ProfileDateText(m_memory.currentRecord, d.day));
       surface.SetFontBold(false);
     }
     if (points.empty()) continue;
     if (ownDay) {
-      KeepProfilePoints(points);
+      KeepProfilePoints(m_memory.profilePoints, points);
       if (pass == 1) for (const ProfilePoint& p : points) m_side.Point({p.value, p.elevation});
     }
     if (m_s.colorOption == 1) {
       // In black and white the day's colour number chooses its dash pattern.
       surface.SetForeColor(graphics::PaletteColor(0));
-      StyledMoveTo(drawState.dashPen, surface, points.front().value, points.front().elevation);
+      StyledMoveTo(m_memory.dashPen, surface, points.front().value, points.front().elevation);
       for (size_t j = 1; j < points.size(); ++j) {
-        StyledLineTo(drawState.dashPen, surface, points[j].value, points[j].elevation, d.color, scale);
+        StyledLineTo(m_memory.dashPen, surface, points[j].value, points[j].elevation, d.color, scale);
       }
       // The pattern's walk leaves the surface in the window's scale; the box takes its own again.
       PenOf(b);
@@ -286,24 +290,25 @@ void SeparatedDraw::Profiles(int pass, int i, int b, DevicePen& pen, const BigFi
 }
 
 void SeparatedDraw::FieldData(int i, int seg, DevicePen& pen) {
-  const PortfolioItem& it = portfolio.item[static_cast<size_t>(i)];
+  const PortfolioItem& it = ItemIn(i);
   graphics::Surface& surface = pen.Surface();
   m_side.FieldDataHeader();
-  const ProfileFieldWindow window = FieldWindowOf(i, seg, it.itemPlotOptions[2].Number(), m_w);
+  const ProfileFieldWindow window = FieldWindowOf(m_area.frame, i, seg, it.itemPlotOptions[2].Number());
   const double radius = m_dx / 100 * MarkerSizeFactor(it.itemFieldSymbolSize);
   const graphics::Color black = graphics::PaletteColor(0);
   ObservationDrawing drawing;
   drawing.lineSymbol = it.itemFieldDataSymbol == kMarkerLine;
   drawing.marker = [&](float v, float z) { surface.Circle(v, z, radius, black); };
   drawing.line = [&](float x1, float y1, float x2, float y2) { surface.Line(x1, y1, x2, y2, black); };
-  const ProfileComparison comparison = DrawProfileObservations(window, m_side, drawing);
+  const ProfileComparison comparison =
+      DrawProfileObservations(m_memory.fieldObservations, m_memory.profilePoints, window, m_side, drawing);
   if (m_s.statisticsFlag != 1) return;
-  AddToWindowSums(m_w, comparison);
+  AddToWindowSums(m_memory, m_w, comparison);
   const double h = pen.Height("x");
   const double y0 = m_s.yMin + 4 * h;
   const double x0 = m_s.xMax - pen.Width("------------");
   if (OnScreen()) surface.Box(x0, y0 - 1.5 * h, m_s.xMin + 0.99 * m_dx, m_s.yMin + 0.05 * m_dy, surface.BackColor(), true);
-  const std::string indent = surface.FontName() != windowForms.mainFormFont.name ? "  " : "";
+  const std::string indent = surface.FontName() != m_area.frame.mainFormFont.name ? "  " : "";
   const bool none = comparison.count == 0;
   surface.SetForeColor(black);
   pen.MoveTo(x0, y0 - 1.5 * h);
@@ -311,25 +316,26 @@ void SeparatedDraw::FieldData(int i, int seg, DevicePen& pen) {
   pen.MoveTo(x0, y0 - 2.5 * h);
   pen.Print(indent + "R:" + (none ? "-------" : base::FormatPattern(comparison.Rms(), "##0.00")));
   if (OnScreen()) {
-    StoreProfileStatistics(m_w, comparison, m_s.showLegend == 1 ? m_boxTitle : std::string(),
+    StoreProfileStatistics(m_memory, m_w, comparison, m_s.showLegend == 1 ? m_boxTitle : std::string(),
                            it.itemPlotOptions[2].Number(), it.itemPlotOptions[1].Number());
   }
 }
 
 void SeparatedDraw::Item(int pass, int i, int b) {
-  const size_t si = static_cast<size_t>(i);
-  PortfolioItem& it = portfolio.item[si];
+  PortfolioItem& it = ItemIn(i);
   bool runRead = false;
   std::string path;
   if (it.itemModelType == kPlotFileRun) {
     Form().SetMenuVisible("withdraw", false);
     Form().SetMenuVisible("dash3", false);
     path = pass == 1 ? it.itemFolder + it.itemRunName + ".w2p" : m_s.secondModelFile;
-    runRead = ReadProfileRun(i, path);
+    const auto read = ReadProfileRun(m_area.frame, i, path);
+    if (!read) m_result.messages.push_back(read.error().message);
+    runRead = read.ok();
   }
   if (pass == 1) {
-    ReadFieldDataFile(i);
-    profilePoints.profilePointCount = 0;
+    ReadItemFieldData(it, m_memory.fieldObservations);
+    m_memory.profilePoints.profilePointCount = 0;
     m_boxTitle.clear();
   }
   OpenedBigFile opened;
@@ -340,7 +346,7 @@ void SeparatedDraw::Item(int pass, int i, int b) {
   if (m_s.showLegend == 1) Titles(pass, i, b, pen);
   surface.SetForeColor(graphics::PaletteColor(0));
   if (runRead && opened.file.IsOpen()) Profiles(pass, i, b, pen, opened.file);
-  if (pass == 1 && it.itemPlotFieldData == 1) FieldData(i, ItemProfileSegment(i), pen);
+  if (pass == 1 && it.itemPlotFieldData == 1) FieldData(i, ItemProfileSegment(m_memory.itemSlots, i), pen);
   CloseBigFile(opened.file);
 }
 
@@ -349,7 +355,7 @@ void SeparatedDraw::Run() {
   form.SetMenuVisible("cmddatel", true);
   form.SetMenuChecked("cmddatel2", m_s.legendDateFlag == 1);
   if (m_s.secondProfileFlag == 1) m_s.multidayFlag = 0;
-  ResetProfileStatistics(m_w);
+  ResetProfileStatistics(m_memory, m_w);
   OpenWindowSideFile(m_side, m_area.frame, m_result);
   if (OnScreen()) {
     form.Canvas().Cls();
@@ -368,7 +374,7 @@ void SeparatedDraw::Run() {
   for (int pass = 1; pass <= passes; ++pass) {
     m_result.redrawRequested = 0;
     for (size_t b = 0; b < items.size() && b < m_boxes.size(); ++b) {
-      if (pass == 1 && b == 0) driverState.windowMainItem[static_cast<size_t>(m_w)] = items[b];
+      if (pass == 1 && b == 0) m_memory.windowMainItem[static_cast<size_t>(m_w)] = items[b];
       Item(pass, items[b], static_cast<int>(b));
     }
   }
@@ -413,7 +419,7 @@ std::string ProfileDateText(const OutputRecord& record, double day) {
 RenderResult DrawProfilesSeparated(const RenderArea& area) {
   RenderResult result;
   const int w = area.window;
-  if (w < 1 || w > kPlotWindows || plotDevices.currentPlotForm == nullptr) return result;
+  if (w < 1 || w > kPlotWindows || area.frame.form == nullptr) return result;
   if (area.device != 0 && !area.printerText) return result;
   SeparatedDraw(area, result).Run();
   return result;

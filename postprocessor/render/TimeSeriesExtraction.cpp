@@ -7,7 +7,7 @@
 #include "platform/base/Numbers.h"
 #include "postprocessor/runfiles/DayLookup.h"
 #include "postprocessor/runfiles/RecordColumns.h"
-#include "postprocessor/state.h"
+#include "postprocessor/runfiles/RunLimits.h"
 
 namespace vesk {
 
@@ -25,12 +25,15 @@ struct ColumnState {
 
 class SeriesPass {
  public:
-  explicit SeriesPass(int item) : m_item(static_cast<size_t>(item)) {
-    const RunHeader& run = runs.runHeader[m_item];
-    m_columns = ColumnsOf(run);
-    m_segments = std::clamp<int>(run.segmentCount, 0, kMaxSegments);
-    m_layers = std::clamp<int>(run.layerCount, 0, kMaxLayers);
-    m_elevation = portfolio.item[m_item].itemConstituent == kElevationCode;
+  SeriesPass(const PlotFrame& frame, const FrameItem& item)
+      : m_item(item.item),
+        m_run(frame.memory.itemSlots.headers[static_cast<size_t>(item.slot)]),
+        m_sectionFrame(frame.memory.sections.frame),
+        m_autoConvert(frame.autoConvert) {
+    m_columns = ColumnsOf(m_run);
+    m_segments = std::clamp<int>(m_run.segmentCount, 0, kMaxSegments);
+    m_layers = std::clamp<int>(m_run.layerCount, 0, kMaxLayers);
+    m_elevation = m_item.itemConstituent == kElevationCode;
     if (!m_elevation) m_cells.Resize(static_cast<size_t>(m_segments), static_cast<size_t>(m_layers));
   }
 
@@ -46,7 +49,7 @@ class SeriesPass {
     }
     c.readable = true;
     c.surface = m_columns.SurfaceElevation(record, s);
-    if (programFlags.autoConvert == 1) c.surface = static_cast<float>(c.surface / kFeetPerMetre);
+    if (m_autoConvert) c.surface = static_cast<float>(c.surface / kFeetPerMetre);
     const int deepest = std::max(1, std::min(m_layers, kMaxLayers - 1));
     c.top = std::clamp(std::max(m_columns.TopLayer(record, s), record.topLayer), 1, deepest);
     c.bottom = std::min(m_columns.BottomLayer(record, s), deepest);
@@ -65,19 +68,19 @@ class SeriesPass {
     }
     if (last < first) return;
     // A record cut short by the end of the file keeps the cells it could not deliver.
-    (void)ReadArrayLayers(handle, r, portfolio.item[m_item].itemConstituentPosition, file, first, last, m_cells);
+    (void)ReadArrayLayers(handle, r, m_item.itemConstituentPosition, file, first, last, m_cells);
   }
 
   // The curve's value in the record read last, or kMissingValue.
   float Value(const ColumnState& c, const SeriesCurve& curve) {
-    SectionFrameState& f = sections.frame;
+    SectionFrameState& f = m_sectionFrame;
     const size_t s = static_cast<size_t>(curve.segment);
     f.segmentSurfaceElevation[s] = c.surface;
     f.segmentTopLayer[s] = c.top;
     if (m_elevation) return c.surface;
     if (c.beyondBranch) return kMissingValue;
-    RunHeader& run = runs.runHeader[m_item];
-    if (portfolio.item[m_item].itemFileVariant == kVariantRiverine && m_layers >= 1) {
+    RunHeader& run = m_run;
+    if (m_item.itemFileVariant == kVariantRiverine && m_layers >= 1) {
       // The layer tops of a sloping river segment, from its bed up.
       const double slope = std::cos(std::atan(run.riverSegmentValue[s] / 1000.0));
       run.layerDepth[static_cast<size_t>(m_layers)] = run.riverSegmentElevation[s];
@@ -91,7 +94,11 @@ class SeriesPass {
   }
 
  private:
-  size_t m_item;
+  const PortfolioItem& m_item;
+  // The riverine read writes the layer tops of each segment into the run's header.
+  RunHeader& m_run;
+  SectionFrameState& m_sectionFrame;
+  bool m_autoConvert;
   RecordColumns m_columns;
   int m_segments = 0, m_layers = 0;
   bool m_elevation = false;
@@ -99,8 +106,8 @@ class SeriesPass {
   std::vector<ColumnPoint> m_profile;
 };
 
-std::string& KeyOf(int window, int legendItem) {
-  return curveStore.curveSourceKey[static_cast<size_t>(window)][static_cast<size_t>(legendItem)];
+std::string& KeyOf(const PlotFrame& frame, int legendItem) {
+  return frame.memory.curves.curveSourceKey[static_cast<size_t>(frame.window)][static_cast<size_t>(legendItem)];
 }
 
 }  // namespace
@@ -133,24 +140,14 @@ double TargetElevation(float surface, double depthOption) {
   return depthOption <= 0 ? surface + depthOption : depthOption - 5000;
 }
 
-namespace {
-
-// The segment at a place of a branch of run, counted from the branch's lowest-numbered segment.
-int SegmentAt(const RunHeader& run, const PortfolioItem& it) {
+int ItemSegment(const RunHeader& run, const PortfolioItem& it) {
   const long long b = static_cast<long long>(it.itemBranch);
   if (!run.branchUpstreamSegment.InRange(b) || b < 1) return 0;
   return static_cast<int>(it.itemPlotOptions[3].Number()) + run.branchUpstreamSegment[static_cast<size_t>(b)] - 1;
 }
 
-}  // namespace
-
-int ItemSegment(int item) {
-  return SegmentAt(runs.runHeader[static_cast<size_t>(item)], portfolio.item[static_cast<size_t>(item)]);
-}
-
-std::string CurveSourceKey(int window, int item, const std::string& path) {
-  const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
-  const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(window)];
+std::string CurveSourceKey(const PlotFrame& frame, const PortfolioItem& it, const std::string& path) {
+  const PlotWindowSettings& s = frame.settings;
   std::error_code error;
   const auto modified = std::filesystem::last_write_time(path, error);
   const long long stamp = error ? 0 : static_cast<long long>(modified.time_since_epoch().count());
@@ -162,64 +159,63 @@ std::string CurveSourceKey(int window, int item, const std::string& path) {
                                base::NumberText(it.itemPlotOptions[3].Number()),
                                base::NumberText(it.itemConstituent),
                                base::NumberText(it.itemPlotOptions[2].Number()),
-                               base::NumberText(programSettings.siUnits),
+                               base::NumberText(frame.siUnits ? 1 : 0),
                                base::NumberText(it.itemBranch)};
   std::string key;
   for (const std::string& part : parts) key += part + '|';
   return key;
 }
 
-std::vector<SeriesCurve> RegisterCompanions(int window, int item, int legendItem, const std::string& path) {
+std::vector<SeriesCurve> RegisterCompanions(const PlotFrame& frame, const FrameItem& main, int legendItem,
+                                            const std::string& path) {
   std::vector<SeriesCurve> companions;
-  const PortfolioItem& main = portfolio.item[static_cast<size_t>(item)];
   int n = legendItem;
-  for (int j = item + 1; j <= portfolio.itemCount && j <= kMaxItems; ++j) {
-    const PortfolioItem& it = portfolio.item[static_cast<size_t>(j)];
-    if (it.itemWindow != window) continue;
+  for (const FrameItem& later : frame.items) {
+    if (later.slot <= main.slot) continue;
     if (++n > kLegendCurves) break;
-    if (it.itemConstituent != main.itemConstituent || it.itemFolder != main.itemFolder ||
-        it.itemRunName != main.itemRunName) {
+    const PortfolioItem& it = later.item;
+    if (it.itemConstituent != main.item.itemConstituent || it.itemFolder != main.item.itemFolder ||
+        it.itemRunName != main.item.itemRunName) {
       continue;
     }
-    KeyOf(window, n) = CurveSourceKey(window, j, path);
-    curveStore.curvePointCount[static_cast<size_t>(CurveNumber(window, n))] = 0;
+    KeyOf(frame, n) = CurveSourceKey(frame, it, path);
+    frame.memory.curves.curvePointCount[static_cast<size_t>(CurveNumber(frame.window, n))] = 0;
     // The companion's own header may not have been read in this draw yet; its file is the main item's.
-    companions.push_back({n, SegmentAt(runs.runHeader[static_cast<size_t>(item)], it), it.itemPlotOptions[2].Number(),
-                          static_cast<int>(it.itemBranch)});
+    companions.push_back({n, ItemSegment(main.header, it), it.itemPlotOptions[2].Number(), static_cast<int>(it.itemBranch)});
   }
   return companions;
 }
 
-void ReadSeries(int window, int item, int legendItem, const std::string& path, const std::string& key,
-                const std::vector<SeriesCurve>& companions, const SeriesHandlers& handlers) {
-  const size_t si = static_cast<size_t>(item);
-  const PortfolioItem& it = portfolio.item[si];
-  const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(window)];
-  const RunHeader& run = runs.runHeader[si];
-  const RunHandle& handle = runs.runHandle[si];
-  KeyOf(window, legendItem) = key;
-  const int k = CurveNumber(window, legendItem);
-  curveStore.curvePointCount[static_cast<size_t>(k)] = 0;
+void ReadSeries(const PlotFrame& frame, const FrameItem& item, int legendItem, const std::string& path,
+                const std::string& key, const std::vector<SeriesCurve>& companions, const SeriesHandlers& handlers) {
+  const PortfolioItem& it = item.item;
+  const PlotWindowSettings& s = frame.settings;
+  const RunHeader& run = item.header;
+  const RunHandle& handle = item.handle;
+  CurveStore& store = frame.memory.curves;
+  KeyOf(frame, legendItem) = key;
+  const int k = CurveNumber(frame.window, legendItem);
+  store.curvePointCount[static_cast<size_t>(k)] = 0;
   OpenedBigFile opened = OpenBigFile(path);
   if (!opened.file.IsOpen()) return;
 
-  std::vector<SeriesCurve> curves{{legendItem, ItemSegment(item), it.itemPlotOptions[2].Number(),
+  std::vector<SeriesCurve> curves{{legendItem, ItemSegment(run, it), it.itemPlotOptions[2].Number(),
                                    static_cast<int>(it.itemBranch)}};
   curves.insert(curves.end(), companions.begin(), companions.end());
   std::vector<bool> ended(curves.size(), false);
   std::vector<ColumnState> columns(curves.size());
-  SeriesPass pass(item);
+  SeriesPass pass(frame, item);
 
   const double interval = run.runTimes[kIntervalDaysColumn] + run.runTimes[kIntervalHoursColumn] / 24;
   // The stop tests add the interval to the record's day in single precision, as the days are held.
   const float step = static_cast<float>(interval);
   const float lastDay = static_cast<float>(run.runTimes[kEndDayColumn]);
   float acceptedDay = static_cast<float>(run.runTimes[kFirstDayColumn]);
-  OutputRecord& record = runs.currentRecord;
+  OutputRecord& record = frame.memory.currentRecord;
   for (int64_t r = FirstOutputAtOrAfter(run.runTimes[kFirstDayColumn], interval, s.xMin);; ++r) {
     if (TimeRecordOffset(handle, r) >= opened.size) break;
-    if (driverState.cancelDrawing == 1) {
-      for (const SeriesCurve& curve : curves) KeyOf(window, curve.legendItem).clear();
+    if (frame.cancelDrawing == 1) {
+      for (const SeriesCurve& curve : curves) KeyOf(frame, curve.legendItem).clear();
       break;
     }
     if (!ReadOutputRecord(handle, r, opened.file, record)) break;
@@ -237,8 +233,8 @@ void ReadSeries(int window, int item, int legendItem, const std::string& path, c
       if (ended[c]) continue;
       const float value = pass.Value(columns[c], curves[c]);
       // A full curve stops growing and is read again next time.
-      if (!AppendCurvePoint(curveStore, CurveNumber(window, curves[c].legendItem), record.day, value)) {
-        KeyOf(window, curves[c].legendItem).clear();
+      if (!AppendCurvePoint(store, CurveNumber(frame.window, curves[c].legendItem), record.day, value)) {
+        KeyOf(frame, curves[c].legendItem).clear();
       }
       if (c == 0 && handlers.point) handlers.point(record.day, value);
     }

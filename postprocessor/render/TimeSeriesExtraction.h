@@ -10,6 +10,7 @@
 
 #include "platform/base/Array1.h"
 #include "platform/base/CellArray1.h"
+#include "postprocessor/draw/PlotFrame.h"
 #include "postprocessor/runfiles/OutputRecord.h"
 
 namespace vesk {
@@ -37,14 +38,14 @@ float ProfileValueAt(const std::vector<ColumnPoint>& profile, double target);
 // or an elevation plus 5000.
 double TargetElevation(float surface, double depthOption);
 
-// The segment of a Time Series item: its place in the branch counted from the branch's
+// The segment of Time Series item `it` of run: its place in the branch counted from the branch's
 // lowest-numbered segment.
-int ItemSegment(int item);
+int ItemSegment(const RunHeader& run, const PortfolioItem& it);
 
-// What a stored curve of the window was read from: the plot file and its modification time to the
-// nanosecond, the window's X range, the item's segment, constituent, depth option and branch, and
-// the unit setting.
-std::string CurveSourceKey(int window, int item, const std::string& path);
+// What a stored curve of the frame's window was read from: the plot file and its modification time
+// to the nanosecond, the window's X range, the item's segment, constituent, depth option and branch,
+// and the unit setting.
+std::string CurveSourceKey(const PlotFrame& frame, const PortfolioItem& it, const std::string& path);
 
 // A curve filled by one pass: legend item, segment, depth option and branch.
 struct SeriesCurve {
@@ -54,20 +55,23 @@ struct SeriesCurve {
   int branch = 0;
 };
 
-// The later items of window that share item's folder, run name and constituent, up to legend
+// The frame's items after main that share its folder, run name and constituent, up to legend
 // item 10: their keys are set (from path, the same file), their curves emptied.
-std::vector<SeriesCurve> RegisterCompanions(int window, int item, int legendItem, const std::string& path);
+std::vector<SeriesCurve> RegisterCompanions(const PlotFrame& frame, const FrameItem& main, int legendItem,
+                                            const std::string& path);
 
 struct SeriesHandlers {
   std::function<void(float day, float value)> point;  // each main-curve point as it is read
   std::function<void(float day)> record;              // after each time record
 };
 
-// Reads item's curve (legend item legendItem, key) and its companions' from the plot file at path,
-// from the first output time at or after the window's X minimum until the end of the file, a day
-// going back, the run's last day or the X maximum, or Esc. Esc leaves the points read so far and
-// empties the keys of the curves of this pass, so the next draw reads them again.
-void ReadSeries(int window, int item, int legendItem, const std::string& path, const std::string& key,
-                const std::vector<SeriesCurve>& companions, const SeriesHandlers& handlers);
+// Reads item's curve (legend item legendItem, key) and its companions' from the plot file at path
+// into the frame's curve store, from the first output time at or after the window's X minimum until
+// the end of the file, a day going back, the run's last day or the X maximum, or Esc. Esc leaves the
+// points read so far and empties the keys of the curves of this pass, so the next draw reads them
+// again. The read works in the frame's time record, section frame and the item's run header (the
+// layer tops of a riverine run).
+void ReadSeries(const PlotFrame& frame, const FrameItem& item, int legendItem, const std::string& path,
+                const std::string& key, const std::vector<SeriesCurve>& companions, const SeriesHandlers& handlers);
 
 }  // namespace vesk

@@ -7,12 +7,13 @@
 #include "platform/forms/Application.h"
 #include "postprocessor/draw/DashedLines.h"
 #include "postprocessor/draw/PlotWindowTarget.h"
+#include "postprocessor/portfolio/FieldData.h"
 #include "postprocessor/render/CurveFieldMarkers.h"
 #include "postprocessor/render/CurveLegendRow.h"
 #include "postprocessor/render/WindowSideFile.h"
 #include "postprocessor/render/TimeSeriesExtraction.h"
-#include "postprocessor/state.h"
-#include "postprocessor/state/tables.h"
+#include "postprocessor/runfiles/ItemSlots.h"
+#include "postprocessor/runfiles/RunLimits.h"
 
 namespace vesk {
 
@@ -27,8 +28,9 @@ class CurvePen {
  public:
   CurvePen(const RenderArea& area, PlotSideFileWriter& tmpFile)
       : m_area(area), m_tmpFile(tmpFile),
-        m_monochrome(portfolio.window[static_cast<size_t>(area.window)].colorOption == 1),
-        m_scale(driverState.scales.windowScale[static_cast<size_t>(area.window)]) {}
+        m_monochrome(area.frame.settings.colorOption == 1),
+        m_scale(area.frame.windowScale),
+        m_dashPen(area.frame.memory.dashPen) {}
 
   void Start(int colorNumber) {
     m_color = colorNumber;
@@ -42,14 +44,14 @@ class CurvePen {
     } else if (m_penUp) {
       m_lastX = x, m_lastY = y;
       if (m_monochrome) {
-        StyledMoveTo(drawState.dashPen, device, x, y);
+        StyledMoveTo(m_dashPen, device, x, y);
       } else {
         device.Line(x, y, x, y, graphics::PaletteColor(m_color));
       }
       m_penUp = false;
     } else {
       if (m_monochrome) {
-        StyledLineTo(drawState.dashPen, device, x, y, m_color, m_scale);
+        StyledLineTo(m_dashPen, device, x, y, m_color, m_scale);
       } else {
         device.Line(m_lastX, m_lastY, x, y, graphics::PaletteColor(m_color));
       }
@@ -64,18 +66,19 @@ class CurvePen {
   PlotSideFileWriter& m_tmpFile;
   bool m_monochrome;
   const base::Array1<double>& m_scale;
+  DashPen& m_dashPen;
   int m_color = 0;
   bool m_penUp = true;
   float m_lastX = 0, m_lastY = 0;
 };
 
 // Whether an observation's location lies on the item's segment s; -99 is every location.
-bool LocationMatches(const PortfolioItem& it, const RunHeader& run, int s, float location) {
+bool LocationMatches(const PlotFrame& frame, const PortfolioItem& it, const RunHeader& run, int s, float location) {
   if (location == kNoLocation) return true;
   if (s < 1 || !run.segmentBoundaryDistance.InRange(s + 1)) return false;
   double from = run.segmentBoundaryDistance[static_cast<size_t>(s)];
   double to = run.segmentBoundaryDistance[static_cast<size_t>(s) + 1];
-  if (it.itemModelType != kPlotFileRun && programSettings.kmDistances == 1) {
+  if (it.itemModelType != kPlotFileRun && frame.kmDistances) {
     from *= kKmPerMile;
     to *= kKmPerMile;
   }
@@ -83,10 +86,10 @@ bool LocationMatches(const PortfolioItem& it, const RunHeader& run, int s, float
 }
 
 // The segment whose edges the observations are matched against.
-int FieldSegment(int item) {
-  const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
-  if (it.itemModelType == kPlotFileRun) return ItemSegment(item);
-  const RunHeader& run = runs.runHeader[static_cast<size_t>(item)];
+int FieldSegment(const FrameItem& item) {
+  const PortfolioItem& it = item.item;
+  const RunHeader& run = item.header;
+  if (it.itemModelType == kPlotFileRun) return ItemSegment(run, it);
   const int p = static_cast<int>(it.itemPlotOptions[3].Number());
   const long long b = static_cast<long long>(it.itemBranch);
   if (b <= 1) return p;
@@ -102,12 +105,12 @@ void DrawObservations(const RenderArea& area, const FrameItem& item, int colorNu
   const PlotWindowSettings& window = area.frame.settings;
   const RunHeader& run = item.header;
   const double size = FieldMarkerSize(window, it.itemFieldSymbolSize);
-  const FieldObservations& obs = fieldObservations;
+  const FieldObservations& obs = area.frame.memory.fieldObservations;
   for (int32_t o = 1; o <= obs.fieldCount; ++o) {
     const float t = obs.fieldTime[static_cast<size_t>(o)];
     if (t < window.xMin || t > window.xMax) continue;
     if (nearDay != nullptr && std::fabs(t - *nearDay) > interval) continue;
-    if (!LocationMatches(it, run, s, obs.fieldLocation[static_cast<size_t>(o)])) continue;
+    if (!LocationMatches(area.frame, it, run, s, obs.fieldLocation[static_cast<size_t>(o)])) continue;
     DrawFieldObservation(area, item, size, t, obs.fieldValue[static_cast<size_t>(o)], colorNumber, line);
   }
 }
@@ -146,12 +149,15 @@ RenderResult DrawTimeSeriesPlot(const RenderArea& area) {
   const int w = area.window;
   if (w < 1 || w > kPlotWindows) return result;
   const size_t sw = static_cast<size_t>(w);
+  const PlotFrame& frame = area.frame;
+  DrawMemory& memory = frame.memory;
+  CurveStore& curves = memory.curves;
   PlotSideFileWriter tmpFile;
-  OpenWindowSideFile(tmpFile, area.frame, result);
+  OpenWindowSideFile(tmpFile, frame, result);
   FieldLinePoints fieldLine;
-  PlotWindowTarget* form = plotDevices.currentPlotForm;
+  PlotWindowTarget* form = frame.form;
   if (form != nullptr) form->SetMenuVisible("cmddata", true);
-  const PlotWindowSettings& s = portfolio.window[sw];
+  const PlotWindowSettings& s = frame.settings;
   CurveLegendLayout layout(area.legendRows);
   CurvePen pen(area, tmpFile);
   const bool onScreen = area.device == 0;
@@ -163,43 +169,45 @@ RenderResult DrawTimeSeriesPlot(const RenderArea& area) {
     const size_t si = static_cast<size_t>(i);
     const PortfolioItem& it = fi.item;
     const int k = CurveNumber(w, n);
-    std::string& storedKey = curveStore.curveSourceKey[sw][static_cast<size_t>(n)];
+    std::string& storedKey = curves.curveSourceKey[sw][static_cast<size_t>(n)];
     const std::string path = it.itemFolder + it.itemRunName + ".w2p";
     bool readable = it.itemModelType == kPlotFileRun;
     if (readable) {
-      readable = ReadPlotFileHeader(path, i).ok();
+      const auto read = ReadSlotHeader(memory.itemSlots, path, i, frame.autoConvert);
+      readable = read.ok();
       if (readable) {
-        sections.windows.windowHasDates[sw] = 1;
-        sections.windows.windowRunDates[sw] = it.itemStartDate;
+        memory.sections.windows.windowHasDates[sw] = 1;
+        memory.sections.windows.windowRunDates[sw] = it.itemStartDate;
       } else {
+        result.messages.push_back(read.error().message);
         // A run that cannot be read shows no curve, not the one stored before.
         storedKey.clear();
-        curveStore.curvePointCount[static_cast<size_t>(k)] = 0;
+        curves.curvePointCount[static_cast<size_t>(k)] = 0;
       }
     }
-    ReadFieldDataFile(i);
-    const int color = DrawItemLegendRow(area, layout, n, it, TimeSeriesLegendText(area.frame, it), drawState.dashPen, tmpFile, result);
+    ReadItemFieldData(memory.itemSlots.items[si], memory.fieldObservations);
+    const int color = DrawItemLegendRow(area, layout, n, it, TimeSeriesLegendText(frame, it), memory.dashPen, tmpFile, result);
     const bool monochrome = s.colorOption == 1;
     if (onScreen && form != nullptr) form->Refresh();
 
-    const int segment = FieldSegment(i);
+    const int segment = FieldSegment(fi);
     const int fieldColor = monochrome ? 0 : color;
     pen.Start(color);
     auto replay = [&] {
-      for (int32_t p = 1; p <= curveStore.curvePointCount[static_cast<size_t>(k)]; ++p) {
+      for (int32_t p = 1; p <= curves.curvePointCount[static_cast<size_t>(k)]; ++p) {
         float x = 0, y = 0;
-        GetCurvePoint(curveStore, k, p, x, y);
+        GetCurvePoint(curves, k, p, x, y);
         pen.Handle(x, y);
       }
     };
     if (readable) {
-      if (!storedKey.empty() && programFlags.reloadData != 1) {
+      if (!storedKey.empty() && !frame.reloadData) {
         replay();
-      } else if (const std::string key = CurveSourceKey(w, i, path); key == storedKey) {
+      } else if (const std::string key = CurveSourceKey(frame, it, path); key == storedKey) {
         replay();
       } else {
-        const std::vector<SeriesCurve> companions = RegisterCompanions(w, i, n, path);
-        const RunHeader& run = runs.runHeader[si];
+        const std::vector<SeriesCurve> companions = RegisterCompanions(frame, fi, n, path);
+        const RunHeader& run = fi.header;
         const double interval = run.runTimes[kIntervalDaysColumn] + run.runTimes[kIntervalHoursColumn] / 24;
         int handled = 0;
         SeriesHandlers handlers;
@@ -211,7 +219,7 @@ RenderResult DrawTimeSeriesPlot(const RenderArea& area) {
           pen.Handle(day, value);
         };
         handlers.record = [&](float day) { DrawObservations(area, fi, fieldColor, segment, fieldLine, &day, interval); };
-        ReadSeries(w, i, n, path, key, companions, handlers);
+        ReadSeries(frame, fi, n, path, key, companions, handlers);
       }
     }
     fieldLine.prevFieldX[si] = kNoFieldPoint;

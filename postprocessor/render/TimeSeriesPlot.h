@@ -11,7 +11,7 @@ namespace vesk {
 
 // The renderer of plot type 3. The window is busy while it draws; Esc ends the curve being read
 // and leaves later curves that must be read empty. A run file whose header cannot be read is
-// reported by the header reader; its item keeps its legend row and has no curve.
+// reported in the result's messages; its item keeps its legend row and has no curve.
 RenderResult DrawTimeSeriesPlot(const RenderArea& area);
 
 // The legend text of item `it` in the frame's window: " run KM: 12.345 Depth: 5" and the like.

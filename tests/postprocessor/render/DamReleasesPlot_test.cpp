@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "postprocessor/driver/PLOTS1.h"
 #include "tests/postprocessor/render/CurveFixture.h"
 
 namespace vesk {
@@ -16,7 +17,7 @@ using curvetest::RecordValue;
 class DamReleasesPlotTest : public ::testing::Test, public curvetest::CurveTest {
  protected:
   void Draw(int device = 0) {
-    DrawDamReleasesPlot(Area(1, device));
+    ShowRenderReports(DrawDamReleasesPlot(Area(1, device)));
   }
   graphics::Color At(double day, double y) { return window.Canvas().Point(day, y); }
 };
@@ -93,9 +94,17 @@ TEST_F(DamReleasesPlotTest, AMissingRunIsReportedAndKeepsItsLegendRowWithoutACur
   AddItem(kDamReleases, 22, 0).itemRunName = "gone";
   curveStore.curvePointCount[1] = 5;
   AddItem(kDamReleases, 22, 0);
-  Draw();
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_NE(prompter.messages[0].prompt.find("Fatal Error reading geometry in file: "), std::string::npos);
+  AddItem(kDamReleases, 22, 0).itemRunName = "lost";
+  const RenderResult result = DrawDamReleasesPlot(Area());
+  EXPECT_TRUE(prompter.messages.empty()) << "the driver shows the messages once the draw is done";
+  ShowRenderReports(result);
+  // One message per unreadable run, in the order of the items.
+  ASSERT_EQ(prompter.messages.size(), 2u);
+  const std::string files[] = {"gone.w2p", "lost.w2p"};
+  for (size_t m = 0; m < 2; ++m) {
+    EXPECT_EQ(prompter.messages[m].prompt.find("Fatal Error reading geometry in file: " + folder.File(files[m])), 0u) << m;
+    EXPECT_EQ(prompter.messages[m].icon, base::MsgIcon::Exclamation) << m;
+  }
   EXPECT_TRUE(Curve(1).empty());
   EXPECT_EQ(Curve(2).size(), 3u);
   const std::vector<std::string> lines = SideFileLines();

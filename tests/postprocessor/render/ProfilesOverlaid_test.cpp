@@ -191,6 +191,21 @@ TEST_F(OverlaidTest, TheProfileDayIsMovedIntoTheRunAndStoredBack) {
   EXPECT_TRUE(prompter.messages.empty());
 }
 
+TEST_F(OverlaidTest, AnUnreadableRunIsReportedInTheResultAndTheNextItemIsDrawn) {
+  AddItem(1);
+  portfolio.item[1].itemRunName = "missing";
+  AddItem(2);
+  const RenderResult result = Draw(DrawProfilesOverlaid);
+  EXPECT_TRUE(prompter.messages.empty()) << "the driver shows the renderer's messages";
+  EXPECT_EQ(result.messages, std::vector<std::string>{"Fatal Error reading geometry in file: " +
+                                                      folder.File("missing.w2p") + "\rCould not open file"});
+  EXPECT_EQ(result.hitBoxes.size(), 2u) << "both legend rows";
+  // The unread run keeps its legend but has no points.
+  std::vector<std::string> expected{kSideFileCurveHeader, " missing KM: 12.5  Day:1."};
+  for (const std::string& line : ProfileBlock(" run KM: 12.5  Day:2.")) expected.push_back(line);
+  EXPECT_EQ(SideFileLines(), expected);
+}
+
 TEST_F(OverlaidTest, BlackAndWhiteDrawsEveryCurveInBlack) {
   for (int n = 1; n <= 3; ++n) GiveFieldData(AddItem(n * 10), std::to_string(n * 10) + " 2.5 70 " + std::to_string(n) + "\n");
   auto colours = [&] {

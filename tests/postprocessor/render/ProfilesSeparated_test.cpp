@@ -159,6 +159,24 @@ TEST_F(SeparatedTest, APrintedWindowLaysTheBoxesOutOnThePage) {
   }
 }
 
+TEST_F(SeparatedTest, AnUnreadableSecondRunIsReportedInTheResultAfterTheFirstRunsProfile) {
+  PlotWindowSettings& s = portfolio.window[1];
+  s.multiplotFlag = 1;
+  s.multidayFlag = 1;
+  s.secondProfileFlag = 1;
+  s.secondModelFile = folder.File("second.w2p");
+  AddItem(10);
+  const RenderResult result = Draw(DrawProfilesSeparated);
+  EXPECT_TRUE(prompter.messages.empty()) << "the driver shows the renderer's messages";
+  EXPECT_EQ(result.messages, std::vector<std::string>{"Fatal Error reading geometry in file: " +
+                                                      s.secondModelFile + "\rCould not open file"});
+  EXPECT_EQ(s.multidayFlag, 0) << "a second run turns the neighbouring days off for good";
+  EXPECT_EQ(s.profileTitle[1], "run KM: 12.5");
+  const std::vector<std::string> lines = SideFileLines();
+  ASSERT_EQ(lines.size(), 2u + 11);
+  EXPECT_EQ(lines[2], " 2             95 ") << "the first run's profile";
+}
+
 TEST_F(SeparatedTest, AWindowWithoutItemsLeavesAnEmptySideFile) {
   portfolio.window[1].multiplotFlag = 1;
   Draw(DrawProfilesSeparated);

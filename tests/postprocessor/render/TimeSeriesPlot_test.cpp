@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/render/CurveFieldMarkers.h"
 #include "postprocessor/render/TimeSeriesExtraction.h"
 #include "tests/postprocessor/render/CurveFixture.h"
@@ -70,7 +71,7 @@ class TimeSeriesPlotTest : public ::testing::Test, public curvetest::CurveTest {
   }
   void Draw(int w = 1, int device = 0) {
     driverState.cancelDrawing = 0;  // as the driver starts a curve plot
-    DrawTimeSeriesPlot(Area(w, device));
+    ShowRenderReports(DrawTimeSeriesPlot(Area(w, device)));
     programFlags.reloadData = 0;  // as the driver leaves it
   }
 };
@@ -185,7 +186,7 @@ TEST_F(TimeSeriesPlotTest, KeyPartsThatChangeForceARead) {
                         {"units", [] { programSettings.siUnits = 1; }}};
   for (const Case& c : cases) {
     c.change();
-    EXPECT_NE(CurveSourceKey(1, 1, folder.File("run.w2p")), key) << c.name;
+    EXPECT_NE(CurveSourceKey(PlotFrameOf(1), portfolio.item[1], folder.File("run.w2p")), key) << c.name;
   }
 }
 
@@ -230,9 +231,12 @@ TEST_F(TimeSeriesPlotTest, AMissingRunKeepsItsLegendRowAndTheNextItemIsDrawn) {
   curveStore.curveSourceKey[1][1] = "stale";
   curveStore.curvePointCount[1] = 7;
   AddSeries(1, 1, 1, -2.5);
-  DrawTimeSeriesPlot(Area());
+  const RenderResult result = DrawTimeSeriesPlot(Area());
+  EXPECT_TRUE(prompter.messages.empty()) << "the driver shows the message once the draw is done";
+  ShowRenderReports(result);
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_NE(prompter.messages[0].prompt.find("Fatal Error reading geometry in file: "), std::string::npos);
+  EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
   EXPECT_EQ(curveStore.curvePointCount[1], 0);
   EXPECT_TRUE(curveStore.curveSourceKey[1][1].empty());
   EXPECT_EQ(Curve(2).size(), 10u);

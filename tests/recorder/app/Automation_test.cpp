@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -233,14 +234,21 @@ TEST_F(AutomationTest, SelectRegionAnswersWhenTheUserHasChosenEvenAfterTheBusTim
   auto created = AutomationObject::Create(Reelsp2Application());
   ASSERT_TRUE(created) << created.error().message;
   AutomationObject& object = *created.value();
-  // The user drags the region after more than the bus's usual 25 s wait.
-  std::thread user([] {
+  // The user drags the region after more than the bus's usual 25 s wait. On a loaded machine the
+  // cover can come up after the first drag, which then lands nowhere: the drag is made again
+  // until the answer is there.
+  std::atomic<bool> answered{false};
+  std::thread user([&answered] {
     std::this_thread::sleep_for(std::chrono::seconds(26));
-    testkit::Run({"xdotool", "mousemove", "10", "10", "click", "1", "mousemove", "21", "17", "click", "1"});
+    for (int drag = 0; drag < 30 && !answered; ++drag) {
+      testkit::Run({"xdotool", "mousemove", "10", "10", "click", "1", "mousemove", "21", "17", "click", "1"});
+      for (int wait = 0; wait < 30 && !answered; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
   });
   const auto start = std::chrono::steady_clock::now();
   const auto answer = object.Call(kSelectRegion);
   const auto waited = std::chrono::steady_clock::now() - start;
+  answered = true;
   user.join();
   EXPECT_TRUE(answer) << answer.error().message;
   EXPECT_GE(waited, std::chrono::seconds(26));
