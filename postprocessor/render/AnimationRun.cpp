@@ -54,7 +54,7 @@ void ShortenToDifferenceRun(const SlotTables& tables, int item) {
 
 void SetRunMenuItems(PlotWindowTarget& form, const PortfolioItem& it, const RunHeader& run, const PlotWindowSettings& s,
                      bool vectorsShown) {
-  const int b = std::clamp<int>(it.itemBranch, 1, kMaxBranches);
+  const int b = std::clamp(static_cast<int>(it.itemBranch), 1, kMaxBranches);
   form.SetMenuVisible("cmdoutlet", false);
   if (it.itemBranch == 1 && run.outletCount != 0) {
     form.SetMenuVisible("cmdoutlet", true);

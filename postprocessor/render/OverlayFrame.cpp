@@ -34,7 +34,7 @@ base::Result<OverlayFrame, OverlayFrameError> ReadOverlayFrame(const PlotFrame& 
   const RecordColumns columns = ColumnsOf(run);
   const int segments = std::min<int>(run.segmentCount, kMaxSegments - 1);
   const int layers = std::min<int>(run.layerCount, kMaxLayers - 1);
-  const int b = tables.items[si].itemBranch;
+  const int b = static_cast<int>(tables.items[si].itemBranch);
   if (b < 1 || b > run.branchCount || b > kMaxBranches) return OutOfRange();
   OverlayFrame frame;
   frame.first = std::max(1, run.branchUpstreamSegment[static_cast<size_t>(b)]);
@@ -77,7 +77,7 @@ base::Result<OverlayFrame, OverlayFrameError> ReadOverlayFrame(const PlotFrame& 
       if (records.auxValues != 0) cells.cellValuesAux(ss, sn) = aux.InRange(s, L) ? aux(ss, sl) : 0.0f;
     }
     f.windowSurfaceElevation(sw, ss) = f.segmentSurfaceElevation[ss];
-    f.windowBottomElevation(sw, ss) = run.layerDepth[static_cast<size_t>(KB + 1)];
+    f.windowBottomElevation(sw, ss) = run.layerDepth[static_cast<size_t>(KB) + 1];
     f.segmentCellCount[ss] = static_cast<int16_t>(std::max(KB - frame.KT + 1, 1));
   }
   const base::Array1<float>& E = run.segmentBoundaryDistance;
@@ -90,7 +90,7 @@ void SetOverlayColumnDepths(RunHeader& run, SectionFrameState& f, const OverlayF
   const float surface = f.segmentSurfaceElevation[static_cast<size_t>(s)];
   for (int n = 1, L = frame.KT; L <= frame.BottomLayer(s); ++n, ++L) {
     const size_t sn = static_cast<size_t>(n);
-    f.columnElevations[sn + 1] = run.layerDepth[static_cast<size_t>(L + 1)];
+    f.columnElevations[sn + 1] = run.layerDepth[static_cast<size_t>(L) + 1];
     run.layerBoundaryElevation[sn + 1] = surface - f.columnElevations[sn + 1];
     f.columnDepths[sn] = run.layerBoundaryElevation[sn + 1];
   }
