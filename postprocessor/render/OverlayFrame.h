@@ -37,9 +37,9 @@ struct OverlayRecords {
 };
 
 // Reads output time windowRecord(w) of the run in slot item from file, w the frame's window, and
-// fills in the frame's section memory, for the branch's segments, segmentSurfaceElevation, segmentTopLayer, windowSurfaceElevation,
-// windowBottomElevation, segmentCellCount (1 for a dry column), segmentEdgeDistance, the cell
-// values and the depths of the last column.
+// fills in the section memory the frame lends, for the branch's segments, segmentSurfaceElevation,
+// segmentTopLayer, windowSurfaceElevation, windowBottomElevation, segmentCellCount (1 for a dry
+// column), segmentEdgeDistance, the cell values and the depths of the last column.
 base::Result<OverlayFrame, OverlayFrameError> ReadOverlayFrame(const PlotFrame& plot, int item, const BigFile& file,
                                                                const OverlayRecords& records);
 
