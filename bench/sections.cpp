@@ -252,7 +252,8 @@ void BM_ZoneOutline(benchmark::State& state) {
   auto& scale = driverState.scales.windowScale[1];
   scale[1] = s.xMin, scale[2] = s.xMax, scale[3] = -5, scale[4] = 110;
   window.Canvas().SetScale(scale[1], scale[4], scale[2], scale[3]);
-  for (auto _ : state) DrawZoneOutline(window.Canvas(), nullptr, 0);
+  const PlotFrame frame = PlotFrameOf(1);
+  for (auto _ : state) DrawZoneOutline(frame, window.Canvas(), nullptr, 0);
   // A fixture that outlines nothing would time only the reads.
   if (BlackPixels(window.Canvas()) < 1000) state.SkipWithError("the zone outline drew no border");
 }

@@ -62,8 +62,7 @@ PROGRAM_STATE=(postprocessor/state)
 # Files of the draw path that still read the program state themselves, under postprocessor/; each
 # leaves the list when it takes its values from its frame. The list only shrinks.
 DRAW_PATH_UNCONVERTED=(
-  draw/CellPolygons.cpp draw/SectionCells.cpp draw/ZoneOutline.cpp render/ColorLegend.cpp
-  render/SectionField.cpp render/TimeDepthPlot.cpp render/VelocityVectors.cpp render/ZonePlot.cpp
+  draw/CellPolygons.cpp draw/SectionCells.cpp render/ColorLegend.cpp render/SectionField.cpp
 )
 
 # Folders that include no form.

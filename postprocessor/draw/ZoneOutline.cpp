@@ -8,18 +8,13 @@
 
 #include "postprocessor/draw/OutletMarkers.h"
 #include "postprocessor/draw/OverlayList.h"
+#include "postprocessor/draw/PlotFrame.h"
 #include "postprocessor/draw/WindowScale.h"
 #include "postprocessor/draw/ZoneCriteria.h"
 #include "postprocessor/runfiles/BigFile.h"
 #include "postprocessor/runfiles/BlockQuantities.h"
 #include "postprocessor/runfiles/OutputRecord.h"
 #include "postprocessor/runfiles/RecordColumns.h"
-#include "postprocessor/state/draw.h"
-#include "postprocessor/state/driver.h"
-#include "postprocessor/state/portfolio_model.h"
-#include "postprocessor/state/program_flags.h"
-#include "postprocessor/state/run_header.h"
-#include "postprocessor/state/sections.h"
 
 namespace vesk {
 
@@ -28,20 +23,23 @@ namespace {
 constexpr double kFeetPerMetre = 0.3048;
 
 // The message of a run file that cannot be opened, once for the window and file.
-std::optional<std::string> UnopenedOnce(size_t w, const std::string& path) {
-  std::string& reported = sections.windows.zoneOutlineUnreadFile[w];
+std::optional<std::string> UnopenedOnce(AnimationWindows& windows, size_t w, const std::string& path) {
+  std::string& reported = windows.zoneOutlineUnreadFile[w];
   if (reported == path) return std::nullopt;
   reported = path;
   return "Error reading file " + path + "\rThe run file cannot be opened.";
 }
 
-// The outline of the zone over the frame of item; false when the frame could not be read whole.
-bool OutlineZone(graphics::Surface& target, int device, size_t w, int item, const BigFile& file) {
-  const size_t si = static_cast<size_t>(item);
-  const PlotWindowSettings& s = portfolio.window[w];
-  const RunHeader& run = runs.runHeader[si];
-  const RunHandle& handle = runs.runHandle[si];
-  OutputRecord& record = runs.currentRecord;
+// The outline of the zone over the frame of the window's first item; false when the frame could
+// not be read whole.
+bool OutlineZone(graphics::Surface& target, int device, const PlotFrame& frame, const FrameItem& first,
+                 const BigFile& file) {
+  const size_t w = static_cast<size_t>(frame.window);
+  const PlotWindowSettings& s = frame.settings;
+  const RunHeader& run = first.header;
+  const RunHandle& handle = first.handle;
+  SectionState& sections = frame.memory.sections;
+  OutputRecord& record = frame.memory.currentRecord;
   if (!ReadOutputRecord(handle, sections.windows.windowRecord[w], file, record)) return false;
   const RecordColumns columns = ColumnsOf(run);
   const int S = std::clamp<int>(run.segmentCount, 0, kMaxSegments);
@@ -50,12 +48,12 @@ bool OutlineZone(graphics::Surface& target, int device, size_t w, int item, cons
   CellField& cells = sections.cells;
   for (int seg = 1; seg <= S; ++seg) {
     float e = columns.SurfaceElevation(record, seg);
-    if (programFlags.autoConvert == 1) e = static_cast<float>(e / kFeetPerMetre);
+    if (frame.autoConvert) e = static_cast<float>(e / kFeetPerMetre);
     f.segmentSurfaceElevation[static_cast<size_t>(seg)] = e;
     f.segmentTopLayer[static_cast<size_t>(seg)] = columns.TopLayer(record, seg);
   }
   const std::array<ZoneCriterion, 3> criteria = ZoneCriteriaOf(s);
-  const std::vector<int16_t> codes = BlockQuantityCodes(run, portfolio.item[si].itemFileVariant);
+  const std::vector<int16_t> codes = BlockQuantityCodes(run, first.item.itemFileVariant);
   std::array<base::CellArray1<float>, 3> fields;
   for (size_t k = 0; k < 3; ++k) {
     fields[k].Resize(static_cast<size_t>(S), static_cast<size_t>(layers));
@@ -64,7 +62,7 @@ bool OutlineZone(graphics::Surface& target, int device, size_t w, int item, cons
   }
   cells.cellValues.Resize(kMaxSegments, kMaxLayers);
 
-  const int b = std::clamp(static_cast<int>(portfolio.item[si].itemBranch), 1, kMaxBranches);
+  const int b = std::clamp(static_cast<int>(first.item.itemBranch), 1, kMaxBranches);
   const int M = std::max(1, run.branchUpstreamSegment[static_cast<size_t>(b)]);
   const int N = std::min(columns.LastSegment(record, b), std::min(S, kMaxSegments - 1));
   const int KT = record.topLayer;
@@ -106,7 +104,7 @@ bool OutlineZone(graphics::Surface& target, int device, size_t w, int item, cons
     return cells.cellValues(static_cast<size_t>(seg), static_cast<size_t>(q)) == 1.0f;
   };
   if (device == 0) {
-    const float xAxisBottom = static_cast<float>(driverState.hitBoxes[w].xAxisBox.MinY);
+    const float xAxisBottom = static_cast<float>(frame.hitBoxes.xAxisBox.MinY);
     for (int seg = M; seg <= N; ++seg) {
       if (!visible(seg)) continue;
       float y = cellBottom(seg, f.segmentCellCount[static_cast<size_t>(seg)]);
@@ -149,55 +147,51 @@ bool OutlineZone(graphics::Surface& target, int device, size_t w, int item, cons
 
 }  // namespace
 
-std::optional<std::string> DrawZoneOutline(graphics::Surface& window, graphics::Surface* printer, int device) {
-  const int w = programFlags.currentWindow;
+std::optional<std::string> DrawZoneOutline(const PlotFrame& frame, graphics::Surface& window,
+                                           graphics::Surface* printer, int device) {
+  const int w = frame.window;
   if (w < 1 || w > kPlotWindows) return std::nullopt;
   if (device != 0 && printer == nullptr) return std::nullopt;
   std::optional<std::string> unread;
   const size_t sw = static_cast<size_t>(w);
-  const PlotWindowSettings& s = portfolio.window[sw];
+  const PlotWindowSettings& s = frame.settings;
+  SectionState& sections = frame.memory.sections;
   graphics::Surface& target = device == 0 ? window : *printer;
-  const int item = FirstItemOfWindow(w);
-  const bool animation = item != 0 && portfolio.item[static_cast<size_t>(item)].itemPlotType == kAnimation;
+  const FrameItem* first = frame.FirstItem();
+  const bool animation = first != nullptr && first->item.itemPlotType == kAnimation;
   if (animation) {
-    const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
+    const PortfolioItem& it = first->item;
     sections.frame.colorScaleStart = s.colorLegendMin;
     sections.frame.colorScaleEnd = s.colorLegendMax;
     if (it.itemModelType == kCommandFileRun || it.itemFileVariant == kVariantRiverine) return std::nullopt;
     const std::string path = it.itemFolder + it.itemRunName + ".w2p";
     OpenedBigFile opened = OpenBigFile(path);
     if (!opened.file.IsOpen()) {
-      unread = UnopenedOnce(sw, path);
+      unread = UnopenedOnce(sections.windows, sw, path);
     } else {
       sections.windows.zoneOutlineUnreadFile[sw].clear();
       target.SetForeColor(graphics::PaletteColor(0));
-      OutlineZone(target, device, sw, item, opened.file);
+      OutlineZone(target, device, frame, *first, opened.file);
       CloseBigFile(opened.file);
     }
   }
   const bool mirrored = s.orientation == 1;
-  const auto corners = [&](bool m) {
-    return WindowScaleCorners(driverState.scales.windowScale[sw], driverState.scales.windowAltScale[sw], m);
-  };
   if (device == 0) {
-    SetWindowScale(window, corners(false));
+    SetWindowScale(window, frame.Corners(false));
     window.SetDrawWidth(3);
     window.Box(s.xMin, s.yMin, s.xMax, s.yMax, window.BackColor(), false);
     window.SetDrawWidth(1);
     window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
-    const auto& scale = driverState.scales.windowScale[sw];
-    ReplayOverlayList(drawState.windowOverlays[sw], window, scale[1], scale[2], scale[3], scale[4]);
+    const auto& scale = frame.windowScale;
+    ReplayOverlayList(frame.memory.windowOverlays[sw], window, scale[1], scale[2], scale[3], scale[4]);
   }
-  SetWindowScale(window, corners(mirrored));
+  SetWindowScale(window, frame.Corners(mirrored));
   if (device != 0) {
-    SetWindowScale(*printer, corners(mirrored));
+    SetWindowScale(*printer, frame.Corners(mirrored));
     printer->Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
     return unread;
   }
-  if (animation) {
-    const size_t si = static_cast<size_t>(item);
-    DrawRunMarkers(window, s, portfolio.item[si], runs.runHeader[si], corners(mirrored));
-  }
+  if (animation) DrawRunMarkers(window, s, first->item, first->header, frame.Corners(mirrored));
   return unread;
 }
 

@@ -164,7 +164,7 @@ void PaintFrame(const PlotFrame& frame, graphics::Surface& window, int item, con
     for (std::string& message : grid.messages) reports.messages.push_back(std::move(message));
   }
   if (memory.redrawSameFrame == 1 && s.cellMarkingFlag == 1) {
-    if (auto unread = DrawZoneOutline(window, nullptr, 0)) reports.messages.push_back(std::move(*unread));
+    if (auto unread = DrawZoneOutline(frame, window, nullptr, 0)) reports.messages.push_back(std::move(*unread));
   }
   DrawSectionLines(window, item, w, range, KT);
   DrawGridLines(s, window, 0);

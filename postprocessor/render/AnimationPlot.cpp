@@ -127,7 +127,7 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   }
   if (!panelOnly) {
     if (s.cellMarkingFlag == 1) {
-      if (auto unread = DrawZoneOutline(window, nullptr, 0)) result.messages.push_back(std::move(*unread));
+      if (auto unread = DrawZoneOutline(area.frame, window, nullptr, 0)) result.messages.push_back(std::move(*unread));
     }
     DrawSectionLines(window, item, w, range, KT);
     window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);

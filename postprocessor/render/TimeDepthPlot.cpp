@@ -19,8 +19,8 @@
 #include "postprocessor/render/TimeDepthIsoLine.h"
 #include "postprocessor/render/TimeDepthZones.h"
 #include "postprocessor/runfiles/BlockQuantities.h"
+#include "postprocessor/runfiles/ItemSlots.h"
 #include "postprocessor/runfiles/RecordColumns.h"
-#include "postprocessor/state.h"
 
 namespace vesk {
 
@@ -59,20 +59,23 @@ void PrintLocationLabel(const RenderArea& area, const PlotWindowSettings& s, con
 }
 
 // The strips of the run of item, from the first output time at or after the X minimum to the last
-// output day, the X maximum, a stop or the end of the file.
-void DrawStrips(const RenderArea& area, int item, const BigFile& file, int64_t fileSize, RenderResult& reports) {
-  const size_t w = static_cast<size_t>(area.window), si = static_cast<size_t>(item);
-  const PlotWindowSettings& s = portfolio.window[w];
-  const PortfolioItem& it = portfolio.item[si];
-  RunHeader& run = runs.runHeader[si];
-  const RunHandle& handle = runs.runHandle[si];
+// output day, the X maximum, a stop or the end of the file. A riverine run's layer faces are set
+// anew in its slot's header for every output time.
+void DrawStrips(const RenderArea& area, const FrameItem& item, const BigFile& file, int64_t fileSize,
+                RenderResult& reports) {
+  const PlotFrame& frame = area.frame;
+  const PlotWindowSettings& s = frame.settings;
+  const PortfolioItem& it = item.item;
+  RunHeader& run = frame.memory.itemSlots.headers[static_cast<size_t>(item.slot)];
+  const RunHandle& handle = item.handle;
   const RecordColumns columns = ColumnsOf(run);
   const int segments = std::clamp<int>(run.segmentCount, 0, kMaxSegments);
   const int layers = std::clamp<int>(run.layerCount, 0, kMaxLayers);
   // The deepest layer whose bottom face the layer table holds.
   const int deepest = std::min(layers, kMaxLayers - 1);
   graphics::Surface& surface = area.surface;
-  graphics::Surface& window = plotDevices.currentPlotForm->Canvas();
+  PlotWindowTarget& form = *frame.form;
+  graphics::Surface& window = form.Canvas();
 
   const double interval = run.runTimes[kIntervalDaysColumn] + run.runTimes[kIntervalHoursColumn] / 24;
   const int64_t k0 = FirstOutputAtOrAfter(run.runTimes[kFirstDayColumn], interval, s.xMin);
@@ -84,13 +87,14 @@ void DrawStrips(const RenderArea& area, int item, const BigFile& file, int64_t f
   const std::vector<int16_t> codes = BlockQuantityCodes(run, it.itemFileVariant);
   TimeDepthZones zones(s, segments, layers);
   std::optional<TimeDepthIsoLine> iso;
+  SectionState& sections = frame.memory.sections;
   if (sections.windows.isoLineValue > -998) iso.emplace(sections.windows.isoLineValue);
   const int parts = TimeDepthParts(s.verticalSmoothing);
   const bool banded = s.colorType == 1;
   base::CellArray1<float> field(static_cast<size_t>(segments), static_cast<size_t>(layers));
   SectionFrameState& f = sections.frame;
   CellField& cells = sections.cells;
-  OutputRecord& record = runs.currentRecord;
+  OutputRecord& record = frame.memory.currentRecord;
   TimeDepthStrip strip;
   strip.segment = seg;
   strip.layerDepth = &run.layerDepth;
@@ -101,11 +105,11 @@ void DrawStrips(const RenderArea& area, int item, const BigFile& file, int64_t f
   for (int64_t n = k0; n < k0 + kReadAhead; ++n) readAhead(n);
   for (int64_t k = k0, read = 0;; ++k) {
     const int64_t offset = TimeRecordOffset(handle, k);
-    if (offset >= fileSize || area.frame.cancelDrawing == 1) break;
+    if (offset >= fileSize || frame.cancelDrawing == 1) break;
     readAhead(k + kReadAhead);
     if (!ReadOutputRecord(handle, k, file, record)) break;
     if (++read % kRefreshEvery == 0) {
-      plotDevices.currentPlotForm->Refresh();
+      form.Refresh();
       forms::Application::DoEvents();
     }
     const float day = record.day;
@@ -113,7 +117,7 @@ void DrawStrips(const RenderArea& area, int item, const BigFile& file, int64_t f
     previousDay = day;
 
     float elevation = columns.SurfaceElevation(record, seg);
-    if (programFlags.autoConvert == 1) elevation = static_cast<float>(elevation / kFeetPerMetre);
+    if (frame.autoConvert) elevation = static_cast<float>(elevation / kFeetPerMetre);
     f.segmentSurfaceElevation[ss] = elevation;
     const int T = std::clamp(std::max(columns.TopLayer(record, seg), record.topLayer), 1, std::max(deepest, 1));
     const int K = std::min(columns.BottomLayer(record, seg), deepest);
@@ -158,7 +162,7 @@ void DrawStrips(const RenderArea& area, int item, const BigFile& file, int64_t f
         const CellPart part = SubdivideCellVertically(seg, c, parts, p, elevation, T);
         int16_t band = 0;
         if (banded) BandColorForValue(part.value, s, band);
-        const int number = banded ? band : ColorIndexForValue(part.value, f.colorScaleStart, f.colorScaleEnd, colorScale);
+        const int number = banded ? band : ColorIndexForValue(part.value, f.colorScaleStart, f.colorScaleEnd, frame.colorScale);
         surface.Box(strip.x1, IntoPlotArea(part.top, s), strip.x2, IntoPlotArea(part.bottom, s),
                     SectionColor(s.colorType, number), true);
       }
@@ -171,7 +175,7 @@ void DrawStrips(const RenderArea& area, int item, const BigFile& file, int64_t f
     }
   }
   if (naturalEnd) zones.Close(surface, strip);
-  if (iso) iso->Show(base::JoinPath(programSettings.dataFolder, "window" + std::to_string(area.window) + "iso.xlsx"), reports);
+  if (iso) iso->Show(base::JoinPath(frame.dataFolder, "window" + std::to_string(area.window) + "iso.xlsx"), reports);
 }
 
 }  // namespace
@@ -180,53 +184,60 @@ RenderResult DrawTimeDepthPlot(const RenderArea& area) {
   const int w = area.window;
   if (w < 1 || w > kPlotWindows) return {};
   const size_t sw = static_cast<size_t>(w);
-  PlotWindowSettings& s = portfolio.window[sw];
+  const PlotFrame& frame = area.frame;
+  const PlotWindowSettings& s = frame.settings;
+  SectionState& sections = frame.memory.sections;
   sections.frame.colorScaleStart = s.colorLegendMin;
   sections.frame.colorScaleEnd = s.colorLegendMax;
-  const int item = area.frame.FirstSlot();
-  if (item == 0) return {};
-  const size_t si = static_cast<size_t>(item);
-  PortfolioItem& it = portfolio.item[si];
-  driverState.windowMainItem[sw] = item;
+  const FrameItem* first = frame.FirstItem();
+  if (first == nullptr) return {};
+  const int item = first->slot;
+  // Writable: without a contouring program the item's grid option (option 2) is turned off.
+  PortfolioItem& it = frame.memory.itemSlots.items[static_cast<size_t>(item)];
+  frame.memory.windowMainItem[sw] = item;
   sections.windows.timeDepthItem[sw] = item;
   PrintLocationLabel(area, s, it);
-  PlotWindowTarget& form = *plotDevices.currentPlotForm;
+  PlotWindowTarget& form = *frame.form;
   // The caption names what the command switches to.
-  if (programSettings.surferEnabled == 1) {
+  if (frame.surferEnabled) {
     form.SetMenuCaption("cmdsurf", it.itemPlotOptions[2].Number() == 1 ? "&Preview" : "&Surfer");
   }
   RenderResult result;
   if (it.itemModelType == kPlotFileRun) {
     const std::string path = it.itemFolder + it.itemRunName + ".w2p";
-    // The header reader reports a file it cannot read; the plot then has no strips.
-    if (ReadPlotFileHeader(path, item)) {
+    // A file the header reader cannot read is reported alone; the plot then has no strips.
+    if (const auto read = ReadSlotHeader(frame.memory.itemSlots, path, item, frame.autoConvert); !read) {
+      result.messages.push_back(read.error().message);
+    } else {
       sections.windows.windowHasDates[sw] = 1;
       sections.windows.windowRunDates[sw] = it.itemStartDate;
       form.SetMenuVisible("withdraw", false);
       form.SetMenuVisible("dash3", false);
       OpenedBigFile opened = OpenBigFile(path);
-      if (programSettings.surferEnabled == 0) it.itemPlotOptions[2] = 0;
-      if (opened.file.IsOpen()) DrawStrips(area, item, opened.file, opened.size, result);
+      if (!frame.surferEnabled) it.itemPlotOptions[2] = 0;
+      if (opened.file.IsOpen()) DrawStrips(area, *first, opened.file, opened.size, result);
       CloseBigFile(opened.file);
     }
   }
   form.HideMapHolder();
-  if (it.itemPlotOptions[2].Number() == 1 && programSettings.surferEnabled == 1) {
-    if (auto failure = WriteSurferLevels(form.Canvas(), w)) result.messages.push_back(std::move(*failure));
+  if (it.itemPlotOptions[2].Number() == 1 && frame.surferEnabled) {
+    if (auto failure = WriteSurferLevels(form.Canvas(), frame)) result.messages.push_back(std::move(*failure));
   }
   return result;
 }
 
-std::optional<std::string> WriteSurferLevels(graphics::Surface& window, int w) {
+std::optional<std::string> WriteSurferLevels(graphics::Surface& window, const PlotFrame& frame) {
+  const int w = frame.window;
   if (w < 1 || w > kPlotWindows) return std::nullopt;
   window.Cls();
   graphics::ClearClipboard();
-  const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
+  const PlotWindowSettings& s = frame.settings;
+  const ColorScale& scale = frame.colorScale;
   const std::string path = "window" + std::to_string(w) + ".lvl";
   const auto written = WriteSurferLevelFile(path, s.colorLegendMin, s.colorLegendMax, s.colorLegendStep, [&](float level) {
-    const size_t index = static_cast<size_t>(ColorIndexForValue(level, s.colorLegendMin, s.colorLegendMax, colorScale));
-    return LevelColour{static_cast<int>(colorScale.scaleRed[index]), static_cast<int>(colorScale.scaleGreen[index]),
-                       static_cast<int>(colorScale.scaleBlue[index])};
+    const size_t index = static_cast<size_t>(ColorIndexForValue(level, s.colorLegendMin, s.colorLegendMax, scale));
+    return LevelColour{static_cast<int>(scale.scaleRed[index]), static_cast<int>(scale.scaleGreen[index]),
+                       static_cast<int>(scale.scaleBlue[index])};
   });
   if (!written) return written.error().message;
   return std::nullopt;

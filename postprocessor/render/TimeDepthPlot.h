@@ -11,12 +11,12 @@
 namespace vesk {
 
 // The renderer of plot type 5. The window is busy while it draws; Esc ends the draw before the
-// next record. A run file that cannot be read is reported by the header reader alone; a record cut
+// next record. A run file whose header cannot be read gives the reader's message alone; a record cut
 // short by the end of the file ends the plot at the last whole strip.
 RenderResult DrawTimeDepthPlot(const RenderArea& area);
 
-// The window's level file "windowN.lvl" in the current folder, from its colour legend; the window
-// and the clipboard are cleared first. The message of a write that failed.
-std::optional<std::string> WriteSurferLevels(graphics::Surface& window, int w);
+// The frame's window's level file "windowN.lvl" in the current folder, from its colour legend; the
+// window and the clipboard are cleared first. The message of a write that failed.
+std::optional<std::string> WriteSurferLevels(graphics::Surface& window, const PlotFrame& frame);
 
 }  // namespace vesk

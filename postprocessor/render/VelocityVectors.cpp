@@ -13,7 +13,6 @@
 #include "postprocessor/draw/PlotWindowTarget.h"
 #include "postprocessor/render/OverlayFrame.h"
 #include "postprocessor/render/VelocityArrows.h"
-#include "postprocessor/state.h"
 
 namespace vesk {
 
@@ -40,6 +39,8 @@ class Reach {
 // cells share a few hundred colours, and neighbouring cells mostly one.
 class LevelOfPixel {
  public:
+  explicit LevelOfPixel(const ColorScale& scale) : m_scale(scale) {}
+
   int operator()(graphics::Color pixel) {
     if (m_last && m_last->first == pixel) return m_last->second;
     const auto known = m_levels.find(pixel);
@@ -48,10 +49,10 @@ class LevelOfPixel {
       return known->second;
     }
     const auto shown = static_cast<int32_t>(forms::Screen::ShownColor(static_cast<uint32_t>(pixel)));
-    const int count = std::min<int>(colorScale.scaleColorCount, static_cast<int>(colorScale.scaleShownColor.Upper()));
+    const int count = std::min<int>(m_scale.scaleColorCount, static_cast<int>(m_scale.scaleShownColor.Upper()));
     int level = count;
     for (int j = count; j >= 1; --j) {
-      if (colorScale.scaleShownColor[static_cast<size_t>(j)] == shown) {
+      if (m_scale.scaleShownColor[static_cast<size_t>(j)] == shown) {
         level = j;
         break;
       }
@@ -62,18 +63,20 @@ class LevelOfPixel {
   }
 
  private:
+  const ColorScale& m_scale;
   std::unordered_map<graphics::Color, int> m_levels;
   std::optional<std::pair<graphics::Color, int>> m_last;
 };
 
 class VectorField {
  public:
-  VectorField(const RenderArea& area, graphics::Surface& window, int item, const OverlayFrame& frame)
+  VectorField(const RenderArea& area, graphics::Surface& window, const FrameItem& item, const OverlayFrame& frame)
       : m_device(area.device), m_out(area.surface), m_window(window), m_w(static_cast<size_t>(area.window)),
-        m_item(item), m_frame(frame), m_s(portfolio.window[m_w]),
-        m_arrows(area.surface, area.device, area.frame, m_s.orientation == 1),
-        m_E(runs.runHeader[static_cast<size_t>(item)].segmentBoundaryDistance),
-        m_labelBottom(driverState.hitBoxes[m_w].dayLabelBox.MinY) {}
+        m_run(area.frame.memory.itemSlots.headers[static_cast<size_t>(item.slot)]), m_frame(frame),
+        m_s(area.frame.settings), m_boxes(area.frame.hitBoxes),
+        m_sections(area.frame.memory.sections), m_scale(area.frame.colorScale),
+        m_arrows(area.surface, area.device, area.frame, m_s.orientation == 1), m_E(item.header.segmentBoundaryDistance),
+        m_labelBottom(m_boxes.dayLabelBox.MinY), m_levelOf(m_scale) {}
 
   void WipeMargins() {
     double E1 = 0, E2 = 0;
@@ -87,24 +90,23 @@ class VectorField {
     if (!any) return;
     const graphics::Color back = m_window.BackColor();
     const double h = std::fabs(m_window.TextHeight("x"));
-    const WindowHitBoxes& boxes = driverState.hitBoxes[m_w];
-    m_window.Box(boxes.yTitleBox.MaxX, m_s.yMin, E1, m_labelBottom, back, true);
+    m_window.Box(m_boxes.yTitleBox.MaxX, m_s.yMin, E1, m_labelBottom, back, true);
     m_window.Box(E2, m_s.yMin, m_s.xMax, m_labelBottom, back, true);
     m_window.Box(m_s.xMin, m_s.yMin, m_s.xMax, m_s.yMin - 2 * h, back, true);
   }
 
   void DrawArrows() {
-    const SectionFrameState& f = sections.frame;
-    const CellField& cells = sections.cells;
+    const SectionFrameState& f = m_sections.frame;
+    const CellField& cells = m_sections.cells;
     const double yMin = m_s.yMin, yMax = m_s.yMax;
-    const double groundFloor = driverState.hitBoxes[m_w].xAxisBox.MinY;
+    const double groundFloor = m_boxes.xAxisBox.MinY;
     const Reach across(static_cast<double>(m_s.xMax) - m_s.xMin, m_s.xScalingFactor);
     const Reach upwards(yMax - yMin, m_s.yScalingFactor);
     for (int s = m_frame.first; s <= m_frame.last; ++s) {
       // A dry column keeps a count of one cell, but has no water to draw from.
       if (!m_frame.Wet(s)) continue;
       const size_t ss = static_cast<size_t>(s);
-      SetOverlayColumnDepths(runs.runHeader[static_cast<size_t>(m_item)], sections.frame, m_frame, s);
+      SetOverlayColumnDepths(m_run, m_sections.frame, m_frame, s);
       const double surface = f.windowSurfaceElevation(m_w, ss);
       const double left = Edge(s), right = Edge(s + 1);
       const bool inside = Visible(s);
@@ -171,7 +173,7 @@ class VectorField {
     const ArrowPen::Placed arrow = m_arrows.Place(xc, yc, xt, yt);
     const double px = arrow.shaft.x1, py = arrow.shaft.y1;
     const graphics::Color pixel = m_window.PointInPixels(px, py);
-    const bool dark = m_levelOf(pixel) < colorScale.scaleColorCount / 10.0;
+    const bool dark = m_levelOf(pixel) < m_scale.scaleColorCount / 10.0;
     m_arrows.DrawPlaced(arrow, dark ? graphics::PaletteColor(kLightGrey) : graphics::kBlack);
     // The cell's own colour goes back to the pixel it was read from, where the next overlay reads it.
     if (pixel >= 0) m_window.PSetInPixels(px, py, pixel);
@@ -181,9 +183,12 @@ class VectorField {
   graphics::Surface& m_out;
   graphics::Surface& m_window;
   size_t m_w;
-  int m_item;
+  RunHeader& m_run;  // its layer boundaries are set again column by column
   const OverlayFrame& m_frame;
   const PlotWindowSettings& m_s;
+  const WindowHitBoxes& m_boxes;
+  SectionState& m_sections;
+  const ColorScale& m_scale;
   ArrowPen m_arrows;
   const base::Array1<float>& m_E;
   double m_labelBottom;
@@ -198,7 +203,7 @@ void DrawFrameAndAnnotations(graphics::Surface& out, int device, const PlotFrame
   SetWindowScale(out, frame.Corners(false));
   out.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::kBlack, false);
   if (device == 0) {
-    ReplayOverlayList(drawState.windowOverlays[static_cast<size_t>(frame.window)], out, scale[1], scale[2], scale[3], scale[4]);
+    ReplayOverlayList(frame.memory.windowOverlays[static_cast<size_t>(frame.window)], out, scale[1], scale[2], scale[3], scale[4]);
   }
   SetWindowScale(out, frame.Corners(s.orientation == 1));
 }
@@ -209,28 +214,28 @@ RenderResult DrawVelocityVectors(const RenderArea& area) {
   RenderResult result;
   const int w = area.window;
   if (w < 1 || w > kPlotWindows || (area.device != 0 && area.device != 1)) return result;
-  const size_t sw = static_cast<size_t>(w);
   graphics::Surface* window = area.device == 0 ? &area.surface
-                              : plotDevices.currentPlotForm != nullptr ? &plotDevices.currentPlotForm->Canvas()
-                                                                       : nullptr;
-  const PlotWindowSettings& s = portfolio.window[sw];
+                              : area.frame.form != nullptr ? &area.frame.form->Canvas()
+                                                           : nullptr;
+  const PlotWindowSettings& s = area.frame.settings;
   const bool mirrored = s.orientation == 1;
-  const int item = area.frame.FirstSlot();
-  const bool animationItem = item != 0 && portfolio.item[static_cast<size_t>(item)].itemPlotType == kAnimation;
+  const FrameItem* first = area.frame.FirstItem();
+  const bool animationItem = first != nullptr && first->item.itemPlotType == kAnimation;
   if (animationItem) {
-    const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
-    sections.frame.colorScaleStart = s.colorLegendMin;
-    sections.frame.colorScaleEnd = s.colorLegendMax;
+    const PortfolioItem& it = first->item;
+    SectionFrameState& f = area.frame.memory.sections.frame;
+    f.colorScaleStart = s.colorLegendMin;
+    f.colorScaleEnd = s.colorLegendMax;
     if (it.itemModelType == kCommandFileRun) return result;
     const OpenedBigFile opened = OpenBigFile(it.itemFolder + it.itemRunName + ".w2p");
     if (window != nullptr) {
       window->SetForeColor(graphics::kBlack);
-      const int32_t nc = runs.runHandle[static_cast<size_t>(item)].constituentCount;
-      const auto frame = ReadOverlayFrame(area.frame, item, opened.file, {nc + 2, nc + 3, false});
+      const int32_t nc = first->handle.constituentCount;
+      const auto frame = ReadOverlayFrame(area.frame, first->slot, opened.file, {nc + 2, nc + 3, false});
       if (frame) {
         SetWindowScale(area.surface, area.frame.Corners(mirrored));
         SetWindowScale(*window, area.frame.Corners(mirrored));
-        VectorField field(area, *window, item, frame.value());
+        VectorField field(area, *window, *first, frame.value());
         field.WipeMargins();
         field.DrawArrows();
       }
@@ -239,8 +244,7 @@ RenderResult DrawVelocityVectors(const RenderArea& area) {
   DrawFrameAndAnnotations(area.surface, area.device, area.frame);
   if (animationItem && window != nullptr) {
     if (area.device != 0) SetWindowScale(*window, area.frame.Corners(mirrored));
-    DrawRunMarkers(*window, s, portfolio.item[static_cast<size_t>(item)], runs.runHeader[static_cast<size_t>(item)],
-                   area.frame.Corners(mirrored));
+    DrawRunMarkers(*window, s, first->item, first->header, area.frame.Corners(mirrored));
   }
   return result;
 }

@@ -10,8 +10,8 @@
 #include "postprocessor/render/WindowSideFile.h"
 #include "postprocessor/runfiles/BlockQuantities.h"
 #include "postprocessor/runfiles/DayLookup.h"
+#include "postprocessor/runfiles/ItemSlots.h"
 #include "postprocessor/runfiles/RecordColumns.h"
-#include "postprocessor/state.h"
 
 namespace vesk {
 
@@ -80,8 +80,9 @@ class ZoneFields {
 
 // The sums over the stretch of branch b in the record just read; false when the record cannot
 // hold a position the stretch needs, which ends the plot as the end of the file does.
-bool SumStretch(const PlotWindowSettings& s, const RunHeader& run, const OutputRecord& record, int b,
+bool SumStretch(const PlotFrame& frame, const RunHeader& run, const OutputRecord& record, int b,
                 const ZoneFields& fields, ZonePlotMode mode, ZoneSums& sums) {
+  const PlotWindowSettings& s = frame.settings;
   const RecordColumns columns = ColumnsOf(run);
   if (b < 1 || b > run.branchCount || !run.branchUpstreamSegment.InRange(b)) return false;
   const int segments = std::clamp<int>(run.segmentCount, 0, kMaxSegments);
@@ -96,13 +97,13 @@ bool SumStretch(const PlotWindowSettings& s, const RunHeader& run, const OutputR
   first = std::max(first, 1);
   last = std::min(last, segments);
   if (last >= first && 2 + columns.leading + 2 * segments + columns.branches + last > kRecordValues) return false;
-  SectionFrameState& f = sections.frame;
+  SectionFrameState& f = frame.memory.sections.frame;
   float weightSum = 0, weightedSum = 0;
   sums = ZoneSums{};
   for (int seg = first; seg <= last; ++seg) {
     const size_t ss = static_cast<size_t>(seg);
     float surface = columns.SurfaceElevation(record, seg);
-    if (programFlags.autoConvert == 1) surface = static_cast<float>(surface / kFeetPerMetre);
+    if (frame.autoConvert) surface = static_cast<float>(surface / kFeetPerMetre);
     f.segmentSurfaceElevation[ss] = surface;
     const int top = std::max(columns.TopLayer(record, seg), record.topLayer);
     f.segmentTopLayer[ss] = top;
@@ -125,14 +126,13 @@ bool SumStretch(const PlotWindowSettings& s, const RunHeader& run, const OutputR
   return true;
 }
 
-void DrawZoneItem(const RenderArea& area, int item, ZonePlotMode mode, PlotSideFileWriter& tmpFile) {
-  const size_t si = static_cast<size_t>(item);
-  const PortfolioItem& it = portfolio.item[si];
-  const RunHeader& run = runs.runHeader[si];
-  const RunHandle& handle = runs.runHandle[si];
-  const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(area.window)];
+void DrawZoneItem(const RenderArea& area, const FrameItem& item, ZonePlotMode mode, PlotSideFileWriter& tmpFile) {
+  const PortfolioItem& it = item.item;
+  const RunHeader& run = item.header;
+  const RunHandle& handle = item.handle;
+  const PlotWindowSettings& s = area.frame.settings;
   graphics::Surface& device = area.surface;
-  PlotWindowTarget* form = area.device == 0 ? plotDevices.currentPlotForm : nullptr;
+  PlotWindowTarget* form = area.device == 0 ? area.frame.form : nullptr;
   OpenedBigFile opened = OpenBigFile(it.itemFolder + it.itemRunName + ".w2p");
   if (!opened.file.IsOpen()) return;
 
@@ -142,7 +142,7 @@ void DrawZoneItem(const RenderArea& area, int item, ZonePlotMode mode, PlotSideF
   const float lastDay = static_cast<float>(run.runTimes[kEndDayColumn]);
   float previousDay = static_cast<float>(run.runTimes[kFirstDayColumn]);
   const int b = static_cast<int>(it.itemBranch);
-  OutputRecord& record = runs.currentRecord;
+  OutputRecord& record = area.frame.memory.currentRecord;
   ZoneSums previous;
   float previousX = 0;
   int drawn = 0;
@@ -153,7 +153,7 @@ void DrawZoneItem(const RenderArea& area, int item, ZonePlotMode mode, PlotSideF
     previousDay = record.day;
     fields.Read(handle, r, opened.file);
     ZoneSums sums;
-    if (!SumStretch(s, run, record, b, fields, mode, sums)) break;
+    if (!SumStretch(area.frame, run, record, b, fields, mode, sums)) break;
     if (drawn++ % kRefreshEvery == 0 && form != nullptr) {
       form->Refresh();
       forms::Application::DoEvents();
@@ -189,17 +189,23 @@ RenderResult DrawZonePlot(const RenderArea& area, ZonePlotMode mode) {
   PlotSideFileWriter tmpFile;
   RenderResult result;
   OpenWindowSideFile(tmpFile, area.frame, result);
-  if (plotDevices.currentPlotForm != nullptr) plotDevices.currentPlotForm->SetMenuVisible("cmddata", true);
+  if (area.frame.form != nullptr) area.frame.form->SetMenuVisible("cmddata", true);
   // Only the window's first item is drawn.
-  if (area.frame.items.empty()) return result;
-  const int item = area.frame.items.front().slot;
-  PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
+  const FrameItem* first = area.frame.FirstItem();
+  if (first == nullptr) return result;
+  const PortfolioItem& it = first->item;
   if (it.itemModelType != kPlotFileRun) return result;
-  if (!ReadPlotFileHeader(it.itemFolder + it.itemRunName + ".w2p", item)) return result;
-  sections.windows.windowHasDates[sw] = 1;
-  sections.windows.windowRunDates[sw] = it.itemStartDate;
+  if (auto read = ReadSlotHeader(area.frame.memory.itemSlots, it.itemFolder + it.itemRunName + ".w2p", first->slot,
+                                 area.frame.autoConvert);
+      !read) {
+    result.messages.push_back(read.error().message);
+    return result;
+  }
+  AnimationWindows& windows = area.frame.memory.sections.windows;
+  windows.windowHasDates[sw] = 1;
+  windows.windowRunDates[sw] = it.itemStartDate;
   area.surface.SetForeColor(graphics::PaletteColor(0));
-  DrawZoneItem(area, item, mode, tmpFile);
+  DrawZoneItem(area, *first, mode, tmpFile);
   return result;
 }
 

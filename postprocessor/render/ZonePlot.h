@@ -10,7 +10,7 @@ namespace vesk {
 enum class ZonePlotMode { ZoneVolume = 0, AverageConstituent = 1 };
 
 // The renderer of plot types 6 and 7. The window is busy while it draws; Esc ends the plot before
-// the next output time. A header that cannot be read is reported by the header reader.
+// the next output time. A header that cannot be read gives the reader's message in the result.
 RenderResult DrawZonePlot(const RenderArea& area, ZonePlotMode mode);
 RenderResult DrawZoneVolumePlot(const RenderArea& area);
 RenderResult DrawAvgConstPlot(const RenderArea& area);

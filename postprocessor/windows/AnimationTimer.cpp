@@ -29,12 +29,12 @@ void DrawFrameOverlays(int w) {
   const PlotWindowSettings& s = portfolio.window[sw];
   graphics::Surface& window = plotDevices.currentPlotForm->Canvas();
   if (s.orientation == 1) SetWindowScale(window, sw, true);
+  const PlotFrame frame = PlotFrameOf(w);
   if (s.arrowOption == 1) {
-    const PlotFrame frame = PlotFrameOf(w);
     DrawVelocityVectors(RenderArea{.window = w, .device = 0, .surface = window, .frame = frame, .printerText = {}});
   }
   if (s.cellMarkingFlag == 1) {
-    if (const auto unread = DrawZoneOutline(window, nullptr, 0)) {
+    if (const auto unread = DrawZoneOutline(frame, window, nullptr, 0)) {
       base::MsgBox(*unread, base::MsgButtons::OK, base::MsgIcon::Exclamation);
     }
   }

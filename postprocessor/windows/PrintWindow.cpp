@@ -50,7 +50,7 @@ void CompleteAnimationPage(window1& window, graphics::Surface& printer) {
                                    .printerText = text});
   }
   if (s.cellMarkingFlag == 1) {
-    if (const auto unread = DrawZoneOutline(window.Canvas(), &printer, 1)) {
+    if (const auto unread = DrawZoneOutline(frame, window.Canvas(), &printer, 1)) {
       base::MsgBox(*unread, base::MsgButtons::OK, base::MsgIcon::Exclamation);
     }
   }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/base/Prompt.h"
+#include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/state.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SectionRun.h"
@@ -68,7 +69,7 @@ class ZoneOutlineTest : public ::testing::Test {
 };
 
 TEST_F(ZoneOutlineTest, TheZoneHasABlackBorderWithAWhiteCore) {
-  EXPECT_FALSE(DrawZoneOutline(*window, nullptr, 0)) << "nothing to report";
+  EXPECT_FALSE(DrawZoneOutline(PlotFrameOf(1), *window, nullptr, 0)) << "nothing to report";
   for (double y : {85.0, 70.0}) {
     SCOPED_TRACE(y);
     EXPECT_EQ(Off(*window, Mid(), y, 0, 0), graphics::kWhite);
@@ -88,7 +89,7 @@ TEST_F(ZoneOutlineTest, TheZoneHasABlackBorderWithAWhiteCore) {
 
 TEST_F(ZoneOutlineTest, WithoutCriteriaTheWetSectionIsOutlined) {
   portfolio.window[1].criteriaConstituent1 = 0;
-  DrawZoneOutline(*window, nullptr, 0);
+  DrawZoneOutline(PlotFrameOf(1), *window, nullptr, 0);
   EXPECT_EQ(Off(*window, Mid(), 95, 0, 0), graphics::kWhite);
   EXPECT_EQ(Off(*window, Mid(), 95, 0, 1), graphics::kBlack);
   EXPECT_EQ(Off(*window, Mid(), 50, 0, -1), graphics::kBlack) << "the bottom of layer 10";
@@ -98,7 +99,7 @@ TEST_F(ZoneOutlineTest, WithoutCriteriaTheWetSectionIsOutlined) {
 TEST_F(ZoneOutlineTest, AConstituentTheRunLacksTestsZero) {
   portfolio.window[1].criteriaConstituent1 = 99;
   portfolio.window[1].criteriaLowerBound1 = 1;  // 0 lies outside: no cell is in the zone
-  DrawZoneOutline(*window, nullptr, 0);
+  DrawZoneOutline(PlotFrameOf(1), *window, nullptr, 0);
   EXPECT_EQ(Off(*window, Mid(), 85, 0, 1), kRed);
   EXPECT_EQ(Off(*window, Mid(), 95, 0, 1), kRed);
 }
@@ -108,7 +109,7 @@ TEST_F(ZoneOutlineTest, ThePrinterGetsTheOutlineAndTheFrameOnly) {
   const auto& scale = driverState.scales.windowScale[1];
   printer->SetScale(scale[1], scale[4], scale[2], scale[3]);
   printer->Box(scale[1], scale[3], scale[2], scale[4], kRed, true);
-  DrawZoneOutline(*window, printer.get(), 1);
+  DrawZoneOutline(PlotFrameOf(1), *window, printer.get(), 1);
   EXPECT_EQ(Off(*printer, Mid(), 85, 0, 1), graphics::kBlack);
   EXPECT_EQ(Off(*printer, Mid(), 42, 0, 0), kRed) << "no background fill";
   EXPECT_EQ(Off(*printer, Mid(), 40, 0, 0), graphics::kBlack) << "the frame";
@@ -121,7 +122,7 @@ TEST_F(ZoneOutlineTest, CommandFileAndRiverineRunsDrawNothing) {
     PortfolioItem& it = portfolio.item[1];
     it.itemModelType = variant == 0 ? kCommandFileRun : kPlotFileRun;
     it.itemFileVariant = variant;
-    DrawZoneOutline(*window, nullptr, 0);
+    DrawZoneOutline(PlotFrameOf(1), *window, nullptr, 0);
     EXPECT_EQ(Off(*window, Mid(), 85, 0, 1), kRed);
     EXPECT_EQ(Off(*window, Mid(), 40, 0, 0), kRed) << "no frame repair";
   }
@@ -129,10 +130,10 @@ TEST_F(ZoneOutlineTest, CommandFileAndRiverineRunsDrawNothing) {
 
 TEST_F(ZoneOutlineTest, AnUnreadableRunIsReportedOncePerWindowAndFile) {
   portfolio.item[1].itemRunName = "gone";
-  const auto first = DrawZoneOutline(*window, nullptr, 0);
+  const auto first = DrawZoneOutline(PlotFrameOf(1), *window, nullptr, 0);
   ASSERT_TRUE(first);
   EXPECT_NE(first->find("gone.w2p"), std::string::npos) << *first;
-  EXPECT_FALSE(DrawZoneOutline(*window, nullptr, 0)) << "told once";
+  EXPECT_FALSE(DrawZoneOutline(PlotFrameOf(1), *window, nullptr, 0)) << "told once";
   EXPECT_EQ(Off(*window, Mid(), 40, 0, 0), graphics::kBlack) << "the frame is still repaired";
 }
 
@@ -140,7 +141,7 @@ TEST_F(ZoneOutlineTest, ATruncatedRunEndsTheOutlineSilently) {
   testsupport::PlotFileLayout layout = testsupport::SectionRun();
   layout.fileLength = testsupport::TimeRecordOffset(layout, 1) + 480 + 100;
   testsupport::WritePlotFile(folder.File("run.w2p"), layout);
-  EXPECT_FALSE(DrawZoneOutline(*window, nullptr, 0));
+  EXPECT_FALSE(DrawZoneOutline(PlotFrameOf(1), *window, nullptr, 0));
   EXPECT_EQ(Off(*window, Mid(), 85, 0, 1), kRed);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "postprocessor/driver/PLOTS1.h"
 #include "tests/postprocessor/render/CurveFixture.h"
 
 namespace vesk {
@@ -24,7 +25,8 @@ class ZonePlotTest : public ::testing::Test, public curvetest::CurveTest {
     s.criteriaLowerBound1 = 10, s.criteriaUpperBound1 = 10;
   }
   std::vector<std::string> Draw(ZonePlotMode mode) {
-    DrawZonePlot(Area(), mode);
+    // Reported as the driver reports it.
+    ShowRenderReports(DrawZonePlot(Area(), mode));
     return SideFileLines();
   }
 };
@@ -106,6 +108,15 @@ TEST_F(ZonePlotTest, OnlyTheFirstItemIsDrawnAndEscStopsBeforeTheNextTime) {
   const std::vector<std::string> lines = Draw(ZonePlotMode::ZoneVolume);
   EXPECT_EQ(lines.size(), 31u);
   EXPECT_TRUE(prompter.messages.empty()) << "the second item is never read";
+}
+
+TEST_F(ZonePlotTest, AnUnreadableRunComesBackAsTheReadersMessageAndDrawsNothing) {
+  SetUpZone(135, 3);  // no run file written
+  const RenderResult result = DrawZonePlot(Area(), ZonePlotMode::ZoneVolume);
+  ASSERT_EQ(result.messages.size(), 1u);
+  EXPECT_NE(result.messages[0].find("run.w2p"), std::string::npos) << result.messages[0];
+  EXPECT_TRUE(prompter.messages.empty()) << "the driver shows it";
+  EXPECT_TRUE(SideFileLines().empty());
 }
 
 }  // namespace
