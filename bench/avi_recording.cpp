@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -115,7 +116,7 @@ std::vector<std::vector<uint8_t>> ScreenFrames(ProgramForms& forms, int count) {
                         graphics::ImageOf(const_cast<window1&>(plot).Canvas()));
     }
     painter.end();
-    std::vector<uint8_t> dib(stride * kScreenHeight);
+    std::vector<uint8_t> dib(size_t{stride} * kScreenHeight);
     media::BgraToDib(screen.constBits(), kScreenWidth, kScreenHeight, 24, dib.data());
     frames.push_back(std::move(dib));
   }
@@ -141,7 +142,7 @@ double EncoderAloneMs(const std::vector<std::vector<uint8_t>>& frames, int count
 
 }  // namespace
 
-int main() {
+int main() try {
   OpenSession("bench_avi_recording");
   ProgramForms forms;
   if (!PlotSession(forms)) return 1;
@@ -186,4 +187,7 @@ int main() {
   std::printf("vesk32 and the grab add %.2f ms a frame over the encoder alone\n", msvcMs - encoderMs);
   forms.frmadd.animationtimer.SetEnabled(false);
   return 0;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "bench_avi_recording: %s\n", error.what());
+  return 1;
 }

@@ -40,7 +40,7 @@ tez::ModelDescription Model() {
     g.DLX[i] = 500;
     g.ELWS[i] = 150;
     g.PHI0[i] = 1.57;
-    for (size_t k = 2; k < l && i >= 2 && i < n; ++k) g.CWidth(i, k) = 300.25 - static_cast<double>(k) + i % 7;
+    for (size_t k = 2; k < l && i >= 2 && i < n; ++k) g.CWidth(i, k) = 300.25 - static_cast<double>(k) + static_cast<double>(i % 7);
   }
   m.control.bathTitle = "benchmark reservoir";
   return m;

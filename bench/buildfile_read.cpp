@@ -130,7 +130,7 @@ int main() {
     }
   }
   std::printf("tez Build File read, %d x %d widths (%d cells), %.1f MB workbook: best of %d %.3f s (%.3f s processor)\n",
-              kNCol, kLayers, kNCol * kLayers, fs::file_size(path) / 1e6, kRuns, best, bestCpu);
+              kNCol, kLayers, kNCol * kLayers, static_cast<double>(fs::file_size(path)) / 1e6, kRuns, best, bestCpu);
 
   const auto start = Clock::now();
   const sys::StartResult office = sys::StartProgram(

@@ -20,8 +20,14 @@ using namespace vesk;
 void FillOverlayList(OverlayList& list) {
   EmptyOverlayList(list);
   for (int i = 0; i < 1000; ++i) AppendOverlayLine(list, i * 0.1, 0, i * 0.1, -0.3);
-  for (int i = 0; i < 400; ++i) AppendOverlayText(list, (i % 100) * 1.0, -0.5 - (i / 100) * 0.5, "12.5");
-  for (int i = 0; i < 100; ++i) AppendOverlayPixel(list, 40 + i % 10, 300 + i / 10);
+  for (int i = 0; i < 400; ++i) {
+    const int row = i / 100, column = i % 100;
+    AppendOverlayText(list, column * 1.0, -0.5 - row * 0.5, "12.5");
+  }
+  for (int i = 0; i < 100; ++i) {
+    const int row = i / 10, column = i % 10;
+    AppendOverlayPixel(list, 40 + column, 300 + row);
+  }
 }
 
 void BM_WindowFrame(benchmark::State& state) {

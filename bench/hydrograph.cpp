@@ -34,8 +34,9 @@ std::string HydrographFile() {
   if (out == nullptr) return file;
   std::fputs("Hourly inflow, 30 years\r\n\r\n    JDAY       Q\r\n", out);
   for (long n = 0; n < kRecords; ++n) {
-    const double day = 1 + n / 24.0;
-    const double flow = 120 + 80 * std::sin(day * 2 * 3.14159265 / 365.25) + 15 * std::sin(n * 0.7);
+    const auto hour = static_cast<double>(n);
+    const double day = 1 + hour / 24.0;
+    const double flow = 120 + 80 * std::sin(day * 2 * 3.14159265 / 365.25) + 15 * std::sin(hour * 0.7);
     std::fprintf(out, "%8.3f%8.2f\r\n", day, flow);
   }
   std::fclose(out);

@@ -44,7 +44,7 @@ void WriteRun() {
   out.time.topLayer = 2;
   out.time.surfaceElevation = 109;
   std::vector<float>& v = out.time.values;
-  v.assign(size_t(2 + lv + 3 * ns + nb), 0);
+  v.assign(2 + size_t(lv) + 3 * size_t(ns) + size_t(nb), 0);
   v[0] = std::bit_cast<float>(int32_t{kSegments - 1});
   for (int s = 1; s <= ns; ++s) {
     v[size_t(nb + s - 1)] = std::bit_cast<float>(int32_t{kLayers - 1});

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -142,7 +143,7 @@ double BareGrabMs() {
 
 }  // namespace
 
-int main() {
+int main() try {
   forms::EnsureApplication();
   std::printf("bare grab of %d x %d: median %.2f ms\n", kAreaWidth, kAreaHeight, BareGrabMs());
   for (const char* compressor : {"DIB ", "MSVC"}) {
@@ -154,4 +155,7 @@ int main() {
                 f.recorderCpuMsPerFrame, f.clientCpuMsPerFrame);
   }
   return 0;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "bench_recorder_automation: %s\n", error.what());
+  return 1;
 }

@@ -273,7 +273,7 @@ void FrameCosts() {
   screen::ScreenGrabber& g = *grabber.value();
   std::printf("full-HD grab alone (%s)                    %6.2f ms\n", g.SharedMemory() ? "SHM" : "no SHM",
               MeanMs(100, [&] { g.Grab(0, 0); }));
-  std::vector<uint8_t> dib(media::DibStride(1920, 24) * 1080);
+  std::vector<uint8_t> dib(media::DibStride(1920, 24) * size_t{1080});
   std::printf("full-HD BGRA to 24-bit DIB                      %6.2f ms\n",
               MeanMs(50, [&] { media::BgraToDib(g.Pixels(), 1920, 1080, 24, dib.data()); }));
   media::BitmapFormat input;

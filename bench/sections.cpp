@@ -76,7 +76,7 @@ void FillSection(bool alongX, int16_t colorType) {
     for (int k = 1; k <= kCells; ++k) {
       const size_t sk = static_cast<size_t>(k);
       sections.cells.cellInterfaceDepths(si, sk) = static_cast<float>(k);
-      sections.cells.cellValues(si, sk) = static_cast<float>(k) * 0.8f + (alongX ? 10 * std::sin(i * 0.05f) : 0);
+      sections.cells.cellValues(si, sk) = static_cast<float>(k) * 0.8f + (alongX ? 10 * std::sin(static_cast<float>(i) * 0.05f) : 0);
       f.wetLayerIndex[sk] = static_cast<int16_t>(k);
     }
   }
@@ -156,9 +156,10 @@ OutputRecord RiverSection(float slope = 0.002f) {
   // The record's 1500 values hold the first layer of the first 497 segments only; the others
   // start at the record's top layer, as the painter reads a missing value.
   for (int i = 1; i <= ns; ++i) {
-    r.values[static_cast<size_t>(nb + i)] = std::bit_cast<float>(static_cast<int32_t>(kRiverLayers));
-    r.values[static_cast<size_t>(2 + ns + nb + i)] = kRiverLayers + 0.5f;
-    if (2 + 2 * ns + nb + i <= kRecordValues) r.values[static_cast<size_t>(2 + 2 * ns + nb + i)] = std::bit_cast<float>(int32_t{1});
+    const auto at = static_cast<size_t>(i);
+    r.values[nb + at] = std::bit_cast<float>(static_cast<int32_t>(kRiverLayers));
+    r.values[2 + ns + nb + at] = kRiverLayers + 0.5f;
+    if (2 + 2 * ns + nb + i <= kRecordValues) r.values[2 + 2 * ns + nb + at] = std::bit_cast<float>(int32_t{1});
   }
   return r;
 }
@@ -211,14 +212,14 @@ std::string ZoneRun(bool checkerboard) {
   layout.layerValues.clear();
   for (int k = 1; k <= nl; ++k) layout.layerValues.push_back(static_cast<float>(nl - k));
   std::vector<float>& v = layout.outputs[0].time.values;
-  v.assign(size_t(2 + layout.leadingValues + 3 * ns + 1), 0);
+  const auto lv = size_t(layout.leadingValues);
+  v.assign(2 + lv + size_t{3} * ns + 1, 0);
   v[0] = std::bit_cast<float>(int32_t{ns - 1});
   layout.outputs[0].time.topLayer = 2;
-  const int lv = layout.leadingValues;
-  for (int s = 1; s <= ns; ++s) {
-    v[size_t(s)] = std::bit_cast<float>(int32_t{nl - 1});
-    v[size_t(2 + lv + ns + s)] = nl - 1.5f;
-    v[size_t(2 + lv + 2 * ns + s)] = std::bit_cast<float>(int32_t{2});
+  for (size_t s = 1; s <= ns; ++s) {
+    v[s] = std::bit_cast<float>(int32_t{nl - 1});
+    v[2 + lv + ns + s] = nl - 1.5f;
+    v[2 + lv + size_t{2} * ns + s] = std::bit_cast<float>(int32_t{2});
   }
   std::vector<float> zone(size_t(ns * nl));
   for (int k = 1; k <= nl; ++k)
@@ -275,18 +276,21 @@ std::string TimeDepthRun() {
   layout.intervalHours = 1;
   layout.endDay = kOutputs / 24.0f;
   std::vector<float> field(size_t(kTdSegments * kTdLayers));
-  for (size_t c = 0; c < field.size(); ++c) field[c] = static_cast<float>(c / kTdSegments);
+  for (size_t c = 0; c < field.size(); ++c) {
+    const size_t layer = c / kTdSegments;  // a cell holds its layer's number
+    field[c] = static_cast<float>(layer);
+  }
   testsupport::OutputTimeLayout& out = layout.outputs[0];
   out.time.day = 1.0f / 24;
   out.time.topLayer = 2;
-  const int lv = layout.leadingValues;
+  const auto lv = size_t(layout.leadingValues);
   std::vector<float>& v = out.time.values;
-  v.assign(size_t(2 + lv + 3 * kTdSegments + 1), 0);
+  v.assign(2 + lv + size_t{3} * kTdSegments + 1, 0);
   v[0] = std::bit_cast<float>(int32_t{kTdSegments - 1});
-  for (int s = 1; s <= kTdSegments; ++s) {
-    v[size_t(s)] = std::bit_cast<float>(int32_t{kTdLayers - 1});
-    v[size_t(2 + lv + kTdSegments + s)] = kTdLayers - 2.5f;
-    v[size_t(2 + lv + 2 * kTdSegments + s)] = std::bit_cast<float>(int32_t{2});
+  for (size_t s = 1; s <= kTdSegments; ++s) {
+    v[s] = std::bit_cast<float>(int32_t{kTdLayers - 1});
+    v[2 + lv + kTdSegments + s] = kTdLayers - 2.5f;
+    v[2 + lv + size_t{2} * kTdSegments + s] = std::bit_cast<float>(int32_t{2});
   }
   out.cells.assign(kConstituents + 3, field);
   testsupport::WriteRepeatedRun(path, layout, kOutputs, [](std::string& block, int64_t n) {

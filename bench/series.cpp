@@ -130,7 +130,7 @@ bool WriteBigRun(const std::string& path, const BigRun& run) {
     for (int p = 1; p <= nc + 3; ++p) {
       if (!run.cellRecordsWritten[size_t(p - 1)]) continue;
       for (int k = 1; k <= run.layers; ++k)
-        for (int s = 1; s <= ns; ++s) cells[size_t((k - 1) * ns + s - 1)] = float(p * 10 + (s + k + n) % 9);
+        for (int s = 1; s <= ns; ++s) cells[size_t((k - 1) * ns + s - 1)] = float(int64_t{p} * 10 + (s + k + n) % 9);
       if (::pwrite(fd, cells.data(), 4 * cells.size(), offset + p * length) != ssize_t(4 * cells.size())) return false;
     }
   }
@@ -319,7 +319,7 @@ void CurveStoreAppends() {
       for (int32_t p = 1; p <= n; ++p) AppendCurvePoint(store, 1, float(p), float(p));
     });
     std::printf("  %7d points: wall %.4f s (%.2f ns a point), capacity %d, arrays of %zu bytes\n", n, f.wall,
-                1e9 * f.wall / n, store.curveCapacity[1], 2 * 4 * store.curvePoints[1].x.capacity());
+                1e9 * f.wall / n, store.curveCapacity[1], 2 * sizeof(float) * store.curvePoints[1].x.capacity());
   }
   std::printf("  peak memory of the process grew by %ld KB\n", PeakKilobytes() - before);
 }

@@ -41,7 +41,7 @@ void BM_PeerVectorOfTimes(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<double> times;
     times.reserve(static_cast<size_t>(kOutputs));
-    for (double t = 1; times.size() < kOutputs; t += kStep) times.push_back(t);
+    for (double t = 1; times.size() < static_cast<size_t>(kOutputs); t += kStep) times.push_back(t);
     benchmark::DoNotOptimize(times.back());
   }
 }
@@ -57,7 +57,7 @@ BENCHMARK(BM_NearestTypedTime)->Unit(benchmark::kMillisecond);
 
 void BM_PeerNearestInVector(benchmark::State& state) {
   std::vector<double> times;
-  for (double t = 1; times.size() < kOutputs; t += kStep) times.push_back(t);
+  for (double t = 1; times.size() < static_cast<size_t>(kOutputs); t += kStep) times.push_back(t);
   for (auto _ : state) {
     const double target = std::strtod("187654.3", nullptr);
     size_t best = 0;

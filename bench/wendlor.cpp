@@ -74,7 +74,7 @@ class CatalogueFolder {
     qclcd << "WBAN|WMO|CallSign|Div|DivState|DivStation|Name|State|Location|Latitude|Longitude|GroundHeight|\r\n";
     for (int k = 0; k < wendlor::kQclcdCapacity; ++k)
       qclcd << Digits(10000 + k, 5, false) << "|1|X|1|01|0001|LCD STATION " << k << " XX|XX|PLACE|"
-            << lat(random) / 1000.0 << "|" << lon(random) / 1000.0 << "|" << k % 3000 << "|\r\n";
+            << static_cast<double>(lat(random)) / 1000.0 << "|" << static_cast<double>(lon(random)) / 1000.0 << "|" << k % 3000 << "|\r\n";
     std::ofstream ishd(m_path / wendlor::kIshdFile, std::ios::binary);
     ishd << "USAF   WBAN  STATION NAME                  CTRY  ST CALL  LAT    LON     ELEV(.1M) BEGIN    END\r\n";
     for (int k = 0; k < wendlor::kIshdCapacity; ++k) {

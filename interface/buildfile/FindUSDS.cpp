@@ -55,12 +55,12 @@ base::Status<RunError> FindUSDS(ModelGrid& grid) {
     }
     const size_t j = TargetBranch(base::ReadNumber(std::string_view(code).substr(0, code.size() - 1)), NBr);
     if (j == 0) continue;
+    // A code that reads as a number is a downstream head whatever letters it holds.
     const std::string upper = base::ToUpper(asRead);
-    if (base::IsNumberText(asRead)) {
-      DHS[j] = i;
-    } else if (upper.find('U') != std::string::npos) {
+    const bool number = base::IsNumberText(asRead);
+    if (!number && upper.find('U') != std::string::npos) {
       UHS[j] = i;
-    } else if (upper.find('D') != std::string::npos) {
+    } else if (number || upper.find('D') != std::string::npos) {
       DHS[j] = i;
     }
   }

@@ -107,7 +107,7 @@ base::Status<RunError> ReGrid(ModelGrid& grid, const spreadsheet::CellValue& CMu
     if (NBr < 0 || grid.US.Upper() < static_cast<size_t>(NBr) || grid.DS.Upper() < static_cast<size_t>(NBr)) {
       return Failure(ErrSubscript("the branches have not been located"));
     }
-    newNCol = static_cast<int64_t>(NCol - 2 * NBr) * c + 2 * NBr;
+    newNCol = (static_cast<int64_t>(NCol) - 2 * static_cast<int64_t>(NBr)) * c + 2 * static_cast<int64_t>(NBr);
     int64_t shift = 0, previousEnd = 0;
     for (int b = 1; b <= NBr; ++b) {
       const auto US = static_cast<int64_t>(grid.US[static_cast<size_t>(b)]);

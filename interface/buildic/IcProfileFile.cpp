@@ -127,7 +127,7 @@ class IcProfiles {
     const auto col = static_cast<size_t>(s);
     m_E(col, static_cast<size_t>(m_NLay)) = bottom;
     for (int k = m_NLay - 1; k >= 1; --k) {
-      m_E(col, static_cast<size_t>(k)) = m_E(col, static_cast<size_t>(k + 1)) + At(m_g.HLay, k);
+      m_E(col, static_cast<size_t>(k)) = m_E(col, static_cast<size_t>(k) + 1) + At(m_g.HLay, k);
     }
   }
 
@@ -162,7 +162,7 @@ class IcProfiles {
         while (j <= n - 1 && !(v(j) > mid && v(j + 1) <= mid)) ++j;
         if (j <= n - 1) {
           const double r = (mid - v(j + 1)) / (v(j) - v(j + 1));
-          const auto a = static_cast<size_t>(j), b = static_cast<size_t>(j + 1);
+          const auto a = static_cast<size_t>(j), b = a + 1;
           t = m_d.sampleValue1(k, b) + (m_d.sampleValue1(k, a) - m_d.sampleValue1(k, b)) * r;
           o = m_d.sampleValue2(k, b) + (m_d.sampleValue2(k, a) - m_d.sampleValue2(k, b)) * r;
         } else {

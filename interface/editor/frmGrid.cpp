@@ -141,9 +141,12 @@ void frmGrid::grdGrid_SelChange() {
   {
     HeldDrawing held(*grdGrid);
     const int rows = grdGrid->Rows(), cols = grdGrid->Cols();
-    const auto look = [&](int row, int col) -> CellLook& { return m_beforeDrag[size_t(row * cols + col)]; };
-    if (!grdGrid->Dragging() || m_beforeDrag.size() != size_t(rows * cols)) {
-      m_beforeDrag.assign(size_t(rows * cols), CellLook{kWhiteCell, ""});
+    const auto look = [&](int row, int col) -> CellLook& {
+      return m_beforeDrag[size_t(row) * size_t(cols) + size_t(col)];
+    };
+    const size_t cells = size_t(rows) * size_t(cols);
+    if (!grdGrid->Dragging() || m_beforeDrag.size() != cells) {
+      m_beforeDrag.assign(cells, CellLook{kWhiteCell, ""});
       for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) look(row, col) = {grdGrid->CellBackColor(row, col), grdGrid->TextMatrix(row, col)};
       }

@@ -114,7 +114,8 @@ frmInEditor::frmInEditor() {
   m_captions.push_back(Caption(ic, "Temp (C)", 120, 360, 960));
   txtICTemp = Box(ic, 1080, 360, 840);
   for (size_t i = 0; i < 21; ++i) {
-    const double left = 120 + double(i / 7) * 2400, top = 840 + double(i % 7) * 360;
+    const size_t column = i / 7, row = i % 7;
+    const double left = 120 + double(column) * 2400, top = 840 + double(row) * 360;
     lblIC[i] = Caption(ic, kIcNames[i], left, top, 1200);
     txtIC[i] = Box(ic, left + 1200, top, 960);
   }

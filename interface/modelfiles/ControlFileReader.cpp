@@ -94,11 +94,12 @@ void ReadBlock(base::LineCursor& file, int count, int perLine, int width, int sk
                         W2ConError::CommaSeparated};
     }
     const std::string_view view(text);
+    const auto fieldWidth = static_cast<size_t>(width);
     for (int f = 0; f < perLine; ++f) {
       if (++n > count) break;
       // Columns past the line's end give a shorter or empty field.
-      const size_t start = static_cast<size_t>(skip + f * width);
-      store(n, start < view.size() ? view.substr(start, static_cast<size_t>(width)) : std::string_view());
+      const size_t start = static_cast<size_t>(skip) + static_cast<size_t>(f) * fieldWidth;
+      store(n, start < view.size() ? view.substr(start, fieldWidth) : std::string_view());
     }
   }
 }

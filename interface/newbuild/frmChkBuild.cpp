@@ -64,7 +64,8 @@ frmChkBuild::frmChkBuild() {
   txtICTemp = Box(*fraIC, 1080, 270, 735);
   Fixed(*fraIC, "Uniform ICs assumed throughout reservoir.", 2160, 300, 4335, 255);
   for (int n = 0; n < kFormConstituents; ++n) {
-    const double left = 120 + (n / 9) * 2160, top = 660 + (n % 9) * 360;
+    const int column = n / 9, row = n % 9;
+    const double left = 120 + column * 2160, top = 660 + row * 360;
     lblIC[static_cast<size_t>(n)] = Caption(*fraIC, "Label", left, top + 30, 960);
     txtIC[static_cast<size_t>(n)] = Box(*fraIC, left + 960, top, 855);
   }

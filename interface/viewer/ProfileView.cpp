@@ -119,7 +119,9 @@ base::Status<RunError> DrawReservoirLabeled(graphics::Surface& s, const ModelGri
     PrintLabel(s, x / 1000, x - LabelWidth(s, x / 1000) / 2 - tw0 / 2, y0 - h / 2);
     lastX = j;
   }
-  s.SetCurrentX(xt1 + (lastX / 2 - 0.5) * step - 0.4 * std::abs(s.TextWidth("km")));
+  // The unit sits between the middle label and the next.
+  const int middleLabel = lastX / 2;
+  s.SetCurrentX(xt1 + (middleLabel - 0.5) * step - 0.4 * std::abs(s.TextWidth("km")));
   s.SetCurrentY(y0 - std::abs(s.TextHeight("km")));
   s.Print("km");
 

@@ -123,7 +123,7 @@ std::string SkippedRecordsReport(const SkipCounts& c, MetModel model) {
   long last = w2 ? c.wdir : c.pres;
   long skipped = c.dbt + c.dpt + c.cld + c.wspd + last;
   // With no line read there is nothing to take a share of.
-  std::string percent = c.read > 0 ? base::FormatPattern(static_cast<double>(skipped) / c.read * 100, "##") : "0";
+  std::string percent = c.read > 0 ? base::FormatPattern(static_cast<double>(skipped) / static_cast<double>(c.read) * 100, "##") : "0";
   return "# records skipped due to data missing or out-of-range:" + msgBreak + std::to_string(skipped) + "/" +
          std::to_string(c.read) + " = " + percent + "%" + msgBreak + "  #bad (dbt) = " + std::to_string(c.dbt) +
          "\r  #bad (dpt) = " + std::to_string(c.dpt) + "\r  #bad (cld) = " + std::to_string(c.cld) +

@@ -1,6 +1,6 @@
 #include "metdata/builder/SourceLines.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace wendlor {
 
@@ -8,16 +8,14 @@ namespace {
 
 constexpr size_t kChunk = size_t(1) << 20;
 
-// The first CR or LF from start on, or npos. Two memchr calls: a search for either byte at every
-// position costs more than the whole rest of a build.
+// The first CR or LF from start on, or npos. Two searches for one byte each (memchr underneath): a
+// search for either byte at every position costs more than the whole rest of a build.
 size_t LineEnd(const std::string& buffer, size_t start) {
-  const char* begin = buffer.data() + start;
-  size_t length = buffer.size() - start;
-  const void* lf = std::memchr(begin, '\n', length);
-  size_t lfAt = lf ? static_cast<size_t>(static_cast<const char*>(lf) - begin) : length;
-  const void* cr = std::memchr(begin, '\r', lfAt);
-  if (cr) return start + static_cast<size_t>(static_cast<const char*>(cr) - begin);
-  return lf ? start + lfAt : std::string::npos;
+  const std::string_view rest = std::string_view(buffer).substr(start);
+  const size_t lfAt = std::min(rest.find('\n'), rest.size());
+  const size_t crAt = rest.substr(0, lfAt).find('\r');
+  if (crAt != std::string_view::npos) return start + crAt;
+  return lfAt < rest.size() ? start + lfAt : std::string::npos;
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ base::Result<std::string, FieldError> PadField(int width, std::string_view value
 }
 
 int SplitCommaFields(std::string_view line, int maxFields, base::Array1<std::string>& fields) {
-  int limit = std::min<long long>(maxFields, static_cast<long long>(fields.Upper()));
+  int limit = static_cast<int>(std::min<long long>(maxFields, static_cast<long long>(fields.Upper())));
   int stored = 0;
   std::string collected;
   for (char c : line) {

@@ -137,7 +137,7 @@ void SortList(int column, std::vector<std::string>& rows, int fieldCount, std::s
   bool ascending = sortAscending == "yes";
   for (int i = 0; i < n; ++i) {
     size_t position = static_cast<size_t>(ascending ? i : n - 1 - i);
-    sorted[position] = rows[static_cast<size_t>(index[static_cast<size_t>(i + 1)] - 1)];
+    sorted[position] = rows[static_cast<size_t>(index[static_cast<size_t>(i) + 1] - 1)];
   }
   rows = std::move(sorted);
 }

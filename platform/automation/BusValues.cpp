@@ -36,7 +36,7 @@ bool FromBus(const QVariant& variant, Value& value) {
     case QMetaType::Int: value = int32_t(variant.toInt()); return true;
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong: value = variant.toDouble(); return true;
+    case QMetaType::ULongLong:
     case QMetaType::Double: value = variant.toDouble(); return true;
     case QMetaType::Bool: value = variant.toBool(); return true;
     case QMetaType::QString: value = variant.toString().toStdString(); return true;

@@ -19,7 +19,7 @@ namespace {
 // The temporary of target: ".NAME.XXXXXX" beside it, the Xs made by mkstemp.
 constexpr std::string_view kTempLetters = "XXXXXX";
 // A temporary untouched for this long belongs to no save still at work.
-constexpr time_t kStaleAfterSeconds = 10 * 60;
+constexpr time_t kStaleAfterSeconds = time_t{10} * 60;
 
 std::string FolderOrHere(const std::string& path) {
   std::string folder = FolderOf(path);

@@ -87,7 +87,8 @@ class GridView : public QTableView {
   // A cell the pointer moves over with the left button held, as the grid's row and column.
   std::function<void(const QModelIndex& index)> dragged;
 
-  void SetModel(QAbstractItemModel* model) {
+  // The grid and its frozen part show one model.
+  void ShareModel(QAbstractItemModel* model) {
     setModel(model);
     m_frozen->setModel(model);
   }
@@ -164,7 +165,7 @@ std::unique_ptr<WidgetHandle> MakeGrid(Container& parent) {
 FlexGrid::FlexGrid(Container& parent) : Control(parent, MakeGrid(parent)), m_impl(std::make_unique<Impl>()) {
   m_impl->view = WidgetOf<GridView>(Handle());
   m_impl->model = new GridModel(*this, m_centred, m_impl->view);
-  m_impl->view->SetModel(m_impl->model);
+  m_impl->view->ShareModel(m_impl->model);
   for (QTableView* view : {static_cast<QTableView*>(m_impl->view), m_impl->view->Frozen()}) {
     QObject::connect(view, &QTableView::pressed, [this](const QModelIndex& index) {
       PressCell(index.row() + m_fixedRows, index.column());

@@ -310,7 +310,7 @@ void Form::ShowWithoutActivating() {
 
 void Form::SetIcon(int width, int height, const std::vector<uint32_t>& argb) {
   if (width <= 0 || height <= 0 || argb.size() < size_t(width) * size_t(height)) return;
-  const QImage image(reinterpret_cast<const uchar*>(argb.data()), width, height, width * 4, QImage::Format_ARGB32);
+  const QImage image(reinterpret_cast<const uchar*>(argb.data()), width, height, qsizetype{width} * 4, QImage::Format_ARGB32);
   m_window->widget->setWindowIcon(QIcon(QPixmap::fromImage(image.copy())));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/forms/MousePointer.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace forms {

@@ -865,7 +865,7 @@ void Surface::Polygon(std::span<const PixelPoint> points) {
     top = std::max(top, 0);
     bottom = std::min(bottom, d.imageHeight - 1);
     if (top > bottom) return;
-    const size_t rows = static_cast<size_t>(bottom - top + 1);
+    const size_t rows = static_cast<size_t>(bottom - top) + 1;
     d.rowLeft.assign(rows, std::numeric_limits<int>::max());
     d.rowRight.assign(rows, std::numeric_limits<int>::min());
     const size_t n = points.size();

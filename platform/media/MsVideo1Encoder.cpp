@@ -119,7 +119,7 @@ uint8_t* EncodeBlock(const uint16_t* p, uint8_t* d) {
     return Put(d, last);
   }
   uint16_t flags = 0, colours[8];
-  for (int q = 0; q < 4; ++q) flags = uint16_t(flags | PairFor(p, kQuarter[q], colours[2 * q], colours[2 * q + 1]));
+  for (size_t q = 0; q < 4; ++q) flags = uint16_t(flags | PairFor(p, kQuarter[q], colours[2 * q], colours[2 * q + 1]));
   colours[0] = uint16_t(colours[0] | kEightColours);
   d = Put(d, flags);
   for (uint16_t c : colours) d = Put(d, c);
@@ -186,8 +186,8 @@ base::Status<EncoderError> MsVideo1Encoder::Compress(const uint8_t* frame, std::
     }
     for (int32_t bx = 0; bx < blocksWide; ++bx) {
       uint16_t p[16];
-      for (int y = 0; y < 4; ++y) {
-        std::memcpy(p + 4 * y, m_rows.data() + size_t(y) * size_t(codedWidth) + size_t(bx) * 4, 8);
+      for (size_t y = 0; y < 4; ++y) {
+        std::memcpy(p + 4 * y, m_rows.data() + y * size_t(codedWidth) + size_t(bx) * 4, 8);
       }
       uint16_t* previous = m_previous.data() + (size_t(by) * size_t(blocksWide) + size_t(bx)) * 16;
       if (!key && std::memcmp(previous, p, sizeof p) == 0) {

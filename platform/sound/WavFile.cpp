@@ -11,7 +11,7 @@ namespace sound {
 namespace {
 
 // Sounds are short signals; a longer file is not one of them.
-constexpr size_t kMaxWavBytes = 64u * 1024u * 1024u;
+constexpr size_t kMaxWavBytes = size_t{64} * 1024 * 1024;
 
 uint32_t U32(const std::string& b, size_t at) {
   return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
@@ -29,7 +29,8 @@ base::Error<WavError> Fail(WavError kind, const std::string& message) { return {
 double WavSound::Seconds() const {
   const size_t frame = FrameBytes();
   if (frame == 0 || sampleRate == 0) return 0;
-  return static_cast<double>(data.size() / frame) / sampleRate;
+  const size_t wholeFrames = data.size() / frame;
+  return static_cast<double>(wholeFrames) / sampleRate;
 }
 
 base::Result<WavSound, WavError> ParseWav(const std::string& bytes) {

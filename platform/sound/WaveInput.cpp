@@ -171,7 +171,8 @@ bool WaveInput::Start() {
   m_runStart = std::chrono::steady_clock::now();
   m_runFrames = 0;
   // Four looks a block, at least every 100 ms: a device's own buffer holds half a second.
-  const double blockSeconds = double(m_blockBytes / m_frameBytes) / m_sampleRate;
+  const auto blockFrames = m_blockBytes / m_frameBytes;
+  const double blockSeconds = double(blockFrames) / m_sampleRate;
   const auto period = std::chrono::nanoseconds(int64_t(std::clamp(blockSeconds / 4, 0.005, 0.1) * 1e9));
   itimerspec every{};
   every.it_interval.tv_sec = time_t(period.count() / 1000000000);

@@ -451,7 +451,10 @@ void frmadd::ProbeColorDepth() {
 
 void frmadd::Form_Resize() {
   if (programFlags.ignoreEvents == 1 || State() == forms::WindowState::Minimized) return;
-  if (Width() == startup.portfolioFormStartWidth && Height() == startup.portfolioFormStartHeight) return;
+  if (static_cast<float>(Width()) == startup.portfolioFormStartWidth &&
+      static_cast<float>(Height()) == startup.portfolioFormStartHeight) {
+    return;
+  }
   if (Width() < kMinimumWidth) {
     forms::ScopedFlag guard(programFlags.ignoreEvents);
     SetWidth(kMinimumWidth);

@@ -74,7 +74,7 @@ void BandDefaultClick(frmcscale& form) {
   s.useDefaultBands = 0;
   int slot = 0;
   for (const BandLabel& band : BandLabels(s, BandTableSpan(s))) {
-    form.slotBand[static_cast<size_t>(slot + 1)] = static_cast<int16_t>(band.band);
+    form.slotBand[static_cast<size_t>(slot) + 1] = static_cast<int16_t>(band.band);
     forms::Label& swatch = *form.Lblcolor[static_cast<size_t>(slot)];
     forms::Label& range = *form.Lblslot[static_cast<size_t>(slot)];
     swatch.SetBackColor(static_cast<uint32_t>(PaletteCell(s.bandColor[band.band])));
@@ -117,7 +117,7 @@ void BandDeleteClick(frmcscale& form) {
 
 void BandSwatchClick(frmcscale& form, int slot) {
   portfolio.portfolioChanged = 1;
-  legendEditing.legendColorChoice = form.slotBand[static_cast<size_t>(slot + 1)];
+  legendEditing.legendColorChoice = form.slotBand[static_cast<size_t>(slot) + 1];
   frmcolors& palette = form.Palette();
   for (int j = 0; j < kCategoryColorCells; ++j) {
     // The first fifteen cells are the 16-colour palette's whenever the palette opens.

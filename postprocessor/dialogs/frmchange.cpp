@@ -34,9 +34,10 @@ frmchange::frmchange(frmtime& timeDialog)
   chkdefaultcolor.Move(240, 4680, 1300, 495);
   for (int k = 0; k < kSwatches; ++k) {
     const auto sk = static_cast<size_t>(k);
+    const int row = k / 5, column = k % 5;
     m_swatchPictures[sk] = graphics::Surface::ForScreen(kSwatchPixelsX, kSwatchPixelsY);
     color[sk] = std::make_unique<forms::SurfaceView>(*this, *m_swatchPictures[sk]);
-    color[sk]->Move(1620 + (k % 5) * 1035, 4320 + (k / 5) * 435, kSwatchWidth, kSwatchHeight);
+    color[sk]->Move(1620 + column * 1035, 4320 + row * 435, kSwatchWidth, kSwatchHeight);
     color[sk]->Click = [this, k] { color_Click(k); };
   }
   cmdexitchange.Move(7320, 5580, 1215, 375);

@@ -19,7 +19,8 @@ frmcolors::frmcolors() : Form("frmcolors"), cmdcancel(*this, "Cancel") {
     // Cells 0..14 run down three columns of five; cells 15..38 follow in rows of three.
     const bool basic = j <= 14;
     const int column = basic ? j / 5 : (j - 15) % 3;
-    const double top = basic ? 600 + kCellPitch * (j % 5) : 2400 + kCellPitch * ((j - 15) / 3);
+    const int row = basic ? j % 5 : (j - 15) / 3;
+    const double top = (basic ? 600 : 2400) + kCellPitch * row;
     lblcolor[static_cast<size_t>(j)] = std::make_unique<forms::Label>(*this, "");
     lblcolor[static_cast<size_t>(j)]->Move(kColumnLeft[column], top, kCellWidth, kCellHeight);
     lblcolor[static_cast<size_t>(j)]->Click = [this, j] { PaletteCellClick(*this, j); };

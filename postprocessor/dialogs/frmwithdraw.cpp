@@ -26,8 +26,9 @@ frmwithdraw::frmwithdraw()
   Move(0, 0, 7365, 4590);
   for (size_t k = 0; k < optpump.size(); ++k) {
     optpump[k] = std::make_unique<forms::OptionButton>(*this, "");
-    optpump[k]->Move(kOptionLeft + static_cast<double>(k / 5) * kColumnStep,
-                     kOptionTop + static_cast<double>(k % 5) * kRowStep, kOptionWidth, kOptionHeight);
+    const size_t column = k / 5, row = k % 5;
+    optpump[k]->Move(kOptionLeft + static_cast<double>(column) * kColumnStep,
+                     kOptionTop + static_cast<double>(row) * kRowStep, kOptionWidth, kOptionHeight);
     optpump[k]->SetVisible(false);
     optpump[k]->Click = [this, k] { optpump_Click(static_cast<int>(k)); };
   }

@@ -66,7 +66,7 @@ void BuildDefaultColorMap(ColorScale& scale) {
 
 void ReadDiscreteColors(const std::string& path, CategoryColors& colors) {
   ReadColorGroups(path, 24, [&](int i, double r, double g, double b) {
-    colors[static_cast<size_t>(14 + i)] = RgbColor(Component(r), Component(g), Component(b));
+    colors[14 + static_cast<size_t>(i)] = RgbColor(Component(r), Component(g), Component(b));
   });
 }
 

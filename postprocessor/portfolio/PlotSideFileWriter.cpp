@@ -8,7 +8,7 @@ namespace vesk {
 namespace {
 
 // Lines are handed to the file in blocks of about this size.
-constexpr size_t kFlushBytes = 64 * 1024;
+constexpr size_t kFlushBytes = size_t{64} * 1024;
 
 }  // namespace
 

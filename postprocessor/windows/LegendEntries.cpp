@@ -237,7 +237,7 @@ void CopyLegendItem(int w, int i, int r) {
     // The redraw takes the new row's curve from the store instead of reading the run again.
     programFlags.reloadData = 0;
     auto& keys = curveStore.curveSourceKey[static_cast<size_t>(w)];
-    keys[static_cast<size_t>(n + 1)] = keys[static_cast<size_t>(r)];
+    keys[static_cast<size_t>(n) + 1] = keys[static_cast<size_t>(r)];
     const int k = CurveNumber(w, r), k2 = CurveNumber(w, n + 1);
     curveStore.curvePointCount[static_cast<size_t>(k2)] = 0;
     for (int32_t p = 1; p <= curveStore.curvePointCount[static_cast<size_t>(k)]; ++p) {

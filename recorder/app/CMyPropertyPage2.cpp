@@ -43,8 +43,9 @@ CMyPropertyPage2::CMyPropertyPage2(CReelspanDlg& dialog)
   forms::Label* labels[] = {&lblLeft, &lblTop, &lblWidth, &lblHeight};
   forms::TextBox* boxes[] = {&txtLeft, &txtTop, &txtWidth, &txtHeight};
   for (int i = 0; i < 4; ++i) {
-    labels[i]->Move(12 + (i % 2) * 120, 14 + (i / 2) * 28, 50, 18);
-    boxes[i]->Move(62 + (i % 2) * 120, 12 + (i / 2) * 28, 60, 22);
+    const int row = i / 2, column = i % 2;
+    labels[i]->Move(12 + column * 120, 14 + row * 28, 50, 18);
+    boxes[i]->Move(62 + column * 120, 12 + row * 28, 60, 22);
   }
   cmdSelectRegion.Move(264, 10, 128, 24);
   cmdSelectWindow.Move(264, 40, 128, 24);
@@ -66,7 +67,9 @@ CMyPropertyPage2::CMyPropertyPage2(CReelspanDlg& dialog)
     if (auto v = ReadIntField(txtTop, settings.StartY, kAny, kMost)) settings.StartY = *v;
     AreaChanged();
   };
-  for (auto [box, size] : {std::pair{&txtWidth, &settings.Width}, std::pair{&txtHeight, &settings.Height}}) {
+  for (const auto& field : {std::pair{&txtWidth, &settings.Width}, std::pair{&txtHeight, &settings.Height}}) {
+    forms::TextBox* const box = field.first;
+    auto* const size = field.second;
     box->LostFocus = [this, box, size] {
       if (ignoreEvents) return;
       const auto typed = ReadIntField(*box, *size, kAny, kMost);

@@ -46,8 +46,9 @@ CMyPropertyPage3::CMyPropertyPage3(CReelspanDlg& dialog)
   forms::Label* labels[] = {&lblQuality, &lblKeyFrames, &lblCaptureRate, &lblPlaybackRate};
   forms::TextBox* boxes[] = {&txtQuality, &txtKeyFrames, &txtCaptureRate, &txtPlaybackRate};
   for (int i = 0; i < 4; ++i) {
-    labels[i]->Move(12 + (i % 2) * 200, 120 + (i / 2) * 28, 130, 18);
-    boxes[i]->Move(142 + (i % 2) * 200, 118 + (i / 2) * 28, 50, 22);
+    const int row = i / 2, column = i % 2;
+    labels[i]->Move(12 + column * 200, 120 + row * 28, 130, 18);
+    boxes[i]->Move(142 + column * 200, 118 + row * 28, 50, 22);
   }
   lblInterval.Move(12, 176, 200, 18);
   txtInterval.Move(212, 174, 50, 22);

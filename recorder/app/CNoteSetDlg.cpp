@@ -1,6 +1,7 @@
 #include "recorder/app/CNoteSetDlg.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
@@ -255,7 +256,7 @@ bool CNoteSetDlg::ApplyNoteSettings() {
     n.MoveWindowTo(n.PosSize);
   }
   n.TimeChk = chkTimeout.Value() == 0 ? 0 : optTimeoutClear.Value() ? 2 : 1;
-  n.Timeout = int32_t(seconds * 1000 + 0.5);
+  n.Timeout = int32_t(std::lround(seconds * 1000));
   n.HotKey = m_hotKey;
   n.HotKeyMod = m_hotKeyMod;
   n.PassKey = (chkPassHide.Value() != 0 ? 2 : 0) + (chkPassShow.Value() != 0 ? 1 : 0);

@@ -20,10 +20,10 @@ bool InCircle(int x, int y, double cx, double cy, double r) {
 
 // A camera body with a lens, and the state's mark in the lens: none, a red dot, or two bars.
 IconPixels Camera(int mark) {
-  IconPixels icon{kSize, kSize, std::vector<uint32_t>(kSize * kSize, kClear)};
+  IconPixels icon{kSize, kSize, std::vector<uint32_t>(size_t{kSize} * kSize, kClear)};
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
-      uint32_t& p = icon.argb[size_t(y * kSize + x)];
+      uint32_t& p = icon.argb[size_t(y) * kSize + size_t(x)];
       if (x >= 2 && x < 30 && y >= 8 && y < 28) p = kBody;
       if (x >= 6 && x < 14 && y >= 4 && y < 8) p = kBody;  // the viewfinder
       if (InCircle(x, y, 16, 18, 8)) p = kLens;

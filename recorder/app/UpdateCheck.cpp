@@ -23,7 +23,7 @@ namespace {
 
 constexpr int64_t kSecondsPerDay = 86400;
 // An update file is a few lines; a server that sends more is not answering with one.
-constexpr int64_t kUpdateFileLimit = 64 * 1024;
+constexpr int64_t kUpdateFileLimit = int64_t{64} * 1024;
 constexpr int kDownloadTimeoutMs = 20000;
 constexpr size_t kLineLimit = 254;
 

@@ -200,7 +200,7 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
   SetRecordState(initialState);
 
   m_periodMs = 1000.0 / settings.FPS;
-  m_nominalDelayMs = int32_t(m_periodMs + 0.5);
+  m_nominalDelayMs = int32_t(std::lround(m_periodMs));
   m_timerTicks = 0;
   m_startTimeMs = timer::MonotonicMilliseconds();
   // Set before the timer's thread starts, which reads it.
@@ -384,7 +384,7 @@ std::optional<int> CaptureEngine::FrameTimerProc() {
   if (RecordState() == Stopped) return std::nullopt;
   ++m_timerTicks;
   const int64_t elapsed = int64_t(uint32_t(timer::MonotonicMilliseconds() - m_startTimeMs));
-  const int64_t error = elapsed - int64_t(m_timerTicks * m_periodMs + 0.5);
+  const int64_t error = elapsed - int64_t(std::llround(m_timerTicks * m_periodMs));
   const int32_t delay = NextFrameDelay(error, m_nominalDelayMs);
   try {
     std::lock_guard lock(m_grabLock);

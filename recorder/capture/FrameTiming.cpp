@@ -1,5 +1,7 @@
 #include "recorder/capture/FrameTiming.h"
 
+#include <cmath>
+
 namespace reelsp2 {
 
 int32_t NextFrameDelay(int64_t errorMs, int32_t nominalDelayMs) {
@@ -14,7 +16,7 @@ AVIStreamHeader VideoStreamHeader(uint32_t fccHandler, double fps, double fpsPla
   h.fccType = FourCC("vids");
   h.fccHandler = fccHandler;
   h.dwScale = uint32_t(1000.0 * fps / fpsPlay);
-  h.dwRate = uint32_t(1000.0 * fps + 0.5);
+  h.dwRate = uint32_t(std::lround(1000.0 * fps));
   h.dwQuality = uint32_t(compress * 100);
   h.rcFrameRight = int16_t(width);
   h.rcFrameBottom = int16_t(height);

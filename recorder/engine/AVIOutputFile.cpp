@@ -9,6 +9,7 @@ namespace reelsp2 {
 
 namespace {
 
+constexpr size_t k16KiB = size_t{16} * 1024;
 constexpr int64_t k8MiB = 0x800000;
 constexpr int64_t k4GiB = int64_t(1) << 32;
 constexpr uint32_t kNotKeyFrame = 0x80000000u;
@@ -42,7 +43,7 @@ const char* MediaOutputAVIFileError::what() const noexcept {
   }
 }
 
-AVIOutputFile::AVIOutputFile() { m_header.reserve(16 * 1024); }
+AVIOutputFile::AVIOutputFile() { m_header.reserve(k16KiB); }
 
 AVIOutputFile::~AVIOutputFile() = default;
 
@@ -228,14 +229,14 @@ void AVIOutputFile::WriteIdx1() {
   WriteBytes(U32(FourCC("idx1")) + U32(uint32_t(16 * m_entryCount)));
   const int64_t base = m_riffs.front().moviPos + 8;
   std::string batch;
-  batch.reserve(16 * 1024);
+  batch.reserve(k16KiB);
   for (size_t i = 0; i < m_entryCount; ++i) {
     const IndexEntry& e = EntryAt(i);
     base::AppendU32(batch, e.chunkId);
     base::AppendU32(batch, (e.size & kNotKeyFrame) ? 0 : 0x10);
     base::AppendU32(batch, uint32_t(e.pos - base));
     base::AppendU32(batch, e.size & ~kNotKeyFrame);
-    if (batch.size() == 16 * 1024 || i + 1 == m_entryCount) {
+    if (batch.size() == k16KiB || i + 1 == m_entryCount) {
       WriteBytes(batch);
       batch.clear();
     }
@@ -375,7 +376,7 @@ std::string AVIOutputFile::WriteStandardIndex(const std::vector<IndexEntry>& ent
   for (size_t i = first; i < first + count; ++i) {
     base::AppendU32(batch, uint32_t(entries[i].pos - groupStart));
     base::AppendU32(batch, entries[i].size);
-    if (batch.size() == 64 * 8 || i + 1 == first + count) {
+    if (batch.size() == size_t{64} * 8 || i + 1 == first + count) {
       WriteBytes(batch);
       batch.clear();
     }

@@ -46,18 +46,20 @@ void WriteSectionRun(const std::string& path, int segments, int layers, int64_t 
   out.time.day = 1;
   out.time.topLayer = 2;
   out.time.surfaceElevation = static_cast<float>(layers - 1);
-  const int lv = layout.leadingValues;
+  const auto lv = size_t(layout.leadingValues), ns = size_t(segments);
   std::vector<float>& v = out.time.values;
-  v.assign(size_t(2 + lv + 3 * segments + 1), 0);
+  v.assign(2 + lv + 3 * ns + 1, 0);
   v[0] = std::bit_cast<float>(int32_t{segments - 1});
-  for (int s = 1; s <= segments; ++s) {
-    v[size_t(s)] = std::bit_cast<float>(int32_t{layers - 1});
-    v[size_t(2 + lv + segments + s)] = static_cast<float>(layers - 1);
-    v[size_t(2 + lv + 2 * segments + s)] = std::bit_cast<float>(int32_t{2});
+  for (size_t s = 1; s <= ns; ++s) {
+    v[s] = std::bit_cast<float>(int32_t{layers - 1});
+    v[2 + lv + ns + s] = static_cast<float>(layers - 1);
+    v[2 + lv + 2 * ns + s] = std::bit_cast<float>(int32_t{2});
   }
-  std::vector<float> field(size_t(segments) * size_t(layers));
-  for (size_t c = 0; c < field.size(); ++c)
-    field[c] = static_cast<float>(c / size_t(segments)) * 0.2f + float(c % size_t(segments)) * 0.05f;
+  std::vector<float> field(ns * size_t(layers));
+  for (size_t c = 0; c < field.size(); ++c) {
+    const size_t layer = c / ns, segment = c % ns;
+    field[c] = static_cast<float>(layer) * 0.2f + float(segment) * 0.05f;
+  }
   out.cells.assign(size_t(constituents) + 3, field);
   const size_t cellsAt = static_cast<size_t>(RecordLengthOf(layout));
   WriteRepeatedRun(path, layout, outputs, [cellsAt](std::string& block, int64_t n) {

@@ -21,7 +21,7 @@ PlotFileLayout SectionRun() {
     out.time.topLayer = 2;
     out.time.surfaceElevation = 95;
     std::vector<float>& v = out.time.values;
-    v.assign(size_t(2 + lv + 3 * ns + nb), 0);
+    v.assign(2 + size_t(lv) + 3 * size_t(ns) + nb, 0);
     v[0] = Bits(9);
     for (int s = 1; s <= ns; ++s) {
       v[size_t(nb + s - 1)] = Bits(10);

@@ -128,7 +128,9 @@ TEST(BuildFileWriterTest, WritesOneTabbedLineARowAndTheSameCellsIntoTheWorkbookS
       line += c == 0 ? "" : "|";
       if (t.empty()) continue;
       const bool number = base::IsNumberText(t);
-      line += (!number ? "str:" : base::ReadNumber(t) == static_cast<long long>(base::ReadNumber(t)) ? "int:" : "float:") + t;
+      const double value = number ? base::ReadNumber(t) : 0;
+      const bool whole = value == static_cast<double>(static_cast<long long>(value));
+      line += (!number ? "str:" : whole ? "int:" : "float:") + t;
     }
     expected += "\n" + line;
   }

@@ -32,12 +32,13 @@ ModelGrid Grid(const std::vector<std::pair<int, int>>& branches, int NCol, int N
   g.NC = base::Array1<std::string>(n);
   g.HLay = base::Array1<double>(layers);
   for (size_t i = 1; i <= n; ++i) {
-    g.DLX[i] = 10.0 * i;
-    g.PHIO[i] = static_cast<double>(i);
+    const auto column = static_cast<double>(i);
+    g.DLX[i] = 10.0 * column;
+    g.PHIO[i] = column;
     g.NC[i] = "c" + std::to_string(i);
-    for (size_t k = 1; k <= layers; ++k) g.CWidth(i, k) = 100.0 * i + k;
+    for (size_t k = 1; k <= layers; ++k) g.CWidth(i, k) = 100.0 * column + static_cast<double>(k);
   }
-  for (size_t k = 1; k <= layers; ++k) g.HLay[k] = 10.0 * k;
+  for (size_t k = 1; k <= layers; ++k) g.HLay[k] = 10.0 * static_cast<double>(k);
   g.US = base::Array1<double>(branches.size());
   g.DS = base::Array1<double>(branches.size());
   for (size_t b = 1; b <= branches.size(); ++b) {

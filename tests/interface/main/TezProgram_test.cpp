@@ -105,7 +105,7 @@ class TezProgramTest : public ::testing::Test {
     auto image = Reply(xcb_get_image_reply(
         m_x.get(), xcb_get_image(m_x.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, m_screen->root, 0, 0, w, h, ~0u), nullptr));
     if (!image || xcb_get_image_data_length(image.get()) < w * h * 4) return false;
-    QImage picture(xcb_get_image_data(image.get()), w, h, w * 4, QImage::Format_RGB32);
+    QImage picture(xcb_get_image_data(image.get()), w, h, qsizetype{w} * 4, QImage::Format_RGB32);
     return picture.save(QString::fromStdString(path));
   }
 

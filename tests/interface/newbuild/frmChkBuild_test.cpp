@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 
 #include "interface/modelfiles/ControlFileReader.h"
@@ -172,9 +173,9 @@ TEST_F(frmChkBuildTest, TheSampleBuildFileBuildsTheSampleRunFolder) {
   EXPECT_TRUE(m_prompter.messages.empty()) << m_prompter.messages[0].prompt;
 
   const std::vector<std::string> control = base::Split(Built("w2_con.npt"), '\n');
-  auto line = [&](const std::string& title, size_t below) {
+  auto line = [&](const std::string& title, std::ptrdiff_t below) {
     auto at = std::find_if(control.begin(), control.end(), [&](const std::string& l) { return l.starts_with(title); });
-    return at == control.end() || control.end() - at <= static_cast<long>(below) ? std::string() : *(at + below);
+    return at == control.end() || control.end() - at <= below ? std::string() : *(at + below);
   };
   EXPECT_EQ(line("ALG STOICH", 1), "Alg 1      0.005    0.08    0.45    0.18   0.275     0.8       2   0.001\r");
   EXPECT_EQ(line("ALG STOICH", 2), "Alg 2      0.005    0.08    0.45    0.00   0.138     0.8       2   0.001\r");

@@ -140,8 +140,8 @@ TEST_F(LcdRoadTest, TheStationListOfAnArchiveReplacesTheLastOne) {
   EXPECT_FALSE(base::FileExists(data.File("200301hourly.txt")));
   EXPECT_FALSE(base::FileExists(data.File("station.txt")));
   forms::Form& listForm = window.stationListWindow->form;
-  EXPECT_NEAR(listForm.Left() + listForm.Width() / 2, window.form.Left() + window.form.Width() / 2, kCentreTolerance);
-  EXPECT_NEAR(listForm.Top() + listForm.Height() / 2, window.form.Top() + window.form.Height() / 2, kCentreTolerance);
+  EXPECT_NEAR(listForm.Left() + listForm.Width() / 2.0, window.form.Left() + window.form.Width() / 2.0, kCentreTolerance);
+  EXPECT_NEAR(listForm.Top() + listForm.Height() / 2.0, window.form.Top() + window.form.Height() / 2.0, kCentreTolerance);
   // The fields stand in columns: each starts past the widest text of the one before it.
   const std::vector<double>& stops = list.TabStops();
   ASSERT_EQ(stops.size(), 2u);

@@ -98,8 +98,8 @@ TEST_F(frmFoldersTest, BrowsingTakesTheOpenedFolderAndCancelChangesNothing) {
   EXPECT_TRUE(browse.form.Visible());
   // Both windows come up over the middle of the main window.
   for (const forms::Form* opened : {&dialog.form, &browse.form}) {
-    EXPECT_NEAR(opened->Left() + opened->Width() / 2, window.form.Left() + window.form.Width() / 2, kCentreTolerance);
-    EXPECT_NEAR(opened->Top() + opened->Height() / 2, window.form.Top() + window.form.Height() / 2, kCentreTolerance);
+    EXPECT_NEAR(opened->Left() + opened->Width() / 2.0, window.form.Left() + window.form.Width() / 2.0, kCentreTolerance);
+    EXPECT_NEAR(opened->Top() + opened->Height() / 2.0, window.form.Top() + window.form.Height() / 2.0, kCentreTolerance);
   }
   EXPECT_EQ(browse.form.Caption(), "Select NOAA CDs folder...");
   EXPECT_EQ(window.state.browseFolderTarget, "NOAA");

@@ -35,18 +35,19 @@ TEST(MetafileTest, ThePictureIsStretchedOverTheWholeSurface) {
     ASSERT_TRUE(surface->PaintMetafile(kMap)) << width;
     surface->SetScaleMode(ScaleMode::Pixels);
     int firstRed = -1, lastBlue = -1, top = -1, bottom = -1;
+    const int middleX = width / 2, middleY = height / 2, quarterX = width / 4;
     for (int x = 0; x < width; ++x) {
-      const Color c = surface->Point(x, height / 2);
+      const Color c = surface->Point(x, middleY);
       if (c == Rgb(255, 0, 0) && firstRed < 0) firstRed = x;
       if (c == Rgb(0, 0, 255)) lastBlue = x;
     }
     for (int y = 0; y < height; ++y) {
-      if (surface->Point(width / 4, y) != Rgb(255, 0, 0)) continue;
+      if (surface->Point(quarterX, y) != Rgb(255, 0, 0)) continue;
       if (top < 0) top = y;
       bottom = y;
     }
-    EXPECT_EQ(surface->Point(width / 2 - 2, height / 2), Rgb(255, 0, 0)) << width;
-    EXPECT_EQ(surface->Point(width / 2 + 2, height / 2), Rgb(0, 0, 255)) << width;
+    EXPECT_EQ(surface->Point(middleX - 2, middleY), Rgb(255, 0, 0)) << width;
+    EXPECT_EQ(surface->Point(middleX + 2, middleY), Rgb(0, 0, 255)) << width;
     EXPECT_EQ(surface->Point(0, 0), kWhite) << width;
     EXPECT_LE(firstRed, width / 20) << width;
     EXPECT_GE(lastBlue, width - width / 20) << width;

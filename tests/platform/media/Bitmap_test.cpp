@@ -28,7 +28,7 @@ TEST(BgraToDib, RowsGoBottomUpAtEveryDepthWithPaddedRows) {
       {8, {0x00, 0xFF, 0, 0, 0x24, 0x69, 0, 0}},
   };
   for (const Case& c : cases) {
-    std::vector<uint8_t> dib(media::DibStride(2, c.bits) * 2, 0xAA);
+    std::vector<uint8_t> dib(media::DibStride(2, c.bits) * size_t{2}, 0xAA);
     media::BgraToDib(kScreen.data(), 2, 2, c.bits, dib.data());
     EXPECT_EQ(dib, c.dib) << c.bits << " bits";
   }
@@ -41,7 +41,7 @@ TEST(BgraToDib, LongRowsConvertPixelByPixelAsShortOnesDo) {
   for (size_t i = 0; i < screen.size(); ++i) screen[i] = uint8_t(i * 37 + i / 5);
   for (int bits : {16, 24}) {
     const uint32_t stride = media::DibStride(w, bits);
-    std::vector<uint8_t> dib(stride * h), expected(stride * h, 0);
+    std::vector<uint8_t> dib(size_t{stride} * h), expected(size_t{stride} * h, 0);
     media::BgraToDib(screen.data(), w, h, bits, dib.data());
     for (int32_t y = 0; y < h; ++y) {
       for (int32_t x = 0; x < w; ++x) {

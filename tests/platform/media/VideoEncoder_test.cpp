@@ -70,7 +70,7 @@ class Decoder {
     std::vector<uint8_t> rows;
     for (int y = m_context->height - 1; y >= 0; --y) {
       const uint8_t* line = m_frame->data[0] + ptrdiff_t(y) * m_frame->linesize[0];
-      rows.insert(rows.end(), line, line + m_context->width * bytesPerPixel);
+      rows.insert(rows.end(), line, line + ptrdiff_t(m_context->width) * bytesPerPixel);
     }
     return rows;
   }
@@ -86,10 +86,10 @@ class Decoder {
 // (one with red 1, whose code would read as a skip), two colours, two per quarter, and a block of
 // sixteen colours that can only be approximated.
 std::vector<uint16_t> BlockPattern() {
-  std::vector<uint16_t> p(16 * 8);
+  std::vector<uint16_t> p(size_t{16} * 8);
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 16; ++x) {
-      uint16_t& v = p[size_t(y * 16 + x)];
+      uint16_t& v = p[size_t(y) * 16 + size_t(x)];
       const int bx = x / 4, by = y / 4;
       if (by == 0 && bx == 0) v = 0x7C00;                            // one colour
       if (by == 0 && bx == 1) v = 0x0400 | 0x001F;                    // one colour, red 1
@@ -138,7 +138,7 @@ TEST(MsVideo1Encoder, UnchangedBlocksAreSkippedBetweenKeyFrames) {
   const BitmapFormat input = Dib(64, 64, 24);
   media::MsVideo1Encoder encoder;
   ASSERT_TRUE(encoder.Start(input, 8500, 3));
-  std::vector<uint8_t> frame(media::DibStride(64, 24) * 64, 0x80);
+  std::vector<uint8_t> frame(media::DibStride(64, 24) * size_t{64}, 0x80);
   Decoder decoder(AV_CODEC_ID_MSVIDEO1, encoder.OutputFormat());
   std::vector<uint8_t> out;
   std::vector<bool> keys;
@@ -166,7 +166,7 @@ TEST(MsVideo1Encoder, UnchangedBlocksAreSkippedBetweenKeyFrames) {
 TEST(VideoEncoder, ATopDownScreenFrameEncodesAsItsBottomUp24BitCopy) {
   // 24 x 8 pixels, each of its own colour; the screen's form is BGRA from the top row down.
   const int32_t w = 24, h = 8;
-  std::vector<uint8_t> screen(size_t(w * h) * 4), dib(media::DibStride(w, 24) * h);
+  std::vector<uint8_t> screen(size_t(w * h) * 4), dib(media::DibStride(w, 24) * size_t(h));
   for (int32_t y = 0; y < h; ++y) {
     for (int32_t x = 0; x < w; ++x) {
       uint8_t* p = &screen[size_t(y * w + x) * 4];
@@ -193,7 +193,7 @@ TEST(VideoEncoder, ATopDownScreenFrameEncodesAsItsBottomUp24BitCopy) {
 
 TEST(Rle8Encoder, RunsAndLiteralStretchesOfEveryLengthDecodeToTheSameIndices) {
   const int32_t width = 600, height = 3;
-  std::vector<uint8_t> frame(media::DibStride(width, 8) * height);
+  std::vector<uint8_t> frame(media::DibStride(width, 8) * size_t(height));
   // Row 0: runs of 1, 2, 3, 255 and 300; row 1: a literal stretch longer than 255 with an odd
   // tail; row 2: pairs, which are too short for runs.
   size_t x = 0;
@@ -220,13 +220,13 @@ TEST(Rle8Encoder, RunsAndLiteralStretchesOfEveryLengthDecodeToTheSameIndices) {
 
 TEST(Rle8Encoder, BetweenKeyFramesOnlyWhatChangedIsCodedAndDecodesToTheWholeFrame) {
   const int32_t width = 300, height = 300;
-  std::vector<uint8_t> frame(media::DibStride(width, 8) * height);
+  std::vector<uint8_t> frame(media::DibStride(width, 8) * size_t(height));
   for (size_t i = 0; i < frame.size(); ++i) frame[i] = uint8_t((i * 7 + i / 300 * 13) % 251);
   std::vector<std::vector<uint8_t>> frames{frame};
   // Changes far apart on one row and many rows apart, a run in a row, the very last pixel.
   frame[5] = 1;
   frame[290] = 2;
-  for (size_t x = 10; x < 21; ++x) frame[2 * 300 + x] = 3;
+  for (size_t x = 10; x < 21; ++x) frame[size_t{2} * 300 + x] = 3;
   frame[290 * 300 + 7] = 4;
   frame.back() = 5;
   frames.push_back(frame);
@@ -256,9 +256,9 @@ TEST(Rle8Encoder, BetweenKeyFramesOnlyWhatChangedIsCodedAndDecodesToTheWholeFram
 TEST(MsVideo1Encoder, APictureOfPartBlocksIsCodedWholeWithItsLastColumnAndRowRepeated) {
   // 10 × 6: three rows of one colour over three of another, in a 12 × 8 frame of whole blocks.
   const uint16_t top = 0x7C00, bottom = 0x001F;
-  std::vector<uint16_t> pixels(10 * 6);
+  std::vector<uint16_t> pixels(size_t{10} * 6);
   for (int r = 0; r < 6; ++r) {
-    for (int x = 0; x < 10; ++x) pixels[size_t(r * 10 + x)] = r < 3 ? bottom : top;  // rows from the bottom
+    for (int x = 0; x < 10; ++x) pixels[size_t(r) * 10 + size_t(x)] = r < 3 ? bottom : top;  // rows from the bottom
   }
   media::MsVideo1Encoder encoder;
   ASSERT_TRUE(encoder.Start(Dib(10, 6, 16), 8500, 0));

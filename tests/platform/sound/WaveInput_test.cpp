@@ -22,7 +22,7 @@ TEST(WaveInput, HandsBackWholeBlocksOfTheRecordedTone) {
   soundtest::ToneDevice tone(22050, 16, 2, 2.0);
   WaveInput input;
   const CaptureFormat format{2, 22050, 16};
-  const size_t block = 2 * 2 * 4096;
+  const size_t block = size_t{2} * 2 * 4096;
   if (const std::string why = OpenTone(input, tone, format, block, true); !why.empty()) GTEST_SKIP() << why;
 
   std::vector<uint8_t> sound;
@@ -60,7 +60,7 @@ TEST(WaveInput, ADeviceWithoutTimingIsPacedByTheClock) {
   // The tone device is a file over ALSA's null plugin, which has sound ready at every moment.
   soundtest::ToneDevice tone(22050, 16, 2, 1.0);
   WaveInput input;
-  const size_t block = 2 * 2 * 4096;
+  const size_t block = size_t{2} * 2 * 4096;
   if (const std::string why = OpenTone(input, tone, {2, 22050, 16}, block, true); !why.empty()) GTEST_SKIP() << why;
   const auto t0 = std::chrono::steady_clock::now();
   int64_t frames = 0;

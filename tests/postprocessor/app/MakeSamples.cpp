@@ -132,7 +132,7 @@ testsupport::PlotFileLayout LakeRun() {
     // The per-segment values of the time record: each branch's last segment and each segment's
     // bottom layer, then after the leading values each segment's surface elevation and top layer.
     std::vector<float>& values = out.time.values;
-    values.assign(size_t(2 + lv + 3 * ns + nb), 0);
+    values.assign(2 + size_t(lv) + 3 * size_t(ns) + size_t(nb), 0);
     auto value = [&](int j) -> float& { return values[size_t(j - 1)]; };
     for (int b = 1; b <= nb; ++b) value(b) = IntegerBits(kBranches[b - 1].last);
     int recordTop = kLayers;
@@ -164,7 +164,7 @@ testsupport::PlotFileLayout LakeRun() {
         if (BranchOf(i) == nullptr || k < TopLayer(surface) || k > BottomLayer(i)) continue;
         const double centre = (std::min<double>(LayerTop(k), surface) + LayerTop(k + 1)) / 2;
         const Cell water = Water(i, surface - centre, t);
-        const size_t at = size_t((k - 1) * ns + (i - 1));
+        const size_t at = size_t(k - 1) * size_t(ns) + size_t(i - 1);
         const double wet = std::min<double>(LayerTop(k), surface) - LayerTop(k + 1);
         cells[0][at] = static_cast<float>(water.tracer);
         cells[1][at] = static_cast<float>(water.oxygen);

@@ -75,7 +75,10 @@ TEST_F(StyleSwatchesTest, TheGreyPaletteDrawsEachSwatchsDashPattern) {
   // For a person to judge: the fifteen swatches in their three rows.
   auto sheet = graphics::Surface::ForScreen(5 * 69, 3 * 29);
   sheet->SetScaleMode(graphics::ScaleMode::Pixels);
-  for (int k = 0; k < kSwatches; ++k) sheet->PaintPicture(form.Swatch(k), (k % 5) * 69, (k / 5) * 29);
+  for (int k = 0; k < kSwatches; ++k) {
+    const int row = k / 5, column = k % 5;
+    sheet->PaintPicture(form.Swatch(k), column * 69, row * 29);
+  }
   EXPECT_TRUE(sheet->SavePng("style_swatches_grey.png"));
 }
 

@@ -117,7 +117,7 @@ TEST_F(PlacementDialog, TwoWindowsAreStackedOrSideBySideByTheirPanels) {
   Use(1, 1000, 20000, 2);  // the panel alone does not count
   dialog().cmdauto_Click();
   EXPECT_EQ(Stored(1).width, kW);
-  Use(1, kW / 2, kH / 2, 1);
+  Use(1, kW / 2.0, kH / 2.0, 1);
   Use(4, 1000, 1000);
   dialog().cmdauto_Click();
   EXPECT_EQ(Stored(1), (FormPlacement{0, 0, kW / 2, kH})) << "a tie goes to the lower slot";

@@ -48,10 +48,10 @@ class CellPolygonsTest : public ::testing::Test {
     OutputRecord r;
     r.topLayer = 2;
     r.values[1] = Bits(3);
-    for (int s = 1; s <= 4; ++s) {
-      r.values[static_cast<size_t>(1 + s)] = Bits(bottom);
-      r.values[static_cast<size_t>(7 + s)] = 13;
-      r.values[static_cast<size_t>(11 + s)] = Bits(2);
+    for (size_t s = 1; s <= 4; ++s) {
+      r.values[1 + s] = Bits(bottom);
+      r.values[7 + s] = 13;
+      r.values[11 + s] = Bits(2);
     }
     return r;
   }

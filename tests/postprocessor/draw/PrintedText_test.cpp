@@ -99,8 +99,8 @@ TEST_F(PageFixture, RotatedTextReadsUpwardsCentredOnThePen) {
   EXPECT_EQ(printed.left, 100 + 3 * canvas.top);
   EXPECT_EQ(printed.right, 100 + 3 * canvas.bottom + 2);
   const long lower = std::lround(400 + 3.0 * w / 2);  // the pen's Y plus half the text, in dots
-  EXPECT_EQ(printed.bottom, lower - 3 * canvas.left);
-  EXPECT_EQ(printed.top, lower - 3 * canvas.right - 2);
+  EXPECT_EQ(printed.bottom, lower - 3L * canvas.left);
+  EXPECT_EQ(printed.top, lower - 3L * canvas.right - 2);
 }
 
 TEST_F(PageFixture, FirstTextIsInkedEvenWhenTheCanvasDesignColourIsNotBlack) {

@@ -54,7 +54,8 @@ class ZoneOutlineTest : public ::testing::Test {
   double Mid() const { return (left + right) / 2; }
   // The colour a whole number of pixels off the point (x, y).
   graphics::Color Off(graphics::Surface& s, double x, double y, int dx, int dy) {
-    const double px = std::lround(s.ToPixelX(x)) + dx, py = std::lround(s.ToPixelY(y)) + dy;
+    const auto px = static_cast<double>(std::lround(s.ToPixelX(x)) + dx);
+    const auto py = static_cast<double>(std::lround(s.ToPixelY(y)) + dy);
     s.SetScaleMode(graphics::ScaleMode::Pixels);
     const graphics::Color c = s.Point(px, py);
     const auto& scale = driverState.scales.windowScale[1];

@@ -370,7 +370,7 @@ TEST_F(DriverTest, OtherFailureEndsTheDrawWithAMessageAndEveryWayOutClearsTheBus
 
   // The early ends and a complete draw clear the flag too, and the program goes on drawing.
   renderers->brokenName.clear();
-  for (int16_t startingUp : {1, 0}) {
+  for (int16_t startingUp : {int16_t{1}, int16_t{0}}) {
     driverState.windowBusy[1] = 1;
     programFlags.startingUp = startingUp;
     Draw(0);

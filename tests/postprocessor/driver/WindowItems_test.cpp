@@ -120,7 +120,7 @@ TEST_F(DriverTest, DataRangesOfThePlotFileItem) {
   run.layerDepth[3] = 80;
   run.branchUpstreamSegment[1] = 2;
   run.branchDownstreamSegment[1] = 4;
-  for (int s = 1; s <= 5; ++s) run.segmentBoundaryDistance[static_cast<size_t>(s)] = 1000.0f * (s - 1);
+  for (int s = 1; s <= 5; ++s) run.segmentBoundaryDistance[static_cast<size_t>(s)] = 1000.0f * float(s - 1);
   ASSERT_TRUE(TakeFirstItem(1, *report));
   const DriverValues& v = driverState.values;
   EXPECT_EQ(v.mainItem, 2);

@@ -109,8 +109,8 @@ TEST_F(ElementEditorOnScreen, AClickBesideThePlotPlacesTheWindowOnTheScreen) {
   ASSERT_EQ(modal->shownNames, std::vector<std::string>{"frmlocate"});
   const QRect frame = Plot(3).WindowHandle().widget->frameGeometry();
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  EXPECT_NEAR(frame.x(), screen.width() / 2, 1);
-  EXPECT_NEAR(frame.y(), screen.height() / 2, 1);
+  EXPECT_NEAR(frame.x(), screen.width() / 2.0, 1);
+  EXPECT_NEAR(frame.y(), screen.height() / 2.0, 1);
   EXPECT_EQ(s.windowLeft, Plot(3).Left());
   EXPECT_EQ(s.windowWidth, Plot(3).Width());
   EXPECT_EQ(s.windowWidth, vesk::windowForms.screenWidthTwips / 2);

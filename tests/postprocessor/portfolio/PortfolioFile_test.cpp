@@ -65,7 +65,7 @@ TEST_F(PortfolioTest, TheWriterWritesEveryLineOfTheFormatInOrder) {
   }
   // The forms were moved and given fonts after the settings were stored: the file has the forms'.
   for (int w = 1; w <= kPlotWindows; ++w) {
-    windowForm[w].font = {"Font " + std::to_string(w), 6.5f + w};
+    windowForm[w].font = {"Font " + std::to_string(w), 6.5f + static_cast<float>(w)};
     windowForm[w].placement = {120 * w, 240 * w, 6000 + w, 3000 + w};
   }
   ASSERT_TRUE(Write(work.Path("all.fol")));
@@ -212,7 +212,7 @@ class VersionFixture {
       case 3: return " 9";
       case 4: return "  Arial  ";
       case 6: return " .25";
-      case 7: return " .5";
+      case 7:
       case 8: return " .5";
       case 9: return " .25";
       case 31: return m_withdrawal;
@@ -228,7 +228,7 @@ class VersionFixture {
       case 3: return "run ";
       case 4: return " 2";
       case 5: return " 6";
-      case 6: return " 1";
+      case 6:
       case 7: return " 1";
     }
     return kTextItemLines.count(line) ? TextFor(line, 0) : base::NumberText(NumberFor(line, 0));

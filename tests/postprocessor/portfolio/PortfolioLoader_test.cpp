@@ -37,7 +37,7 @@ class LoaderTest : public PortfolioTest {
       item.itemPlotOptions[2] = items[n].option2;
       item.itemPlotOptions[3] = items[n].option3;
     }
-    memory.window[1].windowType = items.empty() ? 0 : items[0].plotType;
+    memory.window[1].windowType = items.empty() ? int16_t{0} : items[0].plotType;
     ASSERT_TRUE(Write(work.Path("study.fol")));
     memory.itemCount = 0;
   }

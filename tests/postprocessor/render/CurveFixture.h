@@ -50,7 +50,7 @@ inline testsupport::PlotFileLayout CurveRun(int outputs, float firstDay = 1, int
     testsupport::OutputTimeLayout& out = l.outputs[size_t(n - 1)];
     out.time.day = out.time.julianDay = firstDay + float(n - 1) * interval;
     out.time.topLayer = 2;
-    out.time.values.assign(size_t(2 + lv + 3 * kSegments + kBranches), 0);
+    out.time.values.assign(2 + size_t(lv) + size_t{3} * kSegments + kBranches, 0);
     RecordValue(out, 1) = Bits(5);
     for (int s = 1; s <= kSegments; ++s) {
       RecordValue(out, kBranches + s) = Bits(3);

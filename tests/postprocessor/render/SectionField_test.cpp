@@ -25,7 +25,7 @@ struct Record {
   void Whole(int j, int v) { r.values[static_cast<size_t>(j)] = std::bit_cast<float>(v); }
   void LastSegment(int v) { Whole(1, v); }
   void BottomLayer(int s, int v) { Whole(1 + s, v); }
-  void Surface(int s, float e) { r.values[static_cast<size_t>(2 + kLeading + kSegments + 1 + s)] = e; }
+  void Surface(int s, float e) { r.values[2 + kLeading + kSegments + 1 + static_cast<size_t>(s)] = e; }
   void TopLayer(int s, int v) { Whole(2 + kLeading + 2 * kSegments + 1 + s, v); }
 };
 

@@ -196,7 +196,7 @@ TEST_F(VectorsTest, AFrameWithArrowsOnScreenAndOnPaper) {
   vertical = [](int s, int) { return 0.0004f * float(s - 5); };
   WriteRun();
   UseLevels();
-  for (int s = 2; s <= 9; ++s) PaintColumn(s, colorScale.scaleColor[static_cast<size_t>(s * 25)]);
+  for (int s = 2; s <= 9; ++s) PaintColumn(s, colorScale.scaleColor[static_cast<size_t>(s) * 25]);
   Draw();
   EXPECT_TRUE(window.Canvas().SavePng("velocity_vectors.png"));
   const std::string pdf = ::testing::TempDir() + "velocity_vectors.pdf";

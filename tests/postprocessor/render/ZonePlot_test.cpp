@@ -92,7 +92,7 @@ TEST_F(ZonePlotTest, ARunStillBeingWrittenCountsItsMissingCellsAsZero) {
   testsupport::PlotFileLayout run = CurveRun(3);
   // The file ends inside output 3's volumes, after layer 2 of them.
   const int64_t cellRecord = 4LL * curvetest::kSegments * curvetest::kLayers;
-  run.fileLength = testsupport::TimeRecordOffset(run, 3) + 3 * cellRecord + 2 * curvetest::kSegments * 4;
+  run.fileLength = testsupport::TimeRecordOffset(run, 3) + 3 * cellRecord + 2LL * curvetest::kSegments * 4;
   Write(run);
   SetUpZone(135, 3);
   const std::vector<std::string> lines = Draw(ZonePlotMode::ZoneVolume);

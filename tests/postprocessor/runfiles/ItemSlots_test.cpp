@@ -30,7 +30,7 @@ class PortfolioItemCopyTest : public ::testing::Test {
     header.pumpLabel[10] = "pump" + std::to_string(slot);
     header.riverLayerThickness[500] = float(slot);
     header.runTimes[14] = slot;
-    runs.runHandle[slot] = {int16_t(slot), slot * 100, slot, slot * 1000};
+    runs.runHandle[slot] = {int16_t(slot), int64_t{slot} * 100, slot, int64_t{slot} * 1000};
   }
 };
 

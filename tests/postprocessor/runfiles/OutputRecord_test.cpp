@@ -18,7 +18,7 @@ class OutputRecordTest : public ::testing::Test {
   OutputRecordTest() {
     layout.outputs[1].time = {12.5f, 345.25f, "September", 30, 2001, 7, 101.75f, {1.5f, 2.5f, 3.5f, 4.5f}};
     layout.outputs[1].cells = {std::vector<float>(kCells)};
-    for (int c = 0; c < kCells; ++c) layout.outputs[1].cells[0][size_t(c)] = 1000.f + c;
+    for (int c = 0; c < kCells; ++c) layout.outputs[1].cells[0][size_t(c)] = 1000.f + static_cast<float>(c);
   }
   // Writes the run and takes its handle from the header reader.
   const BigFile& Write() {
@@ -105,7 +105,7 @@ TEST_F(OutputRecordTest, CellRecordFillsSegmentsFastest) {
   EXPECT_EQ(cells(3, 30), 1000.f + 29 * 4 + 2);
 
   // A record cut short by the end of the file leaves the rest as it was.
-  layout.fileLength = cellRecord + 4 * 5;
+  layout.fileLength = cellRecord + int64_t{4} * 5;
   const BigFile& cut = Write();
   base::CellArray1<float> partial(4, 30, -1);
   const base::Status<RecordError> status = ReadArrayRecord(run, 2, 1, cut, partial);

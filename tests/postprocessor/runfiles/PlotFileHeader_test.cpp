@@ -133,10 +133,11 @@ TEST_F(PlotFileHeaderTest, TagDecidesVariantNameAndBlock) {
     layout.tributaryLocations[2] = 2500;
     layout.barriers = {{{4, 2, 8}}};
     for (int i = 1; i <= 10; ++i) {
-      layout.riverFirst.push_back(0.001f * i);
+      const auto segment = static_cast<float>(i);
+      layout.riverFirst.push_back(0.001f * segment);
       layout.riverLengths.push_back(200);
-      layout.riverThird.push_back(50.f + i);
-      layout.riverLayers.push_back(0.25f * i);
+      layout.riverThird.push_back(50.f + segment);
+      layout.riverLayers.push_back(0.25f * segment);
     }
     header = RunHeader{};
     header.outletCount = 9;
@@ -353,7 +354,7 @@ TEST_F(PlotFileHeaderTest, BranchVolumesSumThePositiveCellsOfTheVolumeRecord) {
   layout.upstreamSegments = {1, 4};
   layout.constituentCodes = {20, 135};
   std::vector<float> volumes(18, 0);
-  auto cell = [&](int i, int k) -> float& { return volumes[size_t((k - 1) * 6 + (i - 1))]; };
+  auto cell = [&](int i, int k) -> float& { return volumes[size_t(k - 1) * 6 + size_t(i - 1)]; };
   cell(1, 1) = 10;
   cell(2, 3) = 5.5f;
   cell(2, 2) = -4;   // skipped

@@ -56,8 +56,8 @@ TEST(PlotFileWriterTest, ExtendedHeaderAfterARecordHeaderBlock) {
   EXPECT_EQ(bytes.substr(second + 8, 9), "May      ");
   EXPECT_EQ(I32(bytes, second + 17), 2);
   EXPECT_EQ(I32(bytes, second + 21), 1990);
-  EXPECT_EQ(F32(bytes, second + 4 * 480), 1.5f);  // the fourth cell record
-  EXPECT_EQ(bytes.size(), second + 5 * 480);
+  EXPECT_EQ(F32(bytes, second + size_t{4} * 480), 1.5f);  // the fourth cell record
+  EXPECT_EQ(bytes.size(), second + size_t{5} * 480);
 }
 
 TEST(PlotFileWriterTest, FileLengthCutsOrExtends) {

@@ -40,7 +40,7 @@ class Autoprofile : public AppTest {
   // The middle of segment g along the river.
   double Middle(int g) const {
     const auto& d = vesk::runs.runHeader[vesk::kEditSlot].segmentBoundaryDistance;
-    return (d[static_cast<size_t>(g)] + d[static_cast<size_t>(g + 1)]) / 2;
+    return (d[static_cast<size_t>(g)] + d[static_cast<size_t>(g) + 1]) / 2;
   }
   // A free-format file of stations (segments) x days, two depths each.
   std::string FieldFile(const std::string& name, const std::vector<int>& segments, int days, int firstDay = 1) {

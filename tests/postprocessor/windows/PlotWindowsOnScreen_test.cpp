@@ -52,8 +52,8 @@ TEST_F(PlotWindowsOnScreen, UsedWindowsStandAtTheirStoredPlaces) {
     const QWidget* window = Plot(w).WindowHandle().widget;
     ASSERT_TRUE(window->isVisible());
     const vesk::PlotWindowSettings& s = vesk::portfolio.window[w];
-    EXPECT_NEAR(window->frameGeometry().x(), s.windowLeft / 15, 1);
-    EXPECT_NEAR(window->frameGeometry().y(), s.windowTop / 15, 1);
+    EXPECT_NEAR(window->frameGeometry().x(), s.windowLeft / 15.0, 1);
+    EXPECT_NEAR(window->frameGeometry().y(), s.windowTop / 15.0, 1);
   }
   EXPECT_FALSE(Screenshot(picture).isNull());
   EXPECT_TRUE(std::filesystem::exists(picture));

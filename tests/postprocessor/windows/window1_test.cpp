@@ -65,7 +65,7 @@ TEST_F(PlotWindowMenus, EveryItemTheDriverSetsIsOnTheWindowWithItsDesignCaption)
   NameRecorder recorder(window);
   vesk::programSettings.surferEnabled = 1;
   for (int16_t type = vesk::kAnimation; type <= vesk::kTraces; ++type) {
-    for (int16_t multiplot : {0, 1}) {
+    for (int16_t multiplot : {int16_t{0}, int16_t{1}}) {
       vesk::PlotWindowSettings& s = vesk::portfolio.window[1];
       s.windowType = type;
       s.multiplotFlag = multiplot;

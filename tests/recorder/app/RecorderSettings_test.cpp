@@ -81,15 +81,19 @@ TEST_F(RecorderSettingsTest, AFirstRunWithAnEmptyStoreWritesEveryDefault) {
 }
 
 TEST_F(RecorderSettingsTest, RatesAreStoredAsThousandthsAndReadBack) {
-  for (double rate : {7.5, 29.97, 0.5}) {
-    settings.FPS = rate;
-    settings.FPSPlay = rate * 2;
+  const struct {
+    double rate;
+    int64_t thousandths;
+  } cases[] = {{7.5, 7500}, {29.97, 29970}, {0.5, 500}};
+  for (const auto& c : cases) {
+    settings.FPS = c.rate;
+    settings.FPSPlay = c.rate * 2;
     reelsp2::SaveStateSettings();
-    EXPECT_EQ(Dword(StateKey(), "FPS"), int64_t(rate * 1000 + 0.5)) << rate;
+    EXPECT_EQ(Dword(StateKey(), "FPS"), c.thousandths) << c.rate;
     settings.FPS = settings.FPSPlay = 0;
     reelsp2::LoadStateSettings();
-    EXPECT_EQ(settings.FPS, rate);
-    EXPECT_EQ(settings.FPSPlay, rate * 2);
+    EXPECT_EQ(settings.FPS, c.rate);
+    EXPECT_EQ(settings.FPSPlay, c.rate * 2);
   }
   EXPECT_EQ(Dword(StateKey(), "FPS"), 500);
   settings.FPS = 29.97;

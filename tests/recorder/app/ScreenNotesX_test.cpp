@@ -216,7 +216,7 @@ TEST_F(NotesOnXTest, PicturesOfANoteAndOfItsSettings) {
   auto grabber = screen::ScreenGrabber::Open(*display.value(), 300, 100);
   ASSERT_TRUE(grabber);
   ASSERT_TRUE(grabber.value()->Grab(20, 25));
-  const QImage shot(grabber.value()->Pixels(), 300, 100, 300 * 4, QImage::Format_RGB32);
+  const QImage shot(grabber.value()->Pixels(), 300, 100, qsizetype{300} * 4, QImage::Format_RGB32);
   ASSERT_TRUE(shot.copy().save("reelsp2_note.png"));
   std::cout << "note picture: " << std::filesystem::absolute("reelsp2_note.png") << "\n";
 

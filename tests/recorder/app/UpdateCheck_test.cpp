@@ -11,8 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -39,8 +41,8 @@ int FreePort() {
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t size = sizeof address;
-  ::bind(s, reinterpret_cast<sockaddr*>(&address), size);
-  ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
+  EXPECT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), size), 0) << std::strerror(errno);
+  EXPECT_EQ(::getsockname(s, reinterpret_cast<sockaddr*>(&address), &size), 0) << std::strerror(errno);
   ::close(s);
   return ntohs(address.sin_port);
 }

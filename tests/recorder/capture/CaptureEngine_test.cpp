@@ -253,7 +253,7 @@ TEST(GrabFrame, CursFrameThreeReadsTheScreenOnGrabsZeroThreeAndSix) {
     // The top row is the DIB's last; the screen's number at the frame's far corner, the white
     // cursor at the pointer.
     const size_t top = size_t(15) * stride;
-    EXPECT_EQ(uint8_t(f[top + 3 * 31]), uint8_t(i / 3 + 1)) << "grab " << i;
+    EXPECT_EQ(uint8_t(f[top + size_t{3} * 31]), uint8_t(i / 3 + 1)) << "grab " << i;
     EXPECT_EQ(uint8_t(f[top + 3 * size_t(i)]), 0xFF) << "grab " << i;
     if (i > 0) {
       EXPECT_NE(uint8_t(f[top + 3 * size_t(i - 1)]), 0xFF) << "grab " << i << ": the old cursor";
@@ -322,7 +322,7 @@ void RawArea(reelsp2::CaptureSettings& s) {
 
 // The pixel (x, y) of a raw frame, counted from the top, as 0xRRGGBB.
 uint32_t PixelAt(const std::string& frame, int32_t x, int32_t y) {
-  const size_t at = size_t(15 - y) * ((32 * 3 + 3) / 4 * 4) + size_t(x) * 3;
+  const size_t at = size_t(15 - y) * ((size_t{32} * 3 + 3) / 4 * 4) + size_t(x) * 3;
   return uint32_t(uint8_t(frame[at + 2])) << 16 | uint32_t(uint8_t(frame[at + 1])) << 8 | uint8_t(frame[at]);
 }
 

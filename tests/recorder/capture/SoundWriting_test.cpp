@@ -247,7 +247,7 @@ TEST(SoundWriting, ARecordedToneReachesTheFileAsPcm) {
   if (!testkit::HaveProgram("ffprobe") || !testkit::HaveProgram("ffmpeg")) GTEST_SKIP() << "ffmpeg is not installed";
   const WaveFormatEx format = Format(2, 22050, 16);
   sound::WaveInput input;
-  auto opened = input.Open(soundtest::ToneDevice::kName, {2, 22050, 16}, 2 * 2 * 4096, true);
+  auto opened = input.Open(soundtest::ToneDevice::kName, {2, 22050, 16}, size_t{2} * 2 * 4096, true);
   if (!opened) GTEST_SKIP() << "this ALSA has no file plugin: " << opened.error().message;
 
   testsupport::ScratchFolder folder;

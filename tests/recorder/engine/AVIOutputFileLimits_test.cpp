@@ -91,7 +91,7 @@ TEST(AVIOutputFileLimits, AChunkWithoutDiskSpaceStopsWithError2BeforeAnyOfItsByt
   reelsp2::AVIOutputFile writer;
   Recording r = AddVideo(writer);
   avitest::MemoryFile file;
-  file.growLimit = 256 * 1024;
+  file.growLimit = int64_t{256} * 1024;
   ASSERT_TRUE(writer.Init(&file));
   int written = 0;
   try {
@@ -240,14 +240,14 @@ TEST(AVIOutputFileLimits, StandardIndexesSpanLessThan4GiBAndTheSuperIndexBoundsT
     // Four chunks would span 4.5 GiB: groups of three and two.
     ASSERT_EQ(file.U32(indx + 12), 2u);
     const uint32_t expectedCounts[] = {3, 2};
-    for (int g = 0; g < 2; ++g) {
+    for (int64_t g = 0; g < 2; ++g) {
       const int64_t ix = int64_t(file.U64(indx + 32 + 16 * g));
       EXPECT_EQ(file.At(ix, 4), "ix00") << g;
       EXPECT_EQ(file.U32(ix + 12), expectedCounts[g]) << g;
       EXPECT_EQ(file.U32(indx + 32 + 16 * g + 12), expectedCounts[g]) << "dwDuration";
       const uint64_t base = file.U64(ix + 20);
       for (uint32_t e = 0; e < expectedCounts[g]; ++e) {
-        const int64_t data = int64_t(base + file.U32(ix + 32 + 8 * e));
+        const int64_t data = int64_t(base + file.U32(ix + 32 + 8 * int64_t{e}));
         EXPECT_EQ(file.At(data - 8, 4), "00db") << g << " " << e;
         EXPECT_EQ(file.U32(data - 4), kChunk) << g << " " << e;
         EXPECT_LT(data - int64_t(base), int64_t(1) << 32);

@@ -53,7 +53,7 @@ class AVIOutputFileTest : public ::testing::Test {
       } else {
         video->Write(1, frame.data(), uint32_t(frame.size()), 1);
       }
-      const std::string sound(2205 * 2, char(i));
+      const std::string sound(size_t{2205} * 2, char(i));
       audio->Write(1, sound.data(), uint32_t(sound.size()), 2205);
     }
     writer.Finalize();
@@ -135,7 +135,7 @@ TEST_F(AVIOutputFileTest, SmallCompressedRecordingHasTheFixedLayout) {
   struct Entry { uint32_t flags, offset, length; };
   const Entry expected[] = {{0x10, 4, 100}, {0, 112, 51}, {0, 172, 0}};
   for (int i = 0; i < 3; ++i) {
-    const int64_t e = idx1->pos + 8 + 16 * i;
+    const int64_t e = idx1->pos + 8 + 16 * int64_t{i};
     EXPECT_EQ(FccAt(b, e), "00dc");
     EXPECT_EQ(U32At(b, e + 4), expected[i].flags) << i;
     EXPECT_EQ(U32At(b, e + 8), expected[i].offset) << i;
@@ -291,7 +291,7 @@ TEST_F(AVIOutputFileTest, DataBeyondTheRiffLimitGoesIntoAvixPartsWithOpenDmlInde
   const Chunk& ix00 = *top[i];
   const uint64_t baseOffset = U32At(b, ix00.pos + 20) | uint64_t(U32At(b, ix00.pos + 24)) << 32;
   for (int f = 0; f < frames; f += 7) {
-    const int64_t data = int64_t(baseOffset + U32At(b, ix00.pos + 32 + 8 * f));
+    const int64_t data = int64_t(baseOffset + U32At(b, ix00.pos + 32 + 8 * int64_t{f}));
     EXPECT_EQ(FccAt(b, data - 8), "00db") << f;
     EXPECT_EQ(b[size_t(data)], char(f * 7)) << f;
   }

@@ -125,7 +125,7 @@ TEST(ReadPartialAvi, StopsAtTheFirstChunkThatIsNotWholeAndRefusesWhatIsNoRecordi
   };
   bytes.resize(size_t(whole.value().chunks.front().dataPos - 8));
   const Case cases[] = {{"empty", "", reelsp2::PartialAviError::NotAnAvi},
-                        {"a WAVE file", "RIFF\x04\0\0\0WAVE", reelsp2::PartialAviError::NotAnAvi},
+                        {"a WAVE file", std::string("RIFF\x04\0\0\0WAVE", 12), reelsp2::PartialAviError::NotAnAvi},
                         {"headers only", bytes, reelsp2::PartialAviError::NoFrames}};
   for (const Case& c : cases) {
     testkit::WriteFile(cut.partial, c.bytes);
