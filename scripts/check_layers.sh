@@ -59,12 +59,6 @@ CHECKED=(
 # The draw path and what it may not include.
 DRAW_PATH=(postprocessor/draw postprocessor/render)
 PROGRAM_STATE=(postprocessor/state)
-# Files of the draw path that still read the program state themselves, under postprocessor/; each
-# leaves the list when it takes its values from its frame. The list only shrinks.
-DRAW_PATH_UNCONVERTED=(
-  render/AnimationFrame.cpp render/AnimationPlot.cpp render/AnimationRun.cpp render/ModelGrid.cpp
-  render/OverlayFrame.cpp render/PrintedAnimation.cpp
-)
 
 # Folders that include no form.
 FORMLESS=(postprocessor/runfiles postprocessor/portfolio postprocessor/state postprocessor/draw
@@ -119,8 +113,6 @@ inside() {
   done
   return 1
 }
-
-unconverted() { [[ " ${DRAW_PATH_UNCONVERTED[*]} " == *" ${1#postprocessor/} "* ]]; }
 
 # The ranked folder (or header) that holds path, into `unit`; false when none does.
 unit_of() {
@@ -198,9 +190,9 @@ check_ranked_include() {
     fail "$file:$number: includes \"$name\": a program includes no other program"
   elif [ "${rank_of[$to]}" -ge "${rank_of[$from]}" ]; then
     fail "$file:$number: includes \"$name\": $to does not lie below $from"
-  elif inside "$from" "${DRAW_PATH[@]}" && inside "$to" "${PROGRAM_STATE[@]}" && ! unconverted "$file"; then
+  elif inside "$from" "${DRAW_PATH[@]}" && inside "$to" "${PROGRAM_STATE[@]}"; then
     fail "$file:$number: includes \"$name\": the draw path takes values from its caller, not the program state"
-  elif inside "$from" "${DRAW_PATH[@]}" && [[ " ${BASE_ONLY[*]} " == *" $target "* ]] && ! unconverted "$file"; then
+  elif inside "$from" "${DRAW_PATH[@]}" && [[ " ${BASE_ONLY[*]} " == *" $target "* ]]; then
     fail "$file:$number: includes \"$name\": the draw path returns its failures, its caller shows them"
   elif inside "$from" "${FORMLESS[@]}" && [ -n "${form_header[$target]:-}" ]; then
     fail "$file:$number: includes the form \"$name\": $from calls no form"

@@ -31,7 +31,7 @@ void ReportDrawFailure(const std::string& message) {
   base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
 }
 
-void ReportUnreadFile(const PlotDrawError& e) { ReportDrawFailure("Error reading file " + e.file() + "\r" + e.what()); }
+void ReportUnreadFile(const PlotDrawError& e) { ReportDrawFailure(UnreadFileMessage(e)); }
 
 // Marks a window busy for the length of a long draw, so that its handlers ignore the user meanwhile
 // (Esc only sets cancelDrawing), and clears the mark however the draw ends.

@@ -25,7 +25,11 @@ DrawMemory& ProgramDrawMemory() {
                            .hgTimeMarkerX = driverState.hgTimeMarkerX,
                            .redrawSameFrame = plotCommand.redrawSameFrame,
                            // The windows' settings a draw writes back.
-                           .windowSettings = portfolio.window};
+                           .windowSettings = portfolio.window,
+                           .colorScale = colorScale,
+                           .currentRunDirectory = runList.currentRunDirectory,
+                           .currentRunName = runList.currentRunName,
+                           .reloadData = programFlags.reloadData};
   return memory;
 }
 

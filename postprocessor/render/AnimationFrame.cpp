@@ -16,9 +16,9 @@
 #include "postprocessor/draw/ZoneOutline.h"
 #include "postprocessor/render/AnimationRun.h"
 #include "postprocessor/render/ModelGrid.h"
+#include "postprocessor/runfiles/ItemSlots.h"
 #include "postprocessor/runfiles/PlotFileHeader.h"
 #include "postprocessor/runfiles/RunCompatibility.h"
-#include "postprocessor/state.h"
 
 namespace vesk {
 
@@ -28,18 +28,19 @@ constexpr double kFeetPerMetre = 0.3048;
 
 // The difference run of the window read again into slot 61, which windows of other differences
 // share; a run that no longer matches leaves the window without its difference (the full draw
-// reported why).
-void TakeDifferenceRun(int item, int w) {
-  PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
+// reported why), one that cannot be read does so with the reader's message.
+void TakeDifferenceRun(const PlotFrame& frame, int item, RenderResult& reports) {
+  PlotWindowSettings& s = frame.memory.windowSettings[static_cast<size_t>(frame.window)];
   if (s.differenceFlag != 1) return;
-  compatibility.showCompatibilityReport = 0;
+  const SlotTables& tables = frame.memory.itemSlots;
   const size_t si = static_cast<size_t>(item);
-  if (!ReadPlotFileHeader(s.differenceFile, kEditSlot) ||
-      CompareRuns(portfolio.item[si], runs.runHeader[si], portfolio.item[kEditSlot], runs.runHeader[kEditSlot]).Mismatch()) {
+  const auto read = ReadSlotHeader(tables, s.differenceFile, kEditSlot, frame.autoConvert);
+  if (!read) reports.messages.push_back(read.error().message);
+  if (!read || CompareRuns(tables.items[si], tables.headers[si], tables.items[kEditSlot], tables.headers[kEditSlot]).Mismatch()) {
     s.differenceFlag = 0;
     return;
   }
-  ShortenToDifferenceRun(item);
+  ShortenToDifferenceRun(tables, item);
 }
 
 // The frame, the outlet and tributary markers and the grid lines, drawn over every frame.
@@ -54,9 +55,8 @@ void DrawFrameFurniture(const PlotFrame& frame, graphics::Surface& window) {
 }
 
 // The DAY label and the date; gives the lower edge of the label line.
-double PrintDayLabel(graphics::Surface& window, int w, const OutputRecord& record) {
-  const size_t sw = static_cast<size_t>(w);
-  const PlotWindowSettings& s = portfolio.window[sw];
+double PrintDayLabel(const PlotFrame& frame, graphics::Surface& window, const OutputRecord& record) {
+  const PlotWindowSettings& s = frame.settings;
   const double line = std::fabs(window.TextHeight("x"));
   const std::string date = std::string(10, ' ') + AnimationDateText(record);
   // Text is drawn transparent, so the last frame's label goes first; the frame is drawn again.
@@ -66,7 +66,7 @@ double PrintDayLabel(graphics::Surface& window, int w, const OutputRecord& recor
   window.SetCurrentX(s.xMax - window.TextWidth(date + "  "));
   if (s.dateOption == 1) window.Print(date);
   window.SetCurrentX(s.xMin + window.TextWidth("x"));
-  HitBox& box = driverState.hitBoxes[sw].dayLabelBox;
+  HitBox& box = frame.memory.hitBoxes[static_cast<size_t>(frame.window)].dayLabelBox;
   box.MinX = window.CurrentX();
   box.MaxX = window.CurrentX() + window.TextWidth("DAY: ####.###");
   box.MaxY = window.CurrentY();
@@ -76,10 +76,9 @@ double PrintDayLabel(graphics::Surface& window, int w, const OutputRecord& recor
 }
 
 // The time marker moves from the day it stood at to the new day.
-void MoveHydrographMarker(const PlotFrame& frame, graphics::Surface& window, int w, int item, double day) {
-  const size_t sw = static_cast<size_t>(w);
-  const PlotWindowSettings& s = portfolio.window[sw];
-  double& marker = driverState.hgTimeMarkerX[sw];
+void MoveHydrographMarker(const PlotFrame& frame, graphics::Surface& window, int item, double day) {
+  const PlotWindowSettings& s = frame.settings;
+  double& marker = frame.memory.hgTimeMarkerX[static_cast<size_t>(frame.window)];
   if (marker >= 0) {
     DrawHydrographMarker(frame, window, item, marker);
     marker = -999;
@@ -90,9 +89,9 @@ void MoveHydrographMarker(const PlotFrame& frame, graphics::Surface& window, int
   }
 }
 
-// The step that ends the animation, with its message when there is one.
-FrameStep EndingStep(FrameOutcome outcome, std::string message = {}) {
-  FrameStep step{.outcome = outcome, .reports = {}};
+// The step ends the animation, with its message after those it had when there is one.
+FrameStep& Ending(FrameStep& step, FrameOutcome outcome, std::string message = {}) {
+  step.outcome = outcome;
   step.reports.animationEnds = true;
   if (!message.empty()) step.reports.messages.push_back(std::move(message));
   return step;
@@ -100,33 +99,34 @@ FrameStep EndingStep(FrameOutcome outcome, std::string message = {}) {
 
 // Repaints the section of the output time just read and built (range; none for a riverine run),
 // in place of the previous frame.
-void PaintFrame(const PlotFrame& frame, graphics::Surface& window, int w, int item, const base::CellArray1<float>& values,
+void PaintFrame(const PlotFrame& frame, graphics::Surface& window, int item, const base::CellArray1<float>& values,
                 const std::optional<SectionRange>& built, double labelBottom, RenderResult& reports) {
-  const size_t sw = static_cast<size_t>(w), si = static_cast<size_t>(item);
-  const PlotWindowSettings& s = portfolio.window[sw];
-  SectionFrameState& f = sections.frame;
-  const OutputRecord& record = runs.currentRecord;
+  const int w = frame.window;
+  const size_t sw = static_cast<size_t>(w);
+  const PlotWindowSettings& s = frame.settings;
+  DrawMemory& memory = frame.memory;
+  SectionFrameState& f = memory.sections.frame;
+  const OutputRecord& record = memory.currentRecord;
   const bool panelOnly = s.hydrographFlag == 2;
-  const float e0 = programFlags.autoConvert == 1 ? static_cast<float>(record.surfaceElevation / kFeetPerMetre)
-                                                 : record.surfaceElevation;
+  const float e0 = frame.autoConvert ? static_cast<float>(record.surfaceElevation / kFeetPerMetre) : record.surfaceElevation;
   const graphics::Color back = window.BackColor();
   if (!panelOnly) window.Box(s.xMin, e0, s.xMax, labelBottom, back, true);
   if (!built) {
     DrawCellPolygons(frame, window, item, 0, record, f.colorScaleStart, f.colorScaleEnd, values, s.gridFlag == 1,
-                     driverState.hitBoxes[sw].dayLabelBox.MinY);
-    plotDevices.currentPlotForm->Refresh();
+                     memory.hitBoxes[sw].dayLabelBox.MinY);
+    frame.form->Refresh();
     return;
   }
-  if (!panelOnly) window.Box(s.xMin, s.yMin, s.xMax, driverState.hitBoxes[sw].dayLabelBox.MinY, back, true);
+  if (!panelOnly) window.Box(s.xMin, s.yMin, s.xMax, memory.hitBoxes[sw].dayLabelBox.MinY, back, true);
   const SectionRange range = *built;
-  const RunHeader& run = runs.runHeader[si];
-  const int branchEnd = std::min(run.branchDownstreamSegment[static_cast<size_t>(portfolio.item[si].itemBranch)],
-                                 kMaxSegments);
+  const FrameItem& shown = *frame.FirstItem();
+  const RunHeader& run = shown.header;
+  const int branchEnd = std::min(run.branchDownstreamSegment[static_cast<size_t>(shown.item.itemBranch)], kMaxSegments);
   for (int seg = range.first; seg <= branchEnd; ++seg) {
     f.segmentEdgeDistance[static_cast<size_t>(seg)] = run.segmentBoundaryDistance[static_cast<size_t>(seg)];
   }
   const int KT = record.topLayer;
-  const bool smoothed = s.horizontalSmoothing != 0 || sections.windows.superSmooth == 1;
+  const bool smoothed = s.horizontalSmoothing != 0 || memory.sections.windows.superSmooth == 1;
   auto inside = [&](int seg) {
     const size_t ss = static_cast<size_t>(seg);
     return s.xMin <= f.segmentEdgeDistance[ss] && f.segmentEdgeDistance[ss + 1] <= s.xMax;
@@ -158,12 +158,12 @@ void PaintFrame(const PlotFrame& frame, graphics::Surface& window, int w, int it
   if (panelOnly) return;
   SetWindowScale(window, frame.Corners(s.orientation == 1));
   // On a redraw of the same frame the plot driver draws the vectors and the model grid after this.
-  if (plotCommand.redrawSameFrame != 1 && s.gridFlag == 1) {
+  if (memory.redrawSameFrame != 1 && s.gridFlag == 1) {
     RenderResult grid = DrawModelGrid(RenderArea{.window = w, .device = 0, .surface = window, .frame = frame, .printerText = {}});
     reports.animationEnds = reports.animationEnds || grid.animationEnds;
     for (std::string& message : grid.messages) reports.messages.push_back(std::move(message));
   }
-  if (plotCommand.redrawSameFrame == 1 && s.cellMarkingFlag == 1) {
+  if (memory.redrawSameFrame == 1 && s.cellMarkingFlag == 1) {
     if (auto unread = DrawZoneOutline(frame, window, nullptr, 0)) reports.messages.push_back(std::move(*unread));
   }
   DrawSectionLines(frame, window, item, range, KT);
@@ -173,61 +173,71 @@ void PaintFrame(const PlotFrame& frame, graphics::Surface& window, int w, int it
 }  // namespace
 
 FrameStep DrawAnimationFrame(const PlotFrame& frame) {
-  const int w = programFlags.currentWindow;
-  if (w < 1 || w > kPlotWindows || plotDevices.currentPlotForm == nullptr) return {};
+  const int w = frame.window;
+  if (w < 1 || w > kPlotWindows || frame.form == nullptr) return {};
   const size_t sw = static_cast<size_t>(w);
-  PlotWindowTarget& form = *plotDevices.currentPlotForm;
+  PlotWindowTarget& form = *frame.form;
   graphics::Surface& window = form.Canvas();
-  PlotWindowSettings& s = portfolio.window[sw];
-  const int item = FirstItemOfWindow(w);
-  if (item == 0 || portfolio.item[static_cast<size_t>(item)].itemPlotType != kAnimation) {
+  const PlotWindowSettings& s = frame.settings;
+  DrawMemory& memory = frame.memory;
+  const int item = frame.FirstSlot();
+  if (item == 0 || frame.FirstItem()->item.itemPlotType != kAnimation) {
     DrawFrameFurniture(frame, window);
     return {};
   }
-  const size_t si = static_cast<size_t>(item);
-  PortfolioItem& it = portfolio.item[si];
-  sections.frame.colorScaleStart = s.colorLegendMin;
-  sections.frame.colorScaleEnd = s.colorLegendMax;
-  SelectColorPalette(s.colorOption, colorScale);
-  runList.currentRunDirectory = it.itemFolder;
-  runList.currentRunName = it.itemRunName;
-  if (it.itemModelType == kPlotFileRun) TakeDifferenceRun(item, w);
-  SetRunMenuItems(form, item, w, startup.animationRunning == 0);
+  const PortfolioItem& it = frame.FirstItem()->item;
+  const RunHeader& run = frame.FirstItem()->header;
+  memory.sections.frame.colorScaleStart = s.colorLegendMin;
+  memory.sections.frame.colorScaleEnd = s.colorLegendMax;
+  SelectColorPalette(s.colorOption, memory.colorScale);
+  memory.currentRunDirectory = it.itemFolder;
+  memory.currentRunName = it.itemRunName;
+  FrameStep step;
+  if (it.itemModelType == kPlotFileRun) TakeDifferenceRun(frame, item, step.reports);
+  SetRunMenuItems(form, it, run, s, !frame.animationRunning);
   window.SetForeColor(graphics::PaletteColor(0));
   if (it.itemModelType != kPlotFileRun) {
     DrawFrameFurniture(frame, window);
-    return {};
+    return step;
   }
 
-  int32_t& shown = sections.windows.windowRecord[sw];
+  int32_t& shown = memory.sections.windows.windowRecord[sw];
   int64_t h = shown;
-  if (plotCommand.redrawSameFrame != 1) {
-    h = animation.animationDirection == 1 ? h + startup.frameSkip : std::max<int64_t>(h - startup.frameSkip, 1);
+  if (memory.redrawSameFrame != 1) {
+    h = frame.animationDirection == 1 ? h + frame.frameSkip : std::max<int64_t>(h - frame.frameSkip, 1);
   }
-  const AnimationFiles files = OpenAnimationFiles(item, w);
+  std::optional<AnimationFiles> opened;
+  try {
+    opened.emplace(OpenAnimationFiles(frame, item));
+  } catch (const PlotDrawError& e) {
+    step.outcome = FrameOutcome::Unread;
+    step.unreadRun.emplace(e);
+    return step;
+  }
+  const AnimationFiles& files = *opened;
   // Past either file's end, or a time record the end of a file cuts short, is the end of the run.
-  if (files.PastEnd(item, h) || !ReadOutputTime(frame, item, h, files.Files())) {
-    return EndingStep(FrameOutcome::Ended);
+  if (files.PastEnd(memory.itemSlots, item, h) || !ReadOutputTime(frame, item, h, files.Files())) {
+    return Ending(step, FrameOutcome::Ended);
   }
-  const OutputRecord& record = runs.currentRecord;
+  const OutputRecord& record = memory.currentRecord;
   const float day = record.day;
-  float& shownDay = sections.windows.windowRecordDay[sw];
-  const bool wentBack = animation.animationDirection > 0 && plotCommand.redrawSameFrame == 0 && day < shownDay;
-  if (day > runs.runHeader[si].runTimes[kEndDayColumn] || wentBack) {
-    return EndingStep(FrameOutcome::Ended);
+  float& shownDay = memory.sections.windows.windowRecordDay[sw];
+  const bool wentBack = frame.animationDirection > 0 && memory.redrawSameFrame == 0 && day < shownDay;
+  if (day > run.runTimes[kEndDayColumn] || wentBack) {
+    return Ending(step, FrameOutcome::Ended);
   }
   // The record is checked before anything of the frame shown is wiped. Values cut short by the
   // end of a file end the run as a cut time record does.
   base::CellArray1<float> values;
   if (!ReadSectionValues(frame, item, h, files.Files(), values)) {
-    return EndingStep(FrameOutcome::Ended);
+    return Ending(step, FrameOutcome::Ended);
   }
-  ReadFramesAhead(item, h, files);
+  ReadFramesAhead(frame, item, h, files);
   std::optional<SectionRange> range;
   if (it.itemFileVariant != kVariantRiverine) {
     const auto built = BuildSectionField(frame, item, values, false);
     if (!built) {
-      return EndingStep(FrameOutcome::Corrupt, "Error reading file " + files.path + "\r" + built.error().message);
+      return Ending(step, FrameOutcome::Corrupt, "Error reading file " + files.path + "\r" + built.error().message);
     }
     range = built.value();
   }
@@ -235,12 +245,12 @@ FrameStep DrawAnimationFrame(const PlotFrame& frame) {
   shown = static_cast<int32_t>(h);
 
   double labelBottom = s.yMax;
-  if (s.hydrographFlag != 2) labelBottom = PrintDayLabel(window, w, record);
-  if (s.hydrographFlag != 0) MoveHydrographMarker(frame, window, w, item, day);
+  if (s.hydrographFlag != 2) labelBottom = PrintDayLabel(frame, window, record);
+  if (s.hydrographFlag != 0) MoveHydrographMarker(frame, window, item, day);
   SetWindowScale(window, frame.Corners(s.orientation == 1));
-  FrameStep step{.outcome = FrameOutcome::Drawn, .reports = {}};
+  step.outcome = FrameOutcome::Drawn;
   if (files.differenceUnread) step.reports.messages.push_back(*files.differenceUnread);
-  PaintFrame(frame, window, w, item, values, range, labelBottom, step.reports);
+  PaintFrame(frame, window, item, values, range, labelBottom, step.reports);
   if (range) DrawFrameFurniture(frame, window);
   return step;
 }
@@ -249,6 +259,7 @@ RenderResult DrawAnimationFrameRenderer(const RenderArea& area) {
   if (area.device != 0) return {};
   FrameStep step = DrawAnimationFrame(area.frame);
   step.reports.animationDrawn = step.outcome == FrameOutcome::Drawn;
+  if (step.unreadRun) step.reports.messages.push_back(UnreadFileMessage(*step.unreadRun));
   return step.reports;
 }
 

@@ -14,7 +14,8 @@
 #include "postprocessor/draw/ZoneOutline.h"
 #include "postprocessor/render/AnimationRun.h"
 #include "postprocessor/render/SectionField.h"
-#include "postprocessor/state.h"
+#include "postprocessor/runfiles/DayLookup.h"
+#include "postprocessor/runfiles/ItemSlots.h"
 
 namespace vesk {
 
@@ -37,13 +38,16 @@ HitBox PrintDayLabel(graphics::Surface& window, const PlotWindowSettings& s, con
   return box;
 }
 
-// The start day's output time; a day that is none becomes the run's first output day.
-int64_t StartRecord(PortfolioItem& it, int item) {
-  int64_t h = RecordForDay(it.itemPlotOptions[1].Number(), item);
+// The start day's output time; a day that is none becomes the run's first output day, and the
+// item's data are to be read again.
+int64_t StartRecord(const PlotFrame& frame, int item) {
+  const SlotTables& tables = frame.memory.itemSlots;
+  PortfolioItem& it = tables.items[static_cast<size_t>(item)];
+  int64_t h = RecordForDay(it.itemPlotOptions[1].Number(), OutputTimesOf(tables, item));
   if (h == 0) {
-    it.itemPlotOptions[1] = runs.runHeader[static_cast<size_t>(item)].runTimes[kFirstDayColumn];
-    programFlags.reloadData = 1;
-    h = RecordForDay(it.itemPlotOptions[1].Number(), item);
+    it.itemPlotOptions[1] = tables.headers[static_cast<size_t>(item)].runTimes[kFirstDayColumn];
+    frame.memory.reloadData = 1;
+    h = RecordForDay(it.itemPlotOptions[1].Number(), OutputTimesOf(tables, item));
   }
   return h;
 }
@@ -55,49 +59,53 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   const int w = area.window;
   if (w < 1 || w > kPlotWindows || area.device != 0) return result;
   const size_t sw = static_cast<size_t>(w);
-  PlotWindowSettings& s = portfolio.window[sw];
+  const PlotFrame& frame = area.frame;
+  DrawMemory& memory = frame.memory;
+  const PlotWindowSettings& s = frame.settings;
   graphics::Surface& window = area.surface;
-  const int item = area.frame.FirstSlot();
+  const int item = frame.FirstSlot();
   if (item == 0) return result;
-  const size_t si = static_cast<size_t>(item);
-  PortfolioItem& it = portfolio.item[si];
-  for (size_t c = 1; c <= kTraceColumns; ++c) sections.trace.animationTraceValue(c, sw) = 0;
-  driverState.windowMainItem[sw] = item;
-  runList.currentRunDirectory = it.itemFolder;
-  runList.currentRunName = it.itemRunName;
+  const PortfolioItem& it = frame.FirstItem()->item;
+  const RunHeader& run = frame.FirstItem()->header;
+  for (size_t c = 1; c <= kTraceColumns; ++c) memory.sections.trace.animationTraceValue(c, sw) = 0;
+  memory.windowMainItem[sw] = item;
+  memory.currentRunDirectory = it.itemFolder;
+  memory.currentRunName = it.itemRunName;
   if (it.itemModelType != kPlotFileRun) return result;
   const std::string path = it.itemFolder + it.itemRunName + ".w2p";
-  // The header reader reports a file it cannot read.
-  if (!ReadPlotFileHeader(path, item)) return result;
+  if (const auto read = ReadSlotHeader(memory.itemSlots, path, item, frame.autoConvert); !read) {
+    result.messages.push_back(read.error().message);
+    return result;
+  }
   // The driver has read the difference run into slot 61 and checked it before the axes.
-  if (s.differenceFlag == 1) ShortenToDifferenceRun(item);
-  if (plotDevices.currentPlotForm != nullptr) SetRunMenuItems(*plotDevices.currentPlotForm, item, w, true);
-  const AnimationFiles files = OpenAnimationFiles(item, w);
+  if (s.differenceFlag == 1) ShortenToDifferenceRun(memory.itemSlots, item);
+  if (frame.form != nullptr) SetRunMenuItems(*frame.form, it, run, s, true);
+  const AnimationFiles files = OpenAnimationFiles(frame, item);
   if (files.differenceUnread) result.messages.push_back(*files.differenceUnread);
   window.SetForeColor(graphics::PaletteColor(0));
 
-  const int64_t h = StartRecord(it, item);
+  const int64_t h = StartRecord(frame, item);
   if (h == 0) throw PlotDrawError(path, "No output time of the run can be found.");
-  sections.windows.windowRecord[sw] = static_cast<int32_t>(h);
+  memory.sections.windows.windowRecord[sw] = static_cast<int32_t>(h);
   if (!ReadOutputTime(area.frame, item, h, files.Files())) throw PlotDrawError(path, UnreadRecordMessage(h));
-  const OutputRecord& record = runs.currentRecord;
-  sections.windows.windowRecordDay[sw] = record.day;
+  const OutputRecord& record = memory.currentRecord;
+  memory.sections.windows.windowRecordDay[sw] = record.day;
   const bool panelOnly = s.hydrographFlag == 2;
   if (!panelOnly) result.hitBoxes.push_back({RenderedBox::DayLabel, 0, PrintDayLabel(window, s, record)});
   if (s.hydrographFlag != 0) {
-    driverState.hgTimeMarkerX[sw] = -999;
+    memory.hgTimeMarkerX[sw] = -999;
     if (s.hgXMin < record.day && record.day < s.hgXMax) {
-      driverState.hgTimeMarkerX[sw] = record.day;
-      DrawHydrographMarker(area.frame, window, item, record.day);
+      memory.hgTimeMarkerX[sw] = record.day;
+      DrawHydrographMarker(frame, window, item, record.day);
     }
   }
   const bool mirrored = s.orientation == 1;
-  SetWindowScale(window, area.frame.Corners(mirrored));
+  SetWindowScale(window, frame.Corners(mirrored));
 
   base::CellArray1<float> values;
   if (!ReadSectionValues(area.frame, item, h, files.Files(), values)) throw PlotDrawError(path, UnreadRecordMessage(h));
-  sections.frame.colorScaleStart = s.colorLegendMin;
-  sections.frame.colorScaleEnd = s.colorLegendMax;
+  memory.sections.frame.colorScaleStart = s.colorLegendMin;
+  memory.sections.frame.colorScaleEnd = s.colorLegendMax;
   if (it.itemFileVariant == kVariantRiverine) {
     const double labelBottom = result.hitBoxes.empty() ? s.yMax : result.hitBoxes.front().box.MinY;
     DrawCellPolygons(area.frame, window, item, 0, record, s.colorLegendMin, s.colorLegendMax, values, s.gridFlag == 1, labelBottom);
@@ -108,13 +116,13 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   if (!built) {
     // Only the frame: nothing of the record can be placed.
     window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
-    SetWindowScale(window, area.frame.Corners(false));
+    SetWindowScale(window, frame.Corners(false));
     throw PlotDrawError(path, built.error().message);
   }
   const SectionRange range = built.value();
   const int KT = record.topLayer;
   PaintSectionCells(area.frame, window, range, KT, record.day);
-  if (!panelOnly && (s.horizontalSmoothing != 0 || sections.windows.superSmooth == 1)) {
+  if (!panelOnly && (s.horizontalSmoothing != 0 || memory.sections.windows.superSmooth == 1)) {
     DrawSectionCells(area.frame, window, item, range.first, range.last, s.colorLegendMin, s.colorLegendMax, KT, record.day);
   }
   if (!panelOnly) {
@@ -123,9 +131,9 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
     }
     DrawSectionLines(area.frame, window, item, range, KT);
     window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
-    DrawRunMarkers(window, s, it, runs.runHeader[si], area.frame.Corners(mirrored));
+    DrawRunMarkers(window, s, it, run, frame.Corners(mirrored));
   }
-  SetWindowScale(window, area.frame.Corners(false));
+  SetWindowScale(window, frame.Corners(false));
   result.animationDrawn = true;
   return result;
 }

@@ -8,18 +8,17 @@
 #include "postprocessor/render/Renderer.h"
 #include "postprocessor/runfiles/OutputRecord.h"
 #include "postprocessor/runfiles/PlotFileHeader.h"
-#include "postprocessor/state.h"
 
 namespace vesk {
 
-bool AnimationFiles::PastEnd(int item, int64_t h) const {
-  if (TimeRecordOffset(runs.runHandle[static_cast<size_t>(item)], h) >= run.size) return true;
-  return difference && TimeRecordOffset(runs.runHandle[kEditSlot], h) >= difference->size;
+bool AnimationFiles::PastEnd(const SlotTables& tables, int item, int64_t h) const {
+  if (TimeRecordOffset(tables.handles[static_cast<size_t>(item)], h) >= run.size) return true;
+  return difference && TimeRecordOffset(tables.handles[kEditSlot], h) >= difference->size;
 }
 
-AnimationFiles OpenAnimationFiles(int item, int w) {
-  const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
-  PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
+AnimationFiles OpenAnimationFiles(const PlotFrame& frame, int item) {
+  const PortfolioItem& it = frame.memory.itemSlots.items[static_cast<size_t>(item)];
+  PlotWindowSettings& s = frame.memory.windowSettings[static_cast<size_t>(frame.window)];
   AnimationFiles files;
   files.path = it.itemFolder + it.itemRunName + ".w2p";
   files.run = OpenBigFile(files.path);
@@ -35,28 +34,27 @@ AnimationFiles OpenAnimationFiles(int item, int w) {
   return files;
 }
 
-void ReadFramesAhead(int item, int64_t h, const AnimationFiles& files) {
+void ReadFramesAhead(const PlotFrame& frame, int item, int64_t h, const AnimationFiles& files) {
   constexpr int kFramesAhead = 8;
-  const int64_t step = animation.animationDirection == 1 ? startup.frameSkip : -startup.frameSkip;
-  const int32_t p = portfolio.item[static_cast<size_t>(item)].itemConstituentPosition;
+  const int64_t step = frame.animationDirection == 1 ? frame.frameSkip : -frame.frameSkip;
+  const SlotTables& tables = frame.memory.itemSlots;
+  const int32_t p = tables.items[static_cast<size_t>(item)].itemConstituentPosition;
   for (int k = 1; k <= kFramesAhead; ++k) {
-    WillReadOutputTime(runs.runHandle[static_cast<size_t>(item)], h + k * step, p, files.run.file);
-    if (files.difference) WillReadOutputTime(runs.runHandle[kEditSlot], h + k * step, p, files.difference->file);
+    WillReadOutputTime(tables.handles[static_cast<size_t>(item)], h + k * step, p, files.run.file);
+    if (files.difference) WillReadOutputTime(tables.handles[kEditSlot], h + k * step, p, files.difference->file);
   }
 }
 
-void ShortenToDifferenceRun(int item) {
-  RunHeader& run = runs.runHeader[static_cast<size_t>(item)];
-  PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
-  run.runTimes[kEndDayColumn] = std::min(run.runTimes[kEndDayColumn], runs.runHeader[kEditSlot].runTimes[kEndDayColumn]);
+void ShortenToDifferenceRun(const SlotTables& tables, int item) {
+  RunHeader& run = tables.headers[static_cast<size_t>(item)];
+  PortfolioItem& it = tables.items[static_cast<size_t>(item)];
+  run.runTimes[kEndDayColumn] = std::min(run.runTimes[kEndDayColumn], tables.headers[kEditSlot].runTimes[kEndDayColumn]);
   if (it.itemPlotOptions[1].Number() > run.runTimes[kEndDayColumn]) it.itemPlotOptions[1] = run.runTimes[kFirstDayColumn];
 }
 
-void SetRunMenuItems(PlotWindowTarget& form, int item, int w, bool vectorsShown) {
-  const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
-  const RunHeader& run = runs.runHeader[static_cast<size_t>(item)];
-  const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
-  const int b = std::clamp<int>(it.itemBranch, 1, kMaxBranches);
+void SetRunMenuItems(PlotWindowTarget& form, const PortfolioItem& it, const RunHeader& run, const PlotWindowSettings& s,
+                     bool vectorsShown) {
+  const int b = std::clamp(static_cast<int>(it.itemBranch), 1, kMaxBranches);
   form.SetMenuVisible("cmdoutlet", false);
   if (it.itemBranch == 1 && run.outletCount != 0) {
     form.SetMenuVisible("cmdoutlet", true);

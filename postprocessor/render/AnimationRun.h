@@ -24,26 +24,27 @@ struct AnimationFiles {
   std::optional<std::string> differenceUnread;
 
   SectionFiles Files() const { return {run.file, difference ? &difference->file : nullptr}; }
-  // Whether the time record of output time h begins at or past the end of either file: the
-  // shorter file ends the animation.
-  bool PastEnd(int item, int64_t h) const;
+  // Whether the time record of output time h begins at or past the end of either file, the run
+  // in slot item and the difference run in slot 61: the shorter file ends the animation.
+  bool PastEnd(const SlotTables& tables, int item, int64_t h) const;
 };
 
-// Opens the files; a run file that cannot be opened is a draw error naming it. A difference file
-// that cannot be opened leaves the window without its difference.
-AnimationFiles OpenAnimationFiles(int item, int w);
+// Opens the files of the frame's window; a run file that cannot be opened is a draw error naming
+// it. A difference file that cannot be opened leaves the window without its difference.
+AnimationFiles OpenAnimationFiles(const PlotFrame& frame, int item);
 
 // Asks the disk for the records of the next frames in the direction of travel, so that while one
 // frame paints the next ones are read: a pass over a run not yet in memory then waits little more
 // than a warm one.
-void ReadFramesAhead(int item, int64_t h, const AnimationFiles& files);
+void ReadFramesAhead(const PlotFrame& frame, int item, int64_t h, const AnimationFiles& files);
 
-// With a difference, the run ends with the shorter of the two runs, and a start day after that
-// end goes back to the run's first day.
-void ShortenToDifferenceRun(int item);
+// With a difference, the run in slot item ends with the shorter of the two runs, and a start day
+// after that end goes back to the run's first day.
+void ShortenToDifferenceRun(const SlotTables& tables, int item);
 
 // The outlet, tributary and vector items of the window's menu by what the run has.
-void SetRunMenuItems(PlotWindowTarget& form, int item, int w, bool vectorsShown);
+void SetRunMenuItems(PlotWindowTarget& form, const PortfolioItem& item, const RunHeader& run,
+                     const PlotWindowSettings& s, bool vectorsShown);
 
 // "day month year" of the time record.
 std::string AnimationDateText(const OutputRecord& record);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "postprocessor/render/OverlayFrame.h"
-#include "postprocessor/state.h"
 
 namespace vesk {
 
@@ -13,17 +12,19 @@ RenderResult DrawModelGrid(const RenderArea& area) {
   if (w < 1 || w > kPlotWindows || area.device != 0) return result;
   const size_t sw = static_cast<size_t>(w);
   const int item = area.frame.FirstSlot();
-  if (item == 0 || portfolio.item[static_cast<size_t>(item)].itemPlotType != kAnimation) return result;
-  const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
-  const PlotWindowSettings& s = portfolio.window[sw];
-  sections.frame.colorScaleStart = s.colorLegendMin;
-  sections.frame.colorScaleEnd = s.colorLegendMax;
+  if (item == 0 || area.frame.FirstItem()->item.itemPlotType != kAnimation) return result;
+  const PortfolioItem& it = area.frame.FirstItem()->item;
+  const PlotWindowSettings& s = area.frame.settings;
+  DrawMemory& memory = area.frame.memory;
+  SectionFrameState& f = memory.sections.frame;
+  f.colorScaleStart = s.colorLegendMin;
+  f.colorScaleEnd = s.colorLegendMax;
   if (it.itemModelType != kPlotFileRun || it.itemFileVariant == kVariantRiverine) return result;
   const std::string path = it.itemFolder + it.itemRunName + ".w2p";
   OpenedBigFile opened = OpenBigFile(path);
   graphics::Surface& window = area.surface;
   window.SetForeColor(graphics::kBlack);
-  const auto read = ReadOverlayFrame(item, w, opened.file, {it.itemConstituentPosition, 0, true});
+  const auto read = ReadOverlayFrame(area.frame, item, opened.file, {it.itemConstituentPosition, 0, true});
   if (!read) {
     if (read.error().kind == OverlayFrameError::OutOfRange) {
       CloseBigFile(opened.file);
@@ -34,13 +35,13 @@ RenderResult DrawModelGrid(const RenderArea& area) {
     return result;
   }
   const OverlayFrame& frame = read.value();
-  const SectionFrameState& f = sections.frame;
-  const base::Array1<float>& E = runs.runHeader[static_cast<size_t>(item)].segmentBoundaryDistance;
+  RunHeader& run = memory.itemSlots.headers[static_cast<size_t>(item)];
+  const base::Array1<float>& E = run.segmentBoundaryDistance;
   for (int s1 = frame.first; s1 <= frame.last; ++s1) {
     // A dry column keeps a count of one cell, but has no cell to outline.
     if (!frame.Wet(s1)) continue;
     const size_t ss = static_cast<size_t>(s1);
-    SetOverlayColumnDepths(item, frame, s1);
+    SetOverlayColumnDepths(run, f, frame, s1);
     const double left = E[ss], right = E[ss + 1];
     if (left < s.xMin || right > s.xMax) continue;
     const double surface = f.windowSurfaceElevation(sw, ss);

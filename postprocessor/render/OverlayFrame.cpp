@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "postprocessor/runfiles/RecordColumns.h"
-#include "postprocessor/state.h"
 
 namespace vesk {
 
@@ -11,8 +10,8 @@ namespace {
 
 constexpr double kFeetPerMetre = 0.3048;
 
-float Converted(float elevation) {
-  return programFlags.autoConvert == 1 ? static_cast<float>(elevation / kFeetPerMetre) : elevation;
+float Converted(float elevation, bool autoConvert) {
+  return autoConvert ? static_cast<float>(elevation / kFeetPerMetre) : elevation;
 }
 
 base::Error<OverlayFrameError> OutOfRange() { return {OverlayFrameError::OutOfRange, "", ""}; }
@@ -20,12 +19,14 @@ base::Error<OverlayFrameError> Unread() { return {OverlayFrameError::Unread, "",
 
 }  // namespace
 
-base::Result<OverlayFrame, OverlayFrameError> ReadOverlayFrame(int item, int w, const BigFile& file,
+base::Result<OverlayFrame, OverlayFrameError> ReadOverlayFrame(const PlotFrame& plot, int item, const BigFile& file,
                                                                const OverlayRecords& records) {
-  const size_t si = static_cast<size_t>(item), sw = static_cast<size_t>(w);
-  RunHeader& run = runs.runHeader[si];
-  const RunHandle& handle = runs.runHandle[si];
-  const int64_t h = sections.windows.windowRecord[sw];
+  const size_t si = static_cast<size_t>(item), sw = static_cast<size_t>(plot.window);
+  const SlotTables& tables = plot.memory.itemSlots;
+  RunHeader& run = tables.headers[si];
+  const RunHandle& handle = tables.handles[si];
+  SectionState& section = plot.memory.sections;
+  const int64_t h = section.windows.windowRecord[sw];
   OutputRecord record;
   if (h < 1 || !ReadOutputRecord(handle, h, file, record)) return Unread();
 
@@ -33,7 +34,7 @@ base::Result<OverlayFrame, OverlayFrameError> ReadOverlayFrame(int item, int w, 
   const RecordColumns columns = ColumnsOf(run);
   const int segments = std::min<int>(run.segmentCount, kMaxSegments - 1);
   const int layers = std::min<int>(run.layerCount, kMaxLayers - 1);
-  const int b = portfolio.item[si].itemBranch;
+  const int b = static_cast<int>(tables.items[si].itemBranch);
   if (b < 1 || b > run.branchCount || b > kMaxBranches) return OutOfRange();
   OverlayFrame frame;
   frame.first = std::max(1, run.branchUpstreamSegment[static_cast<size_t>(b)]);
@@ -57,26 +58,26 @@ base::Result<OverlayFrame, OverlayFrameError> ReadOverlayFrame(int item, int w, 
     if (!ReadArrayRecord(handle, h, records.auxValues, file, aux)) return Unread();
   }
 
-  SectionFrameState& f = sections.frame;
-  CellField& cells = sections.cells;
-  f.columnElevations[1] = Converted(record.surfaceElevation);
+  SectionFrameState& f = section.frame;
+  CellField& cells = section.cells;
+  f.columnElevations[1] = Converted(record.surfaceElevation, plot.autoConvert);
   for (int s = frame.first; s <= frame.last; ++s) {
     const size_t ss = static_cast<size_t>(s);
-    f.segmentSurfaceElevation[ss] = Converted(columns.SurfaceElevation(record, s));
+    f.segmentSurfaceElevation[ss] = Converted(columns.SurfaceElevation(record, s), plot.autoConvert);
     const int top = columns.TopLayer(record, s);
     f.segmentTopLayer[ss] = records.raiseTopLayer ? std::max(top, frame.KT) : top;
   }
   for (int s = frame.first; s <= frame.last; ++s) {
     const size_t ss = static_cast<size_t>(s);
     const int KB = frame.BottomLayer(s);
-    SetOverlayColumnDepths(item, frame, s);
+    SetOverlayColumnDepths(run, f, frame, s);
     for (int n = 1, L = frame.KT; L <= KB; ++n, ++L) {
       const size_t sn = static_cast<size_t>(n), sl = static_cast<size_t>(L);
       cells.cellValues(ss, sn) = values.InRange(s, L) ? values(ss, sl) : 0.0f;
       if (records.auxValues != 0) cells.cellValuesAux(ss, sn) = aux.InRange(s, L) ? aux(ss, sl) : 0.0f;
     }
     f.windowSurfaceElevation(sw, ss) = f.segmentSurfaceElevation[ss];
-    f.windowBottomElevation(sw, ss) = run.layerDepth[static_cast<size_t>(KB + 1)];
+    f.windowBottomElevation(sw, ss) = run.layerDepth[static_cast<size_t>(KB) + 1];
     f.segmentCellCount[ss] = static_cast<int16_t>(std::max(KB - frame.KT + 1, 1));
   }
   const base::Array1<float>& E = run.segmentBoundaryDistance;
@@ -85,13 +86,11 @@ base::Result<OverlayFrame, OverlayFrameError> ReadOverlayFrame(int item, int w, 
   return frame;
 }
 
-void SetOverlayColumnDepths(int item, const OverlayFrame& frame, int s) {
-  RunHeader& run = runs.runHeader[static_cast<size_t>(item)];
-  SectionFrameState& f = sections.frame;
+void SetOverlayColumnDepths(RunHeader& run, SectionFrameState& f, const OverlayFrame& frame, int s) {
   const float surface = f.segmentSurfaceElevation[static_cast<size_t>(s)];
   for (int n = 1, L = frame.KT; L <= frame.BottomLayer(s); ++n, ++L) {
     const size_t sn = static_cast<size_t>(n);
-    f.columnElevations[sn + 1] = run.layerDepth[static_cast<size_t>(L + 1)];
+    f.columnElevations[sn + 1] = run.layerDepth[static_cast<size_t>(L) + 1];
     run.layerBoundaryElevation[sn + 1] = surface - f.columnElevations[sn + 1];
     f.columnDepths[sn] = run.layerBoundaryElevation[sn + 1];
   }

@@ -8,6 +8,7 @@
 
 #include "platform/base/CellArray1.h"
 #include "platform/base/Result.h"
+#include "postprocessor/draw/PlotFrame.h"
 #include "postprocessor/runfiles/BigFile.h"
 
 namespace vesk {
@@ -35,15 +36,15 @@ struct OverlayRecords {
   bool raiseTopLayer = false;
 };
 
-// Reads output time windowRecord(w) of the run in slot item from file and fills, for the
-// branch's segments, segmentSurfaceElevation, segmentTopLayer, windowSurfaceElevation,
-// windowBottomElevation, segmentCellCount (1 for a dry column), segmentEdgeDistance, the cell
-// values and the depths of the last column.
-base::Result<OverlayFrame, OverlayFrameError> ReadOverlayFrame(int item, int w, const BigFile& file,
+// Reads output time windowRecord(w) of the run in slot item from file, w the frame's window, and
+// fills in the section memory the frame lends, for the branch's segments, segmentSurfaceElevation,
+// segmentTopLayer, windowSurfaceElevation, windowBottomElevation, segmentCellCount (1 for a dry
+// column), segmentEdgeDistance, the cell values and the depths of the last column.
+base::Result<OverlayFrame, OverlayFrameError> ReadOverlayFrame(const PlotFrame& plot, int item, const BigFile& file,
                                                                const OverlayRecords& records);
 
-// Sets columnDepths(n) and layerBoundaryElevation(item, n + 1) of segment s again (the section
+// Sets columnDepths(n) and the run's layerBoundaryElevation(n + 1) of segment s again (the section
 // state keeps only the last column's).
-void SetOverlayColumnDepths(int item, const OverlayFrame& frame, int s);
+void SetOverlayColumnDepths(RunHeader& run, SectionFrameState& f, const OverlayFrame& frame, int s);
 
 }  // namespace vesk

@@ -11,7 +11,6 @@
 #include "postprocessor/render/AnimationRun.h"
 #include "postprocessor/render/Renderer.h"
 #include "postprocessor/render/SectionField.h"
-#include "postprocessor/state.h"
 
 namespace vesk {
 
@@ -24,11 +23,12 @@ struct PrintedRecord {
   std::optional<SectionRange> range;  // none for a riverine run, which is printed as polygons
 };
 
-PrintedRecord ReadPrintedRecord(const PlotFrame& frame, int item, int w, const AnimationFiles& files) {
-  const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
-  const int64_t h = sections.windows.windowRecord[static_cast<size_t>(w)];
+PrintedRecord ReadPrintedRecord(const PlotFrame& frame, int item, const AnimationFiles& files) {
+  const int w = frame.window;
+  const PortfolioItem& it = frame.FirstItem()->item;
+  const int64_t h = frame.memory.sections.windows.windowRecord[static_cast<size_t>(w)];
   PrintedRecord printed;
-  if (files.PastEnd(item, h) || !ReadOutputTime(frame, item, h, files.Files()) ||
+  if (files.PastEnd(frame.memory.itemSlots, item, h) || !ReadOutputTime(frame, item, h, files.Files()) ||
       !ReadSectionValues(frame, item, h, files.Files(), printed.values)) {
     throw PlotDrawError(files.path, UnreadRecordMessage(h));
   }
@@ -60,22 +60,22 @@ void PrintLabels(const PrinterText& printer, const PlotWindowSettings& s, const 
 void PrintTimeMarker(const PlotFrame& frame, graphics::Surface& page, double day) {
   const PlotWindowSettings& s = frame.settings;
   if (s.hydrographFlag == 0 || !(s.hgXMin < day && day < s.hgXMax)) return;
-  driverState.hgTimeMarkerX[static_cast<size_t>(frame.window)] = day;
+  frame.memory.hgTimeMarkerX[static_cast<size_t>(frame.window)] = day;
   const auto& panel = frame.hydrographScale;
   page.SetScale(panel[1], panel[4], panel[2], panel[3]);
   page.Line(day, s.hgYMin, day, s.hgYMax, graphics::PaletteColor(12));
   SetWindowScale(page, frame.Corners(false));
 }
 
-void PrintSection(const PlotFrame& frame, const PrinterText& printer, int item, int w, const AnimationFiles& files) {
+void PrintSection(const PlotFrame& frame, const PrinterText& printer, int item, const AnimationFiles& files) {
   const PlotWindowSettings& s = frame.settings;
   graphics::Surface& page = printer.printer;
-  const PrintedRecord printed = ReadPrintedRecord(frame, item, w, files);
-  const OutputRecord& record = runs.currentRecord;
+  const PrintedRecord printed = ReadPrintedRecord(frame, item, files);
+  const OutputRecord& record = frame.memory.currentRecord;
   PrintLabels(printer, s, frame.windowScale, record);
   PrintTimeMarker(frame, page, record.day);
   SetWindowScale(page, frame.Corners(s.orientation == 1));
-  const SectionFrameState& f = sections.frame;
+  const SectionFrameState& f = frame.memory.sections.frame;
   if (!printed.range) {
     DrawCellPolygons(frame, page, item, 1, record, f.colorScaleStart, f.colorScaleEnd, printed.values, s.gridFlag == 1, s.yMax);
     return;
@@ -88,8 +88,7 @@ void PrintSection(const PlotFrame& frame, const PrinterText& printer, int item, 
     PrintSectionCells(frame, page, item, range.first, range.last, f.colorScaleStart, f.colorScaleEnd, KT);
   }
   DrawDifferenceSurfaces(frame, page, range);
-  PrintRunMarkers(printer, s, portfolio.item[static_cast<size_t>(item)], runs.runHeader[static_cast<size_t>(item)],
-                  frame.Corners(s.orientation == 1));
+  PrintRunMarkers(printer, s, frame.FirstItem()->item, frame.FirstItem()->header, frame.Corners(s.orientation == 1));
 }
 
 }  // namespace
@@ -100,29 +99,30 @@ RenderResult PrintAnimationWindow(const PlotFrame& frame, const PrinterText& pri
   if (w < 1 || w > kPlotWindows) return result;
   const PlotWindowSettings& s = frame.settings;
   const int item = frame.FirstSlot();
-  if (item == 0 || portfolio.item[static_cast<size_t>(item)].itemPlotType != kAnimation) return result;
-  const PortfolioItem& it = portfolio.item[static_cast<size_t>(item)];
-  sections.frame.colorScaleStart = s.colorLegendMin;
-  sections.frame.colorScaleEnd = s.colorLegendMax;
-  SelectColorPalette(s.colorOption, colorScale);
-  runList.currentRunDirectory = it.itemFolder;
-  runList.currentRunName = it.itemRunName;
+  if (item == 0 || frame.FirstItem()->item.itemPlotType != kAnimation) return result;
+  const PortfolioItem& it = frame.FirstItem()->item;
+  DrawMemory& memory = frame.memory;
+  memory.sections.frame.colorScaleStart = s.colorLegendMin;
+  memory.sections.frame.colorScaleEnd = s.colorLegendMax;
+  SelectColorPalette(s.colorOption, memory.colorScale);
+  memory.currentRunDirectory = it.itemFolder;
+  memory.currentRunName = it.itemRunName;
   printer.printer.SetForeColor(graphics::PaletteColor(0));
   if (it.itemModelType != kPlotFileRun) {
-    PrintRunMarkers(printer, s, it, runs.runHeader[static_cast<size_t>(item)], frame.Corners(s.orientation == 1));
+    PrintRunMarkers(printer, s, it, frame.FirstItem()->header, frame.Corners(s.orientation == 1));
     return result;
   }
   try {
     // The plot driver has checked the difference run into slot 61 for this page; the item's days
     // end with the shorter run.
-    if (s.differenceFlag == 1) ShortenToDifferenceRun(item);
-    const AnimationFiles files = OpenAnimationFiles(item, w);
+    if (s.differenceFlag == 1) ShortenToDifferenceRun(memory.itemSlots, item);
+    const AnimationFiles files = OpenAnimationFiles(frame, item);
     if (files.differenceUnread) result.messages.push_back(*files.differenceUnread);
-    PrintSection(frame, printer, item, w, files);
+    PrintSection(frame, printer, item, files);
   } catch (const PlotDrawError& e) {
     // The files are closed on the way out; the page keeps what the driver drew before.
     result.animationEnds = true;
-    result.messages.push_back("Error reading file " + e.file() + "\r" + e.what() + "\rWindow " + std::to_string(w) +
+    result.messages.push_back(UnreadFileMessage(e) + "\rWindow " + std::to_string(w) +
                               " is printed without its section.");
   }
   return result;

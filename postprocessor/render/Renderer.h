@@ -28,6 +28,9 @@ class PlotDrawError : public std::runtime_error {
   std::string m_file;
 };
 
+// What the user is told of a file a renderer cannot read.
+inline std::string UnreadFileMessage(const PlotDrawError& e) { return "Error reading file " + e.file() + "\r" + e.what(); }
+
 // The plot area of one draw of window `window`.
 struct RenderArea {
   int window = 0;  // 1..6

@@ -72,7 +72,8 @@ class VectorField {
  public:
   VectorField(const RenderArea& area, graphics::Surface& window, const FrameItem& item, const OverlayFrame& frame)
       : m_device(area.device), m_out(area.surface), m_window(window), m_w(static_cast<size_t>(area.window)),
-        m_item(item.slot), m_frame(frame), m_s(area.frame.settings), m_boxes(area.frame.hitBoxes),
+        m_run(area.frame.memory.itemSlots.headers[static_cast<size_t>(item.slot)]), m_frame(frame),
+        m_s(area.frame.settings), m_boxes(area.frame.hitBoxes),
         m_sections(area.frame.memory.sections), m_scale(area.frame.colorScale),
         m_arrows(area.surface, area.device, area.frame, m_s.orientation == 1), m_E(item.header.segmentBoundaryDistance),
         m_labelBottom(m_boxes.dayLabelBox.MinY), m_levelOf(m_scale) {}
@@ -105,7 +106,7 @@ class VectorField {
       // A dry column keeps a count of one cell, but has no water to draw from.
       if (!m_frame.Wet(s)) continue;
       const size_t ss = static_cast<size_t>(s);
-      SetOverlayColumnDepths(m_item, m_frame, s);
+      SetOverlayColumnDepths(m_run, m_sections.frame, m_frame, s);
       const double surface = f.windowSurfaceElevation(m_w, ss);
       const double left = Edge(s), right = Edge(s + 1);
       const bool inside = Visible(s);
@@ -182,11 +183,11 @@ class VectorField {
   graphics::Surface& m_out;
   graphics::Surface& m_window;
   size_t m_w;
-  int m_item;
+  RunHeader& m_run;  // its layer boundaries are set again column by column
   const OverlayFrame& m_frame;
   const PlotWindowSettings& m_s;
   const WindowHitBoxes& m_boxes;
-  const SectionState& m_sections;
+  SectionState& m_sections;
   const ColorScale& m_scale;
   ArrowPen m_arrows;
   const base::Array1<float>& m_E;
@@ -230,7 +231,7 @@ RenderResult DrawVelocityVectors(const RenderArea& area) {
     if (window != nullptr) {
       window->SetForeColor(graphics::kBlack);
       const int32_t nc = first->handle.constituentCount;
-      const auto frame = ReadOverlayFrame(first->slot, w, opened.file, {nc + 2, nc + 3, false});
+      const auto frame = ReadOverlayFrame(area.frame, first->slot, opened.file, {nc + 2, nc + 3, false});
       if (frame) {
         SetWindowScale(area.surface, area.frame.Corners(mirrored));
         SetWindowScale(*window, area.frame.Corners(mirrored));

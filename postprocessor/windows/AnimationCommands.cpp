@@ -17,10 +17,10 @@ namespace vesk {
 void DrawAnimationWindowFrame(int w) {
   window1& form = PlotWindowForms().PlotWindow(w);
   form.MakeCurrent();
-  try {
-    ShowRenderReports(DrawAnimationFrame(PlotFrameOf(w)).reports);
-  } catch (const PlotDrawError& e) {
-    base::MsgBox("Error reading file " + e.file() + "\r" + e.what(), base::MsgButtons::OK, base::MsgIcon::Exclamation);
+  const FrameStep step = DrawAnimationFrame(PlotFrameOf(w));
+  ShowRenderReports(step.reports);
+  if (step.unreadRun) {
+    base::MsgBox(UnreadFileMessage(*step.unreadRun), base::MsgButtons::OK, base::MsgIcon::Exclamation);
     return;
   }
   if (portfolio.window[w].hydrographFlag != 2) DrawFrameOverlays(w);

@@ -57,13 +57,12 @@ void AnimationTick(const std::function<PlotWindowTarget&(int)>& plotWindow, cons
     MakeCurrent(plotWindow, w);
     const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
     if (s.windowType != kAnimation) continue;
-    try {
-      const FrameStep step = DrawAnimationFrame(PlotFrameOf(w));
-      ShowRenderReports(step.reports);
-      stepped = step.outcome == FrameOutcome::Drawn || stepped;
-    } catch (const PlotDrawError& e) {
+    const FrameStep step = DrawAnimationFrame(PlotFrameOf(w));
+    ShowRenderReports(step.reports);
+    stepped = step.outcome == FrameOutcome::Drawn || stepped;
+    if (step.unreadRun) {
       StopAnimation();
-      base::MsgBox("Error reading file " + e.file() + "\r" + e.what(), base::MsgButtons::OK, base::MsgIcon::Exclamation);
+      base::MsgBox(UnreadFileMessage(*step.unreadRun), base::MsgButtons::OK, base::MsgIcon::Exclamation);
     }
     if (s.hydrographFlag == 2) continue;
     DrawFrameOverlays(w);

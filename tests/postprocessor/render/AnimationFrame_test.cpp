@@ -303,5 +303,72 @@ TEST_F(AnimationFrameTest, ADifferenceRunIsSubtractedAndItsShorterRunEndsTheAnim
   EXPECT_EQ(sections.windows.windowRecord[1], 20);
 }
 
+TEST_F(AnimationFrameTest, AnUnreadableRunIsReportedByTheFullDrawWhichShowsNothing) {
+  ASSERT_TRUE(base::WriteBytes(folder.File("run.w2p"), "no plot file"));
+  const RenderResult drawn = FullDraw();
+  EXPECT_TRUE(prompter.messages.empty()) << "the caller shows the message";
+  ASSERT_EQ(drawn.messages.size(), 1u);
+  EXPECT_EQ(drawn.messages[0].rfind("Fatal Error reading geometry in file: " + folder.File("run.w2p"), 0), 0u)
+      << drawn.messages[0];
+  EXPECT_FALSE(drawn.animationDrawn);
+  EXPECT_EQ(At(5, 80), window.Canvas().BackColor());
+}
+
+// A difference run that can no longer be read leaves the window without its difference and does
+// not stop the animation; its reader's message comes back with the step, before a run file that
+// cannot be opened either.
+TEST_F(AnimationFrameTest, ADifferenceRunGoneUnreadableIsReportedByTheStepAndDropped) {
+  struct Case {
+    const char* name;
+    bool runGone;
+    FrameOutcome outcome;
+  };
+  const Case cases[] = {{"the run is still there", false, FrameOutcome::Drawn},
+                        {"the run is gone too", true, FrameOutcome::Unread}};
+  PlotWindowSettings& s = portfolio.window[1];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(MovingRun());
+    s.differenceFlag = 0;
+    FullDraw();
+    s.differenceFlag = 1;
+    s.differenceFile = folder.File("gone.w2p");
+    if (c.runGone) std::filesystem::remove(folder.File("run.w2p"));
+    const FrameStep step = DrawAnimationFrame(PlotFrameOf(1));
+    EXPECT_TRUE(prompter.messages.empty()) << "the caller shows the messages";
+    EXPECT_EQ(step.outcome, c.outcome);
+    ASSERT_EQ(step.reports.messages.size(), 1u);
+    EXPECT_EQ(step.reports.messages[0].rfind("Fatal Error reading geometry in file: " + s.differenceFile, 0), 0u)
+        << step.reports.messages[0];
+    EXPECT_FALSE(step.reports.animationEnds);
+    EXPECT_EQ(s.differenceFlag, 0);
+    ASSERT_EQ(step.unreadRun.has_value(), c.runGone);
+    if (c.runGone) {
+      EXPECT_EQ(step.unreadRun->file(), folder.File("run.w2p"));
+    } else {
+      EXPECT_EQ(At(5, 80), Level(ColorIndexForValue(ValueOf(5, 2), 0, 254, colorScale))) << "the run's own values";
+    }
+  }
+}
+
+TEST_F(AnimationFrameTest, TheDriversRedrawOfAFrameReportsBothUnreadFilesInTurn) {
+  Write(MovingRun());
+  FullDraw();
+  PlotWindowSettings& s = portfolio.window[1];
+  s.differenceFlag = 1;
+  s.differenceFile = folder.File("gone.w2p");
+  std::filesystem::remove(folder.File("run.w2p"));
+  plotCommand.redrawSameFrame = 1;
+  const PlotFrame frame = PlotFrameOf(1);
+  const RenderResult redrawn =
+      DrawAnimationFrameRenderer(RenderArea{.window = 1, .device = 0, .surface = window.Canvas(), .frame = frame, .printerText = {}});
+  EXPECT_TRUE(prompter.messages.empty());
+  ASSERT_EQ(redrawn.messages.size(), 2u);
+  EXPECT_EQ(redrawn.messages[0].rfind("Fatal Error reading geometry in file: " + s.differenceFile, 0), 0u);
+  EXPECT_EQ(redrawn.messages[1], "Error reading file " + folder.File("run.w2p") + "\rThe run file cannot be opened.");
+  EXPECT_FALSE(redrawn.animationDrawn);
+  EXPECT_FALSE(redrawn.animationEnds);
+}
+
 }  // namespace
 }  // namespace vesk

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <vector>
 #include <memory>
@@ -239,6 +240,24 @@ TEST_F(AnimationTimerTest, WithoutAnimationWindowsATickOnlyShowsTheWindows) {
   Tick();
   EXPECT_EQ(Refreshes(), 6);
   EXPECT_TRUE(timer.Enabled());
+}
+
+TEST_F(AnimationTimerTest, ALostDifferenceAndALostRunAreToldInTurnAndTheRunStopsTheAnimation) {
+  AddAnimation(1);
+  PlotWindowSettings& s = portfolio.window[1];
+  s.differenceFlag = 1;
+  s.differenceFile = folder.File("gone.w2p");
+  std::filesystem::remove(folder.File("run.w2p"));
+  Start();
+  Tick();
+  ASSERT_EQ(prompter.messages.size(), 2u);
+  EXPECT_EQ(prompter.messages[0].prompt.rfind("Fatal Error reading geometry in file: " + s.differenceFile, 0), 0u)
+      << prompter.messages[0].prompt;
+  EXPECT_EQ(prompter.messages[1].prompt, "Error reading file " + folder.File("run.w2p") + "\rThe run file cannot be opened.");
+  for (const base::MessageRequest& m : prompter.messages) EXPECT_EQ(m.icon, base::MsgIcon::Exclamation);
+  EXPECT_FALSE(timer.Enabled());
+  EXPECT_EQ(startup.animationRunning, 0);
+  EXPECT_EQ(s.differenceFlag, 0);
 }
 
 }  // namespace
