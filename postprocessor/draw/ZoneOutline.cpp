@@ -87,7 +87,7 @@ bool OutlineZone(graphics::Surface& target, int device, const PlotFrame& frame, 
   }
   const base::Array1<float>& E = run.segmentBoundaryDistance;
   f.segmentEdgeDistance[static_cast<size_t>(std::max(M - 1, 0))] = E[static_cast<size_t>(M)] - 1;
-  f.segmentEdgeDistance[static_cast<size_t>(N + 1)] = E[static_cast<size_t>(N + 1)];
+  f.segmentEdgeDistance[static_cast<size_t>(N) + 1] = E[static_cast<size_t>(N) + 1];
   for (int seg = M; seg <= N; ++seg) f.segmentEdgeDistance[static_cast<size_t>(seg)] = E[static_cast<size_t>(seg)];
   auto visible = [&](int seg) { return s.xMin <= E[static_cast<size_t>(seg)] && E[static_cast<size_t>(seg) + 1] <= s.xMax; };
   float leftX = 1e10f, rightX = 0;

@@ -86,7 +86,7 @@ std::vector<ProfilePoint> ReadItemProfile(const PlotFrame& frame, int item, int6
 
   auto cell = [&](int k) { return cells(ss, static_cast<size_t>(k)); };
   auto boundary = [&](int k) { return run.layerDepth[static_cast<size_t>(k)]; };
-  points.reserve(static_cast<size_t>(std::max(0, bottom - top) + 3));
+  points.reserve(static_cast<size_t>(std::max(0, bottom - top)) + 3);
   points.push_back({cell(top), surface});
   float upper = surface;
   for (int k = top; k <= bottom; ++k) {

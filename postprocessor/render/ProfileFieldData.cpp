@@ -23,7 +23,7 @@ ProfileFieldWindow FieldWindowOf(const PlotFrame& frame, int item, int seg, doub
   window.interval = OutputIntervalDays(run);
   const bool inRun = seg >= 1 && seg + 1 <= static_cast<int>(run.segmentBoundaryDistance.Upper());
   window.nearEdge = inRun ? run.segmentBoundaryDistance[static_cast<size_t>(seg)] : 0;
-  window.farEdge = inRun ? run.segmentBoundaryDistance[static_cast<size_t>(seg + 1)] : 0;
+  window.farEdge = inRun ? run.segmentBoundaryDistance[static_cast<size_t>(seg) + 1] : 0;
   // Command-file runs give their distances in miles.
   if (tables.items[si].itemModelType == kCommandFileRun && frame.kmDistances) {
     window.nearEdge *= kKmPerMile;

@@ -201,9 +201,10 @@ RenderResult DrawTimeSeriesPlot(const RenderArea& area) {
       }
     };
     if (readable) {
-      if (!storedKey.empty() && !frame.reloadData) {
-        replay();
-      } else if (const std::string key = CurveSourceKey(frame, it, path); key == storedKey) {
+      // Stored curves are replayed unless the data changed and their source is another.
+      const bool kept = !storedKey.empty() && !frame.reloadData;
+      const std::string key = kept ? storedKey : CurveSourceKey(frame, it, path);
+      if (key == storedKey) {
         replay();
       } else {
         const std::vector<SeriesCurve> companions = RegisterCompanions(frame, fi, n, path);
