@@ -31,7 +31,10 @@ void ReportDrawFailure(const std::string& message) {
   base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
 }
 
-void ReportUnreadFile(const PlotDrawError& e) { ReportDrawFailure(UnreadFileMessage(e)); }
+void ReportUnreadFile(const PlotDrawError& e) {
+  for (const std::string& message : e.earlier()) ReportDrawFailure(message);
+  ReportDrawFailure(UnreadFileMessage(e));
+}
 
 // Marks a window busy for the length of a long draw, so that its handlers ignore the user meanwhile
 // (Esc only sets cancelDrawing), and clears the mark however the draw ends.

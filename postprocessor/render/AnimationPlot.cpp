@@ -82,12 +82,14 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   if (frame.form != nullptr) SetRunMenuItems(*frame.form, it, run, s, true);
   const AnimationFiles files = OpenAnimationFiles(frame, item);
   if (files.differenceUnread) result.messages.push_back(*files.differenceUnread);
+  // A failure from here on ends the draw; the warnings it already has go with it.
+  auto failure = [&](const std::string& message) { return PlotDrawError(path, message, result.messages); };
   window.SetForeColor(graphics::PaletteColor(0));
 
   const int64_t h = StartRecord(frame, item);
-  if (h == 0) throw PlotDrawError(path, "No output time of the run can be found.");
+  if (h == 0) throw failure("No output time of the run can be found.");
   memory.sections.windows.windowRecord[sw] = static_cast<int32_t>(h);
-  if (!ReadOutputTime(area.frame, item, h, files.Files())) throw PlotDrawError(path, UnreadRecordMessage(h));
+  if (!ReadOutputTime(area.frame, item, h, files.Files())) throw failure(UnreadRecordMessage(h));
   const OutputRecord& record = memory.currentRecord;
   memory.sections.windows.windowRecordDay[sw] = record.day;
   const bool panelOnly = s.hydrographFlag == 2;
@@ -103,7 +105,7 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   SetWindowScale(window, frame.Corners(mirrored));
 
   base::CellArray1<float> values;
-  if (!ReadSectionValues(area.frame, item, h, files.Files(), values)) throw PlotDrawError(path, UnreadRecordMessage(h));
+  if (!ReadSectionValues(area.frame, item, h, files.Files(), values)) throw failure(UnreadRecordMessage(h));
   memory.sections.frame.colorScaleStart = s.colorLegendMin;
   memory.sections.frame.colorScaleEnd = s.colorLegendMax;
   if (it.itemFileVariant == kVariantRiverine) {
@@ -117,7 +119,7 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
     // Only the frame: nothing of the record can be placed.
     window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
     SetWindowScale(window, frame.Corners(false));
-    throw PlotDrawError(path, built.error().message);
+    throw failure(built.error().message);
   }
   const SectionRange range = built.value();
   const int KT = record.topLayer;

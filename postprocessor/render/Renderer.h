@@ -20,12 +20,15 @@ namespace vesk {
 // A file a renderer cannot read; the driver reports it and goes on without that part.
 class PlotDrawError : public std::runtime_error {
  public:
-  PlotDrawError(std::string file, const std::string& message)
-      : std::runtime_error(message), m_file(std::move(file)) {}
+  PlotDrawError(std::string file, const std::string& message, std::vector<std::string> earlier = {})
+      : std::runtime_error(message), m_file(std::move(file)), m_earlier(std::move(earlier)) {}
   const std::string& file() const { return m_file; }
+  // The warnings of the same draw that arose before it, which the driver shows first.
+  const std::vector<std::string>& earlier() const { return m_earlier; }
 
  private:
   std::string m_file;
+  std::vector<std::string> m_earlier;
 };
 
 // What the user is told of a file a renderer cannot read.

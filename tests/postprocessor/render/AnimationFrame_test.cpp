@@ -314,6 +314,26 @@ TEST_F(AnimationFrameTest, AnUnreadableRunIsReportedByTheFullDrawWhichShowsNothi
   EXPECT_EQ(At(5, 80), window.Canvas().BackColor());
 }
 
+// A full draw that fails after the difference run could not be opened keeps that warning with its
+// error, so the driver shows both, the warning first.
+TEST_F(AnimationFrameTest, AFullDrawThatFailsCarriesTheWarningsBeforeIt) {
+  testsupport::PlotFileLayout layout = MovingRun();
+  layout.outputs[0].time.day = std::nanf("");
+  Write(layout);
+  PlotWindowSettings& s = portfolio.window[1];
+  s.differenceFlag = 1;
+  s.differenceFile = folder.File("gone.w2p");
+  try {
+    FullDraw();
+    ADD_FAILURE() << "a run without a first output day cannot be drawn";
+  } catch (const PlotDrawError& e) {
+    EXPECT_EQ(e.file(), folder.File("run.w2p"));
+    ASSERT_EQ(e.earlier().size(), 1u);
+    EXPECT_EQ(e.earlier()[0], "Error reading file " + s.differenceFile + "\rThe window shows the run without the difference.");
+  }
+  EXPECT_TRUE(prompter.messages.empty()) << "the caller shows the messages";
+}
+
 // A difference run that can no longer be read leaves the window without its difference and does
 // not stop the animation; its reader's message comes back with the step, before a run file that
 // cannot be opened either.
