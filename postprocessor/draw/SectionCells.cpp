@@ -381,16 +381,6 @@ int PartsPerCell(int16_t verticalSmoothing) {
   }
 }
 
-graphics::Color SectionColor(const PlotFrame& frame, int16_t colorType, int colourNumber) {
-  if (colorType == 1) {
-    const int n = std::clamp(colourNumber, 0, kCategoryColorCells - 1);
-    return frame.categoryColors[static_cast<size_t>(n)];
-  }
-  const ColorScale& scale = frame.colorScale;
-  const int level = std::clamp<int>(colourNumber, 0, static_cast<int>(scale.scaleColor.Upper()));
-  return scale.scaleColor[static_cast<size_t>(level)];
-}
-
 void EraseLostWater(const PlotFrame& frame, graphics::Surface& window, int first, int last) {
   const Window win = WindowOf(frame);
   const graphics::Color back = window.BackColor();

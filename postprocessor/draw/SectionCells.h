@@ -3,6 +3,8 @@
 // and below, and the section painted part by part, with or without steps blended across the
 // column from the neighbouring columns. Read from the section the frame's memory holds, which the
 // section builder filled for the frame's window.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -28,8 +30,16 @@ void SubdivideCell(const PlotFrame& frame, int i, int k, float E, int KT, std::s
 int PartsPerCell(int16_t verticalSmoothing);
 
 // The colour a painter fills with: a level of the scale in use for a blended window, the category
-// colour of a band number for a banded one.
-graphics::Color SectionColor(const PlotFrame& frame, int16_t colorType, int colourNumber);
+// colour of a band number for a banded one. Inline: the painters ask it for every part.
+inline graphics::Color SectionColor(const PlotFrame& frame, int16_t colorType, int colourNumber) {
+  if (colorType == 1) {
+    const int n = std::clamp(colourNumber, 0, kCategoryColorCells - 1);
+    return frame.categoryColors[static_cast<size_t>(n)];
+  }
+  const ColorScale& scale = frame.colorScale;
+  const int level = std::clamp<int>(colourNumber, 0, static_cast<int>(scale.scaleColor.Upper()));
+  return scale.scaleColor[static_cast<size_t>(level)];
+}
 
 // What the last frame painted that is water no more, erased in the window's back colour: the
 // columns dropped since the last frame, the band between a fallen surface and the old one, the
