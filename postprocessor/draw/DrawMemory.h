@@ -51,7 +51,8 @@ struct DrawMemory {
   // a second run turns off, a difference run that can no longer be read dropped from its window.
   base::Array1<PlotWindowSettings>& windowSettings;
   // The Animation draws: the palette a window's colour option selects, the run the item editor
-  // starts from (the one drawn last), and 1 when a draw moved an item's start day.
+  // starts from (the one drawn last), and 1 after the portfolio, an item or its data changed
+  // (the time series read their runs again) or a draw moved an item's start day.
   ColorScale& colorScale;
   std::string& currentRunDirectory;
   std::string& currentRunName;

@@ -50,8 +50,6 @@ struct PlotFrame {
   const int16_t& cancelDrawing;
   // Run-file lengths and elevations are converted to feet and miles.
   bool autoConvert = false;
-  // The portfolio, an item or its data changed since the last draw.
-  bool reloadData = false;
   bool siUnits = false;
   bool surferEnabled = false;  // a contouring program is there to open a Time-Depth grid
   const CategoryColors& categoryColors;

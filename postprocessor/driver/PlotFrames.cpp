@@ -49,7 +49,6 @@ PlotFrame PlotFrameOf(int w) {
                   .dataFolder = programSettings.dataFolder,
                   .cancelDrawing = driverState.cancelDrawing,
                   .autoConvert = programFlags.autoConvert == 1,
-                  .reloadData = programFlags.reloadData == 1,
                   .siUnits = programSettings.siUnits != 0,
                   .surferEnabled = programSettings.surferEnabled != 0,
                   .categoryColors = programSettings.categoryColors,

@@ -202,7 +202,7 @@ RenderResult DrawTimeSeriesPlot(const RenderArea& area) {
     };
     if (readable) {
       // Stored curves are replayed unless the data changed and their source is another.
-      const bool kept = !storedKey.empty() && !frame.reloadData;
+      const bool kept = !storedKey.empty() && frame.memory.reloadData != 1;
       const std::string key = kept ? storedKey : CurveSourceKey(frame, it, path);
       if (key == storedKey) {
         replay();
