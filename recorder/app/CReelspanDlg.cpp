@@ -94,7 +94,12 @@ class CReelspanDlg::EngineHost : public ICaptureHost {
   void ShowMessage(const std::string& text) override {
     base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::Exclamation, applicationName);
   }
-  void ShowStatus(const std::string& text) override { m_dialog.lblStatus.SetCaption(text); }
+  void ShowStatus(const std::string& text) override {
+    m_dialog.lblStatus.SetUnderline(true);
+    m_dialog.lblStatus.SetCaption(text);
+    // Nobody reads the status line of a hidden window.
+    if (m_dialog.windowHidden != 0) std::fprintf(stderr, "%s: %s\n", programBaseName.c_str(), text.c_str());
+  }
   void ShowFrameRateReport() override {
     CDlgFrameRateInfo report([d = &m_dialog](const std::string& path) { d->OpenWithDesktop(path); });
     report.CentreOn(m_dialog);

@@ -218,6 +218,8 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
   return true;
 }
 
+// Told on the status line: a box would hold up the recording starting now, which a hidden
+// recorder's command line or an automation client waits for.
 void CaptureEngine::FinishCutOffRecording(const std::string& name, bool incFilename) {
   const std::string partial = PartialFileName(name);
   if (!FileExists(partial)) return;
@@ -225,14 +227,14 @@ void CaptureEngine::FinishCutOffRecording(const std::string& name, bool incFilen
   DeleteReserveFile(name);
   auto target = RecoveredFileName(name, incFilename, FileExists);
   if (!target) {
-    m_host.ShowMessage("A recording cut off before its end is kept as " + partial + ": " + target.error().message);
+    m_host.ShowStatus("A recording cut off before its end is kept as " + partial + ": " + target.error().message);
     return;
   }
   auto finished = FinishPartialAvi(partial, target.value());
   if (finished) {
     std::remove(partial.c_str());
-    m_host.ShowMessage("A recording cut off before its end is finished as " + target.value() + " (" +
-                       std::to_string(finished.value()) + " frames).");
+    m_host.ShowStatus("A recording cut off before its end is finished as " + target.value() + " (" +
+                      std::to_string(finished.value()) + " frames).");
     return;
   }
   std::remove(target.value().c_str());
@@ -241,8 +243,8 @@ void CaptureEngine::FinishCutOffRecording(const std::string& name, bool incFilen
   // Out of the way of the new recording, as it is: it may still play.
   const std::string kept = target.value() + ".recording";
   const bool moved = std::rename(partial.c_str(), kept.c_str()) == 0;
-  m_host.ShowMessage("A recording cut off before its end could not be finished (" + finished.error().message +
-                     ") and is kept as " + (moved ? kept : partial) + ".");
+  m_host.ShowStatus("A recording cut off before its end could not be finished (" + finished.error().message +
+                    ") and is kept as " + (moved ? kept : partial) + ".");
 }
 
 void CaptureEngine::StopRecording() {

@@ -498,9 +498,10 @@ TEST(StartRecording, ARecordingCutOffBeforeItsEndIsFinishedUnderANameOfItsOwnAnd
     rig.settings = capturetest::QuietSettings(file);
     rig.settings.IncFilename = c.incFilename;
     ASSERT_TRUE(rig.engine.StartRecording(reelsp2::Recording, rig.settings));
-    ASSERT_EQ(rig.host.messages.size(), 1u);
-    EXPECT_EQ(rig.host.messages[0], "A recording cut off before its end is finished as " +
-                                        folder.File(c.finished) + " (3 frames).");
+    EXPECT_TRUE(rig.host.messages.empty()) << "no box holds the start up";
+    ASSERT_EQ(rig.host.statusLines.size(), 1u);
+    EXPECT_EQ(rig.host.statusLines[0], "A recording cut off before its end is finished as " +
+                                           folder.File(c.finished) + " (3 frames).");
     rig.Frame();
     rig.engine.StopRecording();
     EXPECT_EQ(capturetest::ReadAviFrames(folder.File(c.finished)).chunks.size(), 3u);
