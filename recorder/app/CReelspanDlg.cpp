@@ -12,6 +12,7 @@
 #include "platform/forms/WindowActivation.h"
 #include "platform/screen/HotKeys.h"
 #include "platform/system/Process.h"
+#include "recorder/app/CAboutDlg.h"
 #include "recorder/app/CDlgFrameRateInfo.h"
 #include "recorder/app/Icons.h"
 #include "recorder/app/RecorderSettings.h"
@@ -123,6 +124,7 @@ CReelspanDlg::CReelspanDlg(ScreenSourceFactory screens, std::unique_ptr<IHotKeyG
     : forms::Form("CReelspanDlg"),
       tabOptions(*this),
       lblStatus(*this, ""),
+      lblAbout(*this, "About..."),
       cmdStartStop(*this, reelsp2::LoadResString(124)),
       cmdPause(*this, reelsp2::LoadResString(127)),
       cmdPlay(*this, "&Play"),
@@ -146,9 +148,16 @@ CReelspanDlg::CReelspanDlg(ScreenSourceFactory screens, std::unique_ptr<IHotKeyG
   SetInnerSize(int32_t(kInnerWidth * forms::Screen::TwipsPerPixelX()),
                int32_t(kInnerHeight * forms::Screen::TwipsPerPixelY()));
   tabOptions.Move(kMargin, kMargin, kInnerWidth - 2 * kMargin, kPageTop - kMargin);
-  lblStatus.Move(kMargin, kPageTop + kPageHeight + 6, kInnerWidth - 2 * kMargin, 18);
+  constexpr int kAboutWidth = 48;
+  lblStatus.Move(kMargin, kPageTop + kPageHeight + 6, kInnerWidth - 2 * kMargin - kAboutWidth - 4, 18);
   // Messages of the engine stand out underlined; a recording's result is plain.
   lblStatus.SetUnderline(true);
+  lblAbout.Move(kInnerWidth - kMargin - kAboutWidth, lblStatus.Top(), kAboutWidth, lblStatus.Height());
+  lblAbout.SetAlignment(forms::Alignment::Right);
+  lblAbout.SetForeColor(128 * 65536);  // dark blue, as a web link
+  lblAbout.SetUnderline(true);
+  lblAbout.SetMousePointer(forms::MousePointer::Hand);
+  lblAbout.Click = [this] { OnAbout(); };
   const int row1 = kPageTop + kPageHeight + 28, row2 = row1 + kButtonHeight + 4;
   forms::CommandButton* buttons[] = {&cmdStartStop, &cmdPause, &cmdPlay, &cmdRestoreDefaults, &cmdHelp, &cmdClose};
   for (int i = 0; i < 6; ++i) {
@@ -472,8 +481,14 @@ void CReelspanDlg::OnCheckKeyHook(int wParam) {
 }
 
 void CReelspanDlg::OnNotesPopup(int x, int y) {
-  const std::optional<int> id =
-      forms::TrackPopupMenu({forms::PopupItem::Submenu(reelsp2::LoadResString(174), NotesMenu(nullptr))}, x, y);
+  const std::optional<int> id = forms::TrackPopupMenu(
+      {forms::PopupItem::Submenu(reelsp2::LoadResString(174), NotesMenu(nullptr)), forms::PopupItem::Separator(),
+       forms::PopupItem::Command(reelsp2::LoadResString(101), kCmdAbout)},
+      x, y);
+  if (id == kCmdAbout) {
+    Post([this] { OnAbout(); });
+    return;
+  }
   // The Other-options tab carries the notes commands out, after the menu has gone.
   if (id && *id >= kFirstNoteCommand && *id <= kLastNoteCommand && otherOptionsPage) {
     const int command = *id;
@@ -481,6 +496,12 @@ void CReelspanDlg::OnNotesPopup(int x, int y) {
       if (otherOptionsPage) otherOptionsPage->OnNotesCommand(command);
     });
   }
+}
+
+void CReelspanDlg::OnAbout() {
+  CAboutDlg about;
+  about.CentreOn(*this);
+  about.ShowModal();
 }
 
 void CReelspanDlg::AreaPanned(int32_t startX, int32_t startY) {
