@@ -60,24 +60,18 @@ class SetupOnXTest : public InstallTest {
     }
     return "";
   }
-  // The key pressed in the window until it goes or the program ends: the program's exit code, 0
-  // while it still runs, -1 when neither happens in time.
-  int Answer(const std::string& window, const std::string& key) {
+  // The key pressed in the window until the window goes; false when it stays.
+  static bool Answer(const std::string& window, const std::string& key) {
     for (const auto end = Clock::now() + kDeadline; Clock::now() < end;) {
       testkit::Run({"xdotool", "windowfocus", "--sync", window});
       testkit::Run({"xdotool", "key", key});
       // The box may not take keys the moment it is shown: the key goes again while it stays.
       for (const auto again = Clock::now() + std::chrono::seconds(3); Clock::now() < again;) {
-        int status = 0;
-        if (::waitpid(m_program, &status, WNOHANG) == m_program) {
-          m_program = 0;
-          return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        if (testkit::Run({"xdotool", "getwindowname", window}).exitCode != 0) return 0;
+        if (testkit::Run({"xdotool", "getwindowname", window}).exitCode != 0) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
       }
     }
-    return -1;
+    return false;
   }
 
   // The program's exit code once it ends; -1 when it does not end in time.
@@ -104,7 +98,7 @@ TEST_F(SetupOnXTest, WhileTheQuestionWaitsNothingGoesAndEscapeLeavesEverything) 
   ASSERT_FALSE(window.empty()) << "no question window";
   std::this_thread::sleep_for(std::chrono::seconds(1));
   EXPECT_TRUE(Installed()) << "nothing removed before an answer";
-  ASSERT_EQ(Answer(window, "Escape"), 0);
+  ASSERT_TRUE(Answer(window, "Escape"));
   EXPECT_EQ(AwaitEnd(), 0) << "closed without a Yes: the uninstaller ends quietly";
   EXPECT_TRUE(Installed());
   EXPECT_TRUE(fs::exists(Prefix() + "/Reelsp2"));
@@ -118,7 +112,7 @@ TEST_F(SetupOnXTest, YesRemovesTheEntriesAndTheListedFilesAndKeepsTheUsersOwn) {
   ASSERT_FALSE(window.empty()) << "no question window";
   EXPECT_TRUE(Installed());
   // Yes is the question's default button.
-  ASSERT_EQ(Answer(window, "Return"), 0);
+  ASSERT_TRUE(Answer(window, "Return"));
   EXPECT_EQ(AwaitEnd(), 0);
   EXPECT_FALSE(fs::exists(Entries() + "/reelsp2.desktop"));
   EXPECT_FALSE(fs::exists(ServiceFile()));
@@ -132,10 +126,10 @@ TEST_F(SetupOnXTest, TheInteractiveInstallAsksThenOffersTheFolderAndACancelInsta
   Start(REELSP2_PROGRAM, {"-install"});
   const std::string question = AwaitWindow("Reelspan 2 Setup");
   ASSERT_FALSE(question.empty()) << "no question window";
-  ASSERT_EQ(Answer(question, "Return"), 0) << "Yes";
+  ASSERT_TRUE(Answer(question, "Return")) << "Yes";
   const std::string chooser = AwaitWindow("Reelspan 2 Setup", question);
   ASSERT_FALSE(chooser.empty()) << "no folder chooser";
-  ASSERT_EQ(Answer(chooser, "Escape"), 0);
+  ASSERT_TRUE(Answer(chooser, "Escape"));
   EXPECT_EQ(AwaitEnd(), 0) << "a cancelled installation is no failure";
   EXPECT_FALSE(std::filesystem::exists(standard));
   EXPECT_FALSE(std::filesystem::exists(Entries()));
