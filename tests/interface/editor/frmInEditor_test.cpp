@@ -23,6 +23,13 @@ namespace fs = std::filesystem;
 
 const std::string kData = SOURCE_ROOT "/tests/interface/modelfiles/data/injection";
 
+// The tributary cards of a saved control file, through the control-file reader.
+TribRead ReadBackTribs(const std::string& controlFilePath) {
+  ControlFileData control;
+  control.controlFilePath = controlFilePath;
+  return ReadTribCards(control);
+}
+
 class frmInEditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -107,9 +114,7 @@ TEST_F(frmInEditorTest, ASaveWritesTheTributaryFilesAndRewritesTheControlFile) {
   EXPECT_NE(m_folder.Read("qtr_tr4.npt").find("    100.1.00E+00\r\n    300.1.00E+00\r\n"), std::string::npos);
   EXPECT_NE(m_folder.Read("ctr_tr1.npt").find("    JDAY     ISS\r\n"), std::string::npos);
 
-  ControlFileData control;
-  control.controlFilePath = m_folder.File("w2_con.npt");
-  const TribRead read = ReadTribCards(control);
+  const TribRead read = ReadBackTribs(m_folder.File("w2_con.npt"));
   ASSERT_TRUE(read.report.ok());
   ASSERT_EQ(read.control.NTR, 4);
   EXPECT_EQ(read.control.tribs[3].segment, 6);
@@ -193,9 +198,7 @@ TEST_F(frmInEditorV40Test, AnInjectionKeepsTheCardsInTheFilesLayout) {
   m_editor->cmdSave->Press();
   EXPECT_NE(m_folder.Read("ctr_tr2.npt").find("    JDAY  Tracer\r\n"), std::string::npos);
 
-  ControlFileData control;
-  control.controlFilePath = m_folder.File("w2_con.npt");
-  const TribRead read = ReadTribCards(control);
+  const TribRead read = ReadBackTribs(m_folder.File("w2_con.npt"));
   ASSERT_TRUE(read.report.ok());
   ASSERT_EQ(read.control.NTR, 2);
   EXPECT_EQ(read.control.tribs[2].segment, 8);
@@ -205,7 +208,7 @@ TEST_F(frmInEditorV40Test, AnInjectionKeepsTheCardsInTheFilesLayout) {
   EXPECT_NE(ctrCon.find("\r\nTDS          OFF "), std::string::npos) << ctrCon;
   EXPECT_NE(ctrCon.find("!42\r\n"), std::string::npos) << ctrCon;
   ModelDescription reread;
-  reread.control.controlFilePath = control.controlFilePath;
+  reread.control.controlFilePath = m_folder.File("w2_con.npt");
   EXPECT_TRUE(ReadW2Con(reread, "viewbath").report.ok());
 }
 

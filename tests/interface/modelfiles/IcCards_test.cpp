@@ -22,6 +22,12 @@ class IcCardsTest : public ::testing::Test {
     for (size_t r = 1; r <= 21; ++r) m_values[r] = double(r) / 4;
   }
   std::string Path() const { return m_folder.File("w2_con.npt"); }
+  // The two cards of the saved file, through the control-file reader.
+  bool ReadBack(double& temperature, base::Array1<double>& values) const {
+    ModelDescription model;
+    model.control.controlFilePath = Path();
+    return ReadIcCards(model, temperature, values).ok();
+  }
   static void Replace(std::string& text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from;
@@ -45,11 +51,9 @@ TEST_F(IcCardsTest, RewritesTheTwoCardsAndNothingElse) {
           "            4.75      5.    5.25\r\n");
   EXPECT_EQ(m_folder.Read("w2_con.npt"), expected);
 
-  ModelDescription model;
-  model.control.controlFilePath = Path();
   double temperature = 0;
   base::Array1<double> values(21);
-  ASSERT_TRUE(ReadIcCards(model, temperature, values).ok());
+  ASSERT_TRUE(ReadBack(temperature, values));
   EXPECT_EQ(temperature, 12.5);
   EXPECT_EQ(values, m_values);
 }
@@ -80,11 +84,9 @@ TEST_F(IcCardsTest, AVersionFourFileGetsItsLabelledLinesRewritten) {
   const std::string sample = testing::TestFolder::ReadPath(SOURCE_ROOT "/samples/run/w2_con.npt");
   ASSERT_FALSE(sample.empty());
   m_folder.Write("w2_con.npt", sample);
-  ModelDescription model;
-  model.control.controlFilePath = Path();
   double temperature = 0;
   base::Array1<double> values(21);
-  ASSERT_TRUE(ReadIcCards(model, temperature, values).ok());
+  ASSERT_TRUE(ReadBack(temperature, values));
   EXPECT_EQ(temperature, 10.0);
   EXPECT_EQ(values[1], 1000.0);  // TRACER
   EXPECT_EQ(values[4], 200.0);   // TDS
@@ -104,10 +106,12 @@ TEST_F(IcCardsTest, AVersionFourFileGetsItsLabelledLinesRewritten) {
     expected.replace(at + 10, 8, value);
   }
   EXPECT_EQ(m_folder.Read("w2_con.npt"), expected);
-  ASSERT_TRUE(ReadIcCards(model, temperature, values).ok());
+  ASSERT_TRUE(ReadBack(temperature, values));
   EXPECT_EQ(temperature, 12.5);
   EXPECT_EQ(values[1], 2.5);
   EXPECT_EQ(values[4], 150.0);
+  ModelDescription model;
+  model.control.controlFilePath = Path();
   EXPECT_TRUE(ReadW2Con(model, "findmet").report.ok());
 
   // A value for a constituent the card has no line for is refused.
