@@ -111,6 +111,46 @@ TEST_F(ArchiveTest, AnArchiveThatWouldLoseOrOverflowFilesIsRefusedLeavingTheFold
   }
 }
 
+// Everything the entry inflates to, and whether the reading failed and why.
+std::pair<std::string, std::string> ReadWhole(base::ByteSource& source) {
+  std::string text;
+  char buffer[7];  // smaller than the entries, so that a read ends inside one
+  for (;;) {
+    base::Transfer got = source.Read(buffer, sizeof buffer);
+    text.append(buffer, got.bytes);
+    if (got.error != 0) return {text, source.FailureText()};
+    if (got.bytes < sizeof buffer) return {text, ""};
+  }
+}
+
+TEST_F(ArchiveTest, AnEntryIsReadAsItInflatesFoundByItsNameInAnyCase) {
+  std::string zip = CopyIn("nested.zip");
+  auto inner = OpenZipEntry(zip, "INNER.TXT");
+  ASSERT_TRUE(inner) << inner.error().message;
+  EXPECT_EQ(ReadWhole(*inner.value()), (std::pair<std::string, std::string>{"inside a folder\n", ""}));
+  EXPECT_EQ(Names(), std::vector<std::string>{"nested.zip"}) << "nothing is written";
+
+  auto none = OpenZipEntry(zip, "readme.txt");
+  ASSERT_FALSE(none);
+  EXPECT_EQ(none.error().kind, ArchiveError::NoSuchEntry);
+  EXPECT_EQ(none.error().message, "The archive " + zip + " holds no file readme.txt.");
+  struct Case { const char* archive; ArchiveError kind; };
+  for (Case c : {Case{"parent.zip", ArchiveError::UnsafeEntry}, Case{"twonames.zip", ArchiveError::UnsafeEntry},
+                 Case{"station.gz", ArchiveError::CannotOpen}}) {
+    auto refused = OpenZipEntry(CopyIn(c.archive), "station.txt");
+    ASSERT_FALSE(refused) << c.archive;
+    EXPECT_EQ(refused.error().kind, c.kind) << c.archive;
+  }
+  EXPECT_EQ(OpenZipEntry(folder.File("none.zip"), "station.txt").error().kind, ArchiveError::NotFound);
+
+  // An entry that inflates past the size it states fails its read, naming itself and the archive.
+  auto understated = OpenZipEntry(CopyIn("understated.zip"), "station.txt");
+  ASSERT_TRUE(understated) << understated.error().message;
+  auto [text, failure] = ReadWhole(*understated.value());
+  EXPECT_EQ(failure, "Cannot read station.txt in " + folder.File("understated.zip") +
+                         ": it inflates beyond the 100 bytes it states");
+}
+
 TEST_F(ArchiveTest, APathThatIsThereButIsNoFileIsNamedForWhatItIs) {
   fs::create_directory(folder.File("a.zip"));
   ASSERT_EQ(::mkfifo(folder.File("b.gz").c_str(), 0600), 0);
