@@ -44,7 +44,9 @@ base::Result<std::string, BuildErrorKind> MetFileWriter::Finish(std::vector<std:
   if (m_settings.status) m_settings.status(w2 ? "Cleaning up W2 met file..." : "Cleaning up RQUAL .rim file...");
   const std::string& result = w2 ? m_names.everyHour : m_names.rim;
   auto filled = FillEveryHour(m_outputPath, result, m_settings.model, m_tables.cumulativeDays);
-  ::unlink(m_outputPath.c_str());
+  // The ISWO and ISHD builds leave only their result; the LCD conversion keeps the file it wrote
+  // beside the every-hour file.
+  if (m_builder != MetBuilder::Lcd) ::unlink(m_outputPath.c_str());
   if (!filled) return filled.error();
   if (filled->leftOut > 0) warnings.push_back(LeftOutWarning(filled->leftOut));
   return result;

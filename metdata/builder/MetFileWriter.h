@@ -52,7 +52,7 @@ class MetFileWriter {
   const std::string& OutputPath() const { return m_outputPath; }
   base::Status<BuildErrorKind> Add(const Observation& o);
   // Puts the written file in place and, when asked, fills it on every hour into the result (the
-  // intermediate file is removed either way). Returns the result's path.
+  // ISWO and ISHD intermediate file is removed either way). Returns the result's path.
   // A fill's warning goes to warnings.
   base::Result<std::string, BuildErrorKind> Finish(std::vector<std::string>& warnings);
   // The end of a conversion that read its source to the end (or failed reading it at sourcePath):

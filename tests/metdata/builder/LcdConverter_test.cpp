@@ -112,6 +112,10 @@ TEST_F(LcdConverterTest, DroppedAndCarriedValues) {
   ASSERT_TRUE(rqual) << rqual.error().message;
   // The every-hour file takes its year from the first month line, not from the window.
   EXPECT_EQ(rqual->resultPath, folder.File("met.NCDC.003927.03.rim"));
+  // The file the conversion wrote stays beside the every-hour file.
+  auto written = base::ReadLines(folder.File("met.NCDC.S.2003.tmp"));
+  ASSERT_TRUE(written) << "the written file is gone";
+  EXPECT_EQ(written.value().size(), 6u + 2u) << "the head and the two observations RQUAL keeps";
   auto rim = base::ReadLines(rqual->resultPath);
   ASSERT_TRUE(rim);
   std::vector<std::string> stamps;
