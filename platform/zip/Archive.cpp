@@ -19,6 +19,7 @@
 #include "platform/base/FileDescriptor.h"
 #include "platform/base/Path.h"
 #include "platform/base/ReplacementFile.h"
+#include "platform/base/StaleTemporaries.h"
 #include "platform/base/Text.h"
 
 namespace zipfile {
@@ -26,6 +27,8 @@ namespace zipfile {
 namespace {
 
 constexpr size_t kChunk = size_t(1) << 20;
+// The private folders of extractions, the Xs made by mkdtemp.
+constexpr std::string_view kExtractPrefix = ".extract.";
 
 base::Error<ArchiveError> Fail(ArchiveError kind, const std::string& text, const std::string& where) {
   return {kind, text, where};
@@ -227,7 +230,9 @@ base::Result<PrivateExtraction, ArchiveError> ExtractZipPrivately(const std::str
   zip_uint64_t total = 0;
   for (const Entry& entry : entries) total += entry.size;
   PrivateExtraction out;
-  std::string folder = base::JoinPath(beside.empty() ? "." : beside, ".extract.XXXXXX");
+  // Extractions a kill or a crash left beside us go first: they can hold whole archives' texts.
+  base::RemoveStaleTemporaries(beside, kExtractPrefix, base::TemporaryKind::Folder);
+  std::string folder = base::JoinPath(beside.empty() ? "." : beside, std::string(kExtractPrefix) + "XXXXXX");
   if (::mkdtemp(folder.data()) == nullptr)
     return Fail(ArchiveError::WriteFailed, "Cannot write " + std::string(std::strerror(errno)) + ": " + beside, beside);
   out.m_folder = folder;

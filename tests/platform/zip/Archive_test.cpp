@@ -1,6 +1,7 @@
 #include "platform/zip/Archive.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -88,6 +89,24 @@ TEST_F(ArchiveTest, APrivateExtractionHoldsOnlyWhatWasExtractedAndGoesWithIt) {
   EXPECT_FALSE(fs::exists(privateFolder));
   EXPECT_EQ(base::ReadBytes(folder.File("station.txt")).value(), "the user's own");
   EXPECT_EQ(Names(), (std::vector<std::string>{"nested.zip", "station.txt"}));
+}
+
+TEST_F(ArchiveTest, AnExtractionThatAKillLeftGoesAtTheNextExtractionBesideIt) {
+  std::string zip = CopyIn("nested.zip");
+  const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  // Folders named as ours: left by a kill, still at work, and holding what we never write.
+  for (const char* name : {".extract.Ab3xYz", ".extract.Fresh1", ".extract.Sub123"}) {
+    fs::create_directory(folder.File(name));
+    base::WriteBytes(folder.File(std::string(name) + "/station.txt"), "text of a killed build");
+  }
+  fs::create_directory(folder.File(".extract.Sub123/inner"));
+  fs::create_directory(folder.File(".extract.toolong"));
+  for (const char* path : {".extract.Ab3xYz/station.txt", ".extract.Ab3xYz", ".extract.Sub123/station.txt",
+                           ".extract.Sub123/inner", ".extract.Sub123", ".extract.toolong"})
+    fs::last_write_time(folder.File(path), hourAgo);
+
+  ASSERT_TRUE(ExtractZipPrivately(zip, folder.Path(), "*.txt"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{".extract.Fresh1", ".extract.Sub123", ".extract.toolong", "nested.zip"}));
 }
 
 TEST_F(ArchiveTest, AnArchiveThatWouldLoseOrOverflowFilesIsRefusedLeavingTheFolderAsItWas) {
