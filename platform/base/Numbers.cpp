@@ -323,8 +323,59 @@ std::string NumberTextSingle(float value) { return GeneralText(value, 7, true); 
 std::string NumberTextTrimmed(double value) { return GeneralText(value, 15, false); }
 std::string NumberTextSingleTrimmed(float value) { return GeneralText(value, 7, false); }
 
+namespace {
+
+// The decimals of a pattern of the fixed form "#...#0.00...0" (one required digit before the
+// point, only required ones after it), or -1 for any other.
+int FixedDecimals(std::string_view pattern) {
+  size_t i = pattern.find_first_not_of('#');
+  if (i == std::string_view::npos || pattern.compare(i, 2, "0.") != 0) return -1;
+  const std::string_view decimals = pattern.substr(i + 2);
+  if (decimals.empty() || decimals.find_first_not_of('0') != std::string_view::npos) return -1;
+  return static_cast<int>(decimals.size());
+}
+
+// The fixed form by whole-number arithmetic, or nothing where it could differ from the pattern
+// engine: a value beyond what the arithmetic holds exactly, or one whose scaled value lies so near
+// a half that its fifteen significant digits decide the rounding.
+std::optional<std::string> FixedByArithmetic(double value, int decimals) {
+  constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+  constexpr int kMaxDecimals = 6;
+  constexpr double kLargest = 1e14;  // scaled values below this are whole numbers in a double exactly
+  if (decimals > kMaxDecimals || !std::isfinite(value)) return std::nullopt;
+  const double scaled = std::fabs(value) * kPowers[decimals];
+  if (!(scaled < kLargest)) return std::nullopt;
+  const double whole = std::floor(scaled);
+  // Wider than the fifteenth significant digit and the error of the scaling together.
+  const double window = std::max(scaled, 1.0) * 1e-13;
+  if (std::fabs(scaled - whole - 0.5) <= window) return std::nullopt;
+  const auto units = static_cast<int64_t>(scaled - whole > 0.5 ? whole + 1 : whole);
+  char digits[24];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, units);
+  (void)ec;  // 24 characters hold any value below kLargest
+  std::string_view text(digits, static_cast<size_t>(end - digits));
+  std::string out;
+  if (std::signbit(value) && units != 0) out += '-';
+  const auto places = static_cast<size_t>(decimals);
+  if (text.size() <= places) {
+    out += "0.";
+    out.append(places - text.size(), '0');
+    out += text;
+  } else {
+    out += text.substr(0, text.size() - places);
+    out += '.';
+    out += text.substr(text.size() - places);
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string FormatPattern(double value, std::string_view pattern) {
   if (std::isnan(value) || std::isinf(value)) return NumberTextTrimmed(value);
+  // The met files' millions of fields have this form; the engine below costs several times more.
+  if (const int decimals = FixedDecimals(pattern); decimals > 0)
+    if (std::optional<std::string> fixed = FixedByArithmetic(value, decimals)) return *fixed;
   PatternParts p = ParsePattern(pattern);
   // Fifteen significant digits first, so that a value such as 1.005 rounds as its decimal text
   // reads rather than as its binary neighbour.
