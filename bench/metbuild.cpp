@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "metdata/builder/IshdBuilder.h"
+#include "platform/base/ReadAheadSource.h"
 #include "platform/system/Process.h"
 #include "platform/zip/Archive.h"
 
@@ -87,7 +88,7 @@ base::Result<wendlor::BuildOutcome, wendlor::BuildErrorKind> BuildYear(const fs:
   auto entry = zipfile::OpenZipEntry(archive, "722540.1973-2012.txt");
   if (!entry) return wendlor::BuildError{wendlor::BuildErrorKind::FileNotFound, entry.error().message, archive};
   wendlor::SourceLines lines;
-  lines.Open(std::move(entry.value()));
+  lines.Open(std::make_unique<base::ReadAheadSource>(std::move(entry.value())));
   auto headLine = wendlor::ReadIshdHeadLine(lines, archive);
   if (!headLine) return headLine.error();
   return wendlor::ConvertIshdFile(lines, headLine.value(), archive, kYear, -5, "bench",

@@ -17,6 +17,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
+#include "platform/base/ReadAheadSource.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/zip/Archive.h"
 
@@ -178,7 +179,8 @@ void BuildIshdMetFile(const std::string& year, const MetFileChoice& choice, cons
     return run.Fail(opened.error().message);
   }
   SourceLines text;
-  text.Open(std::move(opened.value()));
+  // Inflated on a thread of its own while the lines before are converted.
+  text.Open(std::make_unique<base::ReadAheadSource>(std::move(opened.value())));
   const std::string source = archive + ": " + entry;  // what the build's messages name
   run.Status("Opening unzipped .txt file...");
   auto headLine = ReadIshdHeadLine(text, source);

@@ -37,8 +37,12 @@ base::Status<BuildErrorKind> MetFileWriter::Add(const Observation& o) {
 }
 
 base::Result<std::string, BuildErrorKind> MetFileWriter::Finish(std::vector<std::string>& warnings) {
-  if (auto committed = m_out.Commit(); !committed)
+  // The ISWO and ISHD intermediate file is read by the fill and removed: no file of the user's.
+  const bool scratch = m_fills && m_builder != MetBuilder::Lcd;
+  if (auto committed = scratch ? m_out.CommitScratch() : m_out.Commit(); !committed) {
+    if (scratch) ::unlink(m_outputPath.c_str());
     return BuildError{BuildErrorKind::CannotWrite, committed.error().message, m_outputPath};
+  }
   if (!m_fills) return m_outputPath;
   bool w2 = m_settings.model == MetModel::W2;
   if (m_settings.status) m_settings.status(w2 ? "Cleaning up W2 met file..." : "Cleaning up RQUAL .rim file...");
@@ -46,7 +50,7 @@ base::Result<std::string, BuildErrorKind> MetFileWriter::Finish(std::vector<std:
   auto filled = FillEveryHour(m_outputPath, result, m_settings.model, m_tables.cumulativeDays);
   // The ISWO and ISHD builds leave only their result; the LCD conversion keeps the file it wrote
   // beside the every-hour file.
-  if (m_builder != MetBuilder::Lcd) ::unlink(m_outputPath.c_str());
+  if (scratch) ::unlink(m_outputPath.c_str());
   if (!filled) return filled.error();
   if (filled->leftOut > 0) warnings.push_back(LeftOutWarning(filled->leftOut));
   return result;

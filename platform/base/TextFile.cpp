@@ -97,6 +97,16 @@ Status<FileError> WriteBytes(const std::string& path, const std::string& bytes) 
   return file.Commit();
 }
 
+Status<FileError> WriteScratchBytes(const std::string& path, const std::string& bytes) {
+  auto created = CreateForWriting(path);
+  if (!created) return created.error();
+  const Transfer put = created->Write(bytes.data(), bytes.size());
+  int error = put.error;
+  if (const int closed = created->Close(); error == 0) error = closed;
+  if (error != 0) return Fail(FileError::WriteFailed, path, std::strerror(error));
+  return {};
+}
+
 Status<FileError> WriteLines(const std::string& path, const std::vector<std::string>& lines) {
   LineFileWriter writer(path);
   for (const auto& line : lines) writer.Line(line);

@@ -48,6 +48,9 @@ Status<FileError> ForEachFileLine(const std::string& path, const std::function<b
 Status<FileError> WriteLines(const std::string& path, const std::vector<std::string>& lines);
 // Writes bytes as they stand, beside the target, then renames over it.
 Status<FileError> WriteBytes(const std::string& path, const std::string& bytes);
+// A scratch file that the program itself reads and removes again: written in place, without
+// waiting for the disk, which a loaded machine can make take a second.
+Status<FileError> WriteScratchBytes(const std::string& path, const std::string& bytes);
 
 // A text file built line by line and put in place by Commit; until then, and if Commit is never
 // called, the target is untouched.
@@ -57,6 +60,7 @@ class LineFileWriter {
   void Line(const std::string& text) { m_bytes += text; m_bytes += "\r\n"; }
   void Raw(const std::string& text) { m_bytes += text; }
   Status<FileError> Commit() const { return WriteBytes(m_path, m_bytes); }
+  Status<FileError> CommitScratch() const { return WriteScratchBytes(m_path, m_bytes); }
   const std::string& Bytes() const { return m_bytes; }
 
  private:

@@ -227,7 +227,9 @@ TEST_F(MetFileBuildTest, ADamagedSourceIsReportedUnderTheUsersFile) {
     const std::string& box = prompter.messages.back().prompt;
     EXPECT_TRUE(box.starts_with(c.says)) << box;
     EXPECT_EQ(box.find(".extract."), std::string::npos) << box;
-    if (!c.copyAtFault) EXPECT_EQ(box.find(program.File("temp/7231")), std::string::npos) << box;
+    if (!c.copyAtFault) {
+      EXPECT_EQ(box.find(program.File("temp/7231")), std::string::npos) << box;
+    }
     EXPECT_TRUE(starter.started.empty());
   }
   // The copy that could not be made is named with what stood in its way.
