@@ -2,8 +2,8 @@
 // as its entry inflates, converted and filled on every hour into a W2 file; timed in one run beside
 // awk picking the same year's lines out of the unpacked text, and beside unzip -p piping the
 // archive into that awk.
-//   bench_metbuild                 makes the files in a scratch folder, times the three in turn
-//                                  (the median of kRuns each), removes the files
+//   bench_metbuild                 makes the files in a scratch folder in memory, times the three
+//                                  in turn (the median of kRuns each), removes the files
 //   bench_metbuild make FOLDER     writes the archive and its unpacked text into FOLDER
 //   bench_metbuild ours FOLDER     the build alone, for timing as a whole process beside
 //                                  awk 'substr($0,14,4)=="1995"' FOLDER/722540.1973-2012.txt
@@ -119,7 +119,12 @@ int main(int argc, char** argv) {
     if (!built) std::fprintf(stderr, "bench_metbuild: %s\n", built.error().message.c_str());
     return built ? 0 : 1;
   }
-  fs::path work = fs::temp_directory_path() / ("metbuild_bench_" + std::to_string(::getpid()));
+  // In memory where the system has a folder for it: putting the met file in place waits until it
+  // is on the disk, which on a loaded disk takes from milliseconds to half a second, a wait that
+  // awk's unsynced output never has and that says nothing of the build.
+  std::error_code noShm;
+  const fs::path scratch = fs::is_directory("/dev/shm", noShm) ? fs::path("/dev/shm") : fs::temp_directory_path();
+  fs::path work = scratch / ("metbuild_bench_" + std::to_string(::getpid()));
   long lines = MakeFiles(work);
   if (lines < 0) {
     std::fprintf(stderr, "bench_metbuild: zip failed\n");

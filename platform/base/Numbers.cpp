@@ -212,10 +212,15 @@ std::optional<double> ExactDecimal(std::string_view digits) {
 }  // namespace
 
 double ReadNumber(std::string_view text) {
-  std::string clean;
-  clean.reserve(text.size());
-  for (char c : text)
-    if (!IsSkipped(c)) clean.push_back(c);
+  // Most texts hold nothing to skip; those are read where they lie.
+  const bool skips = std::any_of(text.begin(), text.end(), IsSkipped);
+  std::string skipped;
+  if (skips) {
+    skipped.reserve(text.size());
+    for (char c : text)
+      if (!IsSkipped(c)) skipped.push_back(c);
+  }
+  const std::string_view clean = skips ? std::string_view(skipped) : text;
   size_t i = 0;
   bool negative = false;
   if (i < clean.size() && (clean[i] == '+' || clean[i] == '-')) negative = clean[i++] == '-';
@@ -235,11 +240,11 @@ double ReadNumber(std::string_view text) {
   const bool exponentFollows =
       i < clean.size() && (clean[i] == 'E' || clean[i] == 'e' || clean[i] == 'D' || clean[i] == 'd');
   if (!exponentFollows) {
-    if (const auto fast = ExactDecimal(std::string_view(clean).substr(start, i - start))) {
+    if (const auto fast = ExactDecimal(clean.substr(start, i - start))) {
       return negative ? -*fast : *fast;
     }
   }
-  std::string number = clean.substr(start, i - start);
+  std::string number(clean.substr(start, i - start));
   if (i < clean.size() && (clean[i] == 'E' || clean[i] == 'e' || clean[i] == 'D' || clean[i] == 'd')) {
     size_t j = i + 1;
     std::string exponent = "e";
@@ -325,16 +330,6 @@ std::string NumberTextSingleTrimmed(float value) { return GeneralText(value, 7, 
 
 namespace {
 
-// The decimals of a pattern of the fixed form "#...#0.00...0" (one required digit before the
-// point, only required ones after it), or -1 for any other.
-int FixedDecimals(std::string_view pattern) {
-  size_t i = pattern.find_first_not_of('#');
-  if (i == std::string_view::npos || pattern.compare(i, 2, "0.") != 0) return -1;
-  const std::string_view decimals = pattern.substr(i + 2);
-  if (decimals.empty() || decimals.find_first_not_of('0') != std::string_view::npos) return -1;
-  return static_cast<int>(decimals.size());
-}
-
 // The fixed form by whole-number arithmetic, or nothing where it could differ from the pattern
 // engine: a value beyond what the arithmetic holds exactly, or one whose scaled value lies so near
 // a half that its fifteen significant digits decide the rounding.
@@ -371,10 +366,15 @@ std::optional<std::string> FixedByArithmetic(double value, int decimals) {
 
 }  // namespace
 
+std::string FormatFixed(double value, int decimals) {
+  if (std::optional<std::string> fixed = FixedByArithmetic(value, decimals)) return *fixed;
+  return FormatPattern(value, "0." + std::string(static_cast<size_t>(decimals), '0'));
+}
+
 std::string FormatPattern(double value, std::string_view pattern) {
   if (std::isnan(value) || std::isinf(value)) return NumberTextTrimmed(value);
   // The met files' millions of fields have this form; the engine below costs several times more.
-  if (const int decimals = FixedDecimals(pattern); decimals > 0)
+  if (const int decimals = FixedPatternDecimals(pattern); decimals > 0)
     if (std::optional<std::string> fixed = FixedByArithmetic(value, decimals)) return *fixed;
   PatternParts p = ParsePattern(pattern);
   // Fifteen significant digits first, so that a value such as 1.005 rounds as its decimal text
