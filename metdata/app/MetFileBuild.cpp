@@ -16,6 +16,7 @@
 #include "platform/base/FileDescriptor.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
+#include "platform/base/PathKind.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/ReadAheadSource.h"
 #include "platform/forms/MousePointer.h"
@@ -63,7 +64,13 @@ class BuildRun {
     if (auto readable = base::OpenForReading(source); !readable) return accessError + readable.error().message;
     std::error_code error;
     std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, error);
-    if (error) return accessError + error.message() + ": " + target;
+    if (error) {
+      // What stands in the copy's way, a folder say, when that is the reason.
+      const base::PathKind kind = base::KindOfPath(target);
+      return accessError + (kind == base::PathKind::File || kind == base::PathKind::Missing
+                                ? error.message() + ": " + target
+                                : base::PathKindMessage(kind, target));
+    }
     Temporary(target);
     return std::nullopt;
   }

@@ -212,7 +212,7 @@ TEST_F(MetFileBuildTest, ADamagedSourceIsReportedUnderTheUsersFile) {
       {"a gzip cut short", [&] { base::WriteBytes(gz, gzBytes.substr(0, 30)); }, true,
        "The file " + gz + " cannot be unpacked: "},
       {"the output folder refusing the copy", [&] { fs::create_directories(Temp("72314095.gz/x")); }, true,
-       "Error 75\r\rPath/File access error: ", true},
+       "Error 75\r\rPath/File access error: Not a regular file (a folder): " + Temp("72314095.gz"), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -232,8 +232,6 @@ TEST_F(MetFileBuildTest, ADamagedSourceIsReportedUnderTheUsersFile) {
     }
     EXPECT_TRUE(starter.started.empty());
   }
-  // The copy that could not be made is named with what stood in its way.
-  EXPECT_TRUE(prompter.messages.back().prompt.ends_with(": " + Temp("72314095.gz")));
 }
 
 TEST_F(MetFileBuildTest, TheLcdListTakesTheLcdRoad) {
