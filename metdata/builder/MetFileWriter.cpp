@@ -7,6 +7,18 @@
 
 namespace wendlor {
 
+namespace {
+
+// The file the records go to. The ISWO and ISHD builds write the intermediate file when the fill
+// follows, else the met file; the LCD conversion names its file by the model alone, W2 ".npt" and
+// RQUAL ".tmp", and keeps it beside the every-hour file.
+const std::string& WrittenPath(MetBuilder builder, const BuildSettings& settings, const MetFileNames& names) {
+  if (builder == MetBuilder::Lcd) return settings.model == MetModel::W2 ? names.direct : names.intermediate;
+  return FillsEveryHour(settings) ? names.intermediate : names.direct;
+}
+
+}  // namespace
+
 MetFileWriter::MetFileWriter(MetBuilder builder, const BuildSettings& settings, const MetTables& tables,
                              MetFileNames names, const std::string& title)
     : m_builder(builder),
@@ -14,7 +26,7 @@ MetFileWriter::MetFileWriter(MetBuilder builder, const BuildSettings& settings, 
       m_tables(tables),
       m_names(std::move(names)),
       m_fills(FillsEveryHour(settings)),
-      m_outputPath(m_fills ? m_names.intermediate : m_names.direct),
+      m_outputPath(WrittenPath(builder, settings, m_names)),
       m_out(m_outputPath) {
   for (const std::string& line : MetHeadLines(settings.model, title)) m_out.Line(line);
 }
