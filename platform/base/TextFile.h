@@ -36,7 +36,8 @@ void ForEachLine(std::string_view bytes, Visit visit) {
 }
 
 // Lines without their ends; a last line without an end counts; a file ending in a line end has no
-// empty last line. Only regular files of at most limit bytes and lines of at most kLineLimit are read.
+// empty last line. Only regular files of at most limit bytes and lines of at most kLineLimit are
+// read, a piece at a time, so that a file of one endless line is refused having taken little memory.
 Result<std::vector<std::string>, FileError> ReadLines(const std::string& path, int64_t limit = kWholeFileLimit);
 // The whole file as bytes; only regular files of at most limit bytes.
 Result<std::string, FileError> ReadBytes(const std::string& path, int64_t limit = kWholeFileLimit);

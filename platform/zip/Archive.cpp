@@ -68,8 +68,13 @@ base::Result<base::FileDescriptor, ArchiveError> OpenArchive(const std::string& 
   return Fail(ArchiveError::CannotOpen, "Cannot open " + path + ": " + error.message, path);
 }
 
+// "Cannot write PATH: why", the path first, so that the system's words end the sentence.
+base::Error<ArchiveError> CannotWrite(const std::string& path, const std::string& why) {
+  return Fail(ArchiveError::WriteFailed, "Cannot write " + path + ": " + why, path);
+}
+
 base::Error<ArchiveError> WriteError(const base::Error<base::FileError>& error) {
-  return Fail(ArchiveError::WriteFailed, "Cannot write " + error.message, error.where);
+  return CannotWrite(error.where, error.message);
 }
 
 using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
@@ -234,7 +239,7 @@ base::Result<PrivateExtraction, ArchiveError> ExtractZipPrivately(const std::str
   base::RemoveStaleTemporaries(beside, kExtractPrefix, base::TemporaryKind::Folder);
   std::string folder = base::JoinPath(beside.empty() ? "." : beside, std::string(kExtractPrefix) + "XXXXXX");
   if (::mkdtemp(folder.data()) == nullptr)
-    return Fail(ArchiveError::WriteFailed, "Cannot write " + std::string(std::strerror(errno)) + ": " + beside, beside);
+    return CannotWrite(beside, std::strerror(errno));
   out.m_folder = folder;
   struct statvfs space {};
   if (::statvfs(folder.c_str(), &space) == 0 && total > zip_uint64_t(space.f_bavail) * space.f_frsize)
@@ -263,10 +268,10 @@ base::Result<PrivateExtraction, ArchiveError> ExtractZipPrivately(const std::str
       // no sound archive.
       if (inflated > entry.size) return unreadable(BeyondStatedSize(entry));
       if (base::Transfer put = created->Write(buffer.get(), static_cast<size_t>(got)); put.error != 0)
-        return Fail(ArchiveError::WriteFailed, "Cannot write " + std::string(std::strerror(put.error)) + ": " + target, target);
+        return CannotWrite(target, std::strerror(put.error));
     }
     if (const int closed = created->Close(); closed != 0)
-      return Fail(ArchiveError::WriteFailed, "Cannot write " + std::string(std::strerror(closed)) + ": " + target, target);
+      return CannotWrite(target, std::strerror(closed));
   }
   return out;
 }
@@ -280,7 +285,7 @@ base::Result<std::vector<std::string>, ArchiveError> ExtractZip(const std::strin
   for (const std::string& file : extracted->Files()) {
     const std::string target = base::JoinPath(folder, base::FileNameOf(file));
     if (::rename(file.c_str(), target.c_str()) != 0)
-      return Fail(ArchiveError::WriteFailed, "Cannot write " + std::string(std::strerror(errno)) + ": " + target, target);
+      return CannotWrite(target, std::strerror(errno));
     written.push_back(target);
   }
   return written;

@@ -1,7 +1,14 @@
 #include "platform/zip/Archive.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -36,6 +43,30 @@ TEST_F(ArchiveTest, GunzipReplacesTheGzipFileByItsContents) {
   ASSERT_TRUE(GunzipFile(gz, folder.File("station")));
   EXPECT_EQ(base::ReadBytes(folder.File("station")).value(), "line one\r\nline two\r\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"station"});
+}
+
+// A write that fails (here the file size limit, as a full disk would) names the file first and
+// ends in the system's words.
+TEST_F(ArchiveTest, AFailedWriteNamesTheFileAndThenWhy) {
+  const std::string zip = CopyIn("nested.zip");
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4, 4};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const auto written = ExtractZip(zip, folder.Path(), "*.*");
+    const std::string& message = written ? std::string() : written.error().message;
+    const bool named = !written && written.error().kind == ArchiveError::WriteFailed &&
+                       message.starts_with("Cannot write " + folder.Path() + "/.extract.") &&
+                       message.ends_with("/station.txt: " + std::string(std::strerror(EFBIG)));
+    ::_exit(named ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Names(), std::vector<std::string>{"nested.zip"}) << "nothing left of the extraction";
 }
 
 TEST_F(ArchiveTest, ABrokenGzipFileLeavesNothingUnderTheTargetName) {
