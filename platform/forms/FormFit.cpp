@@ -25,9 +25,11 @@ std::string Describe(const QWidget* widget) {
 std::vector<OutsideControl> ControlsOutsideInnerArea(const Form& form) {
   std::vector<OutsideControl> outside;
   const QWidget* client = form.ClientHandle().widget;
-  // The inner area as the form's frame leaves it, whether or not the toolkit has laid it out yet.
-  const int innerWidth = form.ToPixelsX(form.ScaleWidth());
-  const int innerHeight = form.ToPixelsY(form.ScaleHeight());
+  // The inner area as the display shows it, or, before the form is shown, as its frame will leave
+  // it.
+  const bool shown = client->isVisible();
+  const int innerWidth = shown ? client->width() : form.ToPixelsX(form.ScaleWidth());
+  const int innerHeight = shown ? client->height() : form.ToPixelsY(form.ScaleHeight());
   for (const QWidget* widget : client->findChildren<QWidget*>()) {
     const QVariant owner = widget->property(kControlProperty);
     if (!owner.isValid() || !widget->isVisibleTo(client)) continue;

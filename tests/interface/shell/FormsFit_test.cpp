@@ -1,7 +1,8 @@
-// Every window of tez holds all its controls inside its inner area, in both editions, as it is
-// shown. (The bathymetry viewer lays itself out for its model when shown: its tests check it.)
+// Every window of tez holds all its controls inside its inner area, in both editions, as an X
+// display shows it with what it shows.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,19 +21,28 @@
 #include "interface/shell/frmRunMgmt.h"
 #include "interface/shell/frmShowPRE.h"
 #include "interface/viewer/frmViewBathCtrl.h"
-#include "platform/forms/FormFit.h"
+#include "interface/model.h"
+#include "interface/modelfiles/ControlFileReader.h"
+#include "interface/viewer/frmViewBath.h"
 #include "tests/interface/shell/ShellFixture.h"
 #include "tests/support/FormFitReport.h"
 
 namespace tez {
 namespace {
 
-using FormsFit = testing::ShellFixture;
+class FormsFit : public testing::ShellFixture {
+ protected:
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    ShellFixture::SetUp();
+  }
+};
 
 TEST_F(FormsFit, NoControlOfTheWindowsOfTezIsCutOff) {
   settings.userFolder = UserFolder();
   for (const char* edition : {"release", "research"}) {
     SCOPED_TRACE(edition);
+    settings.edition = edition;
     frmMainMDI main(edition, ProgramFolder(), "yes");
     ASSERT_TRUE(main.Form_Load());
     frmChkBuild chkBuild;
@@ -43,6 +53,14 @@ TEST_F(FormsFit, NoControlOfTheWindowsOfTezIsCutOff) {
     inEditor.Form_Load();
     frmGrid grid;
     grid.Form_Load();
+    // The viewer lays itself out for the model it shows.
+    ModelDescription opened;
+    opened.control.controlFilePath = SOURCE_ROOT "/tests/interface/modelfiles/data/two_wb/w2_con.npt";
+    const W2ConRead read = ReadW2Con(opened, "viewbath");
+    ASSERT_TRUE(read.report.ok());
+    model = read.model;
+    frmViewBath viewBath;
+    viewBath.ShowViewerWindow();
     frmViewBathCtrl viewBathCtrl(edition);
     frmBatchW2 batch(settings);
     frmShowPRE results;
@@ -57,12 +75,10 @@ TEST_F(FormsFit, NoControlOfTheWindowsOfTezIsCutOff) {
     ASSERT_TRUE(compare);
     frmRunMgmt runMgmt(settings);
     frmBrowseFolder browse("", [](const std::string&) {});
-    for (const forms::Form* form :
-         {&main.form, &chkBuild.form, &buildIC.form, &inEditor.form, &grid.form, &viewBathCtrl.form,
-          &batch.form, &results.form, &about.form, &compare->form, &runMgmt.form, &browse.form}) {
-      const auto outside = forms::ControlsOutsideInnerArea(*form);
-      EXPECT_TRUE(outside.empty()) << form->Name() << testsupport::FormFitReport(outside);
-    }
+    for (forms::Form* form : {&main.form, &chkBuild.form, &buildIC.form, &inEditor.form, &grid.form, &viewBath.form,
+                              &viewBathCtrl.form, &batch.form, &results.form, &about.form, &compare->form,
+                              &runMgmt.form, &browse.form})
+      EXPECT_EQ(testsupport::FitFailure(*form), "");
   }
 }
 

@@ -10,8 +10,6 @@
 #include "interface/modelfiles/ControlFileReader.h"
 #include "interface/viewer/ViewerState.h"
 #include "platform/base/Prompt.h"
-#include "platform/forms/FormFit.h"
-#include "tests/support/FormFitReport.h"
 #include "platform/forms/Application.h"
 #include "tests/interface/viewer/ViewerGrid.h"
 
@@ -95,9 +93,6 @@ TEST_F(frmViewBathTest, OpensOnBranchOneWithItsSummaryAndReadouts) {
   EXPECT_EQ(m_window->lblBrStat->Caption(), " 1   8    2   138m");
   EXPECT_EQ(m_window->lblCellDim->Caption(), "   100.0     1000.0    1.00");
   EXPECT_EQ(m_window->lblLay->Caption(), "38 for column 8");
-  // Laid out for the model, the window holds every control.
-  const auto outside = forms::ControlsOutsideInnerArea(m_window->form);
-  EXPECT_TRUE(outside.empty()) << testsupport::FormFitReport(outside);
 
   // The selected segment is outlined in light cyan: the middle of its left side.
   const PlanOutlines& o = viewer.outlines;

@@ -1,25 +1,22 @@
 // Every window of the station finder holds all its controls inside its inner area, in both
-// editions.
+// editions, as an X display shows it.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "metdata/app/frmCreateStationFile.h"
 #include "metdata/app/frmFolders.h"
 #include "metdata/app/frmMain.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/FormFit.h"
 #include "tests/support/FormFitReport.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace wendlor {
 namespace {
 
-void ExpectAllControlsInside(const forms::Form& form) {
-  const auto outside = forms::ControlsOutsideInnerArea(form);
-  EXPECT_TRUE(outside.empty()) << form.Name() << testsupport::FormFitReport(outside);
-}
-
 TEST(FormsFit, NoControlOfTheFinderIsCutOffInEitherEdition) {
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
   forms::EnsureApplication();
   for (Edition edition : {Edition::Release, Edition::Research}) {
     SCOPED_TRACE(edition == Edition::Research ? "research" : "release");
@@ -29,15 +26,15 @@ TEST(FormsFit, NoControlOfTheFinderIsCutOffInEitherEdition) {
     frmMain window(edition, program.Path());
     window.EndProgram = [] {};
     window.Form_Load("");
-    ExpectAllControlsInside(window.form);
+    EXPECT_EQ(testsupport::FitFailure(window.form), "");
   }
   FinderState state;
   frmFolders folders(state);
   folders.cmdBrowseNCDC.Press();
-  ExpectAllControlsInside(folders.form);
-  ExpectAllControlsInside(folders.browseWindow->form);
+  EXPECT_EQ(testsupport::FitFailure(folders.form), "");
+  EXPECT_EQ(testsupport::FitFailure(folders.browseWindow->form), "");
   frmCreateStationFile stationFile;
-  ExpectAllControlsInside(stationFile.form);
+  EXPECT_EQ(testsupport::FitFailure(stationFile.form), "");
 }
 
 }  // namespace

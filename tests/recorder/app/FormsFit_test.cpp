@@ -1,8 +1,10 @@
-// Every dialog of the recorder holds all its controls inside its inner area.
+// Every dialog of the recorder holds all its controls inside its inner area, as an X display
+// shows it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "DialogFixture.h"
-#include "platform/forms/FormFit.h"
 #include "recorder/app/CDlgFrameRateInfo.h"
 #include "recorder/app/CHkDlg.h"
 #include "recorder/app/CNoteSetDlg.h"
@@ -12,7 +14,13 @@
 
 namespace {
 
-using FormsFit = DialogTest;
+class FormsFit : public DialogTest {
+ protected:
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    DialogTest::SetUp();
+  }
+};
 
 TEST_F(FormsFit, NoControlOfTheRecordersDialogsIsCutOff) {
   auto main = Make();
@@ -22,11 +30,9 @@ TEST_F(FormsFit, NoControlOfTheRecordersDialogsIsCutOff) {
   reelsp2::CNoteDlg* note = reelsp2::CreateNote();
   ASSERT_NE(note, nullptr);
   reelsp2::CNoteSetDlg noteSettings(*note);
-  for (const forms::Form* form : std::initializer_list<const forms::Form*>{main.get(), &frameRate, &versionCheck,
-                                                                           &hotKey, &noteSettings}) {
-    const auto outside = forms::ControlsOutsideInnerArea(*form);
-    EXPECT_TRUE(outside.empty()) << form->Name() << testsupport::FormFitReport(outside);
-  }
+  for (forms::Form* form : std::initializer_list<forms::Form*>{main.get(), &frameRate, &versionCheck, &hotKey,
+                                                                 &noteSettings})
+    EXPECT_EQ(testsupport::FitFailure(*form), "");
   reelsp2::RemoveAllNotes(false);
 }
 
