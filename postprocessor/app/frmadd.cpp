@@ -950,7 +950,10 @@ void frmadd::addsaveas_Click() {
 }
 
 void frmadd::old_Click(int index) {
-  portfolio.portfolioPath = old(index).Caption();
+  // Taken first: saving the changes puts the saved portfolio at the top of the list.
+  const std::string chosen = old(index).Caption();
+  if (!AskToSaveChanges()) return;
+  portfolio.portfolioPath = chosen;
   SetCaption("Portfolio: " + portfolio.portfolioPath);
   LoadPortfolio();
   RefreshItemList();
