@@ -20,6 +20,7 @@
 
 #include "platform/base/Prompt.h"
 #include "platform/base/TextFile.h"
+#include "platform/forms/Application.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/ExportCurveBlocks.h"
 #include "tests/support/ScratchFolder.h"
@@ -95,6 +96,29 @@ TEST_F(ExportCurveTableTest, ToFileWritesTheTableAndTheEditorGetsThePathAsOneArg
   EXPECT_EQ(base::ReadLines(record).value(), (std::vector<std::string>{"1", Dat()}));
   EXPECT_FALSE(std::filesystem::exists(folder.File("pwned")));
   EXPECT_FALSE(std::filesystem::exists(data + "/window3.xlsx")) << "to File never starts the spreadsheet";
+}
+
+TEST_F(ExportCurveTableTest, AWorkbookThatNoProgramOpensIsNamedWithTheFolderItWasWrittenTo) {
+  // The desktop's opener runs but finds no program for the workbook, as xdg-open says by code 3.
+  const std::string bin = folder.File("bin");
+  std::filesystem::create_directories(bin);
+  std::ofstream(bin + "/xdg-open") << "#!/bin/sh\nexit 3\n";
+  std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  setenv("PATH", (bin + ":" + path).c_str(), 1);
+  forms::EnsureApplication();
+  ExportWindowData(3, 1);
+  setenv("PATH", path.c_str(), 1);
+  // The opener's end is heard on the event loop.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (prompter.messages.empty() && std::chrono::steady_clock::now() < deadline) {
+    forms::Application::DoEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "The file " + data +
+                                             "/window3.xlsx was written, but no program opened it: the desktop's "
+                                             "opener ended with code 3.");
 }
 
 TEST_F(ExportCurveTableTest, ToExcelWritesAWorkbookThatOpenpyxlAndTheSpreadsheetProgramRead) {
