@@ -1,9 +1,7 @@
 // Start-up prepares the data folder, reads the settings and the last portfolio and shows the item
 // list; the exit asks about unsaved changes and writes the settings file.
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <thread>
 
@@ -12,6 +10,7 @@
 #include "platform/forms/Screen.h"
 #include "postprocessor/app/DataFolder.h"
 #include "platform/base/TextFile.h"
+#include "tests/support/DesktopOpenerStub.h"
 #include "tests/support/vesk32/AppFixture.h"
 
 namespace vesktest {
@@ -211,22 +210,17 @@ TEST_F(Startup, HelpOpensTheProgramFoldersPageWhosePicturesLieBesideIt) {
     EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/" + (*it)[1].str())) << (*it)[1].str();
   EXPECT_GT(pictures, 0);
 
-  // The desktop's opener replaced by a script that writes down the page it was given.
-  const std::string bin = scratch->File("bin"), record = scratch->File("opened.txt");
-  std::filesystem::create_directories(bin);
-  std::ofstream(bin + "/xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << record << ".part\"\nmv \""
-                                   << record << ".part\" \"" << record << "\"\n";
-  std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
-  const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
-  setenv("PATH", (bin + ":" + path).c_str(), 1);
+  const std::string record = scratch->File("opened.txt");
   vesk::programSettings.programFolder = folder;
-  Window().mnuHelp.Choose();
-  setenv("PATH", path.c_str(), 1);
+  {
+    const auto opener = testsupport::DesktopOpenerStub::Recording(scratch->File("bin"), record);
+    Window().mnuHelp.Choose();
+  }
   EXPECT_TRUE(prompter->messages.empty());
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_EQ(ReadText(record), std::vector<std::string>{page});
+  EXPECT_EQ(ReadText(record), (std::vector<std::string>{"1", page}));
 }
 
 }  // namespace
