@@ -209,8 +209,8 @@ TEST_F(Autoprofile, CreatePortfolioMakesAProfileItemPerAssignedSetInGridOrder) {
   EXPECT_EQ(portfolio.window[2].windowType, 0);
   EXPECT_EQ(Forms().frmadd.tlstitems.ListCount(), 4) << "three items and \"New Item\"";
   // The new portfolio's windows take the start-up tiles: window 1 the top left quarter.
-  const int32_t halfWidth = base::ClampInt32(forms::Screen::Width() / 2);
-  const int32_t halfHeight = base::ClampInt32(forms::Screen::Height() / 2);
+  const int32_t halfWidth = base::ClampInt32(forms::Screen::Width() / 2.0);
+  const int32_t halfHeight = base::ClampInt32(forms::Screen::Height() / 2.0);
   for (int w : {1, 3}) {
     SCOPED_TRACE(w);
     const PlotWindowSettings& s = portfolio.window[w];
