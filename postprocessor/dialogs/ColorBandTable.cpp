@@ -3,8 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "postprocessor/draw/BandLabels.h"
-
 namespace vesk {
 
 namespace {
@@ -20,6 +18,13 @@ int BreaksInUse(const PlotWindowSettings& s) {
   int n = 0;
   for (int k = 1; k <= kBandBreaks; ++k) n += InUse(s, k) ? 1 : 0;
   return n;
+}
+
+double BandTableSpan(const PlotWindowSettings& s) {
+  for (int k = 1; k <= kBandBreaks; ++k) {
+    if (InUse(s, k)) return static_cast<double>(s.bandValue[kBandBreaks]) - s.bandValue[k];
+  }
+  return 0;
 }
 
 std::vector<int> ListedBreaks(const PlotWindowSettings& s) {

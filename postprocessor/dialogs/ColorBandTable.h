@@ -10,6 +10,10 @@ namespace vesk {
 
 int BreaksInUse(const PlotWindowSettings& s);
 
+// The table's direction: break 8 less the first break in use (the cells are coloured in the
+// same direction); 0 when no break is in use.
+double BandTableSpan(const PlotWindowSettings& s);
+
 // The breaks in use in list order (break number order), as the dialog lists them.
 std::vector<int> ListedBreaks(const PlotWindowSettings& s);
 

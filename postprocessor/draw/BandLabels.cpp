@@ -1,6 +1,7 @@
 #include "postprocessor/draw/BandLabels.h"
 
 #include "platform/base/Numbers.h"
+#include "postprocessor/draw/ColorMapping.h"
 
 namespace vesk {
 
@@ -14,15 +15,8 @@ std::string BandBreakText(float value) {
   return exponent == std::string::npos ? digits : digits + text.substr(exponent);
 }
 
-double BandTableSpan(const PlotWindowSettings& s) {
-  for (int k = 1; k <= kBandBreaks; ++k) {
-    if (s.bandActive[k] == 1) return static_cast<double>(s.bandValue[kBandBreaks]) - s.bandValue[k];
-  }
-  return 0;
-}
-
 std::vector<BandLabel> BandLabels(const PlotWindowSettings& s) {
-  const double direction = BandTableSpan(s);
+  const double direction = BandDirection(s);
   int inUse = 0;
   for (int k = 1; k <= kBandBreaks; ++k) inUse += s.bandActive[k] == 1 ? 1 : 0;
   std::vector<BandLabel> labels;

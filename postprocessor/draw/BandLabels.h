@@ -18,13 +18,9 @@ struct BandLabel {
   std::string label;  // "<1.5", "1.5-3", ">6"
 };
 
-// The table's direction: break 8 less the first break in use (the cells are coloured in the
-// same direction); 0 when no break is in use.
-double BandTableSpan(const PlotWindowSettings& s);
-
 // The shown bands from band 1 on: band k (1..8) when break k is in use, band 9 when break 8 is.
-// The labels follow the table's own direction, so that the legend and the band dialog read alike:
-// the first reads "<" and its break (">" when the table falls), the band beyond the last break
+// The labels follow the direction the cells are coloured in (BandDirection), so that the legend
+// and the band dialog read alike: the first reads "<" and its break (">" when the table falls), the band beyond the last break
 // ">" and break 8 ("<" unless the table rises), the others their two breaks, the lower first.
 std::vector<BandLabel> BandLabels(const PlotWindowSettings& s);
 

@@ -11,7 +11,6 @@
 #include "platform/graphics/Color.h"
 #include "postprocessor/dialogs/ColorBandTable.h"
 #include "postprocessor/dialogs/frmcolors.h"
-#include "postprocessor/draw/BandLabels.h"
 #include "postprocessor/dialogs/frmcscale.h"
 #include "postprocessor/portfolio/PaletteFiles.h"
 #include "postprocessor/state.h"

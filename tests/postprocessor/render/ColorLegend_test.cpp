@@ -178,7 +178,6 @@ TEST_F(LegendTest, BandValuesAreCutAfterThreeDecimalsAndBoxesCloseUpWhenSpaceIsS
   s.useDefaultBands = 0;
   s.bandValue[1] = 0.123456f, s.bandValue[2] = 2.9999f;
   s.bandActive[1] = s.bandActive[2] = 1;
-  s.bandValue[8] = 5;  // out of use, it still gives the table its rising direction
   const LegendPicture picture = LayOut(LayOutColorLegend);
   EXPECT_EQ(BodyTexts(picture), (std::vector<std::string>{"<.123", ".123-2.999"}));
   auto pitch = [&](const LegendPicture& p) {
