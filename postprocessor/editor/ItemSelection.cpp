@@ -293,8 +293,6 @@ void DayBoxChange(PortfolioWindow& f) {
 
 void DayBoxClick(PortfolioWindow& f) {
   if (f.SelectedPlotType() != kProfile) return;
-  TimeDialogState& t = timeSelection.times;
-  t.timeDialogValue = kNoDateBase;
   const PortfolioItem& item = portfolio.item[kEditSlot];
   const auto& times = runs.runHeader[kEditSlot].runTimes;
   const double first = times[kFirstDayColumn];
@@ -303,7 +301,9 @@ void DayBoxClick(PortfolioWindow& f) {
   const double step = plotFile ? times[kIntervalDaysColumn] + times[kIntervalHoursColumn] / 24
                                : times[kCommandRunIntervalColumn];
   const double tolerance = plotFile ? step / 4 : step / 100;
-  BuildOutputTimes(t, first, last, step, plotFile ? step / 4 : 0);
+  if (!ListOutputTimes(first, last, step, plotFile ? step / 4 : 0)) return;
+  TimeDialogState& t = timeSelection.times;
+  t.timeDialogValue = kNoDateBase;
   const double dayValue = base::ReadNumber(f.TTEXT().Text());
   const int32_t preselected = PreselectTimeIndex(t, dayValue, tolerance);
   if (plotFile) {

@@ -6,6 +6,7 @@
 
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/DesktopOpener.h"
 #include "platform/forms/PopupMenu.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/UiThread.h"
@@ -546,18 +547,11 @@ void CReelspanDlg::DropSoundWatches() {
 }
 
 bool CReelspanDlg::OpenWithDesktop(const std::string& path) {
-  sys::StartOptions options;
-  options.workingFolder = std::filesystem::current_path().string();
-  // The opener ends with a code of its own when nothing can open the file; the user hears of it
-  // once it has ended, on this thread.
+  // The user hears of an opener that found no program once it has ended, while the dialog lives.
   std::weak_ptr<bool> alive = m_alive;
-  options.ended = [alive, path](int exitCode) {
-    if (exitCode == 0) return;
-    forms::PostToUiThread([alive, path, exitCode] {
-      if (alive.lock()) ShowOpenerFailure(path, "it ended with code " + std::to_string(exitCode));
-    });
-  };
-  const sys::StartResult result = sys::StartProgram({"xdg-open", path}, options);
+  const sys::StartResult result = forms::OpenWithDesktop(path, [alive, path](int exitCode) {
+    if (alive.lock()) ShowOpenerFailure(path, "it ended with code " + std::to_string(exitCode));
+  });
   if (!result.started) ShowOpenerFailure(path, "xdg-open cannot be started: " + result.errorText);
   return result.started;
 }
