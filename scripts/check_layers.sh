@@ -6,8 +6,9 @@
 #  - a program includes another program, or platform/ includes a program;
 #  - a file-format or algorithm folder includes anything but platform/base, the folders its row
 #    allows, and the standard and system headers listed below, or the prompt layer;
-#  - the draw path includes the program state or the prompt layer: it takes values and returns
-#    results, and its caller shows the messages;
+#  - the draw path includes the program state, the prompt layer or the forms layer: it takes values
+#    and returns results, its caller shows the messages, and it reports progress and asks whether
+#    to stop through the window it draws on;
 #  - the program state or the logic below the forms includes a form (a class made on forms::Form);
 #  - a folder that returns its messages (the format and algorithm folders, the program state, the
 #    draw path and the like) includes the prompt layer or a prompter that implements it;
@@ -66,6 +67,7 @@ CHECKED=(
 # The draw path and what it may not include.
 DRAW_PATH=(postprocessor/draw postprocessor/render)
 PROGRAM_STATE=(postprocessor/state)
+FORMS_LAYER=(platform/forms)
 
 # Folders that include no form.
 FORMLESS=(postprocessor/runfiles postprocessor/portfolio postprocessor/state postprocessor/draw
@@ -207,6 +209,8 @@ check_ranked_include() {
     fail "$file:$number: includes \"$name\": $to does not lie below $from"
   elif inside "$from" "${DRAW_PATH[@]}" && inside "$to" "${PROGRAM_STATE[@]}"; then
     fail "$file:$number: includes \"$name\": the draw path takes values from its caller, not the program state"
+  elif inside "$from" "${DRAW_PATH[@]}" && inside "$to" "${FORMS_LAYER[@]}"; then
+    fail "$file:$number: includes \"$name\": the draw path calls no toolkit, it draws on the window it is given"
   elif inside "$from" "${FORMLESS[@]}" && [ -n "${form_header[$target]:-}" ]; then
     fail "$file:$number: includes the form \"$name\": $from calls no form"
   fi

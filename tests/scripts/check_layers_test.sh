@@ -28,6 +28,8 @@ CASES=(
   'postprocessor/render/App.cpp|#include "postprocessor/app/frmadd.h"|a renderer including app/'
   'postprocessor/render/State.h|#include "postprocessor/state/draw.h"|a renderer including the program state'
   'postprocessor/draw/Prompt.cpp|#include "platform/base/Prompt.h"|the draw path showing a message'
+  'postprocessor/render/Events.cpp|#include "platform/forms/Application.h"|a renderer calling the forms layer'
+  'postprocessor/draw/Screen.h|#include "platform/forms/Screen.h"|the draw folder asking the screen'
   'platform/graphics/State.cpp|#include "postprocessor/state.h"|platform/graphics including program state'
   'metdata/app/Tez.cpp|#include "interface/helpers/Helper.h"|one program including another'
   'postprocessor/state/Windows.h|#include "postprocessor/windows/window1.h"|a lower folder including windows/'

@@ -274,7 +274,7 @@ TEST_F(FrameHashTest, PrintedAnimationWindow) {
   auto page = graphics::Surface::ForScreen(1700, 1000);
   plotDevices.printer = page.get();
   Draw(1);
-  EXPECT_FALSE(PrintAnimationWindow(PlotFrameOf(programFlags.currentWindow), CurrentPrinterText()).animationEnds);
+  EXPECT_FALSE(PrintAnimationWindow(AnimationFrameOf(programFlags.currentWindow), CurrentPrinterText()).animationEnds);
   plotDevices.printer = nullptr;
   ExpectStoredHash("printed_animation", *page);
 }
