@@ -657,7 +657,10 @@ void frmadd::ChooseRun(const std::string& folder, const std::string& name, doubl
   if (!base::FileExists(file)) return;
   edited.itemFolder = folder;
   edited.itemRunName = name;
-  if (!ReadPlotFileHeader(file, kEditSlot)) return;
+  if (auto read = ReadPlotFileHeader(file, kEditSlot); !read) {
+    base::MsgBox(read.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    return;
+  }
   if (portfolio.itemCount == 0) cmdauto1.SetEnabled(true);
 
   FillRunConstituentList(kEditSlot, 1);

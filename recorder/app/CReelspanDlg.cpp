@@ -40,41 +40,6 @@ constexpr int kKeyEnter = 13;
 
 constexpr uint32_t kRecordingFrame = 0xFF0000;
 
-CaptureSettings FromSettings(const RecorderSettings& r) {
-  CaptureSettings c;
-  c.AVIFileName = r.AVIFileName;
-  c.IncFilename = r.IncFilename;
-  c.Width = r.Width;
-  c.Height = r.Height;
-  c.StartX = r.StartX;
-  c.StartY = r.StartY;
-  c.MaxBpp = r.MaxBpp;
-  c.Compressor = r.Compressor;
-  c.Compress = r.Compress;
-  c.KeyFrames = r.KeyFrames;
-  c.FPS = r.FPS;
-  c.FPSPlay = r.FPSPlay;
-  c.ShowRect = r.ShowRect;
-  c.BlinkRect = r.BlinkRect;
-  c.RecordCursor = r.RecordCursor;
-  c.AddStarburst = r.AddStarburst;
-  c.StarSize = r.StarSize;
-  c.LClickColor = r.LClickColor;
-  c.RClickColor = r.RClickColor;
-  c.CursFrame = r.CursFrame;
-  c.PanModifiers = r.PanModifiers;
-  c.PanLocked = r.PanLocked;
-  c.RecSound = r.RecSound;
-  c.SoundDevID = r.SoundDevID;
-  c.SoundChannels = r.SoundChannels;
-  c.SoundSampRate = r.SoundSampRate;
-  c.SoundSampSize = r.SoundSampSize;
-  c.ClickVolume = r.ClickVolume;
-  // The click sounds are shipped beside the program.
-  c.SoundFolder = programFolder;
-  return c;
-}
-
 }  // namespace
 
 int32_t ToMultipleOf4(int32_t value) { return value % 4 == 0 ? value : (value + 1) / 4 * 4; }
@@ -325,12 +290,14 @@ bool CReelspanDlg::OnCommand(int command, intptr_t lParam) {
 }
 
 bool CReelspanDlg::StartRecording(int32_t initialState) {
-  CaptureSettings capture = FromSettings(settings);
-  if (!m_engine.StartRecording(initialState, capture)) {
+  // The name recorded to is kept only when the recording runs. The click sounds are shipped beside
+  // the program.
+  RecorderSettings recording = settings;
+  if (!m_engine.StartRecording(initialState, recording, programFolder)) {
     SetAppearance(Stopped);
     return false;
   }
-  settings.AVIFileName = capture.AVIFileName;
+  settings.AVIFileName = recording.AVIFileName;
   WatchSound();
   if (windowHidden == 0) {
     if (settings.WndHide == 1048) {
@@ -506,7 +473,7 @@ void CReelspanDlg::OnAbout() {
 }
 
 void CReelspanDlg::AreaPanned(int32_t startX, int32_t startY) {
-  const CaptureSettings s = m_engine.Settings();
+  const RecorderSettings s = m_engine.Settings();
   MoveNotesWithArea({startX, startY, startX + s.Width, startY + s.Height}, true);
 }
 
@@ -766,7 +733,7 @@ void CReelspanDlg::RecordingStopped() {
   m_hotKeys->Unregister(3);
   DropSoundWatches();
   SetAppearance(Stopped);
-  const CaptureSettings after = m_engine.Settings();
+  const RecorderSettings after = m_engine.Settings();
   settings.StartX = after.StartX;
   settings.StartY = after.StartY;
   if (screenAreaPage) screenAreaPage->Refresh();

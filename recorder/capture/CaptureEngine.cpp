@@ -45,8 +45,8 @@ CaptureEngine::~CaptureEngine() { StopRecording(); }
 
 std::string CaptureEngine::PartialFileName(const std::string& aviFileName) { return aviFileName + ".recording"; }
 
-CaptureSettings CaptureEngine::Settings() const {
-  CaptureSettings s = m_settings;
+RecorderSettings CaptureEngine::Settings() const {
+  RecorderSettings s = m_settings;
   s.StartX = m_startX.load();
   s.StartY = m_startY.load();
   return s;
@@ -76,7 +76,7 @@ bool CaptureEngine::FailStart(const std::string& text) {
   return false;
 }
 
-bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settings) {
+bool CaptureEngine::StartRecording(int32_t initialState, RecorderSettings& settings, const std::string& soundFolder) {
   if (m_active) return false;
   if (const std::string problem = CaptureSettingsProblem(settings); !problem.empty()) {
     m_host.ShowMessage(problem);
@@ -172,7 +172,7 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
     // A format the device cannot take records at the default one.
     CWave wave;
     wave.SetWaveFormat(settings.SoundDevID, settings.SoundChannels, settings.SoundSampRate, settings.SoundSampSize);
-    m_sound = std::make_unique<SoundTrack>(wave.Format(), settings.ClickVolume, settings.SoundFolder);
+    m_sound = std::make_unique<SoundTrack>(wave.Format(), settings.ClickVolume, soundFolder);
     // A file with an audio stream that never gets a block would claim a sound it does not have.
     if (OpenSound()) m_sound->Setup(*m_writer);
     else m_sound.reset();
@@ -408,7 +408,7 @@ void CaptureEngine::GrabFrame() {
 
 void CaptureEngine::GrabFrameLocked() {
   if (m_source == nullptr) return;
-  const CaptureSettings& s = m_settings;
+  const RecorderSettings& s = m_settings;
   screen::PointerState pointer;
   if (!m_source->Pointer(pointer)) {
     pointer.x = m_panOriginX;
