@@ -544,6 +544,17 @@ class SmoothedSection {
     }
   }
 
+  // What a part blends towards on one side: the neighbour's part at the distance between their
+  // centres or, where the way is blocked, the part itself over half the column.
+  struct Side {
+    double value, distance;
+    int colour;
+  };
+  static Side SideOf(const PartCache::Part* neighbour, double distance, const PartCache::Part& own, float half) {
+    if (neighbour == nullptr) return {own.part.value, half, own.colour};
+    return {neighbour->part.value, distance, neighbour->colour};
+  }
+
   void PaintPart(const Column& c, const PartCache::Part& own, const PartCache::Part* up, const PartCache::Part* down) {
     const CellPart& part = own.part;
     const double v = part.value;
@@ -555,31 +566,20 @@ class SmoothedSection {
     float y2 = part.bottom;
     if (y2 > y1) y2 = y1 - 0.1f;
     if (!m_win.InYRange(y1) || !m_win.InYRange(y2)) return;
-    // A blocked side blends with the part itself, over half the column.
-    const int c0 = own.colour;
-    double vUp = v, dUp = c.half;
-    int cUp = c0;
-    if (up != nullptr) {
-      vUp = up->part.value;
-      dUp = c.upDistance;
-      cUp = up->colour;
-    }
-    double vDown = v, dDown = c.half;
-    int cDown = c0;
-    if (down != nullptr) {
-      vDown = down->part.value;
-      dDown = c.downDistance;
-      cDown = down->colour;
-    }
+    const Side upSide = SideOf(up, c.upDistance, own, c.half);
+    Side downSide = SideOf(down, c.downDistance, own, c.half);
+    // A part lying below the downstream column's bottom has no water beside it.
     if (y1 < c.bottomDown) {
-      dDown = c.half;
-      vDown = v;
+      downSide.distance = c.half;
+      downSide.value = v;
     }
     const PartRow& row = RowOf(y1, y2);
-    if (!m_printed && c0 == cDown && cDown == cUp) {
+    const int c0 = own.colour;
+    if (!m_printed && c0 == downSide.colour && downSide.colour == upSide.colour) {
       m_runs.AddBox(m_stepEdges[0], c.right, SectionColor(m_frame, m_s.colorType, c0), row.topEdge, row.bottomEdge);
       return;
     }
+    const double dUp = upSide.distance, vUp = upSide.value, dDown = downSide.distance, vDown = downSide.value;
     const double vL = dUp != 0 ? vUp + (dUp - c.half) * (v - vUp) / dUp : v;
     const double vR = dDown != 0 ? v + (vDown - v) * c.half / dDown : v;
     StepsAcross(c, v, vL, vR);
