@@ -27,7 +27,7 @@ RANKS=(
   "10 postprocessor/runfiles" "11 postprocessor/portfolio" "12 postprocessor/state postprocessor/state.h"
   "13 postprocessor/draw" "14 postprocessor/render"
   "15 postprocessor/dialogs" "16 postprocessor/driver" "17 postprocessor/windows"
-  "18 postprocessor/editor" "19 postprocessor/tools" "20 postprocessor/app" "21 postprocessor/main"
+  "18 postprocessor/editor" "19 postprocessor/app" "20 postprocessor/main"
   # tez. New Build is started from the shell.
   "10 interface/modelfiles" "11 interface/buildfile" "11 interface/runs" "12 interface/model.h interface/ProgramSettings.h"
   "13 interface/helpers" "14 interface/newbuild"
@@ -64,7 +64,7 @@ FORMS_LAYER=(platform/forms)
 
 # Folders that include no form.
 FORMLESS=(postprocessor/runfiles postprocessor/portfolio postprocessor/state postprocessor/draw
-          postprocessor/render postprocessor/driver postprocessor/editor postprocessor/tools)
+          postprocessor/render postprocessor/driver postprocessor/editor)
 
 # Headers of platform/base that only platform/base itself may include.
 BASE_ONLY=(platform/base/Prompt.h)

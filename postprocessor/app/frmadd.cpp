@@ -25,7 +25,7 @@
 #include "postprocessor/portfolio/PaletteFiles.h"
 #include "postprocessor/portfolio/RunList.h"
 #include "postprocessor/portfolio/SettingsFile.h"
-#include "postprocessor/tools/Autoprofile.h"
+#include "postprocessor/editor/Autoprofile.h"
 #include "postprocessor/state.h"
 #include "postprocessor/state/draw.h"
 
