@@ -400,7 +400,10 @@ void frmadd::ChooseRun(const std::string& folder, const std::string& name, doubl
   if (!base::FileExists(file)) return;
   edited.itemFolder = folder;
   edited.itemRunName = name;
-  if (!ReadPlotFileHeader(file, kEditSlot)) return;
+  if (auto read = ReadPlotFileHeader(file, kEditSlot); !read) {
+    base::MsgBox(read.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    return;
+  }
   if (portfolio.itemCount == 0) cmdauto1.SetEnabled(true);
 
   FillRunConstituentList(kEditSlot, 1);
@@ -693,7 +696,10 @@ void frmadd::addsaveas_Click() {
 }
 
 void frmadd::old_Click(int index) {
-  portfolio.portfolioPath = old(index).Caption();
+  // Taken first: saving the changes puts the saved portfolio at the top of the list.
+  const std::string chosen = old(index).Caption();
+  if (!AskToSaveChanges()) return;
+  portfolio.portfolioPath = chosen;
   SetCaption("Portfolio: " + portfolio.portfolioPath);
   LoadPortfolio();
   RefreshItemList();

@@ -89,7 +89,9 @@ frmadd::frmadd()
       mnuFilterRunList(mnuRunDirectory, "Filter Run List") {
   SetCaption("Portfolio Management");
   SetTwipsPerUnit(15);
-  Move(Left(), Top(), 11910, 6870);
+  // Tall enough that the inner area, below the caption and menus, holds the run-list panel before
+  // the first layout stretches it.
+  Move(Left(), Top(), 11910, 7380);
 
   tlstheader.Move(U(120), U(0), U(10575), U(255));
   tlstheader.SetFont({"MS Sans Serif", 8.25, true});
