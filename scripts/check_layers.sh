@@ -32,7 +32,7 @@ RANKS=(
   "10 postprocessor/runfiles" "11 postprocessor/portfolio" "12 postprocessor/state postprocessor/state.h"
   "13 postprocessor/draw" "14 postprocessor/render"
   "15 postprocessor/dialogs" "16 postprocessor/driver" "17 postprocessor/windows"
-  "18 postprocessor/editor" "19 postprocessor/tools" "20 postprocessor/app" "21 postprocessor/main"
+  "18 postprocessor/editor" "19 postprocessor/app" "20 postprocessor/main"
   # tez. New Build is started from the shell.
   "10 interface/modelfiles" "11 interface/buildfile" "11 interface/runs" "12 interface/buildic"
   "12 interface/backcalc" "13 interface/grid" "13 interface/model.h interface/ProgramSettings.h"
@@ -71,13 +71,13 @@ FORMS_LAYER=(platform/forms)
 
 # Folders that include no form.
 FORMLESS=(postprocessor/runfiles postprocessor/portfolio postprocessor/state postprocessor/draw
-          postprocessor/render postprocessor/driver postprocessor/editor postprocessor/tools
+          postprocessor/render postprocessor/driver postprocessor/editor
           interface/modelfiles interface/buildfile interface/buildic interface/backcalc interface/runs interface/grid
           interface/model.h interface/ProgramSettings.h metdata/finder metdata/builder
           recorder/engine recorder/capture)
 
 # Folders that return their messages to a caller that shows them: they include neither the prompt
-# layer nor a prompter. The driver, the editor and the tools are such callers.
+# layer nor a prompter. The driver and the editor are such callers.
 SILENT=(platform/base "${CHECKED[@]%%|*}" "${DRAW_PATH[@]}" "${PROGRAM_STATE[@]}"
         interface/model.h interface/ProgramSettings.h recorder/capture)
 

@@ -1,6 +1,7 @@
 #pragma once
 // The portfolio window "Portfolio Management": the program's start-up form, its item list, run
-// selection, constituent lists, portfolio commands and exit.
+// selection, constituent lists, portfolio commands and exit. Its layout (the controls made, placed
+// and wired) is in frmadd_layout.cpp, its handlers in frmadd.cpp.
 #include <array>
 #include <memory>
 #include <optional>

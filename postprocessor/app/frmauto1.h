@@ -13,7 +13,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/ListBox.h"
-#include "postprocessor/tools/Autoprofile.h"
+#include "postprocessor/editor/Autoprofile.h"
 
 namespace vesk {
 

@@ -14,7 +14,6 @@
 #include "postprocessor/portfolio/SectionState.h"
 #include "postprocessor/runfiles/OutputRecord.h"
 #include "postprocessor/runfiles/ItemSlots.h"
-#include "postprocessor/runfiles/PlotWindowSettings.h"
 
 namespace vesk {
 
@@ -43,9 +42,6 @@ struct DrawMemory {
   base::Array1<OverlayList>& windowOverlays;
   base::Array1<int32_t>& windowMainItem;
   base::Array1<double>& hgTimeMarkerX;
-  // The windows' settings (1..6) a draw writes back: a profile box's title, the neighbouring days
-  // a second run turns off, a difference run that can no longer be read dropped from its window.
-  base::Array1<PlotWindowSettings>& windowSettings;
 };
 
 }  // namespace vesk

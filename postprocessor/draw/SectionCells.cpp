@@ -402,196 +402,281 @@ void EraseLostWater(const PlotFrame& frame, graphics::Surface& window, int first
 namespace {
 
 // The smoothed section on the window or, printed, on a fresh page: nothing to erase, no trace to
-// keep, no super-smooth, and every part painted in its steps.
-void PaintSmoothedSection(const PlotFrame& frame, graphics::Surface& window, int item, int first, int last, double start,
-                          double end, int KT, double day, bool printed) {
-  first = std::max(first, 1);
-  last = std::min(last, kMaxSegments);
-  const Window win = WindowOf(frame);
-  const ColorScale& scale = frame.colorScale;
-  const PlotWindowSettings& s = win.settings;
-  const bool banded = s.colorType == 1;
-  int m = 4;
-  if (s.horizontalSmoothing == 2) m = 6;
-  if (s.horizontalSmoothing == 3) m = 10;
-  const bool superSmooth = !printed && frame.memory.sections.windows.superSmooth == 1;
-  if (superSmooth) m = 14;
-  // Equal limits leave no range to spread the levels over: each step then takes the level of its
-  // own value, as an unsmoothed part would.
-  const bool flatScale = !banded && !(start != end);
-  const bool inValues = banded || flatScale;
-  const int levels = std::max<int>(1, std::min<int>(scale.scaleColorCount, static_cast<int>(scale.scaleColor.Upper())));
-  const float r = inValues ? 1.0f : static_cast<float>(levels - 1) / static_cast<float>(end - start);
-  const ColourOf colourOf{banded, start, end, s, scale};
-  auto stepColour = [&](double sample) {
-    if (inValues) return colourOf(sample);
-    // The level is the whole part of sample + 1.5; from 1 up, truncation gives it.
-    const double level = sample + 1.5;
-    if (!(level >= 1)) return 1;
-    return level >= levels + 1 ? levels : static_cast<int>(level);
+// keep, no super-smooth, and every part painted in its steps. Columns are painted from the last,
+// each wet cell's parts from the top, and each part across in steps that run from the upstream
+// neighbour's value through the cell's own to the downstream neighbour's.
+class SmoothedSection {
+ public:
+  SmoothedSection(const PlotFrame& frame, graphics::Surface& window, int item, double start, double end, int KT,
+                  double day, bool printed)
+      : m_frame(frame), m_window(window), m_item(item), m_KT(KT), m_day(day), m_printed(printed),
+        m_win(WindowOf(frame)), m_s(m_win.settings), m_banded(m_s.colorType == 1),
+        m_superSmooth(!printed && frame.memory.sections.windows.superSmooth == 1),
+        // Equal limits leave no range to spread the levels over: each step then takes the level of
+        // its own value, as an unsmoothed part would.
+        m_inValues(m_banded || !(start != end)),
+        m_levels(std::max<int>(1, std::min<int>(frame.colorScale.scaleColorCount,
+                                                static_cast<int>(frame.colorScale.scaleColor.Upper())))),
+        m_r(m_inValues ? 1.0f : static_cast<float>(m_levels - 1) / static_cast<float>(end - start)),
+        m_offset(m_inValues ? 0 : start), m_steps(StepsPerColumn(m_s.horizontalSmoothing, m_superSmooth)),
+        m_colourOf{m_banded, start, end, m_s, frame.colorScale}, m_parts(m_win.section, KT, m_colourOf),
+        m_rowEdges(window.EdgesInScale()), m_runs(window), m_trace(frame.memory.sections.trace) {}
+
+  void Paint(int first, int last) {
+    first = std::max(first, 1);
+    last = std::min(last, kMaxSegments);
+    if (!m_printed) {
+      EraseLostWater(m_frame, m_window, first, last);
+      m_trace.animationTraceFirst[m_win.w] = first;
+      m_trace.animationTraceLast[m_win.w] = last;
+    }
+    for (int i = last; i >= first; --i) PaintColumn(i, first, last);
+  }
+
+ private:
+  // The column being painted: its place, its width, and what its parts read of their neighbours.
+  struct Column {
+    int i = 0;
+    size_t si = 0;
+    float half = 0;  // half its width
+    float ws = 0;    // one step's width
+    float surface = 0, bottomDown = 0;
+    int kTopUp = 0, kTopDown = 0;
+    bool firstColumn = false, lastColumn = false;
+    // From the column's centre to its neighbours' centres.
+    double upDistance = 0, downDistance = 0;
+    // The column's largest value so far, read for every part; none on paper.
+    double* traceValue = nullptr;
+    graphics::Surface::Edge right;
   };
-  PartCache parts(win.section, KT, colourOf);
-  std::vector<graphics::Surface::Edge> stepEdges;
-  // Every part's rows are converted with the scale in use, taken once.
-  const graphics::Surface::Edges rowEdges = window.EdgesInScale();
-  ColumnRuns runs(window);
   // The rows of the parts painted, by their place down the column painted last: the level surface
   // of a reservoir gives its columns the same part elevations, which are not converted again.
   struct PartRow {
     float top = std::numeric_limits<float>::quiet_NaN(), bottom = std::numeric_limits<float>::quiet_NaN();
     graphics::Surface::Edge topEdge, bottomEdge;
   };
-  std::vector<PartRow> partRows;
-  std::vector<StepRun> stepRuns;
 
-  AnimationTrace& trace = frame.memory.sections.trace;
-  if (!printed) {
-    EraseLostWater(frame, window, first, last);
-    trace.animationTraceFirst[win.w] = first;
-    trace.animationTraceLast[win.w] = last;
+  static int StepsPerColumn(int16_t horizontalSmoothing, bool superSmooth) {
+    if (superSmooth) return 14;
+    if (horizontalSmoothing == 2) return 6;
+    if (horizontalSmoothing == 3) return 10;
+    return 4;
   }
 
-  for (int i = last; i >= first; --i) {
+  int StepColour(double sample) const {
+    if (m_inValues) return m_colourOf(sample);
+    // The level is the whole part of sample + 1.5; from 1 up, truncation gives it.
+    const double level = sample + 1.5;
+    if (!(level >= 1)) return 1;
+    return level >= m_levels + 1 ? m_levels : static_cast<int>(level);
+  }
+
+  void PaintColumn(int i, int first, int last) {
     const size_t si = static_cast<size_t>(i);
-    if (!printed) trace.animationTraceLocation(si, win.w) = win.Edge(i);
-    if (!win.InRange(i)) continue;
-    const float dx = win.Edge(i + 1) - win.Edge(i);
-    const float half = dx / 2;
+    if (!m_printed) m_trace.animationTraceLocation(si, m_win.w) = m_win.Edge(i);
+    if (!m_win.InRange(i)) return;
+    const float dx = m_win.Edge(i + 1) - m_win.Edge(i);
     if (!(dx > 0)) {
-      if (!printed) win.PrevSurface(i) = win.Surface(i);
-      continue;
+      if (!m_printed) m_win.PrevSurface(i) = m_win.Surface(i);
+      return;
     }
-    if (superSmooth) {
-      int p = static_cast<int>(std::floor(std::fabs(window.ToPixelX(win.Edge(i + 1)) - window.ToPixelX(win.Edge(i)))));
-      if (p % 2 != 0) ++p;
-      if (p > m) m = p;
-    }
-    const float ws = dx / static_cast<float>(m);
-    // The steps' x edges, the same for every part of the column: turned into pixels once.
-    stepEdges.resize(static_cast<size_t>(m) + 1);
-    {
-      double x = win.Edge(i);
-      for (int step = 0; step <= m; ++step, x += ws) stepEdges[static_cast<size_t>(step)] = window.EdgeX(x);
-    }
-    const graphics::Surface::Edge columnRight = window.EdgeX(win.Edge(i + 1));
-    runs.BeginColumn(m);
-    int n = PartsPerCell(s.verticalSmoothing);
-    if (superSmooth) n = 9;
-    const int kTop = win.section.KTopOf(i, KT), kTopUp = win.section.KTopOf(i - 1, KT), kTopDown = win.section.KTopOf(i + 1, KT);
-    const float surface = win.Surface(i), bottomDown = win.Bottom(i + 1);
-    // The column's largest value so far, read for every part.
-    double* const traceValue = printed ? nullptr : &trace.animationTraceValue(si, win.w);
-    // From the column's centre to its neighbours' centres.
-    const double upDistance = (win.Edge(i + 1) - win.Edge(i - 1)) / 2, downDistance = (win.Edge(i + 2) - win.Edge(i)) / 2;
-    size_t partIndex = 0;
-    for (int k = std::max(kTop, 0); k <= win.section.WetCellsOf(i) && k <= kMaxLayers; ++k) {
-      if (superSmooth) {
-        const CellPart whole = SubdivideCellVertically(frame, i, k, 1, 1, surface, KT);
-        int p = static_cast<int>(std::floor(std::fabs(window.ToPixelY(whole.top) - window.ToPixelY(whole.bottom))));
-        if (p % 2 == 0) ++p;
-        if (p > n) n = p;
+    // Super-smooth gives a column at least a step per pixel, and keeps the most steps any column took.
+    if (m_superSmooth) m_steps = std::max(m_steps, EvenAtLeast(PixelsBetween(m_window.ToPixelX(m_win.Edge(i + 1)),
+                                                                              m_window.ToPixelX(m_win.Edge(i)))));
+    const Column column = ColumnAt(i, dx, first, last);
+    m_runs.BeginColumn(m_steps);
+    int n = m_superSmooth ? 9 : PartsPerCell(m_s.verticalSmoothing);
+    m_partIndex = 0;
+    for (int k = std::max(m_win.section.KTopOf(i, m_KT), 0); k <= m_win.section.WetCellsOf(i) && k <= kMaxLayers; ++k) {
+      if (m_superSmooth) {
+        // A part per pixel of the cell's height, an odd count so that one part holds its centre.
+        const CellPart whole = SubdivideCellVertically(m_frame, i, k, 1, 1, column.surface, m_KT);
+        n = std::max(n, OddAtLeast(PixelsBetween(m_window.ToPixelY(whole.top), m_window.ToPixelY(whole.bottom))));
       }
-      const int layer = win.f.wetLayerIndex.InRange(k) ? win.f.wetLayerIndex[static_cast<size_t>(k)] : 0;
-      const bool upBlocked = BarrierAt(frame, item, i, layer) || i == first || win.section.CellCountOf(i - 1) < k || k < kTopUp;
-      const bool downBlocked = BarrierAt(frame, item, i + 1, layer) || i == last || win.section.CellCountOf(i + 1) < k || k < kTopDown;
-      const PartCache::Part* ownParts = parts.Get(i, k, n, surface);
-      const PartCache::Part* upParts = upBlocked ? nullptr : parts.Get(i - 1, k, n, win.Surface(i - 1));
-      const PartCache::Part* downParts = downBlocked ? nullptr : parts.Get(i + 1, k, n, win.Surface(i + 1));
-      for (int j = 1; j <= n; ++j) {
-        const size_t sj = static_cast<size_t>(j - 1);
-        const PartCache::Part& own = ownParts[sj];
-        const CellPart& part = own.part;
-        const double v = part.value;
-        if (traceValue != nullptr && std::fabs(v) > std::fabs(*traceValue)) {
-          *traceValue = v;
-          trace.animationTraceTime(si, win.w) = day;
-        }
-        const int c0 = own.colour;
-        const float y1 = part.top;
-        float y2 = part.bottom;
-        if (y2 > y1) y2 = y1 - 0.1f;
-        if (!win.InYRange(y1) || !win.InYRange(y2)) continue;
-        double vUp = v, dUp = half;
-        int cUp = c0;
-        if (upParts != nullptr) {
-          vUp = upParts[sj].part.value;
-          dUp = upDistance;
-          cUp = upParts[sj].colour;
-        }
-        double vDown = v, dDown = half;
-        int cDown = c0;
-        if (downParts != nullptr) {
-          vDown = downParts[sj].part.value;
-          dDown = downDistance;
-          cDown = downParts[sj].colour;
-        }
-        if (y1 < bottomDown) {
-          dDown = half;
-          vDown = v;
-        }
-        if (partIndex == partRows.size()) partRows.emplace_back();
-        PartRow& row = partRows[partIndex++];
-        if (!(row.top == y1)) {
-          row.top = y1;
-          row.topEdge = rowEdges.Y(y1);
-        }
-        if (!(row.bottom == y2)) {
-          row.bottom = y2;
-          row.bottomEdge = rowEdges.Y(y2);
-        }
-        const graphics::Surface::Edge& top = row.topEdge;
-        const graphics::Surface::Edge& bottom = row.bottomEdge;
-        if (!printed && c0 == cDown && cDown == cUp) {
-          runs.AddBox(stepEdges[0], columnRight, SectionColor(frame, s.colorType, c0), top, bottom);
-          continue;
-        }
-        const double vL = dUp != 0 ? vUp + (dUp - half) * (v - vUp) / dUp : v;
-        const double vR = dDown != 0 ? v + (vDown - v) * half / dDown : v;
-        const double offset = inValues ? 0 : start;
-        const double b0 = r * (vL - offset);
-        double g = (v - vL) / half;
-        double q = r * g * ws / 2;
-        double dq = r * g * ws;
-        // The first half of the steps runs from the upstream value to the cell's, the second on
-        // to the downstream value.
-        stepRuns.clear();
-        AddSteps(stepRuns, 0, static_cast<size_t>(m / 2), b0, q, dq, !inValues, stepColour);
-        q -= dq / 2;
-        g = (vR - v) / half;
-        dq = r * g * ws;
-        q += dq / 2;
-        AddSteps(stepRuns, static_cast<size_t>(m / 2), static_cast<size_t>(m), b0, q, dq, !inValues, stepColour);
-        if (printed) {
-          for (const StepRun& run : stepRuns) {
-            const graphics::Color colour = SectionColor(frame, s.colorType, run.colour);
-            if (!banded) {
-              window.FillBox(stepEdges[run.from], top, stepEdges[run.to], bottom, colour);
-              continue;
-            }
-            for (size_t at = run.from; at < run.to; ++at) window.FillBox(stepEdges[at + 1], top, stepEdges[at], bottom, colour);
-          }
-          continue;
-        }
-        runs.BeginPart();
-        for (const StepRun& run : stepRuns) runs.AddRun(stepEdges[run.from], stepEdges[run.to], SectionColor(frame, s.colorType, run.colour));
-        runs.EndPart(top, bottom);
-      }
+      PaintCell(column, k, n);
     }
-    runs.Flush();
-    if (!printed) win.PrevSurface(i) = win.Surface(i);
+    m_runs.Flush();
+    if (!m_printed) m_win.PrevSurface(i) = m_win.Surface(i);
   }
-}
+
+  static int PixelsBetween(double a, double b) { return static_cast<int>(std::floor(std::fabs(a - b))); }
+  static int EvenAtLeast(int p) { return p % 2 != 0 ? p + 1 : p; }
+  static int OddAtLeast(int p) { return p % 2 == 0 ? p + 1 : p; }
+
+  // Column i of width dx, with the steps' x edges, the same for every part of it, turned into
+  // pixels once.
+  Column ColumnAt(int i, float dx, int first, int last) {
+    Column c;
+    c.i = i;
+    c.si = static_cast<size_t>(i);
+    c.half = dx / 2;
+    c.ws = dx / static_cast<float>(m_steps);
+    m_stepEdges.resize(static_cast<size_t>(m_steps) + 1);
+    double x = m_win.Edge(i);
+    for (int step = 0; step <= m_steps; ++step, x += c.ws) m_stepEdges[static_cast<size_t>(step)] = m_window.EdgeX(x);
+    c.right = m_window.EdgeX(m_win.Edge(i + 1));
+    c.kTopUp = m_win.section.KTopOf(i - 1, m_KT);
+    c.kTopDown = m_win.section.KTopOf(i + 1, m_KT);
+    c.firstColumn = i == first;
+    c.lastColumn = i == last;
+    c.surface = m_win.Surface(i);
+    c.bottomDown = m_win.Bottom(i + 1);
+    c.traceValue = m_printed ? nullptr : &m_trace.animationTraceValue(c.si, m_win.w);
+    c.upDistance = (m_win.Edge(i + 1) - m_win.Edge(i - 1)) / 2;
+    c.downDistance = (m_win.Edge(i + 2) - m_win.Edge(i)) / 2;
+    return c;
+  }
+
+  // The n parts of cell k, each blended with the same part of the cells on either side where no
+  // barrier, dry cell or the section's end stands between.
+  void PaintCell(const Column& c, int k, int n) {
+    const int i = c.i;
+    const Section& section = m_win.section;
+    const int layer = m_win.f.wetLayerIndex.InRange(k) ? m_win.f.wetLayerIndex[static_cast<size_t>(k)] : 0;
+    const bool upBlocked = BarrierAt(m_frame, m_item, i, layer) || c.firstColumn || section.CellCountOf(i - 1) < k || k < c.kTopUp;
+    const bool downBlocked =
+        BarrierAt(m_frame, m_item, i + 1, layer) || c.lastColumn || section.CellCountOf(i + 1) < k || k < c.kTopDown;
+    const PartCache::Part* own = m_parts.Get(i, k, n, c.surface);
+    const PartCache::Part* up = upBlocked ? nullptr : m_parts.Get(i - 1, k, n, m_win.Surface(i - 1));
+    const PartCache::Part* down = downBlocked ? nullptr : m_parts.Get(i + 1, k, n, m_win.Surface(i + 1));
+    for (size_t j = 0; j < static_cast<size_t>(n); ++j) {
+      PaintPart(c, own[j], up != nullptr ? &up[j] : nullptr, down != nullptr ? &down[j] : nullptr);
+    }
+  }
+
+  // What a part blends towards on one side: the neighbour's part at the distance between their
+  // centres or, where the way is blocked, the part itself over half the column.
+  struct Side {
+    double value, distance;
+    int colour;
+  };
+  static Side SideOf(const PartCache::Part* neighbour, double distance, const PartCache::Part& own, float half) {
+    if (neighbour == nullptr) return {own.part.value, half, own.colour};
+    return {neighbour->part.value, distance, neighbour->colour};
+  }
+
+  void PaintPart(const Column& c, const PartCache::Part& own, const PartCache::Part* up, const PartCache::Part* down) {
+    const CellPart& part = own.part;
+    const double v = part.value;
+    if (c.traceValue != nullptr && std::fabs(v) > std::fabs(*c.traceValue)) {
+      *c.traceValue = v;
+      m_trace.animationTraceTime(c.si, m_win.w) = m_day;
+    }
+    const float y1 = part.top;
+    float y2 = part.bottom;
+    if (y2 > y1) y2 = y1 - 0.1f;
+    if (!m_win.InYRange(y1) || !m_win.InYRange(y2)) return;
+    const Side upSide = SideOf(up, c.upDistance, own, c.half);
+    Side downSide = SideOf(down, c.downDistance, own, c.half);
+    // A part lying below the downstream column's bottom has no water beside it.
+    if (y1 < c.bottomDown) {
+      downSide.distance = c.half;
+      downSide.value = v;
+    }
+    const PartRow& row = RowOf(y1, y2);
+    const int c0 = own.colour;
+    if (!m_printed && c0 == downSide.colour && downSide.colour == upSide.colour) {
+      m_runs.AddBox(m_stepEdges[0], c.right, SectionColor(m_frame, m_s.colorType, c0), row.topEdge, row.bottomEdge);
+      return;
+    }
+    const double dUp = upSide.distance, vUp = upSide.value, dDown = downSide.distance, vDown = downSide.value;
+    const double vL = dUp != 0 ? vUp + (dUp - c.half) * (v - vUp) / dUp : v;
+    const double vR = dDown != 0 ? v + (vDown - v) * c.half / dDown : v;
+    StepsAcross(c, v, vL, vR);
+    PaintSteps(row.topEdge, row.bottomEdge);
+  }
+
+  // The next part's row down the column, its edges converted only where they moved.
+  const PartRow& RowOf(float y1, float y2) {
+    if (m_partIndex == m_partRows.size()) m_partRows.emplace_back();
+    PartRow& row = m_partRows[m_partIndex++];
+    if (!(row.top == y1)) {
+      row.top = y1;
+      row.topEdge = m_rowEdges.Y(y1);
+    }
+    if (!(row.bottom == y2)) {
+      row.bottom = y2;
+      row.bottomEdge = m_rowEdges.Y(y2);
+    }
+    return row;
+  }
+
+  // The colour runs of a part's steps: the first half of the steps runs from the upstream value vL
+  // to the cell's v, the second on to the downstream value vR.
+  void StepsAcross(const Column& c, double v, double vL, double vR) {
+    const auto stepColour = [this](double sample) { return StepColour(sample); };
+    const double b0 = m_r * (vL - m_offset);
+    double g = (v - vL) / c.half;
+    double q = m_r * g * c.ws / 2;
+    double dq = m_r * g * c.ws;
+    const size_t middle = static_cast<size_t>(m_steps / 2);
+    m_stepRuns.clear();
+    AddSteps(m_stepRuns, 0, middle, b0, q, dq, !m_inValues, stepColour);
+    q -= dq / 2;
+    g = (vR - v) / c.half;
+    dq = m_r * g * c.ws;
+    q += dq / 2;
+    AddSteps(m_stepRuns, middle, static_cast<size_t>(m_steps), b0, q, dq, !m_inValues, stepColour);
+  }
+
+  // The step runs between the part's rows: painted at once on paper, a banded part step by step;
+  // on the window kept with the column's runs.
+  void PaintSteps(const graphics::Surface::Edge& top, const graphics::Surface::Edge& bottom) {
+    if (m_printed) {
+      for (const StepRun& run : m_stepRuns) {
+        const graphics::Color colour = SectionColor(m_frame, m_s.colorType, run.colour);
+        if (!m_banded) {
+          m_window.FillBox(m_stepEdges[run.from], top, m_stepEdges[run.to], bottom, colour);
+          continue;
+        }
+        for (size_t at = run.from; at < run.to; ++at) m_window.FillBox(m_stepEdges[at + 1], top, m_stepEdges[at], bottom, colour);
+      }
+      return;
+    }
+    m_runs.BeginPart();
+    for (const StepRun& run : m_stepRuns) {
+      m_runs.AddRun(m_stepEdges[run.from], m_stepEdges[run.to], SectionColor(m_frame, m_s.colorType, run.colour));
+    }
+    m_runs.EndPart(top, bottom);
+  }
+
+  const PlotFrame& m_frame;
+  graphics::Surface& m_window;
+  const int m_item;
+  const int m_KT;
+  const double m_day;
+  const bool m_printed;
+  const Window m_win;
+  const PlotWindowSettings& m_s;
+  const bool m_banded;
+  const bool m_superSmooth;
+  const bool m_inValues;
+  const int m_levels;
+  const float m_r;
+  const double m_offset;
+  int m_steps;  // across a column
+  const ColourOf m_colourOf;
+  PartCache m_parts;
+  // Every part's rows are converted with the scale in use, taken once.
+  const graphics::Surface::Edges m_rowEdges;
+  ColumnRuns m_runs;
+  AnimationTrace& m_trace;
+  std::vector<graphics::Surface::Edge> m_stepEdges;
+  std::vector<PartRow> m_partRows;
+  size_t m_partIndex = 0;
+  std::vector<StepRun> m_stepRuns;
+};
 
 }  // namespace
 
 void DrawSectionCells(const PlotFrame& frame, graphics::Surface& window, int item, int first, int last, double start,
                       double end, int KT, double day) {
-  PaintSmoothedSection(frame, window, item, first, last, start, end, KT, day, false);
+  SmoothedSection(frame, window, item, start, end, KT, day, false).Paint(first, last);
 }
 
 void PrintSectionCells(const PlotFrame& frame, graphics::Surface& printer, int item, int first, int last, double start,
                        double end, int KT) {
-  PaintSmoothedSection(frame, printer, item, first, last, start, end, KT, 0, true);
+  SmoothedSection(frame, printer, item, start, end, KT, 0, true).Paint(first, last);
 }
 
 }  // namespace vesk

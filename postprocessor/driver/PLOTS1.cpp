@@ -31,8 +31,8 @@ void ReportDrawFailure(const std::string& message) {
   base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
 }
 
-void ReportUnreadFile(const PlotDrawError& e) {
-  KeepDrawChanges(e.before());
+void ReportUnreadFile(int w, const PlotDrawError& e) {
+  KeepDrawChanges(w, e.before());
   for (const std::string& message : e.earlier()) ReportDrawFailure(message);
   ReportDrawFailure(UnreadFileMessage(e));
 }
@@ -98,7 +98,7 @@ RenderArea AreaOf(int w, int device, const PlotFrame& frame) {
 // boxes and decorations belong to the window on the screen only.
 void Keep(int w, int device, const RenderResult& result) {
   const size_t sw = static_cast<size_t>(w);
-  KeepDrawChanges(result);
+  KeepDrawChanges(w, result);
   ShowRenderReports(result);
   if (result.legendRows) driverState.values.legendRows = *result.legendRows;
   if (result.animationDrawn) driverState.windowAnimationDrawn[sw] = 1;
@@ -134,7 +134,7 @@ int16_t Render(const Renderer& renderer, int w, int device) {
     Keep(w, device, result);
     return result.redrawRequested;
   } catch (const PlotDrawError& e) {
-    ReportUnreadFile(e);
+    ReportUnreadFile(w, e);
     return 0;
   }
 }
@@ -282,12 +282,20 @@ void DrawWindowPhases(int w, int device, dialogs::frmcheck& compatibilityReport,
 
 }  // namespace
 
-void KeepDrawChanges(const RenderResult& result) {
+void KeepDrawChanges(int w, const RenderResult& result) {
   if (const std::optional<DrawnRun>& run = result.drawnRun) {
     runList.currentRunDirectory = run->folder;
     runList.currentRunName = run->name;
   }
   if (result.reloadRequested) programFlags.reloadData = 1;
+  if (w < 1 || w > kPlotWindows) return;
+  PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
+  const SettingChanges& changes = result.settingChanges;
+  if (changes.differenceDropped) s.differenceFlag = 0;
+  if (changes.multidayOff) s.multidayFlag = 0;
+  for (const auto& [box, title] : changes.profileTitles) {
+    if (s.profileTitle.InRange(box)) s.profileTitle[box] = title;
+  }
 }
 
 void ShowRenderReports(const RenderResult& result) {
@@ -307,7 +315,7 @@ void DrawPlotWindow(int& device, dialogs::frmcheck& compatibilityReport, const R
   try {
     DrawWindowPhases(w, device, compatibilityReport, renderers);
   } catch (const PlotDrawError& e) {
-    ReportUnreadFile(e);
+    ReportUnreadFile(w, e);
   } catch (const std::exception& e) {
     ReportDrawFailure(std::string("Error drawing plot window ") + std::to_string(w) + "\r" + e.what());
   }

@@ -23,9 +23,10 @@ void DrawPlotWindow(int& device, dialogs::frmcheck& compatibilityReport,
 // result asks, so that no tick steps a frame while a message waits, then its warnings and notes.
 void ShowRenderReports(const RenderResult& result);
 
-// What a draw decided for later draws and the item editor, kept in the program's state: the run it
-// showed and a request to read the items' data again. The driver keeps it after each renderer;
-// the animation's steps and a printed page, drawn outside the driver, keep it the same way.
-void KeepDrawChanges(const RenderResult& result);
+// What a draw of window w decided for later draws and the item editor, kept in the program's state:
+// the run it showed, a request to read the items' data again and the window's settings it changed.
+// The driver keeps it after each renderer; the animation's steps and a printed page, drawn outside
+// the driver, keep it the same way.
+void KeepDrawChanges(int w, const RenderResult& result);
 
 }  // namespace vesk

@@ -24,9 +24,7 @@ DrawMemory& ProgramDrawMemory() {
                            .hitBoxes = driverState.hitBoxes,
                            .windowOverlays = drawState.windowOverlays,
                            .windowMainItem = driverState.windowMainItem,
-                           .hgTimeMarkerX = driverState.hgTimeMarkerX,
-                           // The windows' settings a draw writes back.
-                           .windowSettings = portfolio.window};
+                           .hgTimeMarkerX = driverState.hgTimeMarkerX};
   return memory;
 }
 

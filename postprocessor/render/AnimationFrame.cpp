@@ -27,19 +27,21 @@ constexpr double kFeetPerMetre = 0.3048;
 
 // The difference run of the window read again into slot 61, which windows of other differences
 // share; a run that no longer matches leaves the window without its difference (the full draw
-// reported why), one that cannot be read does so with the reader's message.
-void TakeDifferenceRun(const PlotFrame& frame, int item, RenderResult& reports) {
-  PlotWindowSettings& s = frame.memory.windowSettings[static_cast<size_t>(frame.window)];
-  if (s.differenceFlag != 1) return;
+// reported why), one that cannot be read does so with the reader's message. Gives whether the step
+// shows the difference.
+bool TakeDifferenceRun(const PlotFrame& frame, int item, RenderResult& reports) {
+  const PlotWindowSettings& s = frame.settings;
+  if (s.differenceFlag != 1) return false;
   const SlotTables& tables = frame.memory.itemSlots;
   const size_t si = static_cast<size_t>(item);
   const auto read = ReadSlotHeader(tables, s.differenceFile, kEditSlot, frame.autoConvert);
   if (!read) reports.messages.push_back(read.error().message);
   if (!read || CompareRuns(tables.items[si], tables.headers[si], tables.items[kEditSlot], tables.headers[kEditSlot]).Mismatch()) {
-    s.differenceFlag = 0;
-    return;
+    reports.settingChanges.differenceDropped = true;
+    return false;
   }
   ShortenToDifferenceRun(tables, item);
+  return true;
 }
 
 // The frame, the outlet and tributary markers and the grid lines, drawn over every frame.
@@ -97,9 +99,9 @@ FrameStep& Ending(FrameStep& step, FrameOutcome outcome, std::string message = {
 }
 
 // Repaints the section of the output time just read and built (range; none for a riverine run),
-// in place of the previous frame.
+// in place of the previous frame, with the surfaces of the difference when the step shows one.
 void PaintFrame(const PlotFrame& frame, graphics::Surface& window, int item, const base::CellArray1<float>& values,
-                const std::optional<SectionRange>& built, double labelBottom, RenderResult& reports) {
+                const std::optional<SectionRange>& built, double labelBottom, bool difference, RenderResult& reports) {
   const int w = frame.window;
   const size_t sw = static_cast<size_t>(w);
   const PlotWindowSettings& s = frame.settings;
@@ -165,7 +167,7 @@ void PaintFrame(const PlotFrame& frame, graphics::Surface& window, int item, con
   if (frame.redrawSameFrame && s.cellMarkingFlag == 1) {
     if (auto unread = DrawZoneOutline(frame, window, nullptr, 0)) reports.messages.push_back(std::move(*unread));
   }
-  DrawSectionLines(frame, window, item, range, KT);
+  DrawSectionLines(frame, window, item, range, KT, difference);
   DrawGridLines(s, window, 0);
 }
 
@@ -190,7 +192,7 @@ FrameStep DrawAnimationFrame(const PlotFrame& frame) {
   memory.sections.frame.colorScaleEnd = s.colorLegendMax;
   FrameStep step;
   step.reports.drawnRun = DrawnRun{it.itemFolder, it.itemRunName};
-  if (it.itemModelType == kPlotFileRun) TakeDifferenceRun(frame, item, step.reports);
+  const bool difference = it.itemModelType == kPlotFileRun && TakeDifferenceRun(frame, item, step.reports);
   SetRunMenuItems(form, it, run, s, !frame.animationRunning);
   window.SetForeColor(graphics::PaletteColor(0));
   if (it.itemModelType != kPlotFileRun) {
@@ -205,7 +207,7 @@ FrameStep DrawAnimationFrame(const PlotFrame& frame) {
   }
   std::optional<AnimationFiles> opened;
   try {
-    opened.emplace(OpenAnimationFiles(frame, item));
+    opened.emplace(OpenAnimationFiles(frame, item, difference));
   } catch (const PlotDrawError& e) {
     step.outcome = FrameOutcome::Unread;
     step.unreadRun.emplace(e);
@@ -232,7 +234,7 @@ FrameStep DrawAnimationFrame(const PlotFrame& frame) {
   ReadFramesAhead(frame, item, h, files);
   std::optional<SectionRange> range;
   if (it.itemFileVariant != kVariantRiverine) {
-    const auto built = BuildSectionField(frame, item, values, false);
+    const auto built = BuildSectionField(frame, item, values, false, files.ShowsDifference());
     if (!built) {
       return Ending(step, FrameOutcome::Corrupt, "Error reading file " + files.path + "\r" + built.error().message);
     }
@@ -246,8 +248,8 @@ FrameStep DrawAnimationFrame(const PlotFrame& frame) {
   if (s.hydrographFlag != 0) MoveHydrographMarker(frame, window, item, day);
   SetWindowScale(window, frame.Corners(s.orientation == 1));
   step.outcome = FrameOutcome::Drawn;
-  if (files.differenceUnread) step.reports.messages.push_back(*files.differenceUnread);
-  PaintFrame(frame, window, item, values, range, labelBottom, step.reports);
+  ReportUnreadDifference(files, step.reports);
+  PaintFrame(frame, window, item, values, range, labelBottom, files.ShowsDifference(), step.reports);
   if (range) DrawFrameFurniture(frame, window);
   return step;
 }

@@ -84,12 +84,12 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   auto failure = [&](const std::string& message) { return PlotDrawError(path, message, result); };
   std::optional<AnimationFiles> opened;
   try {
-    opened.emplace(OpenAnimationFiles(frame, item));
+    opened.emplace(OpenAnimationFiles(frame, item, s.differenceFlag == 1));
   } catch (const PlotDrawError& e) {
     throw PlotDrawError(e.file(), e.what(), result);
   }
   const AnimationFiles& files = *opened;
-  if (files.differenceUnread) result.messages.push_back(*files.differenceUnread);
+  ReportUnreadDifference(files, result);
   window.SetForeColor(graphics::PaletteColor(0));
 
   const int64_t h = StartRecord(frame, item, result);
@@ -120,7 +120,7 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
     result.animationDrawn = true;
     return result;
   }
-  const auto built = BuildSectionField(area.frame, item, values, true);
+  const auto built = BuildSectionField(area.frame, item, values, true, files.ShowsDifference());
   if (!built) {
     // Only the frame: nothing of the record can be placed.
     window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
@@ -137,7 +137,7 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
     if (s.cellMarkingFlag == 1) {
       if (auto unread = DrawZoneOutline(area.frame, window, nullptr, 0)) result.messages.push_back(std::move(*unread));
     }
-    DrawSectionLines(area.frame, window, item, range, KT);
+    DrawSectionLines(area.frame, window, item, range, KT, files.ShowsDifference());
     window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
     DrawRunMarkers(window, s, it, run, frame.Corners(mirrored));
   }

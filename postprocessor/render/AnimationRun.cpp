@@ -16,22 +16,27 @@ bool AnimationFiles::PastEnd(const SlotTables& tables, int item, int64_t h) cons
   return difference && TimeRecordOffset(tables.handles[kEditSlot], h) >= difference->size;
 }
 
-AnimationFiles OpenAnimationFiles(const PlotFrame& frame, int item) {
+AnimationFiles OpenAnimationFiles(const PlotFrame& frame, int item, bool difference) {
   const PortfolioItem& it = frame.memory.itemSlots.items[static_cast<size_t>(item)];
-  PlotWindowSettings& s = frame.memory.windowSettings[static_cast<size_t>(frame.window)];
+  const PlotWindowSettings& s = frame.settings;
   AnimationFiles files;
   files.path = it.itemFolder + it.itemRunName + ".w2p";
   files.run = OpenBigFile(files.path);
   if (!files.run.file.IsOpen()) throw PlotDrawError(files.path, "The run file cannot be opened.");
-  if (s.differenceFlag == 1) {
+  if (difference) {
     files.difference = OpenBigFile(s.differenceFile);
     if (!files.difference->file.IsOpen()) {
       files.difference.reset();
-      s.differenceFlag = 0;
       files.differenceUnread = "Error reading file " + s.differenceFile + "\rThe window shows the run without the difference.";
     }
   }
   return files;
+}
+
+void ReportUnreadDifference(const AnimationFiles& files, RenderResult& result) {
+  if (!files.differenceUnread) return;
+  result.messages.push_back(*files.differenceUnread);
+  result.settingChanges.differenceDropped = true;
 }
 
 void ReadFramesAhead(const PlotFrame& frame, int item, int64_t h, const AnimationFiles& files) {

@@ -9,6 +9,7 @@
 #include "platform/graphics/Surface.h"
 #include "postprocessor/draw/PlotFrame.h"
 #include "postprocessor/draw/PlotWindowTarget.h"
+#include "postprocessor/render/Renderer.h"
 #include "postprocessor/render/SectionField.h"
 #include "postprocessor/runfiles/BigFile.h"
 
@@ -24,14 +25,20 @@ struct AnimationFiles {
   std::optional<std::string> differenceUnread;
 
   SectionFiles Files() const { return {run.file, difference ? &difference->file : nullptr}; }
+  bool ShowsDifference() const { return difference.has_value(); }
   // Whether the time record of output time h begins at or past the end of either file, the run
   // in slot item and the difference run in slot 61: the shorter file ends the animation.
   bool PastEnd(const SlotTables& tables, int item, int64_t h) const;
 };
 
-// Opens the files of the frame's window; a run file that cannot be opened is a draw error naming
-// it. A difference file that cannot be opened leaves the window without its difference.
-AnimationFiles OpenAnimationFiles(const PlotFrame& frame, int item);
+// Opens the files of the frame's window, the difference run's while difference; a run file that
+// cannot be opened is a draw error naming it. A difference file that cannot be opened leaves the
+// draw without its difference.
+AnimationFiles OpenAnimationFiles(const PlotFrame& frame, int item, bool difference);
+
+// A difference file that could not be opened: its warning into the result, and the window's
+// difference dropped.
+void ReportUnreadDifference(const AnimationFiles& files, RenderResult& result);
 
 // Asks the disk for the records of the next frames in the direction of travel, so that while one
 // frame paints the next ones are read: a pass over a run not yet in memory then waits little more

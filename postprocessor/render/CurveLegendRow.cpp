@@ -3,7 +3,12 @@
 #include <cmath>
 
 #include "postprocessor/draw/DashedLines.h"
+#include "postprocessor/draw/DrawMemory.h"
+#include "postprocessor/draw/PlotWindowTarget.h"
+#include "postprocessor/portfolio/CurveStore.h"
+#include "postprocessor/portfolio/FieldData.h"
 #include "postprocessor/render/CurveColors.h"
+#include "postprocessor/runfiles/ItemSlots.h"
 
 namespace vesk {
 
@@ -63,18 +68,42 @@ std::optional<HitBox> DrawCurveLegendRow(const RenderArea& area, const CurveLege
 }
 
 int DrawItemLegendRow(const RenderArea& area, CurveLegendLayout& layout, int n, const PortfolioItem& it,
-                      const std::string& text, DashPen& pen, PlotSideFileWriter& tmpFile, RenderResult& result) {
+                      const std::string& text, PlotSideFileWriter& tmpFile, RenderResult& result) {
   const PlotWindowSettings& s = area.frame.settings;
   const int color = ItemCurveColorNumber(s, n, it);
   area.surface.SetForeColor(graphics::PaletteColor(s.colorOption == 1 ? 0 : color));
   if (s.showLegend == 1) {
-    if (const auto box = DrawCurveLegendRow(area, layout, text, color, pen, tmpFile)) {
+    if (const auto box = DrawCurveLegendRow(area, layout, text, color, area.frame.memory.dashPen, tmpFile)) {
       result.hitBoxes.push_back({RenderedBox::LegendItem, n, *box});
     }
     layout.Advance();
   }
   area.surface.SetForeColor(graphics::PaletteColor(0));
+  if (area.device == 0 && area.frame.form != nullptr) area.frame.form->Refresh();
   return color;
+}
+
+bool ReadCurveItem(const RenderArea& area, int n, const FrameItem& fi, const std::string& path, RenderResult& result) {
+  const PlotFrame& frame = area.frame;
+  DrawMemory& memory = frame.memory;
+  const size_t sw = static_cast<size_t>(area.window);
+  const PortfolioItem& it = fi.item;
+  bool readable = false;
+  if (it.itemModelType == kPlotFileRun) {
+    const auto read = ReadSlotHeader(memory.itemSlots, path, fi.slot, frame.autoConvert);
+    readable = read.ok();
+    if (readable) {
+      memory.sections.windows.windowHasDates[sw] = 1;
+      memory.sections.windows.windowRunDates[sw] = it.itemStartDate;
+    } else {
+      result.messages.push_back(read.error().message);
+      // A run that cannot be read shows no curve, not the one stored before.
+      memory.curves.curveSourceKey[sw][static_cast<size_t>(n)].clear();
+      memory.curves.curvePointCount[static_cast<size_t>(CurveNumber(area.window, n))] = 0;
+    }
+  }
+  ReadItemFieldData(memory.itemSlots.items[static_cast<size_t>(fi.slot)], memory.fieldObservations);
+  return readable;
 }
 
 }  // namespace vesk

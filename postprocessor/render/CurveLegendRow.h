@@ -37,11 +37,17 @@ class CurveLegendLayout {
 std::optional<HitBox> DrawCurveLegendRow(const RenderArea& area, const CurveLegendLayout& layout, const std::string& text,
                                          int colorNumber, DashPen& pen, PlotSideFileWriter& tmpFile);
 
-// Legend item n of the window, the item `it` under `text`, as both curve plots lay it out: the row
-// in the curve's colour (black in black and white) when the window shows its legend, the row's box
-// into the result, the layout one row on, and the device's fore colour black again. Returns the
-// colour number of the item's curve.
+// The start of legend item n of the window, the item of fi with its plot file at path, as both
+// curve plots take it: the plot file's header read into the item's slot (the window then shows the
+// run's dates; a failure is reported and the curve stored for n dropped, so an unreadable run shows
+// none) and the item's field data read. Returns whether the header read.
+bool ReadCurveItem(const RenderArea& area, int n, const FrameItem& fi, const std::string& path, RenderResult& result);
+
+// The legend row of item n, `it` under `text`, once its header is read: the row in the curve's colour
+// (black in black and white) when the window shows its legend, its box into the result, the layout
+// one row on, the device's fore colour black again and the screen refreshed. Returns the colour
+// number of the item's curve.
 int DrawItemLegendRow(const RenderArea& area, CurveLegendLayout& layout, int n, const PortfolioItem& it,
-                      const std::string& text, DashPen& pen, PlotSideFileWriter& tmpFile, RenderResult& result);
+                      const std::string& text, PlotSideFileWriter& tmpFile, RenderResult& result);
 
 }  // namespace vesk

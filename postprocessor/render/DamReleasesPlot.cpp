@@ -10,7 +10,6 @@
 #include "postprocessor/render/CurveLegendRow.h"
 #include "postprocessor/render/WindowSideFile.h"
 #include "postprocessor/runfiles/DayLookup.h"
-#include "postprocessor/runfiles/ItemSlots.h"
 #include "postprocessor/runfiles/RunHeader.h"
 #include "postprocessor/runfiles/RunLimits.h"
 
@@ -147,7 +146,6 @@ RenderResult DrawDamReleasesPlot(const RenderArea& area) {
   RenderResult result;
   const int w = area.window;
   if (w < 1 || w > kPlotWindows) return result;
-  const size_t sw = static_cast<size_t>(w);
   const PlotFrame& frame = area.frame;
   DrawMemory& memory = frame.memory;
   PlotSideFileWriter tmpFile;
@@ -160,32 +158,13 @@ RenderResult DrawDamReleasesPlot(const RenderArea& area) {
 
   int n = 0;
   for (const FrameItem& fi : area.frame.items) {
-    const int i = fi.slot;
     if (++n > kLegendCurves) break;
     const PortfolioItem& it = fi.item;
     const std::string path = it.itemFolder + it.itemRunName + ".w2p";
-    bool readable = it.itemModelType == kPlotFileRun;
-    if (readable) {
-      const auto read = ReadSlotHeader(memory.itemSlots, path, i, frame.autoConvert);
-      readable = read.ok();
-      if (readable) {
-        memory.sections.windows.windowHasDates[sw] = 1;
-        memory.sections.windows.windowRunDates[sw] = it.itemStartDate;
-      } else {
-        result.messages.push_back(read.error().message);
-      }
-    }
-    ReadItemFieldData(memory.itemSlots.items[static_cast<size_t>(i)], memory.fieldObservations);
-    const int color = DrawItemLegendRow(area, layout, n, it, LegendText(frame, it), memory.dashPen, tmpFile, result);
+    const bool readable = ReadCurveItem(area, n, fi, path, result);
+    const int color = DrawItemLegendRow(area, layout, n, it, LegendText(frame, it), tmpFile, result);
     const bool monochrome = s.colorOption == 1;
-    if (area.device == 0 && form != nullptr) form->Refresh();
-    if (readable) {
-      DrawReleaseCurve(area, fi, n, path, color, tmpFile);
-    } else if (it.itemModelType == kPlotFileRun) {
-      // A run that cannot be read shows no curve, not the one stored before.
-      memory.curves.curveSourceKey[sw][static_cast<size_t>(n)].clear();
-      memory.curves.curvePointCount[static_cast<size_t>(CurveNumber(w, n))] = 0;
-    }
+    if (readable) DrawReleaseCurve(area, fi, n, path, color, tmpFile);
     if (it.itemPlotFieldData != 1) continue;
     const int markerColor = monochrome ? 0 : color;
     const double size = FieldMarkerSize(s, it.itemFieldSymbolSize);

@@ -32,7 +32,7 @@ PrintedRecord ReadPrintedRecord(const PlotFrame& frame, int item, const Animatio
     throw PlotDrawError(files.path, UnreadRecordMessage(h));
   }
   if (it.itemFileVariant == kVariantRiverine) return printed;
-  const auto built = BuildSectionField(frame, item, printed.values, false);
+  const auto built = BuildSectionField(frame, item, printed.values, false, files.ShowsDifference());
   if (!built) throw PlotDrawError(files.path, built.error().message);
   printed.range = built.value();
   return printed;
@@ -86,7 +86,7 @@ void PrintSection(const PlotFrame& frame, const PrinterText& printer, int item, 
   } else if (s.hydrographFlag != 2) {
     PrintSectionCells(frame, page, item, range.first, range.last, f.colorScaleStart, f.colorScaleEnd, KT);
   }
-  DrawDifferenceSurfaces(frame, page, range);
+  DrawDifferenceSurfaces(frame, page, range, files.ShowsDifference());
   PrintRunMarkers(printer, s, frame.FirstItem()->item, frame.FirstItem()->header, frame.Corners(s.orientation == 1));
 }
 
@@ -113,8 +113,8 @@ RenderResult PrintAnimationWindow(const PlotFrame& frame, const PrinterText& pri
     // The plot driver has checked the difference run into slot 61 for this page; the item's days
     // end with the shorter run.
     if (s.differenceFlag == 1) ShortenToDifferenceRun(memory.itemSlots, item);
-    const AnimationFiles files = OpenAnimationFiles(frame, item);
-    if (files.differenceUnread) result.messages.push_back(*files.differenceUnread);
+    const AnimationFiles files = OpenAnimationFiles(frame, item, s.differenceFlag == 1);
+    ReportUnreadDifference(files, result);
     PrintSection(frame, printer, item, files);
   } catch (const PlotDrawError& e) {
     // The files are closed on the way out; the page keeps what the driver drew before.

@@ -47,7 +47,7 @@ class SeparatedDraw {
  public:
   SeparatedDraw(const RenderArea& area, RenderResult& result)
       : m_area(area), m_result(result), m_w(area.window), m_memory(area.frame.memory),
-        m_s(m_memory.windowSettings[static_cast<size_t>(area.window)]),
+        m_s(area.frame.settings), m_multiday(m_s.multidayFlag == 1 && m_s.secondProfileFlag != 1),
         m_dx(static_cast<double>(m_s.xMax) - m_s.xMin), m_dy(static_cast<double>(m_s.yMax) - m_s.yMin) {}
 
   void Run();
@@ -70,7 +70,9 @@ class SeparatedDraw {
   RenderResult& m_result;
   const int m_w;
   DrawMemory& m_memory;
-  PlotWindowSettings& m_s;
+  const PlotWindowSettings& m_s;
+  // A second run turns the neighbouring days off.
+  const bool m_multiday;
   const double m_dx, m_dy;
   PlotSideFileWriter m_side;
   std::vector<BoxPlace> m_boxes;
@@ -218,7 +220,7 @@ void SeparatedDraw::Titles(int pass, int i, int b, DevicePen& pen) {
   const size_t box = static_cast<size_t>(b) + 1;
   if (m_s.defaultProfileTitle[box] == 0) title = m_s.profileTitle[box];
   if (pass == 1) {
-    m_s.profileTitle[box] = title;
+    m_result.settingChanges.profileTitles.emplace_back(box, title);
     m_boxTitle = title;
   } else {
     title = FitPathToWidth(m_s.secondModelFile, m_dx, surface);
@@ -249,7 +251,7 @@ void SeparatedDraw::Profiles(int pass, int i, int b, DevicePen& pen, const BigFi
     int color;
   };
   std::vector<Day> days{{D, kToday}};
-  if (m_s.multidayFlag == 1) days = {{D - 1, kYesterday}, {D, kToday}, {D + 1, kTomorrow}};
+  if (m_multiday) days = {{D - 1, kYesterday}, {D, kToday}, {D + 1, kTomorrow}};
   if (pass == 2) days = {{D, kSecondRun}};
   const base::Array1<double>& scale = m_area.frame.windowScale;
   for (const Day& d : days) {
@@ -354,7 +356,7 @@ void SeparatedDraw::Run() {
   PlotWindowTarget& form = Form();
   form.SetMenuVisible("cmddatel", true);
   form.SetMenuChecked("cmddatel2", m_s.legendDateFlag == 1);
-  if (m_s.secondProfileFlag == 1) m_s.multidayFlag = 0;
+  m_result.settingChanges.multidayOff = m_s.secondProfileFlag == 1;
   ResetProfileStatistics(m_memory, m_w);
   OpenWindowSideFile(m_side, m_area.frame, m_result);
   if (OnScreen()) {

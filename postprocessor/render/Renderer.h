@@ -54,6 +54,15 @@ struct DrawnRun {
   std::string name;
 };
 
+// The window's settings a draw changed, which the driver writes back: the difference run dropped (it
+// can no longer be read or no longer matches the run), the neighbouring days turned off (a second run
+// is shown), and the titles the draw gave the profile boxes that take their default, by box (1..15).
+struct SettingChanges {
+  bool differenceDropped = false;
+  bool multidayOff = false;
+  std::vector<std::pair<size_t, std::string>> profileTitles;
+};
+
 struct RenderResult {
   int16_t redrawRequested = 0;        // Profile renderers: 1 asks for the whole pass again
   std::optional<int32_t> legendRows;  // the legend strip laid out anew; else the driver's stays
@@ -77,6 +86,7 @@ struct RenderResult {
   // read again (the draw moved an item's start day).
   std::optional<DrawnRun> drawnRun;
   bool reloadRequested = false;
+  SettingChanges settingChanges;
 };
 
 // A file a renderer cannot read; the driver reports it and goes on without that part.

@@ -29,8 +29,6 @@ bool ColumnInside(const PlotFrame& frame, int i) {
   return edge[static_cast<size_t>(i)] >= s.xMin && edge[static_cast<size_t>(i) + 1] <= s.xMax;
 }
 
-bool ShowsDifference(const PlotFrame& frame) { return frame.settings.differenceFlag == 1; }
-
 base::Error<SectionError> OutOfRange(const OutputRecord& record, const std::string& what) {
   return {SectionError::OutOfRange,
           "The time record of day " + base::Trim(base::NumberText(record.day)) + " holds " + what +
@@ -94,20 +92,21 @@ base::Status<RecordError> ReadSectionValues(const PlotFrame& frame, int item, in
 }
 
 base::Result<SectionRange, SectionError> BuildSectionField(const PlotFrame& frame, int item,
-                                                           const base::CellArray1<float>& values, bool fullDraw) {
+                                                           const base::CellArray1<float>& values, bool fullDraw,
+                                                           bool difference) {
   const size_t si = static_cast<size_t>(item), sw = static_cast<size_t>(frame.window);
   DrawMemory& memory = frame.memory;
   RunHeader& run = memory.itemSlots.headers[si];
   const RecordColumns columns = ColumnsOf(run);
   const OutputRecord& record = memory.currentRecord;
-  const OutputRecord* difference = ShowsDifference(frame) ? &memory.differenceRecord : nullptr;
+  const OutputRecord* differenceRecord = difference ? &memory.differenceRecord : nullptr;
   const int b = static_cast<int>(memory.itemSlots.items[si].itemBranch);
   if (b < 1 || b > kMaxBranches) return OutOfRange(record, "a branch");
   const int first = std::max(1, run.branchUpstreamSegment[static_cast<size_t>(b)]);
   int last = kMaxSegments;
   if (auto checked = CheckRecord(run, columns, b, first, record, last); !checked) return checked.error();
-  if (difference != nullptr) {
-    if (auto checked = CheckRecord(run, columns, b, first, *difference, last); !checked) return checked.error();
+  if (differenceRecord != nullptr) {
+    if (auto checked = CheckRecord(run, columns, b, first, *differenceRecord, last); !checked) return checked.error();
   }
   SectionFrameState& f = memory.sections.frame;
   CellField& cells = memory.sections.cells;
@@ -120,10 +119,10 @@ base::Result<SectionRange, SectionError> BuildSectionField(const PlotFrame& fram
     f.runSurfaceElevation[ss] = Converted(frame, columns.SurfaceElevation(record, s));
     f.segmentSurfaceElevation[ss] = f.runSurfaceElevation[ss];
     f.segmentTopLayer[ss] = std::max(columns.TopLayer(record, s), KT);
-    if (difference == nullptr) continue;
-    f.diffSurfaceElevation[ss] = Converted(frame, columns.SurfaceElevation(*difference, s));
+    if (differenceRecord == nullptr) continue;
+    f.diffSurfaceElevation[ss] = Converted(frame, columns.SurfaceElevation(*differenceRecord, s));
     f.segmentSurfaceElevation[ss] = std::min(f.segmentSurfaceElevation[ss], f.diffSurfaceElevation[ss]);
-    const int t = std::max(columns.TopLayer(*difference, s), difference->topLayer);
+    const int t = std::max(columns.TopLayer(*differenceRecord, s), differenceRecord->topLayer);
     f.segmentTopLayer[ss] = std::max(f.segmentTopLayer[ss], t);
   }
   for (int s = range.first; s <= range.last; ++s) {
@@ -275,8 +274,8 @@ void PrintSectionParts(const PlotFrame& frame, graphics::Surface& printer, const
   PaintParts(frame, printer, range, KT, 0, nullptr);
 }
 
-void DrawDifferenceSurfaces(const PlotFrame& frame, graphics::Surface& surface, const SectionRange& range) {
-  if (!ShowsDifference(frame)) return;
+void DrawDifferenceSurfaces(const PlotFrame& frame, graphics::Surface& surface, const SectionRange& range, bool difference) {
+  if (!difference) return;
   const SectionFrameState& f = frame.memory.sections.frame;
   const graphics::Color black = graphics::PaletteColor(0);
   for (int i = range.first; i <= range.last; ++i) {
@@ -288,14 +287,15 @@ void DrawDifferenceSurfaces(const PlotFrame& frame, graphics::Surface& surface, 
   }
 }
 
-void DrawSectionLines(const PlotFrame& frame, graphics::Surface& window, int item, const SectionRange& range, int KT) {
+void DrawSectionLines(const PlotFrame& frame, graphics::Surface& window, int item, const SectionRange& range, int KT,
+                      bool difference) {
   const PlotWindowSettings& s = frame.settings;
   const RunHeader& run = frame.memory.itemSlots.headers[static_cast<size_t>(item)];
   const SectionFrameState& f = frame.memory.sections.frame;
   const CellField& cells = frame.memory.sections.cells;
   const size_t sw = static_cast<size_t>(frame.window);
   const graphics::Color black = graphics::PaletteColor(0);
-  DrawDifferenceSurfaces(frame, window, range);
+  DrawDifferenceSurfaces(frame, window, range, difference);
   for (int i = range.first; i <= range.last; ++i) {
     if (!ColumnInside(frame, i)) continue;
     const size_t si = static_cast<size_t>(i);

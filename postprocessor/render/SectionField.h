@@ -38,12 +38,13 @@ base::Status<RecordError> ReadSectionValues(const PlotFrame& frame, int item, in
 enum class SectionError { OutOfRange };
 
 // Fills the section of the frame's window from the current record (and the difference record when
-// the window shows a difference) and the section values of the run in slot item; with fullDraw
+// the draw shows a difference) and the section values of the run in slot item; with fullDraw
 // the previous frame is made equal to this one, so the first frame erases nothing. Gives the
 // branch's segments in this record, or, for a record whose segment or layer numbers lie outside
 // the run, an error whose message ends "File may be corrupt.", with nothing changed.
 base::Result<SectionRange, SectionError> BuildSectionField(const PlotFrame& frame, int item,
-                                                           const base::CellArray1<float>& values, bool fullDraw);
+                                                           const base::CellArray1<float>& values, bool fullDraw,
+                                                           bool difference);
 
 // One box per part of every wet cell of the columns wholly inside the plot area; keeps the
 // per-column extremes of the animation trace.
@@ -51,10 +52,11 @@ void PaintSectionCells(const PlotFrame& frame, graphics::Surface& window, const 
 // The same boxes on a printed page, which keeps no trace.
 void PrintSectionParts(const PlotFrame& frame, graphics::Surface& printer, const SectionRange& range, int KT);
 
-// The two water surfaces of a difference and the barrier walls of the run in slot item, along
-// their segments' upstream faces.
-void DrawSectionLines(const PlotFrame& frame, graphics::Surface& window, int item, const SectionRange& range, int KT);
+// The two water surfaces of a difference (when the draw shows one) and the barrier walls of the run
+// in slot item, along their segments' upstream faces.
+void DrawSectionLines(const PlotFrame& frame, graphics::Surface& window, int item, const SectionRange& range, int KT,
+                      bool difference);
 // Only the two water surfaces of a difference, on the window or the printer.
-void DrawDifferenceSurfaces(const PlotFrame& frame, graphics::Surface& surface, const SectionRange& range);
+void DrawDifferenceSurfaces(const PlotFrame& frame, graphics::Surface& surface, const SectionRange& range, bool difference);
 
 }  // namespace vesk

@@ -11,7 +11,6 @@
 #include "postprocessor/render/CurveLegendRow.h"
 #include "postprocessor/render/WindowSideFile.h"
 #include "postprocessor/render/TimeSeriesExtraction.h"
-#include "postprocessor/runfiles/ItemSlots.h"
 #include "postprocessor/runfiles/RunLimits.h"
 
 namespace vesk {
@@ -170,24 +169,9 @@ RenderResult DrawTimeSeriesPlot(const RenderArea& area) {
     const int k = CurveNumber(w, n);
     std::string& storedKey = curves.curveSourceKey[sw][static_cast<size_t>(n)];
     const std::string path = it.itemFolder + it.itemRunName + ".w2p";
-    bool readable = it.itemModelType == kPlotFileRun;
-    if (readable) {
-      const auto read = ReadSlotHeader(memory.itemSlots, path, i, frame.autoConvert);
-      readable = read.ok();
-      if (readable) {
-        memory.sections.windows.windowHasDates[sw] = 1;
-        memory.sections.windows.windowRunDates[sw] = it.itemStartDate;
-      } else {
-        result.messages.push_back(read.error().message);
-        // A run that cannot be read shows no curve, not the one stored before.
-        storedKey.clear();
-        curves.curvePointCount[static_cast<size_t>(k)] = 0;
-      }
-    }
-    ReadItemFieldData(memory.itemSlots.items[si], memory.fieldObservations);
-    const int color = DrawItemLegendRow(area, layout, n, it, TimeSeriesLegendText(frame, it), memory.dashPen, tmpFile, result);
+    const bool readable = ReadCurveItem(area, n, fi, path, result);
+    const int color = DrawItemLegendRow(area, layout, n, it, TimeSeriesLegendText(frame, it), tmpFile, result);
     const bool monochrome = s.colorOption == 1;
-    if (onScreen && form != nullptr) form->Refresh();
 
     const int segment = FieldSegment(fi);
     const int fieldColor = monochrome ? 0 : color;

@@ -18,7 +18,7 @@ void DrawAnimationWindowFrame(int w) {
   window1& form = PlotWindowForms().PlotWindow(w);
   form.MakeCurrent();
   const FrameStep step = DrawAnimationFrame(AnimationFrameOf(w));
-  KeepDrawChanges(step.reports);
+  KeepDrawChanges(w, step.reports);
   ShowRenderReports(step.reports);
   if (step.unreadRun) {
     base::MsgBox(UnreadFileMessage(*step.unreadRun), base::MsgButtons::OK, base::MsgIcon::Exclamation);

@@ -58,7 +58,7 @@ void AnimationTick(const std::function<PlotWindowTarget&(int)>& plotWindow, cons
     const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
     if (s.windowType != kAnimation) continue;
     const FrameStep step = DrawAnimationFrame(AnimationFrameOf(w));
-    KeepDrawChanges(step.reports);
+    KeepDrawChanges(w, step.reports);
     ShowRenderReports(step.reports);
     stepped = step.outcome == FrameOutcome::Drawn || stepped;
     if (step.unreadRun) {

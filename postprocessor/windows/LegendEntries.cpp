@@ -1,6 +1,7 @@
 #include "postprocessor/windows/LegendEntries.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
@@ -258,6 +259,29 @@ void CopyLegendItem(int w, int i, int r) {
   portfolio.portfolioChanged = 1;
 }
 
+// The Legend Options dialog over item i of window w: the item's colour, field data and description
+// with what showRows fills in, shown modal, then the description, colour, what applyRows reads and
+// the field data kept, and the window drawn again.
+void EditInLegendOptions(int w, int i, const std::function<void(dialogs::frmchange&)>& showRows,
+                         const std::function<void(const dialogs::frmchange&)>& applyRows) {
+  dialogs::frmchange& form = PlotWindowForms().LegendOptions();
+  programFlags.ignoreEvents = 1;
+  ShowColour(form, i);
+  editorState.currentItemIndex = i;
+  ShowFieldData(form, i);
+  showRows(form);
+  ShowDescription(form, i);
+  dialogs::FillStyleSwatches(form);
+  programFlags.ignoreEvents = 0;
+  form.ShowModal();
+  PortfolioItem& it = portfolio.item[static_cast<size_t>(i)];
+  ApplyDescription(form, it);
+  ApplyColour(form, it);
+  applyRows(form);
+  ApplyFieldData(form, it);
+  Redraw(w);
+}
+
 }  // namespace
 
 bool EditProfileTimeSeriesLegendEntry(int w) {
@@ -272,26 +296,19 @@ bool EditProfileTimeSeriesLegendEntry(int w) {
     CopyLegendItem(w, i, r);
     return true;
   }
-  dialogs::frmchange& form = PlotWindowForms().LegendOptions();
-  programFlags.ignoreEvents = 1;
   legendEditing.legendEditItem = i;
-  ShowColour(form, i);
-  FillLocationList(form, i, true);
-  editorState.currentItemIndex = i;
-  ShowFieldData(form, i);
-  if (s.windowType == kProfile) ShowTimeLayout(form, i);
-  else ShowDepthLayout(form, i, true);
-  ShowDescription(form, i);
-  dialogs::FillStyleSwatches(form);
-  programFlags.ignoreEvents = 0;
-  form.ShowModal();
-  PortfolioItem& it = portfolio.item[static_cast<size_t>(i)];
-  ApplyDescription(form, it);
-  ApplyColour(form, it);
-  if (s.windowType == kProfile) ApplyDay(form, i);
-  else ApplyDepthElevation(form, i);
-  ApplyFieldData(form, it);
-  Redraw(w);
+  const bool profile = s.windowType == kProfile;
+  EditInLegendOptions(
+      w, i,
+      [&](dialogs::frmchange& form) {
+        FillLocationList(form, i, true);
+        if (profile) ShowTimeLayout(form, i);
+        else ShowDepthLayout(form, i, true);
+      },
+      [&](const dialogs::frmchange& form) {
+        if (profile) ApplyDay(form, i);
+        else ApplyDepthElevation(form, i);
+      });
   return true;
 }
 
@@ -324,24 +341,16 @@ bool EditDamReleasesLegendEntry(int w) {
   int r = 0;
   const int i = HitRow(w, kLegendRowBoxes, r);
   if (i == 0) return false;
-  dialogs::frmchange& form = PlotWindowForms().LegendOptions();
-  programFlags.ignoreEvents = 1;
-  ShowColour(form, i);
-  editorState.currentItemIndex = i;
-  ShowFieldData(form, i);
-  for (forms::Control* c : std::initializer_list<forms::Control*>{&form.lstrmichange, &form.chktime, &form.txttime, &form.lbldepth,
-                                                                  &form.lblelevation, &form.txtdepth, &form.txtelevation})
-    c->SetVisible(false);
-  form.lbltitle.SetCaption("");
-  ShowDescription(form, i);
-  dialogs::FillStyleSwatches(form);
-  programFlags.ignoreEvents = 0;
-  form.ShowModal();
-  PortfolioItem& it = portfolio.item[static_cast<size_t>(i)];
-  ApplyDescription(form, it);
-  ApplyColour(form, it);
-  ApplyFieldData(form, it);
-  Redraw(w);
+  EditInLegendOptions(
+      w, i,
+      [](dialogs::frmchange& form) {
+        for (forms::Control* c : std::initializer_list<forms::Control*>{&form.lstrmichange, &form.chktime, &form.txttime,
+                                                                        &form.lbldepth, &form.lblelevation, &form.txtdepth,
+                                                                        &form.txtelevation})
+          c->SetVisible(false);
+        form.lbltitle.SetCaption("");
+      },
+      [](const dialogs::frmchange&) {});
   return true;
 }
 

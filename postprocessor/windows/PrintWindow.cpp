@@ -36,7 +36,7 @@ void CompleteAnimationPage(window1& window, graphics::Surface& printer) {
   const PrinterText text = CurrentPrinterText();
   const PlotFrame frame = AnimationFrameOf(window.Number());
   const RenderResult printed = PrintAnimationWindow(frame, text);
-  KeepDrawChanges(printed);
+  KeepDrawChanges(window.Number(), printed);
   // A section that cannot be printed stops the timer before the message is shown, so that no tick
   // steps a frame meanwhile.
   if (printed.animationEnds) {

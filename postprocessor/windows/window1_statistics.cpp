@@ -6,7 +6,7 @@
 #include "postprocessor/state.h"
 #include "postprocessor/windows/ExportCurveBlocks.h"
 #include "postprocessor/windows/FormsOfPlotWindows.h"
-#include "postprocessor/windows/StatisticsReport.h"
+#include "postprocessor/portfolio/StatisticsReport.h"
 #include "postprocessor/windows/window1.h"
 
 namespace vesk {

@@ -84,7 +84,7 @@ class AnimationFrameTest : public ::testing::Test {
     programFlags.currentWindow = static_cast<int16_t>(w);
     // Reported as the timer's step reports it.
     const FrameStep step = DrawAnimationFrame(AnimationFrameOf(programFlags.currentWindow));
-    KeepDrawChanges(step.reports);
+    KeepDrawChanges(w, step.reports);
     ShowRenderReports(step.reports);
     return step.outcome;
   }
@@ -334,6 +334,7 @@ TEST_F(AnimationFrameTest, AFullDrawThatFailsCarriesTheWarningsBeforeIt) {
     ASSERT_TRUE(e.before().drawnRun.has_value());
     EXPECT_EQ(e.before().drawnRun->folder, portfolio.item[1].itemFolder);
     EXPECT_EQ(e.before().drawnRun->name, "run");
+    EXPECT_TRUE(e.before().settingChanges.differenceDropped) << "the unopened difference goes with the error";
   }
   EXPECT_TRUE(prompter.messages.empty()) << "the caller shows the messages";
 }
@@ -365,6 +366,9 @@ TEST_F(AnimationFrameTest, ADifferenceRunGoneUnreadableIsReportedByTheStepAndDro
     EXPECT_EQ(step.reports.messages[0].rfind("Fatal Error reading geometry in file: " + s.differenceFile, 0), 0u)
         << step.reports.messages[0];
     EXPECT_FALSE(step.reports.animationEnds);
+    EXPECT_EQ(s.differenceFlag, 1) << "the step leaves the window's settings to the caller";
+    EXPECT_TRUE(step.reports.settingChanges.differenceDropped);
+    KeepDrawChanges(1, step.reports);
     EXPECT_EQ(s.differenceFlag, 0);
     ASSERT_EQ(step.unreadRun.has_value(), c.runGone);
     if (c.runGone) {

@@ -7,6 +7,7 @@
 
 #include "platform/base/TextFile.h"
 #include "postprocessor/draw/PrintedText.h"
+#include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/state.h"
 #include "tests/support/PlotItems.h"
@@ -54,9 +55,11 @@ RenderResult ProfileTest::Draw(const Renderer& renderer, int device) {
   const base::Array1<double>& scale = driverState.scales.windowScale[1];
   const int rows = (static_cast<int>(frame.items.size()) - 1) / 2 + 1;
   if (device == 0) {
-    return renderer(RenderArea{.window = 1, .device = 0, .surface = Canvas(), .frame = frame, .plotLeft = scale[1],
-                               .plotRight = scale[2], .plotBottom = scale[3], .plotTop = scale[4], .legendRows = rows,
-                               .printerText = {}});
+    const RenderResult result = renderer(RenderArea{.window = 1, .device = 0, .surface = Canvas(), .frame = frame,
+                                                    .plotLeft = scale[1], .plotRight = scale[2], .plotBottom = scale[3],
+                                                    .plotTop = scale[4], .legendRows = rows, .printerText = {}});
+    KeepDrawChanges(1, result);
+    return result;
   }
   auto printer = graphics::Surface::ForPrinter({pdfPath, "", "profile"});
   auto work = CreateWorkCanvas();
@@ -68,6 +71,7 @@ RenderResult ProfileTest::Draw(const Renderer& renderer, int device) {
                                             .printerText = PrinterText{*printer, *work, drawState.printing}});
   EXPECT_TRUE(printer->EndDoc());
   plotDevices.printer = nullptr;
+  KeepDrawChanges(1, result);
   return result;
 }
 

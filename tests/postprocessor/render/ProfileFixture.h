@@ -25,7 +25,8 @@ class ProfileTest : public ::testing::Test {
   int AddItem(double day, double location = 12.5);
   // Writes a free-format field-data file of "time location depth value" lines for the item.
   void GiveFieldData(int item, const std::string& lines);
-  // Draws window 1 with the renderer on the window (device 0) or on a PDF page (device 1).
+  // Draws window 1 with the renderer on the window (device 0) or on a PDF page (device 1), and keeps
+  // what it changed as the driver does.
   RenderResult Draw(const Renderer& renderer, int device = 0);
   std::string SideFile() const;
   std::vector<std::string> SideFileLines() const;

@@ -170,6 +170,7 @@ TEST_F(SeparatedTest, AnUnreadableSecondRunIsReportedInTheResultAfterTheFirstRun
   EXPECT_TRUE(prompter.messages.empty()) << "the driver shows the renderer's messages";
   EXPECT_EQ(result.messages, std::vector<std::string>{"Fatal Error reading geometry in file: " +
                                                       s.secondModelFile + "\rCould not open file"});
+  EXPECT_TRUE(result.settingChanges.multidayOff);
   EXPECT_EQ(s.multidayFlag, 0) << "a second run turns the neighbouring days off for good";
   EXPECT_EQ(s.profileTitle[1], "run KM: 12.5");
   const std::vector<std::string> lines = SideFileLines();

@@ -72,11 +72,8 @@ class SectionFieldTest : public ::testing::Test {
 
   base::Result<SectionRange, SectionError> Build(const Record& rec, const Record* difference = nullptr) {
     runs.currentRecord = rec.r;
-    if (difference != nullptr) {
-      portfolio.window[1].differenceFlag = 1;
-      runs.differenceRecord = difference->r;
-    }
-    return BuildSectionField(PlotFrameOf(1), 1, values, true);
+    if (difference != nullptr) runs.differenceRecord = difference->r;
+    return BuildSectionField(PlotFrameOf(1), 1, values, true, difference != nullptr);
   }
   void Paint(const SectionRange& range) {
     PaintSectionCells(PlotFrameOf(1), *window, range, runs.currentRecord.topLayer, runs.currentRecord.day);
@@ -245,7 +242,6 @@ TEST_F(SectionFieldTest, NumbersOutsideTheRunsGridAreRefusedAsCorrupt) {
     Record difference = Standing();
     c.change(difference);
     EXPECT_FALSE(Build(Standing(), &difference).ok()) << "the difference record is checked too";
-    portfolio.window[1].differenceFlag = 0;
   }
   RunHeader& run = runs.runHeader[1];
   run.recordLeadingValues = 1500;

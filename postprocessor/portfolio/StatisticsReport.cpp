@@ -1,4 +1,4 @@
-#include "postprocessor/windows/StatisticsReport.h"
+#include "postprocessor/portfolio/StatisticsReport.h"
 
 #include <cmath>
 #include <utility>

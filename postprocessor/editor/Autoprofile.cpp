@@ -1,4 +1,4 @@
-#include "postprocessor/tools/Autoprofile.h"
+#include "postprocessor/editor/Autoprofile.h"
 
 #include <algorithm>
 
