@@ -24,6 +24,10 @@ constexpr const char* kCaption = "Reelspan 2 Uninstall";
 
 void Tell(const std::string& text) { base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::None, kCaption); }
 
+void TellNotInstalledIn(const std::string& folder) {
+  Tell("Nothing was deleted: " + folder + " is not the folder Reelspan 2 was installed in.");
+}
+
 std::string TempFolder() {
   const char* tmp = std::getenv("TMPDIR");
   return tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp";
@@ -56,6 +60,12 @@ void RemoveOwnCopy(const std::string& self) {
 
 int FirstPhase(const std::string& self) {
   const std::string folder = base::FolderOf(self);
+  // Outside an installation (a build folder, a copy) the recorder's "-uninstall" would remove the
+  // settings and menu entries of the real one: nothing is asked or removed.
+  if (!sys::IsRecordedInstallFolder(folder)) {
+    TellNotInstalledIn(folder);
+    return 1;
+  }
   if (!sys::CanWriteIn(folder, "uni")) {
     Tell("Please ask System Administrator to uninstall this program for you.");
     return 1;
@@ -111,7 +121,7 @@ int RunUninstaller(const std::vector<std::string>& arguments) {
   if (arguments.size() >= 3 && arguments[1] == "-delself") {
     RemoveOwnCopy(self);
     if (DeleteInstallation(arguments[2])) return 0;
-    Tell("Nothing was deleted: " + base::FolderOf(arguments[2]) + " is not the folder Reelspan 2 was installed in.");
+    TellNotInstalledIn(base::FolderOf(arguments[2]));
     return 1;
   }
   return FirstPhase(self);

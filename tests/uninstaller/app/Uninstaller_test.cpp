@@ -163,6 +163,24 @@ TEST_F(InstallTest, DelselfOnAFolderThatIsNotTheInstallationDeletesNothing) {
   EXPECT_TRUE(fs::exists(UNREELSP2_PROGRAM)) << "the build's own program is no temporary copy";
 }
 
+TEST_F(InstallTest, AnUninstallerOutsideAnInstallationSaysSoAndAsksNothing) {
+  Install();
+  // The uninstaller and a recorder in a folder that no installation lists: the recorder would
+  // remove the settings and menu entries of the installation above.
+  const std::string copy = m_home.File("copy/Reelsp2");
+  fs::create_directories(copy);
+  fs::copy_file(UNREELSP2_PROGRAM, copy + "/UnReelsp2");
+  testkit::WriteFile(copy + "/Reelsp2", "#!/bin/sh\necho asked > \"$(dirname \"$0\")/../asked\"\n");
+  fs::permissions(copy + "/Reelsp2", fs::perms::owner_all);
+  const testkit::ProgramRun run = Run(copy + "/UnReelsp2", {});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("Nothing was deleted: " + copy), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(m_home.File("copy/asked"))) << "the recorder was asked to uninstall";
+  EXPECT_TRUE(fs::exists(copy + "/UnReelsp2"));
+  EXPECT_TRUE(fs::exists(Entries() + "/reelsp2.desktop"));
+  EXPECT_TRUE(fs::is_empty(Temp())) << "no temporary copy";
+}
+
 TEST_F(InstallTest, UnregsvrRemovesOnlyTheServiceFile) {
   Install();
   EXPECT_EQ(Run(Prefix() + "/UnReelsp2", {"-unregsvr"}).exitCode, 0);
