@@ -178,8 +178,9 @@ Ink InkOf(const std::string& pgm) {
   return {right - left + 1, bottom - top + 1};
 }
 
-// The system's own printing: a PDF printer made the default printer of the print scheduler, or no
-// scheduler to be reached at all. The program starts after the printer is set up, as a user's does.
+// The system's own printing: a PDF printer made the default printer of the print scheduler. The
+// program starts after the printer is set up, as a user's does. (With no scheduler to be reached:
+// NoPrinter_test.cpp, in a process of its own.)
 class PrintOnSystemPrinter : public PlotWindowTest {
  protected:
   void StartAndPlot() {
@@ -237,20 +238,6 @@ TEST_F(PrintOnSystemPrinter, AWindowPrintedOnTheDefaultPrinterIsOneLandscapePage
   }
   RunTool("pdftoppm", {"-png", "-r", "50", "-singlefile", QString::fromStdString(pdf), "system_printer_page"});
   std::cout << "printed by the system's PDF printer: " << pdf << ", shown in system_printer_page.png\n";
-}
-
-TEST_F(PrintOnSystemPrinter, WithNoPrinterToBeReachedPrintIsHidden) {
-  // A scheduler's socket that nothing listens on: the system has no printer at all.
-  setenv("CUPS_SERVER", scratch->File("no-scheduler.sock").c_str(), 1);
-  unsetenv("PRINTER");
-  unsetenv("LPDEST");
-  StartAndPlot();
-  unsetenv("CUPS_SERVER");
-  EXPECT_FALSE(vesk::startup.printerAvailable);
-  for (int w = 1; w <= vesk::kPlotWindows; ++w) {
-    EXPECT_FALSE(Plot(w).cmdPrint.Visible()) << w;
-    EXPECT_TRUE(Plot(w).cmdedit.Visible()) << w;
-  }
 }
 
 }  // namespace
