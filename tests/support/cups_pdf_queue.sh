@@ -26,7 +26,7 @@ fi
 running() { lpstat -r 2>/dev/null | grep -q "is running"; }
 if ! running; then
   "${as_root[@]}" cupsd || skip "the print scheduler (cupsd) did not start"
-  for _ in $(seq 1 100); do running && break; sleep 0.1; done
+  for _ in $(seq 1 600); do running && break; sleep 0.1; done
   running || skip "the print scheduler (cupsd) started but does not answer"
 fi
 

@@ -22,6 +22,7 @@
 #include "platform/base/TextFile.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/ExportCurveBlocks.h"
+#include "tests/support/Await.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace vesk {
@@ -91,7 +92,7 @@ TEST_F(ExportCurveTableTest, ToFileWritesTheTableAndTheEditorGetsThePathAsOneArg
   EXPECT_EQ(base::ReadBytes(Dat()).value(), "  1  20.5 -3 \r\n  2  21  18 \r\n");
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].prompt, "Data saved in file: " + Dat() + "\nOpen file in Notepad?");
-  for (int n = 0; n < 500 && !std::filesystem::exists(record); ++n) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  testsupport::Await([&] { return std::filesystem::exists(record); });
   EXPECT_EQ(base::ReadLines(record).value(), (std::vector<std::string>{"1", Dat()}));
   EXPECT_FALSE(std::filesystem::exists(folder.File("pwned")));
   EXPECT_FALSE(std::filesystem::exists(data + "/window3.xlsx")) << "to File never starts the spreadsheet";
