@@ -1,5 +1,6 @@
 #include "interface/editor/frmInEditor.h"
 
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -201,7 +202,8 @@ void frmInEditor::FillIcTab() {
     return;
   }
   txtICTemp->SetText(Num(temperature));
-  for (size_t i = 0; i < 21; ++i) txtIC[i]->SetText(Num(values[i + 1]));
+  // A constituent the file has no line for leaves its box empty.
+  for (size_t i = 0; i < 21; ++i) txtIC[i]->SetText(std::isnan(values[i + 1]) ? "" : Num(values[i + 1]));
 }
 
 void frmInEditor::cmdCell_Click() {
@@ -315,8 +317,14 @@ void frmInEditor::cmdSave_Click() {
   Tell("Building Trib Files 4 Select Cells");
   values.folder = ControlFolder();
   values.constNames = m_constNames;
+  auto columns = TribConstituentColumns(model.control.controlFilePath, values.concentrations);
+  if (!columns) {
+    ShowWarning(columns.error().message);
+    return;
+  }
+  values.columns = columns.value();
   InjectionStatus saved = WriteTribFiles(values);
-  if (saved) saved = RewriteTribCards(model.control.controlFilePath, cells, values.concentrations);
+  if (saved) saved = RewriteTribCards(model.control.controlFilePath, cells, values.columns);
   if (!saved) ShowWarning(saved.error().message + msgBreak + "saving the injection; w2_con.npt is as it was.");
 }
 

@@ -89,9 +89,20 @@ std::string Field(const std::string& line, size_t k) {
   return start < line.size() ? line.substr(start, 8) : "";
 }
 
-// A card's title line starts with the title and is not a switch line, which holds " ON" or " OFF".
+// The model knows a card by the first 8 characters of its title line, so real files write
+// "IN/OUTFL" and "CONSTITU" where the table spells the titles out.
+constexpr size_t kCardNameWidth = 8;
+
+std::string CardName(const std::string& text) {
+  std::string name = text.substr(0, std::min(text.size(), kCardNameWidth));
+  name.resize(kCardNameWidth, ' ');
+  return name;
+}
+
+// A card's title line has the card's name and is not a switch line, which holds " ON" or " OFF".
 bool IsTitleLine(const std::string& line, const std::string& title) {
-  return line.starts_with(title) && line.find(" ON") == std::string::npos && line.find(" OFF") == std::string::npos;
+  return CardName(line) == CardName(title) && line.find(" ON") == std::string::npos &&
+         line.find(" OFF") == std::string::npos;
 }
 
 std::optional<size_t> TitleLine(const ComparedFile& file, const std::string& title) {
@@ -109,7 +120,8 @@ RunError PastTheEnd(const ComparedFile& file) {
   return {ErrInputPastEnd().number, ErrInputPastEnd().description + ": " + file.path};
 }
 
-// NAL, NEP and NBOD of each file from the line after its last "CONSTITUENTS" line; blank is 0.
+// NAL, NEP and NBOD of each file from the line after its last title line of the card
+// "CONSTITUENTS"; blank is 0.
 struct GroupCounts {
   std::vector<int> algae, epiphytes, cbod;
   int Largest(GroupCount count) const {
@@ -126,7 +138,7 @@ base::Result<GroupCounts, RunError> PreScan(const std::vector<ComparedFile>& fil
   for (const ComparedFile& file : files) {
     std::string nal, nep, nbod;
     for (size_t i = 0; i < file.lines.size(); ++i) {
-      if (file.lines[i].find("CONSTITUENTS") == std::string::npos) continue;
+      if (!IsTitleLine(file.lines[i], "CONSTITUENTS")) continue;
       if (i + 1 >= file.lines.size()) return Failure(PastTheEnd(file));
       nal = Field(file.lines[i + 1], 3);
       nep = Field(file.lines[i + 1], 4);

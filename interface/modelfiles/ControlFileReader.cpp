@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "interface/modelfiles/ConstituentCards.h"
 #include "interface/modelfiles/PathHelpers.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
@@ -472,6 +473,13 @@ ReadStatus ReadIcCards(const ModelDescription& model, double& initialTemperature
       const std::string card = CardName(*line);
       if (card == "init cnd") {
         initialTemperature = FreeFormatValues(file, 1)[0];
+      } else if (card == "cst icon" && file.Peek() && IsLabelledDataLine(*file.Peek())) {
+        // One line per constituent: the first waterbody's value of each the editor sets.
+        for (size_t r = 1; r <= kEditorConstituents; ++r) constituentValues[r] = std::nan("");
+        while (file.Peek() && !base::Trim(*file.Peek()).empty()) {
+          const std::string& line = NextLine(file);
+          if (const int r = EditorConstituentOf(line)) constituentValues[static_cast<size_t>(r)] = Field(line, 9);
+        }
       } else if (card == "cst icon") {
         // Three reads of nine, nine and three values, each from the start of a line.
         size_t i = 1;

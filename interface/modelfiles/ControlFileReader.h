@@ -64,8 +64,9 @@ struct TribRead {
 // The IN/OUTFL and TRIB cards of the control file into NTR and tribs.
 TribRead ReadTribCards(ControlFileData control);
 
-// The INIT CND temperature and the 21 CST ICON values into constituentValues(1..21). Failures go
-// to the caller.
+// The INIT CND temperature and the 21 CST ICON values into constituentValues(1..21): nine to a
+// line, or from the labelled lines of their constituents, NaN for one that such a card has no
+// line for. Failures go to the caller.
 ReadStatus ReadIcCards(const ModelDescription& model, double& initialTemperature,
                        base::Array1<double>& constituentValues);
 

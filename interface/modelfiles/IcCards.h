@@ -9,9 +9,11 @@
 namespace tez {
 
 // temperatureText is the temperature box as typed: its number is written with one decimal at
-// most, an empty box as a lone point. values(1..21) go to CST ICON, nine to a line. A card in a
-// layout of labelled data lines (a "WB 1" line, one line per constituent) is refused, as is a
-// card whose old data lines run to the end of the file.
+// most, an empty box as a lone point; the other INIT CND values stay as they stand. values(1..21)
+// go to CST ICON: nine to a line in the unlabelled layout; in the labelled one (a "Wb 1" line,
+// one line per constituent) into each constituent's line, every waterbody's field. Refused: a
+// value a labelled CST ICON card has no line for, and a card whose old data lines run to the end
+// of the file.
 InjectionStatus RewriteIcCards(const std::string& controlFilePath, const std::string& temperatureText,
                                const base::Array1<double>& values);
 

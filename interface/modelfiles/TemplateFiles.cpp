@@ -19,6 +19,8 @@ struct Copy {
   std::vector<std::string> templatePaths;
   std::string targetPath;
   std::string title;  // of a sum
+  // An outlet that no inflow file reaches lets out nothing, on the days of its template.
+  bool zeroFlows = false;
 };
 
 struct Failure {
@@ -26,8 +28,9 @@ struct Failure {
   std::string message;  // after the writer's prefix
 };
 
-// The flows of the templates added record by record, under the copy's title. The templates must
-// list the same days: a sum over different days would be no flow the model ever sees.
+// The flows of the templates added record by record, under the copy's title (with zeroFlows, only
+// their days). The templates must list the same days: a sum over different days would be no flow
+// the model ever sees.
 std::optional<Failure> WriteSum(const Copy& copy) {
   FlowRecords sum;
   for (const std::string& path : copy.templatePaths) {
@@ -46,6 +49,7 @@ std::optional<Failure> WriteSum(const Copy& copy) {
     }
     if (sum.days.empty()) {
       sum = records.value();
+      if (copy.zeroFlows) sum.flows.assign(sum.flows.size(), 0.0);
     } else {
       for (size_t n = 0; n < sum.flows.size(); ++n) sum.flows[n] += records->flows[n];
     }
@@ -68,7 +72,7 @@ std::optional<Failure> WriteSum(const Copy& copy) {
 }
 
 std::optional<Failure> WriteCopy(const Copy& copy) {
-  if (copy.templatePaths.size() > 1) return WriteSum(copy);
+  if (copy.templatePaths.size() > 1 || copy.zeroFlows) return WriteSum(copy);
   const std::string& from = copy.templatePaths.front();
   std::optional<RunError> error;
   if (auto bytes = base::ReadBytes(from); !bytes) {
@@ -112,6 +116,14 @@ bool EndsAtOutlet(const ModelGrid& grid, int b) {
 
 std::string InflowTemplate(int b) { return b == 1 ? "Qin_br1.def" : "Qin_br2.def"; }
 
+// The model opens a branch's inflow file only when nothing joins its upstream end (UHS 0): a
+// branch that continues another's last segment carries that branch's flow, one whose upstream end
+// lies inside another branch has a head boundary, and a dam inflow (UHS below 0) takes the
+// upstream dam's releases.
+bool ReadsInflowFile(const ModelGrid& grid, int b) {
+  return !grid.UHS.InRange(b) || grid.UHS[static_cast<size_t>(b)] == 0;
+}
+
 // The branch whose segments hold the column that branch b flows into; 0 for none.
 int Receiver(const ModelGrid& grid, int b) {
   const double column = grid.DHS[static_cast<size_t>(b)];
@@ -144,17 +156,24 @@ std::string BranchList(const std::vector<int>& branches) {
 
 TemplateCopies MakeW2Outflow(const std::string& templateFolder, const std::string& buildFolder,
                              const ModelGrid& grid) {
-  // Every inflow of the set leaves by its outlet, so the new model keeps its level.
+  // Every inflow the model reads leaves by its outlet, so the new model keeps its level.
   std::vector<Copy> copies;
   for (int outlet = 1; outlet <= grid.NBr; ++outlet) {
     if (!EndsAtOutlet(grid, outlet)) continue;
     std::vector<int> drained;
     for (int b = 1; b <= grid.NBr; ++b) {
-      if (OutletOf(grid, b) == outlet) drained.push_back(b);
+      if (ReadsInflowFile(grid, b) && OutletOf(grid, b) == outlet) drained.push_back(b);
     }
-    Copy copy{{}, base::JoinPath(buildFolder, BranchFileName("qot", outlet)),
-              "Outflow of branch " + std::to_string(outlet) + ": the inflows of branches " + BranchList(drained)};
+    Copy copy{{}, base::JoinPath(buildFolder, BranchFileName("qot", outlet)), "Outflow of branch " + std::to_string(outlet)};
     for (int b : drained) copy.templatePaths.push_back(base::JoinPath(templateFolder, InflowTemplate(b)));
+    if (drained.empty()) {
+      copy.templatePaths.push_back(base::JoinPath(templateFolder, InflowTemplate(outlet)));
+      copy.zeroFlows = true;
+      copy.title += ": no inflow file reaches it";
+    } else {
+      copy.title += drained.size() == 1 ? ": the inflow of branch " + BranchList(drained)
+                                        : ": the inflows of branches " + BranchList(drained);
+    }
     copies.push_back(std::move(copy));
   }
   return CopyAll("MakeW2Outflow", copies);

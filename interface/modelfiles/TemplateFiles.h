@@ -22,10 +22,11 @@ struct TemplateCopies {
   std::vector<std::string> notWritten;
 };
 
-// One outflow file qot_br<b>.npt per branch b that joins no other (DHS 0): the inflows of b and of
-// every branch whose water reaches b, added day by day, so that the new model's outflow equals its
-// inflow. A branch that only its own water reaches gets a copy of its inflow template (Qin_br1.def
-// for branch 1, Qin_br2.def for the others).
+// One outflow file qot_br<b>.npt per branch b that joins no other (DHS 0): the inflow files that
+// the model opens (those of branches whose UHS is 0) of every branch whose water reaches b, added
+// day by day, so that the new model's outflow equals the inflow it reads. One such file alone is
+// copied as it stands (Qin_br1.def for branch 1, Qin_br2.def for the others); an outlet that none
+// reaches lets out nothing on the days of its own template.
 TemplateCopies MakeW2Outflow(const std::string& templateFolder, const std::string& buildFolder,
                              const ModelGrid& grid);
 // qin_br<b>.npt for every branch, from Qin_br1.def and Qin_br2.def (branch 2 and on).

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "interface/modelfiles/ConstituentCards.h"
 #include "interface/modelfiles/ControlFileReader.h"
 #include "interface/modelfiles/FieldWriters.h"
 #include "interface/modelfiles/RunError.h"
@@ -16,7 +17,7 @@
 namespace tez {
 namespace {
 
-constexpr int kConstituents = 21;
+constexpr int kConstituents = kEditorConstituents;
 constexpr int kFieldsPerLine = 9;
 constexpr int kFieldWidth = 8;
 const std::string kLabel(8, ' ');
@@ -105,8 +106,8 @@ void AppendEntries(const std::string& line, std::vector<std::string>& entries) {
 
 class TribCardRewriter {
  public:
-  TribCardRewriter(const std::string& path, const std::vector<InjectionCell>& cells, const base::Array1<double>& c)
-      : m_out(path), m_cells(cells), m_concentrations(c) {}
+  TribCardRewriter(const std::string& path, const std::vector<InjectionCell>& cells, const std::vector<int>& columns)
+      : m_out(path), m_cells(cells), m_columns(columns) {}
 
   InjectionStatus Run(std::vector<std::string> lines) {
     base::LineCursor file(std::move(lines));
@@ -161,13 +162,29 @@ class TribCardRewriter {
       }
       printed = PrintFieldsA(n, numbers, kFieldsPerLine, card == "trib seg" ? "I" : "F", kFieldWidth, m_out, kLabel);
     } else if (card == "ctr con ") {
-      for (size_t r = 1; r <= kConstituents; ++r) texts[r] = m_concentrations[r] != 0 ? "ON" : "OFF";
+      if (const std::string* next = file.Peek(); next && IsLabelledDataLine(*next)) return LabelledCtrCon(file);
+      for (size_t r = 1; r <= kConstituents; ++r) texts[r] = Carried(static_cast<int>(r)) ? "ON" : "OFF";
       printed = PrintFieldsA(kConstituents, texts, kFieldsPerLine, "A", kFieldWidth, m_out, kLabel);
     } else {
       if (auto names = FileNames(card); !names) return names;
     }
     if (!printed) return InjectionFailure(printed.error());
     m_out.Line("");
+    return {};
+  }
+
+  bool Carried(int r) const { return std::find(m_columns.begin(), m_columns.end(), r) != m_columns.end(); }
+
+  // One line per constituent, to the card's blank line: each keeps its name and note, and is
+  // switched on when the ctr files carry it.
+  InjectionStatus LabelledCtrCon(base::LineCursor& file) {
+    m_skipping = false;
+    while (const std::string* next = file.Peek()) {
+      if (base::Trim(*next).empty()) break;
+      file.Next();
+      const int r = EditorConstituentOf(*next);
+      m_out.Line(WithLabelledValues(*next, r != 0 && Carried(r) ? "ON" : "OFF"));
+    }
     return {};
   }
 
@@ -215,7 +232,7 @@ class TribCardRewriter {
 
   base::LineFileWriter m_out;
   const std::vector<InjectionCell>& m_cells;
-  const base::Array1<double>& m_concentrations;
+  const std::vector<int>& m_columns;
   bool m_skipping = false, m_countFound = false, m_tribIntPending = false;
   int m_oldCount = 0;
   std::vector<std::string> m_oldTribInt;
@@ -348,8 +365,8 @@ InjectionStatus WriteTribFiles(const TribFileValues& v) {
   }
   std::vector<double> present;
   std::string names = "    JDAY";
-  for (size_t r = 1; r <= kConstituents; ++r) {
-    if (v.concentrations[r] == 0) continue;
+  for (int column : v.columns) {
+    const auto r = static_cast<size_t>(column);
     present.push_back(v.concentrations[r]);
     names += base::PadLeft(base::Trim(v.constNames[r]).substr(0, 6), kFieldWidth);
   }
@@ -373,11 +390,40 @@ InjectionStatus WriteTribFiles(const TribFileValues& v) {
   return {};
 }
 
-InjectionStatus RewriteTribCards(const std::string& controlFilePath, const std::vector<InjectionCell>& cells,
-                                 const base::Array1<double>& concentrations) {
+base::Result<std::vector<int>, InjectionError> TribConstituentColumns(const std::string& controlFilePath,
+                                                                     const base::Array1<double>& concentrations) {
   auto lines = base::ReadLines(controlFilePath);
   if (!lines) return InjectionFailure(lines.error());
-  return TribCardRewriter(controlFilePath, cells, concentrations).Run(std::move(lines.value()));
+  std::vector<int> columns, given;
+  for (int r = 1; r <= kConstituents; ++r) {
+    if (concentrations[static_cast<size_t>(r)] != 0) given.push_back(r);
+  }
+  const std::vector<std::string>& l = lines.value();
+  size_t card = 0;
+  while (card < l.size() && base::ToLower(base::Mid(l[card], 1, kFieldWidth)) != "ctr con ") ++card;
+  if (card + 1 >= l.size() || !IsLabelledDataLine(l[card + 1])) return given;
+  for (size_t i = card + 1; i < l.size() && !base::Trim(l[i]).empty(); ++i) {
+    const int r = EditorConstituentOf(l[i]);
+    if (r != 0 && concentrations[static_cast<size_t>(r)] != 0 &&
+        std::find(columns.begin(), columns.end(), r) == columns.end()) {
+      columns.push_back(r);
+    }
+  }
+  for (int r : given) {
+    if (std::find(columns.begin(), columns.end(), r) != columns.end()) continue;
+    const std::string& name = LabelledName(r);
+    return InjectionRefusal("The CTR CON card of w2_con.npt has no line for constituent " + std::to_string(r) +
+                            (name.empty() ? "" : " (" + name + ")") +
+                            ", so the tributaries cannot carry its concentration.");
+  }
+  return columns;
+}
+
+InjectionStatus RewriteTribCards(const std::string& controlFilePath, const std::vector<InjectionCell>& cells,
+                                 const std::vector<int>& columns) {
+  auto lines = base::ReadLines(controlFilePath);
+  if (!lines) return InjectionFailure(lines.error());
+  return TribCardRewriter(controlFilePath, cells, columns).Run(std::move(lines.value()));
 }
 
 }  // namespace tez

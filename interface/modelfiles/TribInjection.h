@@ -67,6 +67,13 @@ struct WindowRow {
 // outside them, and the run's start and end always written.
 std::vector<WindowRow> WindowRows(double TMSTRT, double TMEND, double first, double last);
 
+// The constituents whose concentrations the ctr files carry, in the order the model reads them:
+// the order of the control file's CTR CON lines. The older unlabelled layout counts them 1..21;
+// the labelled one (v4.0) names them, and a concentration for a constituent it has no line for
+// is refused, since the model could not be told of it.
+base::Result<std::vector<int>, InjectionError> TribConstituentColumns(const std::string& controlFilePath,
+                                                                     const base::Array1<double>& concentrations);
+
 struct TribFileValues {
   std::string folder;               // of the control file; every file goes here
   double TMSTRT = 0, TMEND = 0;
@@ -76,6 +83,7 @@ struct TribFileValues {
   double temperature = 0;
   base::Array1<double> concentrations;    // [1..21]
   base::Array1<std::string> constNames;   // [1..21]
+  std::vector<int> columns;               // TribConstituentColumns
 };
 
 // Writes "qtr_tr<n>.npt", "ttr_tr<n>.npt" and "ctr_tr<n>.npt" for every tributary.
@@ -83,9 +91,9 @@ InjectionStatus WriteTribFiles(const TribFileValues& values);
 
 // Rewrites the tributary cards of the control file for the cells: the count on IN/OUTFLOW, every
 // cell a SPECIFY tributary at its segment, top and bottom, TRIB INT one entry per tributary (the
-// old ones first, "OFF" beyond), CTR CON "ON" for every constituent with a concentration, and the
-// file names of the new tributary files. Every other line stays as it was.
+// old ones first, "OFF" beyond), CTR CON "ON" for every constituent of columns, in the card's own
+// layout, and the file names of the new tributary files. Every other line stays as it was.
 InjectionStatus RewriteTribCards(const std::string& controlFilePath, const std::vector<InjectionCell>& cells,
-                                 const base::Array1<double>& concentrations);
+                                 const std::vector<int>& columns);
 
 }  // namespace tez

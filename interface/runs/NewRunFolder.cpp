@@ -76,6 +76,15 @@ std::optional<RunError> CopyInto(const std::string& source, const std::string& o
   return std::nullopt;
 }
 
+// A build of the model for Linux: a program named "w2*" without ".exe" that may be run here
+// (the control file and the other inputs of the folder are not).
+bool IsLinuxModelProgram(const std::string& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(base::ResolvePath(path), ec);
+  constexpr fs::perms kRunnable = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  return !ec && fs::is_regular_file(status) && (status.permissions() & kRunnable) != fs::perms::none;
+}
+
 std::optional<RunError> RewriteFile(const std::string& path, const std::string& bytes) {
   if (base::Status<base::FileError> written = base::WriteBytes(path, bytes); !written) {
     return FileFailure(written.error());
@@ -88,11 +97,17 @@ std::optional<RunError> RewriteFile(const std::string& path, const std::string& 
 base::Result<RunFolderListing, RunError> ListRunFolder(const std::string& baseFolder) {
   RunFolderListing listing;
   const std::string folder = base::Trim(baseFolder);
-  std::optional<std::vector<std::string>> executables = Names(folder, "w2*.exe");
-  if (!executables) return Failure(ErrPathAccess(), "Error finding w2*.exe files");
-  for (const std::string& name : *executables) listing.executables.push_back(BaseNameOnly(base::ToLower(name)) + ".exe");
-  if (listing.executables.empty()) return listing;
-  listing.executable = 0;
+  std::optional<std::vector<std::string>> programs = Names(folder, "w2*");
+  if (!programs) return Failure(ErrPathAccess(), "Error finding w2*.exe files");
+  for (const std::string& name : *programs) {
+    const std::string lower = base::ToLower(name);
+    if (lower.ends_with(".exe")) {
+      listing.executables.push_back(BaseNameOnly(lower) + ".exe");
+    } else if (IsLinuxModelProgram(base::JoinPath(folder, name))) {
+      listing.executables.push_back(lower);
+    }
+  }
+  if (!listing.executables.empty()) listing.executable = 0;
   for (size_t i = 0; i < listing.executables.size(); ++i) {
     if (listing.executables[i] == "w2.exe") listing.executable = static_cast<int>(i);
   }

@@ -10,8 +10,10 @@
 
 namespace tez {
 
-// A folder's model programs ("w2*.exe") and input files ("*.npt") as the run-folder form lists
-// them: each a lower-cased name without folder, in listing order, and the entry chosen at first.
+// A folder's model programs ("w2*.exe", and builds for Linux: runnable files "w2*" without
+// ".exe") and input files ("*.npt") as the run-folder form lists them: each a lower-cased name
+// without folder, in listing order, and the entry chosen at first. The input files are listed
+// whether or not a model program is there.
 struct RunFolderListing {
   std::vector<std::string> executables, inputFiles;
   int executable = -1, inputFile = -1;  // indexes, -1 for none

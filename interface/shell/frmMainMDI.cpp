@@ -63,6 +63,7 @@ frmMainMDI::frmMainMDI(std::string edition, std::string programFolder, std::stri
   BuildMenus();
   BuildToolbar();
   StatusBar1 = std::make_unique<forms::StatusBar>(form, 3);
+  childArea = std::make_unique<forms::MdiArea>(form);
   form.Move(0, 0, kDesignWidth, kDesignHeight);
   tools.showBuildIC = [this](const std::string& controlFilePath) {
     ShowBuildIC(controlFilePath);
@@ -237,6 +238,7 @@ void frmMainMDI::LoadAbout() {
 void frmMainMDI::ShowBuildIC(const std::string& controlFilePath) {
   if (!buildIC || !buildIC->form.Loaded()) {
     buildIC = std::make_unique<frmBuildIC>();
+    childArea->AddChild(buildIC->form);
     buildIC->OpenControlFile = [this] { mnuBuildIC_Click(); };
     buildIC->ShowInEditor = [](const std::string& path) { ExecCmd({ToolOrOpener(settings.editor), path}, "nowait"); };
     buildIC->Form_Load();
@@ -249,6 +251,7 @@ void frmMainMDI::ShowBuildIC(const std::string& controlFilePath) {
 void frmMainMDI::ShowInEditor(const std::string& caption) {
   if (!inEditor || !inEditor->form.Loaded()) {
     inEditor = std::make_unique<frmInEditor>();
+    childArea->AddChild(inEditor->form);
     inEditor->OpenControlFile = [this] { mnuW2InputEditor_Click(); };
     inEditor->form.SetCaption(caption);
     inEditor->Form_Load();
@@ -263,6 +266,7 @@ void frmMainMDI::ShowInEditor(const std::string& caption) {
 void frmMainMDI::ShowViewBath() {
   if (viewBath) viewBath->form.Unload();
   viewBath = std::make_unique<frmViewBath>();
+  childArea->AddChild(viewBath->form);
   viewBath->ShowInEditor = [](const std::string& path) { ExecCmd({ToolOrOpener(settings.editor), path}, "nowait"); };
   viewBath->ShowViewerWindow();
 }
@@ -317,6 +321,7 @@ void frmMainMDI::mnuRunBatch_Click() {
     return;
   }
   batch = std::make_unique<frmBatchW2>(settings);
+  childArea->AddChild(batch->form);
   batch->Form_Load();
 }
 
@@ -330,6 +335,7 @@ void frmMainMDI::mnuRunW2InputBuilder_Click() {
   // folder: it closes, and a fresh one reads the new file.
   if (chkBuild && chkBuild->form.Loaded()) chkBuild->form.Unload();
   chkBuild = std::make_unique<frmChkBuild>();
+  childArea->AddChild(chkBuild->form);
   chkBuild->Form_Load();
 }
 
@@ -341,6 +347,7 @@ void frmMainMDI::mnuRunMgmt_Click() {
     return;
   }
   runMgmt = std::make_unique<frmRunMgmt>(settings);
+  childArea->AddChild(runMgmt->form);
   runMgmt->Form_Load();
 }
 
@@ -354,6 +361,7 @@ void frmMainMDI::mnuRunPRE_Click() {
   if (!results) return;
   // A fresh window for each check, so only this check's lines show.
   showPRE = std::make_unique<frmShowPRE>();
+  childArea->AddChild(showPRE->form);
   showPRE->Fill(*results);
   showPRE->form.Show();
 }

@@ -17,6 +17,7 @@
 #include "interface/shell/frmRunMgmt.h"
 #include "interface/shell/frmShowPRE.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/MdiArea.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/Toolbar.h"
@@ -91,6 +92,9 @@ class frmMainMDI {
   std::unique_ptr<forms::MenuItem> mnuExit;
   std::unique_ptr<forms::Toolbar> Toolbar1;
   std::unique_ptr<forms::StatusBar> StatusBar1;
+  // The child windows' area between the toolbar and the status bar: the viewer and the other
+  // tools' windows open inside it.
+  std::unique_ptr<forms::MdiArea> childArea;
   // Loaded on demand, unloaded by its own OK button.
   std::unique_ptr<frmAbout> about;
   // Opened by their commands; closing them discards them.

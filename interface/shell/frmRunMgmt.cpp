@@ -107,15 +107,11 @@ void frmRunMgmt::ListRunFolderFiles(const std::string& baseFolder) {
     ShowWarning(listing.error().message);
     return;
   }
-  if (listing->executables.empty()) {
-    lstFiles->Clear();
-    lstHeaders->Clear();
-    txtOutputFile->SetText("");
-    return;
-  }
   for (const std::string& entry : listing->executables) lstW2->AddItem(entry);
-  lstW2->SetListIndex(listing->executable);
+  if (listing->executable >= 0) lstW2->SetListIndex(listing->executable);
   lstFiles->Clear();
+  lstHeaders->Clear();
+  txtOutputFile->SetText("");
   for (const std::string& entry : listing->inputFiles) lstFiles->AddItem(entry);
   if (listing->inputFile >= 0) lstFiles->SetListIndex(listing->inputFile);
   txtOutputFolder->SetText(base::JoinPath(baseFolder, "??"));

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/base/PathKind.h"
+
 namespace base {
 
 namespace {
@@ -136,15 +138,6 @@ int64_t FileDescriptor::Size() const {
 
 namespace {
 
-// What a path that is no regular file is, for the message that refuses it.
-std::string KindOfFile(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a file";
-}
-
 // Opens with the flags and refuses anything but a regular file. Non-blocking, so that opening a
 // FIFO does not wait for its other end; it is refused below.
 Result<FileDescriptor, FileError> OpenRegularFile(const std::string& path, int flags) {
@@ -156,7 +149,7 @@ Result<FileDescriptor, FileError> OpenRegularFile(const std::string& path, int f
   }
   struct stat info {};
   if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    return Error<FileError>{FileError::NotAFile, "Not a regular file (" + KindOfFile(info.st_mode) + "): " + path, path};
+    return Error<FileError>{FileError::NotAFile, PathKindMessage(KindOfMode(info.st_mode), path), path};
   }
   return fd;
 }

@@ -194,12 +194,22 @@ void FlexGrid::Reshaped() {
   for (size_t row = 0; row < m_rowHeights.size(); ++row) {
     if (m_rowHeights[row] <= 0) continue;
     const int pixels = std::max(Parent().ToPixelsY(m_rowHeights[row]), 1);
-    if (static_cast<int>(row) < m_fixedRows) {
-      m_impl->view->horizontalHeader()->setFixedHeight(pixels);
-    } else {
-      m_impl->view->setRowHeight(static_cast<int>(row) - m_fixedRows, pixels);
+    // The fixed columns are a view of their own, which must keep in line with the rest.
+    for (QTableView* view : {static_cast<QTableView*>(m_impl->view), m_impl->view->Frozen()}) {
+      if (static_cast<int>(row) < m_fixedRows) {
+        view->horizontalHeader()->setFixedHeight(pixels);
+      } else {
+        view->setRowHeight(static_cast<int>(row) - m_fixedRows, pixels);
+      }
     }
   }
+}
+
+std::pair<int, int> FlexGrid::ShownRowHeights(int row) const {
+  const auto shown = [this, row](const QTableView* view) {
+    return row < m_fixedRows ? view->horizontalHeader()->height() : view->rowHeight(row - m_fixedRows);
+  };
+  return {shown(m_impl->view), shown(m_impl->view->Frozen())};
 }
 
 void FlexGrid::SizeOrFontChanged() { Reshaped(); }

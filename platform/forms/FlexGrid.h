@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/Control.h"
@@ -57,6 +58,8 @@ class FlexGrid : public Control {
   // The height of one row; a row never set has the default height of RowHeight.
   double RowHeightOf(int row) const;
   void SetRowHeight(int row, double height);
+  // A row's height in pixels as shown: in the scrolling columns, and in the fixed ones.
+  std::pair<int, int> ShownRowHeights(int row) const;
   // The cell under the pointer at the last press; -1 outside the cells.
   int MouseRow() const { return m_mouseRow; }
   int MouseCol() const { return m_mouseCol; }

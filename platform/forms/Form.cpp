@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -137,6 +139,12 @@ class MouseFilter : public QObject {
   Form& m_form;
 };
 
+// The frame around a form that opens inside a main window's child area; null for a window of
+// its own.
+QMdiSubWindow* ChildFrame(const WidgetHandle& window) {
+  return window.widget ? qobject_cast<QMdiSubWindow*>(window.widget->parentWidget()) : nullptr;
+}
+
 std::unique_ptr<WidgetHandle> MakeClient() {
   return HandleOf(new QWidget);
 }
@@ -186,8 +194,14 @@ void Form::ApplyFrame() {
   const int innerW = std::max(0, outerW - 2 * border);
   const int innerH = std::max(0, outerH - 2 * border - caption);
   window->applying = true;
-  window->move(ToPixels(m_left, tx), ToPixels(m_top, ty));
-  window->resize(innerW, innerH);
+  if (QMdiSubWindow* sub = ChildFrame(*m_window)) {
+    // A child window: its frame is placed in the main window's child area.
+    sub->move(ToPixels(m_left, tx), ToPixels(m_top, ty));
+    sub->resize(outerW, outerH);
+  } else {
+    window->move(ToPixels(m_left, tx), ToPixels(m_top, ty));
+    window->resize(innerW, innerH);
+  }
   window->applying = false;
 }
 
@@ -299,6 +313,7 @@ void Form::Show() {
   m_visible = true;
   m_loaded = true;
   m_window->widget->show();
+  if (QMdiSubWindow* sub = ChildFrame(*m_window)) sub->show();
 }
 
 void Form::ShowWithoutActivating() {
@@ -334,6 +349,7 @@ void Form::ShowModal() {
 void Form::Hide() {
   m_visible = false;
   m_window->widget->hide();
+  if (QMdiSubWindow* sub = ChildFrame(*m_window)) sub->hide();
   if (m_window->modalLoop) m_window->modalLoop->quit();
 }
 
@@ -343,6 +359,10 @@ Control* Form::ActiveControl() const {
 }
 
 void Form::Activate() {
+  if (QMdiSubWindow* sub = ChildFrame(*m_window)) {
+    sub->mdiArea()->setActiveSubWindow(sub);
+    return;
+  }
   m_window->widget->raise();
   m_window->widget->activateWindow();
 }

@@ -66,6 +66,16 @@ TEST_F(frmGridTest, AClickTogglesAWaterCellAndNothingElse) {
   EXPECT_EQ(Text(kLayer2, 1), "9.");
 }
 
+TEST_F(frmGridTest, TheLayerAndElevationColumnsKeepInLineWithTheCells) {
+  // The rows take the layers' heights, far from the default; the fixed columns show them too.
+  const forms::FlexGrid& grid = *m_picker->grdGrid;
+  for (int row = 0; row <= 4; ++row) {
+    const auto [cells, fixed] = grid.ShownRowHeights(row);
+    EXPECT_GT(cells, 1) << row;
+    EXPECT_EQ(fixed, cells) << row;
+  }
+}
+
 TEST_F(frmGridTest, ADragTogglesItsRectangleAgainstTheCellsAsTheyWereAtThePress) {
   // Across segments 2 and 3 of layer 2 and on down to layer 3, as the pointer passes the cells.
   forms::FlexGrid& grid = *m_picker->grdGrid;

@@ -23,6 +23,13 @@ namespace fs = std::filesystem;
 
 const std::string kData = SOURCE_ROOT "/tests/interface/modelfiles/data/injection";
 
+// The tributary cards of a saved control file, through the control-file reader.
+TribRead ReadBackTribs(const std::string& controlFilePath) {
+  ControlFileData control;
+  control.controlFilePath = controlFilePath;
+  return ReadTribCards(control);
+}
+
 class frmInEditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -107,9 +114,7 @@ TEST_F(frmInEditorTest, ASaveWritesTheTributaryFilesAndRewritesTheControlFile) {
   EXPECT_NE(m_folder.Read("qtr_tr4.npt").find("    100.1.00E+00\r\n    300.1.00E+00\r\n"), std::string::npos);
   EXPECT_NE(m_folder.Read("ctr_tr1.npt").find("    JDAY     ISS\r\n"), std::string::npos);
 
-  ControlFileData control;
-  control.controlFilePath = m_folder.File("w2_con.npt");
-  const TribRead read = ReadTribCards(control);
+  const TribRead read = ReadBackTribs(m_folder.File("w2_con.npt"));
   ASSERT_TRUE(read.report.ok());
   ASSERT_EQ(read.control.NTR, 4);
   EXPECT_EQ(read.control.tribs[3].segment, 6);
@@ -145,7 +150,7 @@ TEST_F(frmInEditorTest, TheInitialConditionsTabRewritesItsTwoCards) {
   m_editor->txtICTemp->SetText("");
   m_editor->txtIC[0]->SetText("7");
   m_editor->cmdSaveICs->Press();
-  EXPECT_NE(m_folder.Read("w2_con.npt").find("INIT CND   TEMPI    ICEI  WTYPEC\r\n               .       0       1\r\n\r\n"
+  EXPECT_NE(m_folder.Read("w2_con.npt").find("INIT CND   TEMPI    ICEI  WTYPEC\r\n               .     0.0     1.0\r\n\r\n"
                                              "CALCULAT"),
             std::string::npos);
   double temperature = -1;
@@ -154,6 +159,78 @@ TEST_F(frmInEditorTest, TheInitialConditionsTabRewritesItsTwoCards) {
   EXPECT_EQ(temperature, 0);
   EXPECT_EQ(values[1], 7);
   EXPECT_EQ(values[21], 3.3);
+}
+
+// The sample run's control file, laid out as New Build writes it for the model's v4.0.
+class frmInEditorV40Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    forms::EnsureApplication("tez");
+    for (const char* name : {"w2_con.npt", "bth_wb1.npt"}) {
+      fs::copy_file(SOURCE_ROOT "/samples/run/" + std::string(name), m_folder.File(name));
+    }
+    fs::copy_file(SOURCE_ROOT "/postprocessor/main/const.def", m_folder.File("const.def"));
+    settings.appFolder = m_folder.Path();
+    ModelDescription opened;
+    opened.control.controlFilePath = m_folder.File("w2_con.npt");
+    W2ConRead read = ReadW2Con(opened, "editor");
+    ASSERT_TRUE(read.report.ok());
+    model = read.model;
+    model.grid.GCSel = base::CellArray1<double>(static_cast<size_t>(model.grid.NCol), static_cast<size_t>(model.grid.NLay), -1);
+    NTP = 50;
+    runPlotFile.clear();
+    supplementalFlowFile.clear();
+    m_editor = std::make_unique<frmInEditor>();
+    m_editor->Form_Load();
+  }
+  testing::TestFolder m_folder;
+  base::ScriptedPrompter m_prompter;  // every question answered Yes
+  std::unique_ptr<frmInEditor> m_editor;
+};
+
+TEST_F(frmInEditorV40Test, AnInjectionKeepsTheCardsInTheFilesLayout) {
+  model.grid.GCSel(3, 2) = model.grid.GCSel(8, 3) = 0;
+  m_editor->txtQ->SetText("2");
+  m_editor->txtTemp->SetText("12");
+  m_editor->txtRunName->SetText("lake");
+  m_editor->grdInject->ClickCell(1, 2);  // Tracer
+  m_editor->grdInject->TypeKey('5');
+  m_editor->cmdSave->Press();
+  EXPECT_NE(m_folder.Read("ctr_tr2.npt").find("    JDAY  Tracer\r\n"), std::string::npos);
+
+  const TribRead read = ReadBackTribs(m_folder.File("w2_con.npt"));
+  ASSERT_TRUE(read.report.ok());
+  ASSERT_EQ(read.control.NTR, 2);
+  EXPECT_EQ(read.control.tribs[2].segment, 8);
+  const std::string written = m_folder.Read("w2_con.npt");
+  const std::string ctrCon = written.substr(written.find("CTR CON "), written.find("CDT CON ") - written.find("CTR CON "));
+  EXPECT_NE(ctrCon.find("\r\nTRACER        ON "), std::string::npos) << ctrCon;
+  EXPECT_NE(ctrCon.find("\r\nTDS          OFF "), std::string::npos) << ctrCon;
+  EXPECT_NE(ctrCon.find("!42\r\n"), std::string::npos) << ctrCon;
+  ModelDescription reread;
+  reread.control.controlFilePath = m_folder.File("w2_con.npt");
+  EXPECT_TRUE(ReadW2Con(reread, "viewbath").report.ok());
+}
+
+TEST_F(frmInEditorV40Test, TheInitialConditionsTabReadsAndWritesTheLabelledLines) {
+  m_editor->tbsInEditor->UserSelected(1);
+  EXPECT_EQ(m_editor->txtICTemp->Text(), "10");
+  EXPECT_EQ(m_editor->lblIC[0]->Caption(), "Tracer");
+  EXPECT_EQ(m_editor->txtIC[0]->Text(), "1000");  // TRACER
+  EXPECT_EQ(m_editor->txtIC[2]->Text(), "1");     // COL1
+  EXPECT_EQ(m_editor->txtIC[3]->Text(), "200");   // TDS
+  EXPECT_EQ(m_editor->txtIC[15]->Text(), "");     // pH: no line
+  m_editor->txtICTemp->SetText("14");
+  m_editor->txtIC[3]->SetText("150");
+  m_editor->txtRunName->SetText("lake");
+  m_editor->cmdSaveICs->Press();
+  EXPECT_NE(m_folder.Read("w2_con.npt").find("\r\nWb 1         14.   0.000   FRESH    RECT\r\n"), std::string::npos);
+  double temperature = 0;
+  base::Array1<double> values(21);
+  ASSERT_TRUE(ReadIcCards(model, temperature, values).ok());
+  EXPECT_EQ(temperature, 14);
+  EXPECT_EQ(values[4], 150);
+  EXPECT_EQ(values[1], 1000);
 }
 
 }  // namespace

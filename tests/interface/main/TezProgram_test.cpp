@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "interface/modelfiles/TribInjection.h"
 #include "interface/shell/SettingsFile.h"
 #include "platform/base/TextFile.h"
 #include "tests/support/ScratchFolder.h"
@@ -213,6 +214,18 @@ TEST_F(TezProgramTest, ASecondStartOnAnotherDisplayShowsItsOwnWindowThere) {
   EXPECT_TRUE(first->waitForFinished(30000));
   xvfb.terminate();
   xvfb.waitForFinished(5000);
+}
+
+TEST(TezProgramFolder, HoldsTheFilesTezReadsFromIt) {
+  const std::string folder = fs::path(TEZ_PROGRAM).parent_path().string();
+  for (const char* name : {"const.def", "tez_start.wav", "tez_quit.wav", "Qin_br1.def", "Met.def", "build.xpm"}) {
+    EXPECT_TRUE(fs::is_regular_file(folder + "/" + name)) << name;
+  }
+  // The input editor's constituent names.
+  auto names = tez::ReadConstNames(folder + "/const.def");
+  ASSERT_TRUE(names.ok());
+  EXPECT_EQ(names.value()[1], "Tracer (g/m^3)");
+  EXPECT_EQ(names.value()[21], "CBOD (g/m^3)");
 }
 
 TEST_F(TezProgramTest, TheResearchEditionIsBuiltAndStarts) {

@@ -55,6 +55,28 @@ TEST(ControlFileComparisonTest, ThreeFilesOfTwoAndThreeAlgalGroups) {
   EXPECT_TRUE(table->compareRows[table->compareRowCount].starts_with("REAERATION\tCOEF4\t"));
 }
 
+TEST(ControlFileComparisonTest, CardsAreFoundByTheEightCharactersTheModelReads) {
+  // compare_v40/w2_con.npt is w2_con_b.npt with its titles cut to 8 characters ("IN/OUTFL",
+  // "CONSTITU", "ALGAL RA", "REAERATI") and NST 2 in place of 1 (make_compare.py).
+  auto v40 = base::ReadLines(std::string(TEST_DATA_DIR) + "/compare_v40/w2_con.npt");
+  ASSERT_TRUE(v40.ok());
+  auto table = CompareControlFiles({Load("w2_con_b.npt"), {"w2_con.v40.npt", v40.value()}});
+  ASSERT_TRUE(table.ok()) << table.error().message;
+  // The algal, epiphyte and CBOD rows are there for the file's 3, 1 and 3 groups.
+  EXPECT_EQ(table->compareRowCount, 140 + 27 * 3 + 30 * 1 + 6 * 3);
+  EXPECT_EQ(Row(table.value(), "IN/OUTFLOW", "NST"),
+            (std::vector<std::string>{"IN/OUTFLOW", "NST", "       1", "       2"}));
+  // Every other row reads the same value from both files: no row is left blank.
+  for (int i = 1; i <= table->compareRowCount; ++i) {
+    const std::vector<std::string> cells = base::Split(table->compareRows[i], '\t');
+    ASSERT_EQ(cells.size(), 4u) << table->compareRows[i];
+    if (cells[1] != "NST") {
+      EXPECT_EQ(cells[2], cells[3]) << table->compareRows[i];
+    }
+  }
+  EXPECT_EQ(Row(table.value(), "REAERATION", "EQN#")[3], "       6");
+}
+
 TEST(ControlFileComparisonTest, SwitchLinesAreNoTitlesAndMissingCardsLeaveEmptyCells) {
   ComparedFile noGrid = Load("w2_con.npt");
   for (std::string& line : noGrid.lines) {

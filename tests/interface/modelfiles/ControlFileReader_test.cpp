@@ -434,11 +434,16 @@ TEST(ReadIcCards, ReadsTheTemperatureAndTwentyOneValues) {
                              2.2, 2.3, 2.4, 2.5, 2.6, 2.7, 2.8, 2.9, 3.1, 3.2, 3.3};
   for (size_t i = 1; i <= 21; ++i) EXPECT_EQ(values[i], expected[i]) << i;
 
-  // The model's own layout: a label before the values, one constituent a line.
+  // The model's own layout: a label before the values, one constituent a line, found by its name
+  // (the fixture's 22 lines stop before ALG1 and DO).
   ModelDescription labelled = Opened(kData + "/labelled_ic/w2_con.npt");
   ASSERT_TRUE(ReadIcCards(labelled, temperature, values).ok());
   EXPECT_EQ(temperature, -1.0);
-  for (size_t i = 1; i <= 21; ++i) EXPECT_EQ(values[i], 17.0 + static_cast<double>(i) / 4) << i;
+  const std::pair<size_t, double> named[] = {{1, 17.5},  {2, 18.5},  {3, 18.0},  {4, 17.25},  {5, 20.75},
+                                             {6, 21.0},  {8, 21.25}, {9, 19.25}, {10, 19.5},  {11, 19.75},
+                                             {20, 20.5}, {21, 21.75}};
+  for (const auto& [r, value] : named) EXPECT_EQ(values[r], value) << r;
+  for (size_t r : {7, 12, 13, 14, 15, 16, 17, 18, 19}) EXPECT_TRUE(std::isnan(values[r])) << r;
 
   ModelDescription missing = Opened(kData + "/one_wb/none.npt");
   auto status = ReadIcCards(missing, temperature, values);

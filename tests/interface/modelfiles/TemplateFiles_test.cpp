@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <map>
 
+#include "interface/modelfiles/FlowRecords.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/TextFile.h"
 
 #include "tests/interface/TestFolder.h"
 
@@ -104,6 +106,66 @@ TEST_F(TemplateFilesTest, AnOutletLetsOutEveryInflowThatReachesIt) {
   const TemplateCopies circle = MakeW2Outflow(Program(), Build(), Branches(3, {{2, 3}, {3, 2}}));
   EXPECT_EQ(Copied("qot_br1.npt"), Template("Qin_br1.def"));
   EXPECT_EQ(circle.written, Paths({"qot_br1.npt"}));
+}
+
+// A branch's first and last segment and its upstream and downstream joins, as a BRANCH G line.
+struct BranchLine {
+  double US, DS, UHS, DHS;
+};
+
+ModelGrid Layout(const std::vector<BranchLine>& lines) {
+  ModelGrid g;
+  g.NBr = static_cast<int>(lines.size());
+  for (base::Array1<double>* a : {&g.US, &g.DS, &g.UHS, &g.DHS}) a->Resize(lines.size());
+  for (size_t b = 1; b <= lines.size(); ++b) {
+    g.US[b] = lines[b - 1].US;
+    g.DS[b] = lines[b - 1].DS;
+    g.UHS[b] = lines[b - 1].UHS;
+    g.DHS[b] = lines[b - 1].DHS;
+  }
+  return g;
+}
+
+TEST_F(TemplateFilesTest, AnOutletLetsOutTheInflowFilesTheModelOpens) {
+  // The model opens the inflow file of a branch with UHS 0 only. Each outlet lists the branches
+  // whose inflow it must let out; the templates give 10.125 x day (branch 1) and 1.5 x day (others).
+  struct Case {
+    const char* layout;
+    std::vector<BranchLine> branches;
+    std::map<int, std::vector<int>> outlets;
+  };
+  const Case cases[] = {
+      {"a head branch", {{2, 4, 0, 0}}, {{1, {1}}}},
+      {"branch 2 continues branch 1", {{2, 4, 0, 7}, {7, 10, 4, 0}}, {{2, {1}}}},
+      {"branch 2 joins the side of branch 1", {{2, 4, 0, 0}, {7, 10, 0, 3}}, {{1, {1, 2}}}},
+      {"branch 2 takes branch 1's dam releases", {{2, 4, 0, 7}, {7, 10, -4, 0}}, {{2, {1}}}},
+      {"branch 2 leaves from inside branch 1", {{2, 6, 0, 0}, {9, 12, 4, 0}}, {{1, {1}}, {2, {}}}},
+      {"branch 3 joins the side of branch 2, which continues branch 1",
+       {{2, 4, 0, 7}, {7, 10, 4, 0}, {13, 15, 0, 8}},
+       {{2, {1, 3}}}},
+  };
+  for (const Case& c : cases) {
+    for (const auto& entry : std::filesystem::directory_iterator(Build())) std::filesystem::remove(entry.path());
+    const TemplateCopies outflow = MakeW2Outflow(Program(), Build(), Layout(c.branches));
+    ASSERT_FALSE(outflow.failure) << c.layout << ": " << outflow.failure->message;
+    std::vector<std::string> names;
+    for (const auto& [outlet, inflows] : c.outlets) names.push_back("qot_br" + std::to_string(outlet) + ".npt");
+    EXPECT_EQ(outflow.written, Paths(names)) << c.layout;
+    for (const auto& [outlet, inflows] : c.outlets) {
+      const std::string name = "qot_br" + std::to_string(outlet) + ".npt";
+      auto lines = base::ReadLines(m_folder.File("build/" + name));
+      ASSERT_TRUE(lines) << c.layout << ": " << name;
+      auto records = ReadFlowRecords(lines.value());
+      ASSERT_TRUE(records) << c.layout << ": " << name;
+      ASSERT_EQ(records->days, (std::vector<double>{1, 2, 3})) << c.layout << ": " << name;
+      for (size_t n = 0; n < 3; ++n) {
+        double expected = 0;
+        for (int b : inflows) expected += (b == 1 ? 10.125 : 1.5) * records->days[n];
+        // The flows are written with three decimals.
+        EXPECT_NEAR(records->flows[n], expected, 5e-4) << c.layout << ": " << name << " day " << records->days[n];
+      }
+    }
+  }
 }
 
 TEST_F(TemplateFilesTest, InflowTemplatesThatCannotBeAddedUpLeaveTheOutflowUnwritten) {

@@ -7,6 +7,7 @@
 
 #include "interface/modelfiles/ControlFileReader.h"
 #include "platform/base/Text.h"
+#include "platform/base/TextFile.h"
 #include "tests/interface/TestFolder.h"
 #include "tests/interface/modelfiles/InjectionGrid.h"
 
@@ -106,6 +107,7 @@ class TribFilesTest : public ::testing::Test {
     v.concentrations[1] = 1.5, v.concentrations[3] = 0.125;
     v.constNames = base::Array1<std::string>(21, "x");
     v.constNames[1] = "Tracer", v.constNames[3] = " Coliform";
+    v.columns = {1, 3};
     return v;
   }
   testing::TestFolder m_folder;
@@ -145,8 +147,7 @@ class TribCardsTest : public ::testing::Test {
     ASSERT_FALSE(m_original.empty());
     m_folder.Write("w2_con.npt", m_original);
     m_cells = InjectionCells(Selected(), 0);
-    m_c = base::Array1<double>(21);
-    m_c[2] = 3;
+    m_c = {2};
   }
   // Two cells in segment 2, one in segment 6.
   static ModelGrid Selected() {
@@ -158,7 +159,7 @@ class TribCardsTest : public ::testing::Test {
   testing::TestFolder m_folder;
   std::string m_original;
   std::vector<InjectionCell> m_cells;
-  base::Array1<double> m_c;
+  std::vector<int> m_c;  // the constituents the tributaries carry
 };
 
 std::string After(const std::string& text, const std::string& heading) { return text.substr(text.find(heading)); }
@@ -227,6 +228,76 @@ TEST_F(TribCardsTest, AFailureOrARefusalLeavesTheControlFileAsItWas) {
   ASSERT_FALSE(refused.ok());
   EXPECT_EQ(refused.error().kind, InjectionError::Refused);
   EXPECT_EQ(m_folder.Read("w2_con.npt"), cut);
+}
+
+// The control file of the sample run, as New Build writes it for the model's v4.0: CTR CON has
+// one labelled line per constituent, 42 of them.
+class TribCardsV40Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_original = testing::TestFolder::ReadPath(SOURCE_ROOT "/samples/run/w2_con.npt");
+    ASSERT_FALSE(m_original.empty());
+    m_folder.Write("w2_con.npt", m_original);
+    m_folder.Write("bth_wb1.npt", testing::TestFolder::ReadPath(SOURCE_ROOT "/samples/run/bth_wb1.npt"));
+    m_c = base::Array1<double>(21);
+  }
+  std::string Path() const { return m_folder.File("w2_con.npt"); }
+  // The CTR CON data lines, to the card's blank line.
+  std::vector<std::string> CtrCon() const {
+    auto lines = base::ReadLines(Path());
+    std::vector<std::string> card;
+    bool in = false;
+    for (const std::string& line : lines.value()) {
+      if (in && line.empty()) break;
+      if (in) card.push_back(line);
+      in = in || line.starts_with("CTR CON ");
+    }
+    return card;
+  }
+  testing::TestFolder m_folder;
+  std::string m_original;
+  base::Array1<double> m_c;
+  const std::vector<InjectionCell> m_cells = {{3, 2, 0, 97.5, 95.5}, {8, 3, 0, 95.5, 93}};
+};
+
+TEST_F(TribCardsV40Test, CtrConKeepsOneLabelledLinePerConstituent) {
+  m_c[1] = 1.5;  // Tracer
+  m_c[4] = 200;  // TDS
+  auto columns = TribConstituentColumns(Path(), m_c);
+  ASSERT_TRUE(columns.ok()) << columns.error().message;
+  // The order of the card's lines, which the model reads the ctr files' columns in.
+  EXPECT_EQ(columns.value(), (std::vector<int>{4, 1}));
+  const std::vector<std::string> before = CtrCon();
+  ASSERT_TRUE(RewriteTribCards(Path(), m_cells, columns.value()).ok());
+  const std::vector<std::string> after = CtrCon();
+  ASSERT_EQ(after.size(), 42u);
+  for (size_t n = 0; n < after.size(); ++n) {
+    const bool on = after[n].starts_with("TDS ") || after[n].starts_with("TRACER ");
+    std::string expected = before[n];
+    if (on) expected.replace(8, 8, "      ON");
+    EXPECT_EQ(after[n], expected) << n;
+  }
+
+  ControlFileData control;
+  control.controlFilePath = Path();
+  const TribRead read = ReadTribCards(control);
+  ASSERT_TRUE(read.report.ok());
+  ASSERT_EQ(read.control.NTR, 2);
+  EXPECT_EQ(read.control.tribs[2].segment, 8);
+  EXPECT_EQ(read.control.tribs[2].top, 95.5);
+  ModelDescription model;
+  model.control.controlFilePath = Path();
+  EXPECT_TRUE(ReadW2Con(model, "viewbath").report.ok());
+}
+
+TEST_F(TribCardsV40Test, AConcentrationTheCardHasNoLineForIsRefused) {
+  m_c[16] = 7;  // pH, which the model derives
+  auto columns = TribConstituentColumns(Path(), m_c);
+  ASSERT_FALSE(columns.ok());
+  EXPECT_EQ(columns.error().kind, InjectionError::Refused);
+  EXPECT_EQ(columns.error().message, "The CTR CON card of w2_con.npt has no line for constituent 16, so the "
+                                     "tributaries cannot carry its concentration.\r\r" + kNoChanges);
+  EXPECT_EQ(m_folder.Read("w2_con.npt"), m_original);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "interface/modelfiles/ControlFileReader.h"
 #include "interface/modelfiles/FlowRecords.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/base/TextFile.h"
 #include "platform/forms/CaptionFit.h"
@@ -185,6 +186,22 @@ TEST_F(frmChkBuildTest, TheSampleBuildFileBuildsTheSampleRunFolder) {
   EXPECT_EQ(line("MACROPHYT", 1), "Mac1         OFF     OFF     OFF\r");
   EXPECT_EQ(line("MAC PRINT", 1), "Mac1         OFF     OFF     OFF\r");
   ExpectOutflowEqualsInflow(2);
+
+  // The model starts with its surface inside the grid: between the bottom and the top of layer 2
+  // (the layers' tops counted up from EBOT over layers KMX-1 to 2).
+  ModelDescription opened;
+  opened.control.controlFilePath = Folder() + "/w2_con.npt";
+  const W2ConRead read = ReadW2Con(opened, "viewbath");
+  ASSERT_TRUE(read.report.ok());
+  const ModelGrid& g = read.model.grid;
+  double top = g.EBOT[1];
+  for (int k = g.NLay - 1; k >= 2; --k) top += g.HLay[static_cast<size_t>(k)];
+  const std::vector<std::string> bth = base::Split(Built("bth_wb1.npt"), '\n');
+  const auto elws = std::find_if(bth.begin(), bth.end(), [](const std::string& l) { return l.starts_with("Water surface"); });
+  ASSERT_LT(elws + 1, bth.end());
+  const double surface = base::ReadNumber(base::Trim(*(elws + 1)).substr(0, 8));
+  EXPECT_LT(surface, top);
+  EXPECT_GT(surface, g.EBOT[1]);
 
   const std::string sample = SOURCE_ROOT "/samples/run";
   std::vector<std::string> built, kept;

@@ -140,6 +140,31 @@ TEST_F(NewRunFolderTest, TheListsOfTheBaseFolder) {
   EXPECT_TRUE(ListRunFolder(work.Path("base10"))->executables.empty());
 }
 
+TEST_F(NewRunFolderTest, ALinuxRunFolderListsItsModelBuildAndItsInputs) {
+  // Only the model programs: no Windows build, a runnable Linux build beside a control file.
+  fs::remove(Base() + "/w2.exe");
+  fs::remove(Base() + "/W2_MS.EXE");
+  auto listing = ListRunFolder(Base());
+  ASSERT_TRUE(listing);
+  EXPECT_TRUE(listing->executables.empty());
+  EXPECT_EQ(listing->executable, -1);
+  ASSERT_GE(listing->inputFile, 0);
+  EXPECT_EQ(listing->inputFiles[static_cast<size_t>(listing->inputFile)], "w2_con.npt");
+
+  Put(Base() + "/W2_Linux", "model program for Linux");
+  Put(Base() + "/w2_notes", "not a program");
+  fs::permissions(Base() + "/W2_Linux", fs::perms::owner_exec, fs::perm_options::add);
+  listing = ListRunFolder(Base());
+  ASSERT_TRUE(listing);
+  EXPECT_EQ(listing->executables, std::vector<std::string>{"w2_linux"});
+  EXPECT_EQ(listing->executable, 0);
+
+  // Step 9 copies it runnable.
+  ASSERT_TRUE(AddRemainingFiles(Base(), Output(), "w2_linux"));
+  EXPECT_EQ(Read(Output() + "/w2_linux"), "model program for Linux");
+  EXPECT_NE(fs::status(Output() + "/w2_linux").permissions() & fs::perms::owner_exec, fs::perms::none);
+}
+
 TEST_F(NewRunFolderTest, AChangedCardReplacesEveryBlockOfItsHeaderAndKeepsTheRest) {
   const std::string source = Base() + "/qin_br1.npt";
   Put(source, "Inflow\r\nQIN HEAD\r\n  1 2\r\n  3 4\r\n\r\nOTHER\r\n  5\r\n\r\nQIN HEAD again\r\n  6\r\n");

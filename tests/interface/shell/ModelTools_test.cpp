@@ -139,6 +139,8 @@ TEST_F(ModelToolsTest, ViewBathymetryOpensTheViewerOnTheChosenModelAndAgainAfres
   EXPECT_EQ(main.viewBath->form.Caption(), "Bathymetry:  2 waterbodies");
   EXPECT_TRUE(main.viewBath->form.Visible());
   EXPECT_EQ(main.viewBath->cboBranch->Text(), "Br 1");
+  // It opens inside the main window's child area.
+  EXPECT_TRUE(main.childArea->Holds(main.viewBath->form));
 
   // A second opening closes the first viewer and loads the grid again.
   main.viewBath->cboBranch->SetListIndex(3);
@@ -146,6 +148,12 @@ TEST_F(ModelToolsTest, ViewBathymetryOpensTheViewerOnTheChosenModelAndAgainAfres
   main.Toolbar1_ButtonClick("ID_ViewBath");
   ASSERT_TRUE(main.viewBath);
   EXPECT_EQ(main.viewBath->cboBranch->Text(), "Br 1");
+  EXPECT_TRUE(main.childArea->Holds(main.viewBath->form));
+  // The other tools' windows open there too.
+  main.mnuRunMgmt->Choose();
+  ASSERT_TRUE(main.runMgmt);
+  EXPECT_TRUE(main.childArea->Holds(main.runMgmt->form));
+  EXPECT_FALSE(main.childArea->Holds(main.about->form));
 }
 
 TEST_F(ModelToolsTest, TheControlFileEntriesReachTheirTools) {

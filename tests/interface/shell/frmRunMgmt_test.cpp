@@ -79,11 +79,24 @@ TEST_F(RunMgmtTest, TheFolderPickerListsTheChosenFolder) {
   picker.cmdOK->Press();
   EXPECT_FALSE(picker.form.Loaded());
   EXPECT_EQ(m_form->txtBaseFolder->Text(), m_root.File("empty"));
-  // No model program there: the lists empty, the output folder text left as it was.
+  // Nothing there: the lists empty, the output folder offered there.
   EXPECT_EQ(m_form->lstW2->ListCount(), 0);
   EXPECT_EQ(m_form->lstFiles->ListCount(), 0);
   EXPECT_EQ(m_form->txtOutputFile->Text(), "");
-  EXPECT_EQ(m_form->txtOutputFolder->Text(), Base() + "/??");
+  EXPECT_EQ(m_form->txtOutputFolder->Text(), m_root.File("empty") + "/??");
+}
+
+TEST_F(RunMgmtTest, ARunFolderWithoutAWindowsProgramListsItsInputs) {
+  fs::remove(m_root.File("base1/w2.exe"));
+  fs::remove(m_root.File("base1/W2_MS.EXE"));
+  m_form->form.Unload();
+  m_form = std::make_unique<frmRunMgmt>(settings);
+  m_form->Form_Load();
+  EXPECT_EQ(m_form->lstW2->ListCount(), 0);
+  ASSERT_EQ(m_form->lstFiles->ListCount(), 2);
+  EXPECT_EQ(m_form->lstFiles->List(m_form->lstFiles->ListIndex()), "w2_con.npt");
+  EXPECT_EQ(m_form->lstHeaders->ListCount(), 2);
+  EXPECT_TRUE(m_prompter.messages.empty());
 }
 
 }  // namespace

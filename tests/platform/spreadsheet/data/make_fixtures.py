@@ -298,6 +298,22 @@ def hostile():
     hand_cut("deepnesting.xlsx", '<row r="1"><c r="A1"><v>1</v></c></row>' + "<x>" * 300 + "</x>" * 300)
 
 
+def sample_build_file():
+    """The README's sample Build File: twobranch.xlsx with its initial water surface (A5 of sheet
+    "BuildFile") at 97 m, half a metre below the top of layer 2 (97.5 m over the bottom at 90 m),
+    so that the model starts with water in its grid."""
+    source = os.path.join(HERE, "twobranch.xlsx")
+    target = os.path.join(HERE, "../../../../samples/build/test.newbuild.xlsx")
+    old_cell, new_cell = b'<c r="A5" s="0" t="n"><v>105.5</v></c>', b'<c r="A5" s="0" t="n"><v>97</v></c>'
+    with zipfile.ZipFile(source) as zin, zipfile.ZipFile(target, "w", zipfile.ZIP_DEFLATED) as zout:
+        for info in zin.infolist():
+            data = zin.read(info.filename)
+            if info.filename == "xl/worksheets/sheet2.xml":
+                assert data.count(old_cell) == 1, "the surface cell of twobranch.xlsx moved"
+                data = data.replace(old_cell, new_cell)
+            zout.writestr(info, data)
+
+
 def main():
     with tempfile.TemporaryDirectory() as tmp:
         for name, sheets in WORKBOOKS.items():
@@ -311,8 +327,7 @@ def main():
             f.write(fods(DATES))
         convert(source, "xls")
     write_biff5("formulas.biff5.xls", BIFF5_FORMULAS, "BIFF5 formulas,\n,\n1000,12.5\n#N/A,joined\n")
-    # The README's sample Build File.
-    shutil.copyfile(os.path.join(HERE, "twobranch.xlsx"), os.path.join(HERE, "../../../../samples/build/test.newbuild.xlsx"))
+    sample_build_file()
     # Rows and cells without "r", an inline string, a formula with its value, a boolean.
     hand_cut(
         "norefs.xlsx",

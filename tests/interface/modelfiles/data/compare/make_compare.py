@@ -6,7 +6,12 @@ groups, 1 epiphyte group, 3 CBOD groups), CR LF line ends. Run from this folder.
   w2_con.npt       two algal groups: NAL 2 and the lines of group 3 taken out of the algal cards
   w2_con.run2.npt  w2_con.npt with the first algal group's growth rate AG 1.5 written "1.50" and
                    a line "GRID  OFF" ahead of the grid card, which is a switch line and no title
+  ../compare_v40/w2_con.npt
+                   w2_con_b.npt laid out as the model's own v4.0 files are: every card title cut
+                   to the 8 characters the model reads ("IN/OUTFL", "CONSTITU", "HEAT EXC"), the
+                   headings kept in their columns; and NST 2 in place of 1
 """
+import os
 
 def read(path):
     with open(path, newline="") as f:
@@ -38,3 +43,17 @@ for line in two:
         line = "Alg 1       1.50" + line[16:]
     run2.append(line)
 write("w2_con.run2.npt", run2)
+
+# A title line follows a blank line. The model's files keep the name in columns 1 to 8 and the
+# first heading right-justified in columns 9 to 16, where a longer title ran on into it. Lines of
+# dots ("TITLE C ....", "BTH FILE....") are written so already.
+model = []
+for i, line in enumerate(base):
+    if i > 0 and base[i - 1] == "" and ".." not in line and len(line) > 8 and line[8] != " ":
+        first = line[8:16].split()
+        line = line[:8] + (first[-1] if first else "").rjust(8) + line[16:]
+    if model and model[-1].startswith("IN/OUTFL"):
+        line = line[:16] + "       2" + line[24:]
+    model.append(line)
+os.makedirs("../compare_v40", exist_ok=True)
+write("../compare_v40/w2_con.npt", model)
