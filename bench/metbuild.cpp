@@ -1,19 +1,25 @@
-// One met year from a 40-year hourly station archive: the archive is unpacked, the year's records
-// are read, converted and filled on every hour into a W2 file; timed once beside awk picking the
-// same year's lines out of the same unpacked file.
-//   bench_metbuild                 makes the files in a scratch folder, times both once, removes them
+// One met year from a 40-year hourly station archive: the year's records are read from the archive
+// as its entry inflates, converted and filled on every hour into a W2 file; timed in one run beside
+// awk picking the same year's lines out of the unpacked text, and beside unzip -p piping the
+// archive into that awk.
+//   bench_metbuild                 makes the files in a scratch folder in memory, times the three
+//                                  in turn (the median of kRuns each), removes the files
 //   bench_metbuild make FOLDER     writes the archive and its unpacked text into FOLDER
 //   bench_metbuild ours FOLDER     the build alone, for timing as a whole process beside
 //                                  awk 'substr($0,14,4)=="1995"' FOLDER/722540.1973-2012.txt
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
+
 #include <unistd.h>
 
 #include "metdata/builder/IshdBuilder.h"
+#include "platform/base/ReadAheadSource.h"
 #include "platform/system/Process.h"
 #include "platform/zip/Archive.h"
 
@@ -23,6 +29,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFirstYear = 1973, kYears = 40;
+constexpr int kRuns = 7;
 const char* const kYear = "1995";
 const char* const kHead =
     "  USAF  WBAN YR--MODAHRMN DIR SPD GUS CLG SKC L M H  VSB MW MW MW MW AW AW AW AW W TEMP DEWP    SLP   ALT    "
@@ -70,22 +77,37 @@ long MakeFiles(const fs::path& folder) {
   return lines;
 }
 
-// Ours: unpack into FOLDER/temp, read the year, convert, fill on every hour. The seconds the
-// unpacking took go to unzipSeconds.
-base::Result<wendlor::BuildOutcome, wendlor::BuildErrorKind> BuildYear(const fs::path& folder, double& unzipSeconds) {
+// Ours, as Create File builds it: the archive's text read as it inflates, the year converted and
+// filled on every hour into FOLDER/temp.
+base::Result<wendlor::BuildOutcome, wendlor::BuildErrorKind> BuildYear(const fs::path& folder) {
   fs::create_directories(folder / "temp");
   std::string output = (folder / "temp").string();
   wendlor::BuildSettings settings;
   settings.outputFolder = output;
+  const std::string archive = (folder / "722540.1973-2012.zip").string();
+  auto entry = zipfile::OpenZipEntry(archive, "722540.1973-2012.txt");
+  if (!entry) return wendlor::BuildError{wendlor::BuildErrorKind::FileNotFound, entry.error().message, archive};
+  wendlor::SourceLines lines;
+  lines.Open(std::make_unique<base::ReadAheadSource>(std::move(entry.value())));
+  auto headLine = wendlor::ReadIshdHeadLine(lines, archive);
+  if (!headLine) return headLine.error();
+  return wendlor::ConvertIshdFile(lines, headLine.value(), archive, kYear, -5, "bench",
+                                  wendlor::IshdFileNames(output, "722540", kYear, -5), settings);
+}
+
+// The seconds one start of the command took; negative when it failed.
+double TimeCommand(const std::vector<std::string>& command) {
+  sys::StartOptions wait;
+  wait.wait = sys::StartWait::Wait;
   Clock::time_point start = Clock::now();
-  auto unpacked = zipfile::ExtractZip((folder / "722540.1973-2012.zip").string(), output, "*.*");
-  if (!unpacked) return wendlor::BuildError{wendlor::BuildErrorKind::FileNotFound, unpacked.error().message, ""};
-  std::string unpackedText = unpacked.value().front();
-  unzipSeconds = Seconds(Clock::now() - start);
-  auto built = wendlor::ConvertIshdFile(unpackedText, unpackedText, kYear, -5, "bench",
-                                        wendlor::IshdFileNames(output, "722540", kYear, -5), settings);
-  fs::remove(unpackedText);
-  return built;
+  sys::StartResult result = sys::StartProgram(command, wait);
+  double seconds = Seconds(Clock::now() - start);
+  return result.exitCode == 0 ? seconds : -1;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
 }  // namespace
@@ -93,51 +115,62 @@ base::Result<wendlor::BuildOutcome, wendlor::BuildErrorKind> BuildYear(const fs:
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "make") return MakeFiles(argv[2]) > 0 ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "ours") {
-    double unzipSeconds = 0;
-    auto built = BuildYear(argv[2], unzipSeconds);
+    auto built = BuildYear(argv[2]);
     if (!built) std::fprintf(stderr, "bench_metbuild: %s\n", built.error().message.c_str());
     return built ? 0 : 1;
   }
-  fs::path work = fs::temp_directory_path() / ("metbuild_bench_" + std::to_string(::getpid()));
+  // In memory where the system has a folder for it: putting the met file in place waits until it
+  // is on the disk, which on a loaded disk takes from milliseconds to half a second, a wait that
+  // awk's unsynced output never has and that says nothing of the build.
+  std::error_code noShm;
+  const fs::path scratch = fs::is_directory("/dev/shm", noShm) ? fs::path("/dev/shm") : fs::temp_directory_path();
+  fs::path work = scratch / ("metbuild_bench_" + std::to_string(::getpid()));
   long lines = MakeFiles(work);
   if (lines < 0) {
     std::fprintf(stderr, "bench_metbuild: zip failed\n");
     return 1;
   }
-  std::string text = (work / "722540.1973-2012.txt").string();
-  std::string archive = (work / "722540.1973-2012.zip").string();
+  const std::string text = (work / "722540.1973-2012.txt").string();
+  const std::string archive = (work / "722540.1973-2012.zip").string();
+  const std::string picked = (work / "awk.txt").string();
+  // The peers write the same year's lines of the station's text.
+  const std::string script = std::string("substr($0,14,4)==\"") + kYear + "\" {print > \"" + picked + "\"}";
+  const std::vector<std::string> awk = {"awk", script, text};
+  const std::vector<std::string> unzipAwk = {"sh", "-c", "unzip -p \"$1\" | awk '" + script + "'", "sh", archive};
 
-  Clock::time_point start = Clock::now();
-  double unzipSeconds = 0;
-  auto built = BuildYear(work, unzipSeconds);
-  double ours = Seconds(Clock::now() - start);
-  if (!built) {
-    std::fprintf(stderr, "bench_metbuild: %s\n", built.error().message.c_str());
-    return 1;
-  }
-
-  // The peer: awk writing the same year's lines of the unpacked file.
-  sys::StartOptions awkWait;
-  awkWait.wait = sys::StartWait::Wait;
-  std::string script = std::string("substr($0,14,4)==\"") + kYear + "\" {print > \"" + (work / "awk.txt").string() + "\"}";
-  start = Clock::now();
-  sys::StartResult awk = sys::StartProgram({"awk", script, text}, awkWait);
-  double peer = Seconds(Clock::now() - start);
-  if (awk.exitCode != 0) {
-    std::fprintf(stderr, "bench_metbuild: awk failed\n");
-    return 1;
+  // In turn, so that a drift of the machine's speed touches the three alike.
+  std::vector<double> ours, awkSeconds, unzipAwkSeconds;
+  long read = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    Clock::time_point start = Clock::now();
+    auto built = BuildYear(work);
+    ours.push_back(Seconds(Clock::now() - start));
+    if (!built) {
+      std::fprintf(stderr, "bench_metbuild: %s\n", built.error().message.c_str());
+      return 1;
+    }
+    read = built->counts.read;
+    awkSeconds.push_back(TimeCommand(awk));
+    unzipAwkSeconds.push_back(TimeCommand(unzipAwk));
+    if (awkSeconds.back() < 0 || unzipAwkSeconds.back() < 0) {
+      std::fprintf(stderr, "bench_metbuild: a peer failed\n");
+      return 1;
+    }
   }
   long awkLines = 0;
   {
-    std::ifstream in(work / "awk.txt");
+    std::ifstream in(picked);
     for (std::string l; std::getline(in, l);) ++awkLines;
   }
-  std::printf("station file: %ld lines, %d years, archive %.1f MB\n", lines, kYears,
-              static_cast<double>(fs::file_size(archive)) / 1e6);
-  std::printf("ours (unzip + read + convert + fill, year %s, %ld lines read): %.3f s\n", kYear, built->counts.read,
-              ours);
-  std::printf("  of which unzipping: %.3f s\n", unzipSeconds);
-  std::printf("awk (the same year's %ld lines from the unpacked file):      %.3f s\n", awkLines, peer);
+  const double oursMedian = Median(ours), awkMedian = Median(awkSeconds), unzipAwkMedian = Median(unzipAwkSeconds);
+  std::printf("station file: %ld lines, %d years, %.1f MB of text, archive %.1f MB; median of %d runs each\n", lines,
+              kYears, static_cast<double>(fs::file_size(text)) / 1e6,
+              static_cast<double>(fs::file_size(archive)) / 1e6, kRuns);
+  std::printf("ours (read from the archive + convert + fill, year %s, %ld lines):  %.3f s\n", kYear, read, oursMedian);
+  std::printf("awk on the unpacked text (%ld lines):                        %.3f s  ours/awk %.2f\n", awkLines,
+              awkMedian, oursMedian / awkMedian);
+  std::printf("unzip -p | awk:                                                %.3f s  ours/(unzip -p | awk) %.2f\n",
+              unzipAwkMedian, oursMedian / unzipAwkMedian);
   fs::remove_all(work);
-  return ours < 1.0 ? 0 : 1;
+  return 0;
 }

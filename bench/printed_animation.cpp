@@ -80,7 +80,7 @@ void BM_PrintedAnimationPage(benchmark::State& state) {
   sections.windows.windowRecord[1] = 1;
   auto work = CreateWorkCanvas();
   const std::string pdf = (folder / "page.pdf").string();
-  const PlotFrame frame = PlotFrameOf(programFlags.currentWindow);
+  const PlotFrame frame = AnimationFrameOf(programFlags.currentWindow);
   for (auto _ : state) {
     auto printer = graphics::Surface::ForPrinter({pdf, "", "bench"});
     EnsureLandscapePrinter(*printer, drawState.printing);

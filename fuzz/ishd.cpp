@@ -4,11 +4,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = fuzzing::WriteInput(data, size, "723140.txt");
-  if (!wendlor::ReadIshdHeadLine(path)) return 0;
   for (auto model : {wendlor::MetModel::W2, wendlor::MetModel::Rqual}) {
+    wendlor::SourceLines lines;
+    if (!lines.Open(path)) return 0;
+    auto headLine = wendlor::ReadIshdHeadLine(lines, path);
+    if (!headLine) return 0;
     const wendlor::BuildSettings settings = fuzzing::MetSettings(model);
-    wendlor::ConvertIshdFile(path, path, "1995", -5, "t", wendlor::IshdFileNames(fuzzing::Folder(), "723140", "1995", -5),
-                             settings);
+    wendlor::ConvertIshdFile(lines, headLine.value(), path, "1995", -5, "t",
+                             wendlor::IshdFileNames(fuzzing::Folder(), "723140", "1995", -5), settings);
   }
   return 0;
 }

@@ -15,6 +15,13 @@ using spreadsheet::CellValue;
 
 constexpr double kFeetPerMetre = 3.2808399;
 
+// What the reader takes of the sheet: the header rows and a row per layer, a column per segment
+// and one for the layer heights, and no more cells than the model's grid with those header rows
+// beside it; a sheet that asks for more is refused before it costs more.
+constexpr int kHeaderRows = 12;
+constexpr spreadsheet::SheetBounds kBuildSheetBounds{kHeaderRows + kMaxLayers, kMaxSegments + 1,
+                                                     kMaxCells + kHeaderRows * spreadsheet::kMaxColumns};
+
 std::string FailureMessage(const RunError& error, const std::string& buildFilePath, const std::string& stage) {
   return ErrorText(error) + msgBreak + "reading or using Excel build file: " + msgBreak + buildFilePath + msgBreak +
          "while " + base::ToLower(stage) + "." + msgBreak +
@@ -162,7 +169,7 @@ class BuildSheetReader {
     g.CWidth.Resize(columns, layers);
     g.HLay = base::Array1<double>(layers);
     for (size_t k = 1; k <= layers; ++k) {
-      const auto row = static_cast<int64_t>(12 + k);
+      const auto row = static_cast<int64_t>(kHeaderRows + k);
       for (size_t i = 1; i <= columns; ++i) {
         const CellValue cell = Cell(row, static_cast<int64_t>(i));
         if (IsMissing(cell)) {
@@ -217,7 +224,7 @@ BuildFileRead ReadBuildFile4(const std::string& buildFilePath, ModelDescription 
   };
   auto workbook = spreadsheet::Workbook::Open(buildFilePath);
   if (!workbook) return refuse(workbook.error());
-  auto sheet = workbook->ReadSheet("BuildFile");
+  auto sheet = workbook->ReadSheet("BuildFile", kBuildSheetBounds);
   if (!sheet) return refuse(sheet.error());
   return ReadBuildSheet(sheet.value(), workbook->MaxColumns(), buildFilePath, std::move(model), showStatus);
 }

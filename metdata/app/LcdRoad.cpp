@@ -1,13 +1,13 @@
 #include "metdata/app/LcdRoad.h"
 
-#include <unistd.h>
-
+#include <algorithm>
 #include <optional>
 
 #include "metdata/app/Launcher.h"
 #include "metdata/app/MetFileBuild.h"
 #include "metdata/builder/LcdConverter.h"
 #include "metdata/builder/LcdStationFile.h"
+#include "metdata/builder/SourceLines.h"
 #include "metdata/finder/FinderText.h"
 #include "metdata/finder/Helpers.h"
 #include "platform/base/Numbers.h"
@@ -90,28 +90,29 @@ void ConvertLcdToMetFile(const LcdConvertChoice& choice, const std::string& prog
 
 std::optional<std::vector<std::string>> ReadArchiveStationList(const std::string& archivePath,
                                                                std::string& stationFile) {
-  std::string folder = base::FolderOf(archivePath);
-  auto written = zipfile::ExtractZip(archivePath, folder, "station.txt");
-  if (!written) {
-    Show(written.error().message, base::MsgIcon::Exclamation);
+  stationFile = base::JoinPath(base::FolderOf(archivePath), "station.txt");
+  // Read as it inflates: nothing is written into the archive's folder, which is the user's and may
+  // hold a station.txt of its own.
+  auto entry = zipfile::OpenZipEntry(archivePath, "station.txt");
+  if (!entry) {
+    Show(entry.error().kind == zipfile::ArchiveError::NoSuchEntry
+             ? "The archive " + archivePath + " holds no station.txt."
+             : entry.error().message,
+         base::MsgIcon::Exclamation);
     return std::nullopt;
   }
-  stationFile = base::JoinPath(folder, "station.txt");
-  if (written.value().empty()) {
-    Show("The archive " + archivePath + " holds no station.txt.", base::MsgIcon::Exclamation);
+  SourceLines lines;
+  lines.Open(std::move(entry.value()));
+  std::vector<std::string> rows;
+  std::string_view line;
+  while (lines.Next(line)) {
+    std::string& row = rows.emplace_back(line);
+    std::replace(row.begin(), row.end(), '|', '\t');
+  }
+  if (lines.ReadFailed()) {
+    Show(BuildErrorText(lines.Failure("in file " + archivePath + ": station.txt")), base::MsgIcon::Exclamation);
     return std::nullopt;
   }
-  auto lines = base::ReadLines(stationFile);
-  // What was extracted for the list goes again: the archive's folder is the user's.
-  for (const std::string& path : written.value()) ::unlink(path.c_str());
-  if (!lines) {
-    Show(lines.error().message, base::MsgIcon::Exclamation);
-    return std::nullopt;
-  }
-  std::vector<std::string> rows = lines.value();
-  for (std::string& row : rows)
-    for (char& c : row)
-      if (c == '|') c = '\t';
   return rows;
 }
 

@@ -16,7 +16,9 @@
 #include "platform/base/FileDescriptor.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
+#include "platform/base/PathKind.h"
 #include "platform/base/Prompt.h"
+#include "platform/base/ReadAheadSource.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/zip/Archive.h"
 
@@ -55,13 +57,20 @@ class BuildRun {
   }
   void Temporary(const std::string& path) { m_temporary.push_back(path); }
 
-  // Copies source into the output folder under name; the reason when it cannot, which names a
-  // folder, FIFO or device for what it is.
+  // Copies source into the output folder as target; the box text when it cannot, naming the file
+  // at fault (a folder, FIFO or device for what it is).
   std::optional<std::string> CopyIn(const std::string& source, const std::string& target) {
-    if (auto readable = base::OpenForReading(source); !readable) return readable.error().message;
+    const std::string accessError = "Error 75" + msgBreak + ErrorDescription(BuildErrorKind::PathAccess) + ": ";
+    if (auto readable = base::OpenForReading(source); !readable) return accessError + readable.error().message;
     std::error_code error;
     std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, error);
-    if (error) return error.message();
+    if (error) {
+      // What stands in the copy's way, a folder say, when that is the reason.
+      const base::PathKind kind = base::KindOfPath(target);
+      return accessError + (kind == base::PathKind::File || kind == base::PathKind::Missing
+                                ? error.message() + ": " + target
+                                : base::PathKindMessage(kind, target));
+    }
     Temporary(target);
     return std::nullopt;
   }
@@ -141,13 +150,13 @@ void BuildIswoMetFile(const MetFileChoice& choice, const std::string& programFol
   if (!std::filesystem::exists(pathIn)) return notFound();
   const std::string source = pathIn;  // what the build's messages name
   std::string copy = base::JoinPath(folder, BaseNameUpper(pathIn) + ".gz");
-  if (auto why = run.CopyIn(pathIn, copy)) return run.Fail("Error 75" + msgBreak + "Path/File access error: " + *why);
+  if (auto why = run.CopyIn(pathIn, copy)) return run.Fail(*why);
   pathIn = copy;
 
   ShowOk("unzipping file... using string:" + msgBreak + "\"" + copy + "\"");
   std::string unpacked = base::JoinPath(folder, BaseNameUpper(copy));
   run.Temporary(unpacked);
-  if (auto unzipped = zipfile::GunzipFile(copy, unpacked); !unzipped) return run.Fail(unzipped.error().message);
+  if (auto unzipped = zipfile::GunzipFile(copy, unpacked, source); !unzipped) return run.Fail(unzipped.error().message);
   ShowOk("done unzipping file...");
   pathIn = unpacked;
 
@@ -165,20 +174,23 @@ void BuildIshdMetFile(const std::string& year, const MetFileChoice& choice, cons
                       const MetFileHooks& hooks) {
   BuildRun run(choice, programFolder, hooks);
   const std::string& folder = run.settings.outputFolder;
-  auto fail = [&](BuildErrorKind kind) { run.Fail(BuildErrorText(MakeBuildError(kind, ""))); };
   run.Status("Unzipping .zip file...");
   std::string archive = base::ResolvePath(base::ToNativePath(choice.stationDataPath));
-  if (!std::filesystem::exists(archive)) return fail(BuildErrorKind::FileNotFound);
-  std::string copy = base::JoinPath(folder, BaseNameUpper(archive) + ".zip");
-  if (auto why = run.CopyIn(archive, copy)) return run.Fail("Error 75" + msgBreak + "Path/File access error: " + *why);
-  // A private folder of its own, so that no entry replaces a file of the output folder, and what
-  // goes afterwards is only what was extracted.
-  auto extracted = zipfile::ExtractZipPrivately(copy, folder, "*.*");
-  if (!extracted) return run.Fail(extracted.error().message);
-
-  std::string text = base::ResolvePath(base::JoinPath(extracted->Folder(), BaseNameUpper(copy) + ".txt"));
+  // The text is read from the user's archive as it inflates: a text of 40 years is neither copied
+  // nor unpacked into the output folder, and nothing of it is left there however the build ends.
+  const std::string entry = BaseNameUpper(archive) + ".txt";
+  auto opened = zipfile::OpenZipEntry(archive, entry);
+  if (!opened) {
+    if (opened.error().kind == zipfile::ArchiveError::NotFound)
+      return run.Fail(BuildErrorText(MakeBuildError(BuildErrorKind::FileNotFound, archive)));
+    return run.Fail(opened.error().message);
+  }
+  SourceLines text;
+  // Inflated on a thread of its own while the lines before are converted.
+  text.Open(std::make_unique<base::ReadAheadSource>(std::move(opened.value())));
+  const std::string source = archive + ": " + entry;  // what the build's messages name
   run.Status("Opening unzipped .txt file...");
-  auto headLine = ReadIshdHeadLine(text);
+  auto headLine = ReadIshdHeadLine(text, source);
   if (!headLine) return run.Fail(BuildErrorText(headLine.error()));
 
   ZoneShift shift = ReadZoneAdjustment(choice.zoneAdjustment);
@@ -190,8 +202,7 @@ void BuildIshdMetFile(const std::string& year, const MetFileChoice& choice, cons
   MetFileNames names = IshdFileNames(folder, choice.staCode, choice.yr, shift.hours);
   run.Status("Opening output =" + (FillsEveryHour(run.settings) ? names.intermediate : names.direct));
   ShowOk(HeadLineMessage(headLine.value()));
-  auto built = ConvertIshdFile(text, archive + ": " + base::FileNameOf(text), year, shift.hours, title, names,
-                               run.settings);
+  auto built = ConvertIshdFile(text, headLine.value(), source, year, shift.hours, title, names, run.settings);
   if (!built) return run.Fail(BuildErrorText(built.error()));
   run.Finish(built.value());
 }

@@ -1,5 +1,6 @@
 #include "metdata/builder/FillEveryHour.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -50,13 +51,16 @@ class IntermediateReader {
   }
 
  private:
+  static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+  // By hand: the standard searches for either of two characters ask for each character alone.
   bool Token(std::string_view& token) {
     for (;;) {
-      size_t begin = m_rest.find_first_not_of(" \t");
-      if (begin != std::string_view::npos) {
-        size_t end = m_rest.find_first_of(" \t", begin);
-        token = m_rest.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
-        m_rest = end == std::string_view::npos ? std::string_view() : m_rest.substr(end);
+      const auto begin = std::find_if_not(m_rest.begin(), m_rest.end(), IsBlank);
+      if (begin != m_rest.end()) {
+        const auto end = std::find_if(begin, m_rest.end(), IsBlank);
+        token = std::string_view(begin, end);
+        m_rest = std::string_view(end, m_rest.end());
         return true;
       }
       if (!m_lines.Next(m_rest)) return false;

@@ -126,23 +126,19 @@ std::string IshdTitle(std::string_view stationRow, const std::string& year, doub
   return "ISHD " + StationText(stationRow) + " YEAR=" + year + " time offset=GMT" + JoinedNumber(shiftHours) + "hr";
 }
 
-base::Result<std::string, BuildErrorKind> ReadIshdHeadLine(const std::string& textPath) {
-  SourceLines lines;
-  if (!lines.Open(textPath)) return lines.Failure(textPath);
+base::Result<std::string, BuildErrorKind> ReadIshdHeadLine(SourceLines& lines, const std::string& sourceName) {
   std::string_view line;
-  if (!lines.Next(line)) return MakeBuildError(BuildErrorKind::InputPastEnd, textPath);
-  return std::string(line);
+  if (lines.Next(line)) return std::string(line);
+  if (lines.ReadFailed()) return lines.Failure("in file " + sourceName);
+  return MakeBuildError(BuildErrorKind::InputPastEnd, "in file " + sourceName);
 }
 
-base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(const std::string& textPath, const std::string& sourceName,
-                                                           const std::string& year,
+base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(SourceLines& lines, std::string_view headLine,
+                                                           const std::string& sourceName, const std::string& year,
                                                            double shiftHours, const std::string& title,
                                                            const MetFileNames& names, const BuildSettings& settings) {
-  SourceLines lines;
-  if (!lines.Open(textPath)) return lines.Failure("in file " + sourceName);
   std::string_view line;
-  if (!lines.Next(line)) return MakeBuildError(BuildErrorKind::InputPastEnd, "in file " + sourceName);
-  const IshdColumns standard = IshdColumnsFromHeadLine(line);
+  const IshdColumns standard = IshdColumnsFromHeadLine(headLine);
   IshdColumns shifted = standard;
   for (SourceColumn IshdColumns::*field :
        {&IshdColumns::temperature, &IshdColumns::dewPoint, &IshdColumns::pressure, &IshdColumns::precip})

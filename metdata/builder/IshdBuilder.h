@@ -40,14 +40,15 @@ std::string HeadLineMessage(const std::string& headLine);
 // "ISHD " + station text + " YEAR=" + year + " time offset=GMT" + shift + "hr".
 std::string IshdTitle(std::string_view stationRow, const std::string& year, double shiftHours);
 
-// The head line of the text file; InputPastEnd when the file is empty.
-base::Result<std::string, BuildErrorKind> ReadIshdHeadLine(const std::string& textPath);
+// The head line, the first of lines; InputPastEnd when there is none. Errors name sourceName (the
+// archive and its entry).
+base::Result<std::string, BuildErrorKind> ReadIshdHeadLine(SourceLines& lines, const std::string& sourceName);
 
-// Reads the records after the head line; only those of year are written and counted. A value field
-// that does not hold a number stops the build (TypeMismatch), as does a month outside 1 to 12; the
-// error names sourceName (the archive and its entry), the line and the field.
-base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(const std::string& textPath, const std::string& sourceName,
-                                                           const std::string& year,
+// Reads the records after headLine to the end of lines; only those of year are written and
+// counted. A value field that does not hold a number stops the build (TypeMismatch), as does a
+// month outside 1 to 12; the error names sourceName, the line and the field.
+base::Result<BuildOutcome, BuildErrorKind> ConvertIshdFile(SourceLines& lines, std::string_view headLine,
+                                                           const std::string& sourceName, const std::string& year,
                                                            double shiftHours, const std::string& title,
                                                            const MetFileNames& names, const BuildSettings& settings);
 

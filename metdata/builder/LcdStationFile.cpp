@@ -8,6 +8,7 @@
 #include "metdata/builder/SourceLines.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
+#include "platform/base/PathKind.h"
 #include "platform/base/Text.h"
 #include "platform/base/TextFile.h"
 
@@ -86,8 +87,10 @@ std::string LcdMonthLine(std::string_view yyyymm, bool qclcd) {
 
 base::Result<LcdCollected, LcdFileErrorKind> CollectLcdStationFile(const LcdCollectRequest& request,
                                                                    const LcdExtractor& extract) {
-  // Taken in the order of their lower-case names, which begin with the year and month.
-  std::vector<std::string> archives = base::ListFiles(request.folder, request.year + "*.zip");
+  // Taken in the order of their lower-case names, which begin with the year and month. Whatever is
+  // named like an archive is listed, so that a FIFO or a folder of the name is reported, not
+  // passed over.
+  std::vector<std::string> archives = base::ListEntries(request.folder, request.year + "*.zip");
   if (archives.empty())
     return Fail(LcdFileErrorKind::NoArchives, "No .zip files found for selected year!", request.folder);
   std::sort(archives.begin(), archives.end(),
@@ -103,6 +106,8 @@ base::Result<LcdCollected, LcdFileErrorKind> CollectLcdStationFile(const LcdColl
   // One month's archive; a failure before its block is written leaves the month out.
   auto collectMonth = [&](const std::string& name) -> base::Result<bool, LcdFileErrorKind> {
     std::string archive = base::JoinPath(request.folder, name), yyyymm = base::ToLower(name.substr(0, 6));
+    if (std::string problem = base::ReadableFileProblem(archive); !problem.empty())
+      return Fail(LcdFileErrorKind::ArchiveFailed, problem, archive);
     bool qc = IsQclcdArchive(name);
     std::string suffix = qc ? ".linebreaks.txt" : ".txt";
     auto daily = ExtractEntry(extract, archive, request.folder, yyyymm + "daily" + suffix, extracted);

@@ -43,9 +43,10 @@ struct LcdCollected {
 };
 
 // Writes the station file in the source folder from the year's archives, taken in name order, and
-// returns its path. A month whose archive cannot be read is left out with a warning naming it, so
-// the months read are kept; when no month was read its failure is the result. NoData leaves an
-// empty station file; the entries this run extracted are deleted when asked, also after a failure.
+// returns its path. A month whose archive cannot be read, or is no file (a FIFO or a folder of the
+// name), is left out with a warning naming it and saying why, so the months read are kept; when no
+// month was read its failure is the result. NoData leaves an empty station file; the entries this
+// run extracted are deleted when asked, also after a failure.
 base::Result<LcdCollected, LcdFileErrorKind> CollectLcdStationFile(const LcdCollectRequest& request,
                                                                    const LcdExtractor& extract);
 

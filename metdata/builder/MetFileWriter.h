@@ -48,11 +48,12 @@ class MetFileWriter {
   MetFileWriter(MetBuilder builder, const BuildSettings& settings, const MetTables& tables, MetFileNames names,
                 const std::string& title);
   bool Fills() const { return m_fills; }
-  // The file the records go to: the intermediate file when the fill follows, else the met file.
+  // The file the records go to: for the ISWO and ISHD builds the intermediate file when the fill
+  // follows, else the met file; for the LCD conversion the file of its model.
   const std::string& OutputPath() const { return m_outputPath; }
   base::Status<BuildErrorKind> Add(const Observation& o);
   // Puts the written file in place and, when asked, fills it on every hour into the result (the
-  // intermediate file is removed either way). Returns the result's path.
+  // ISWO and ISHD intermediate file is removed either way). Returns the result's path.
   // A fill's warning goes to warnings.
   base::Result<std::string, BuildErrorKind> Finish(std::vector<std::string>& warnings);
   // The end of a conversion that read its source to the end (or failed reading it at sourcePath):

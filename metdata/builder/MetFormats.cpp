@@ -19,6 +19,8 @@ constexpr const char* kOneDecimal = "#####0.0";
 struct FieldSpec {
   const char* pattern;
   int width;
+  // Every pattern of the met files is of the fixed form, which the fast formatter writes.
+  constexpr int Decimals() const { return base::FixedPatternDecimals(pattern); }
 };
 // The columns of each data line, in the order of its values.
 constexpr FieldSpec kW2Fields[] = {{kDayPattern, 8},   {kValuePattern, 8}, {kValuePattern, 8}, {kValuePattern, 8},
@@ -33,6 +35,17 @@ constexpr FieldSpec kLcdRqualIntermediateFields[] = {{kDayPattern, 8},   {kValue
 constexpr FieldSpec kRqualDataFields[] = {{kValuePattern, 8}, {kValuePattern, 8}, {kValuePattern, 8},
                                           {kOneDecimal, 8},   {kValuePattern, 8}, {kOneDecimal, 8},
                                           {kTwoDecimals, 16}};
+// The longest data line, for the room a line is built in.
+constexpr size_t kLongestLine = 72;
+
+template <size_t N>
+constexpr bool AllFixed(const FieldSpec (&specs)[N]) {
+  for (const FieldSpec& spec : specs)
+    if (spec.Decimals() < 0) return false;
+  return true;
+}
+static_assert(AllFixed(kW2Fields) && AllFixed(kRqualIntermediateFields) && AllFixed(kLcdRqualIntermediateFields) &&
+              AllFixed(kRqualDataFields));
 
 BuildError Refused(const base::Error<FieldError>& error) {
   return {BuildErrorKind::FieldRefused, error.message, error.where};
@@ -40,14 +53,22 @@ BuildError Refused(const base::Error<FieldError>& error) {
 
 // The values in their columns after prefix; the first value refused ends the line with its error.
 template <size_t N>
-base::Result<std::string, BuildErrorKind> Fields(std::string prefix, const std::array<double, N>& values,
+base::Result<std::string, BuildErrorKind> Fields(std::string line, const std::array<double, N>& values,
                                                  const FieldSpec (&specs)[N]) {
+  line.reserve(kLongestLine);
   for (size_t k = 0; k < N; ++k) {
-    auto field = FormatField(values[k], specs[k].pattern, specs[k].width);
-    if (!field) return field.error();
-    prefix += field.value();
+    const std::string text = base::FormatFixed(values[k], specs[k].Decimals());
+    const auto width = static_cast<size_t>(specs[k].width);
+    if (text.size() <= width) {  // a year's lines by the million: no copies of PadField's here
+      line.append(width - text.size(), ' ');
+      line += text;
+      continue;
+    }
+    auto field = PadField(specs[k].width, text);
+    if (!field) return Refused(field.error());
+    line += field.value();
   }
-  return prefix;
+  return line;
 }
 
 }  // namespace
@@ -56,12 +77,6 @@ std::vector<std::string> MetHeadLines(MetModel model, const std::string& title) 
   if (model == MetModel::W2) return {title, "", kW2ColumnHead};
   return {"*****RQUA4*****", title, "METEOROLOGY FILE", "     UIM   WINDH    RLEN", "     1.0    10.0   0.003",
           kRqualColumnHead};
-}
-
-base::Result<std::string, BuildErrorKind> FormatField(double value, const char* pattern, int width) {
-  auto field = PadField(width, base::FormatPattern(value, pattern));
-  if (!field) return Refused(field.error());
-  return field.value();
 }
 
 base::Result<std::string, BuildErrorKind> W2DataLine(const W2Values& v) {

@@ -31,10 +31,8 @@ struct RqualValues {
   double day = 0, cloud = 0, airTemp = 0, dewPoint = 0, pressure = 0, windSpeed = 0, solar = 0, precip = 0;
 };
 
-// The value formatted by the pattern and right-aligned in width; a value that does not fit is
-// refused with its message.
-base::Result<std::string, BuildErrorKind> FormatField(double value, const char* pattern, int width);
-
+// The data lines: each value formatted by its column's pattern and right-aligned in its width; a
+// value that does not fit is refused with its message.
 // The 64-character W2 data line (also the W2 intermediate line).
 base::Result<std::string, BuildErrorKind> W2DataLine(const W2Values& v);
 // A line of the RQUAL intermediate file: Julian day first, pressure and radiation in the builder's

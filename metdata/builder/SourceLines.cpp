@@ -33,18 +33,23 @@ std::string SourcePlace(const std::string& file, long line, std::string_view fie
 
 bool SourceLines::Open(const std::string& path) {
   auto opened = base::OpenForReading(path);
+  if (!opened) {
+    Open(std::unique_ptr<base::ByteSource>());
+    m_openError = opened.error();
+    return false;
+  }
+  Open(std::make_unique<base::FileSource>(std::move(opened.value())));
+  return true;
+}
+
+void SourceLines::Open(std::unique_ptr<base::ByteSource> source) {
+  m_source = std::move(source);
+  m_openError.reset();
+  m_readFailure.clear();
   m_buffer.clear();
   m_start = 0;
   m_lineNumber = 0;
   m_eof = m_failed = m_skipLf = m_tooLong = false;
-  if (!opened) {
-    m_openError = opened.error();
-    m_fd = base::FileDescriptor();
-    return false;
-  }
-  m_openError.reset();
-  m_fd = std::move(opened.value());
-  return true;
 }
 
 BuildError SourceLines::Failure(const std::string& where) const {
@@ -56,19 +61,24 @@ BuildError SourceLines::Failure(const std::string& where) const {
             "Line " + std::to_string(m_lineNumber + 1) + " is longer than the " + std::to_string(kMaxSourceLine) +
                 " characters a line of a station file may have",
             where};
+  if (!m_readFailure.empty())
+    return {BuildErrorKind::ReadFailed, ErrorDescription(BuildErrorKind::ReadFailed) + ": " + m_readFailure, where};
   return MakeBuildError(BuildErrorKind::ReadFailed, where);
 }
 
 // Moves the unread rest to the front and appends the next chunk; false when nothing was added.
 bool SourceLines::Fill() {
-  if (m_eof) return false;
+  if (m_eof || !m_source) return false;
   m_buffer.erase(0, m_start);
   m_start = 0;
   size_t had = m_buffer.size();
   m_buffer.resize(had + kChunk);
-  base::Transfer got = m_fd.Read(m_buffer.data() + had, kChunk);
+  base::Transfer got = m_source->Read(m_buffer.data() + had, kChunk);
   m_buffer.resize(had + got.bytes);
-  if (got.error != 0) m_failed = true;
+  if (got.error != 0) {
+    m_failed = m_eof = true;
+    m_readFailure = m_source->FailureText();
+  }
   if (got.bytes == 0) m_eof = true;
   return got.bytes > 0;
 }

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "metdata/builder/BuildError.h"
-#include "platform/base/FileDescriptor.h"
+#include <memory>
+
+#include "platform/base/ByteSource.h"
 
 namespace wendlor {
 
@@ -32,6 +34,8 @@ class SourceLines {
   // Opens the file read-only; false (with the file missing, unreadable or no regular file) leaves
   // nothing open, and Failure says which.
   bool Open(const std::string& path);
+  // Reads from source (an archive's entry as it inflates) instead.
+  void Open(std::unique_ptr<base::ByteSource> source);
   // The next line without its end, valid until the next call; false at the end of the file, on a
   // read error or at a line longer than kMaxSourceLine (ReadFailed tells the two last).
   bool Next(std::string_view& line);
@@ -44,7 +48,8 @@ class SourceLines {
   std::optional<base::Error<base::FileError>> m_openError;
   bool m_tooLong = false;
   long m_lineNumber = 0;
-  base::FileDescriptor m_fd;
+  std::unique_ptr<base::ByteSource> m_source;
+  std::string m_readFailure;  // what the source said when a read failed
   std::string m_buffer;
   size_t m_start = 0;
   bool m_eof = false, m_failed = false;

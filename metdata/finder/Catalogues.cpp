@@ -8,6 +8,7 @@
 #include "metdata/finder/Helpers.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
+#include "platform/base/PathKind.h"
 #include "platform/base/Text.h"
 #include "platform/base/TextFile.h"
 
@@ -50,7 +51,9 @@ std::string CataloguePath(const std::string& programFolder, const char* fileName
 }
 
 base::Result<std::vector<std::string>, CatalogueError> ReadCatalogue(const std::string& path) {
-  if (!base::FileExists(path))
+  // Only a path with nothing there is "not found"; a folder, a FIFO or a device named like the
+  // file is refused by the read below in words that say which.
+  if (base::KindOfPath(path) == base::PathKind::Missing)
     return base::Error<CatalogueError>{CatalogueError::NotFound, "File not found:" + msgBreak + path, path};
   auto lines = base::ReadLines(path);
   if (!lines)

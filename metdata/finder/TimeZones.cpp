@@ -6,6 +6,7 @@
 #include "metdata/finder/FinderText.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
+#include "platform/base/PathKind.h"
 #include "platform/base/Text.h"
 #include "platform/base/TextFile.h"
 
@@ -35,11 +36,13 @@ base::Array1<std::string> FillTimeZoneList() {
 
 base::Result<Loaded<CountryTimeZones>, TimeZoneError> LoadCountryTimeZones(const std::string& programFolder) {
   std::string path = base::ResolvePath(base::JoinPath(programFolder, kCountryTimeZoneFile));
-  if (!base::FileExists(path))
+  // Only a path with nothing there is "not found"; a folder, a FIFO or a device named like the
+  // file is refused by the read below in words that say which.
+  if (base::KindOfPath(path) == base::PathKind::Missing)
     return base::Error<TimeZoneError>{TimeZoneError::NotFound, "File not found:" + msgBreak + path, path};
   auto lines = base::ReadLines(path);
   if (!lines)
-    return base::Error<TimeZoneError>{TimeZoneError::Unreadable, "Error reading file:" + msgBreak + path, path};
+    return base::Error<TimeZoneError>{TimeZoneError::Unreadable, "Error reading file:" + msgBreak + path + msgBreak + lines.error().message, path};
   int count = std::min<int>(kCountryTimeZoneCount, static_cast<int>(lines->size()));
   Loaded<CountryTimeZones> loaded;
   if (count < kCountryTimeZoneCount)

@@ -212,10 +212,15 @@ std::optional<double> ExactDecimal(std::string_view digits) {
 }  // namespace
 
 double ReadNumber(std::string_view text) {
-  std::string clean;
-  clean.reserve(text.size());
-  for (char c : text)
-    if (!IsSkipped(c)) clean.push_back(c);
+  // Most texts hold nothing to skip; those are read where they lie.
+  const bool skips = std::any_of(text.begin(), text.end(), IsSkipped);
+  std::string skipped;
+  if (skips) {
+    skipped.reserve(text.size());
+    for (char c : text)
+      if (!IsSkipped(c)) skipped.push_back(c);
+  }
+  const std::string_view clean = skips ? std::string_view(skipped) : text;
   size_t i = 0;
   bool negative = false;
   if (i < clean.size() && (clean[i] == '+' || clean[i] == '-')) negative = clean[i++] == '-';
@@ -235,11 +240,11 @@ double ReadNumber(std::string_view text) {
   const bool exponentFollows =
       i < clean.size() && (clean[i] == 'E' || clean[i] == 'e' || clean[i] == 'D' || clean[i] == 'd');
   if (!exponentFollows) {
-    if (const auto fast = ExactDecimal(std::string_view(clean).substr(start, i - start))) {
+    if (const auto fast = ExactDecimal(clean.substr(start, i - start))) {
       return negative ? -*fast : *fast;
     }
   }
-  std::string number = clean.substr(start, i - start);
+  std::string number(clean.substr(start, i - start));
   if (i < clean.size() && (clean[i] == 'E' || clean[i] == 'e' || clean[i] == 'D' || clean[i] == 'd')) {
     size_t j = i + 1;
     std::string exponent = "e";
@@ -323,8 +328,54 @@ std::string NumberTextSingle(float value) { return GeneralText(value, 7, true); 
 std::string NumberTextTrimmed(double value) { return GeneralText(value, 15, false); }
 std::string NumberTextSingleTrimmed(float value) { return GeneralText(value, 7, false); }
 
+namespace {
+
+// The fixed form by whole-number arithmetic, or nothing where it could differ from the pattern
+// engine: a value beyond what the arithmetic holds exactly, or one whose scaled value lies so near
+// a half that its fifteen significant digits decide the rounding.
+std::optional<std::string> FixedByArithmetic(double value, int decimals) {
+  constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+  constexpr int kMaxDecimals = 6;
+  constexpr double kLargest = 1e14;  // scaled values below this are whole numbers in a double exactly
+  if (decimals > kMaxDecimals || !std::isfinite(value)) return std::nullopt;
+  const double scaled = std::fabs(value) * kPowers[decimals];
+  if (!(scaled < kLargest)) return std::nullopt;
+  const double whole = std::floor(scaled);
+  // Wider than the fifteenth significant digit and the error of the scaling together.
+  const double window = std::max(scaled, 1.0) * 1e-13;
+  if (std::fabs(scaled - whole - 0.5) <= window) return std::nullopt;
+  const auto units = static_cast<int64_t>(scaled - whole > 0.5 ? whole + 1 : whole);
+  char digits[24];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, units);
+  (void)ec;  // 24 characters hold any value below kLargest
+  std::string_view text(digits, static_cast<size_t>(end - digits));
+  std::string out;
+  if (std::signbit(value) && units != 0) out += '-';
+  const auto places = static_cast<size_t>(decimals);
+  if (text.size() <= places) {
+    out += "0.";
+    out.append(places - text.size(), '0');
+    out += text;
+  } else {
+    out += text.substr(0, text.size() - places);
+    out += '.';
+    out += text.substr(text.size() - places);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int decimals) {
+  if (std::optional<std::string> fixed = FixedByArithmetic(value, decimals)) return *fixed;
+  return FormatPattern(value, "0." + std::string(static_cast<size_t>(decimals), '0'));
+}
+
 std::string FormatPattern(double value, std::string_view pattern) {
   if (std::isnan(value) || std::isinf(value)) return NumberTextTrimmed(value);
+  // The met files' millions of fields have this form; the engine below costs several times more.
+  if (const int decimals = FixedPatternDecimals(pattern); decimals > 0)
+    if (std::optional<std::string> fixed = FixedByArithmetic(value, decimals)) return *fixed;
   PatternParts p = ParsePattern(pattern);
   // Fifteen significant digits first, so that a value such as 1.005 rounds as its decimal text
   // reads rather than as its binary neighbour.

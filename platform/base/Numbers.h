@@ -42,5 +42,16 @@ std::string NumberTextSingleTrimmed(float value);
 // "E+00" / "E-00" an exponent; rounded half away from zero at the last place. "##0.###" gives
 // "12." for 12 and "-3.142" for -3.14159.
 std::string FormatPattern(double value, std::string_view pattern);
+// The decimals of a pattern of the fixed form "##0.000" (one digit always written before the point,
+// only required ones after it, at least one), or -1 for any other pattern.
+constexpr int FixedPatternDecimals(std::string_view pattern) {
+  const size_t zero = pattern.find_first_not_of('#');
+  if (zero == std::string_view::npos || pattern.substr(zero, 2) != "0." || pattern.size() == zero + 2) return -1;
+  if (pattern.substr(zero + 2).find_first_not_of('0') != std::string_view::npos) return -1;
+  return static_cast<int>(pattern.size() - zero - 2);
+}
+// FormatPattern for a pattern of the fixed form with these decimals: the same text, made several
+// times faster.
+std::string FormatFixed(double value, int decimals);
 
 }  // namespace base

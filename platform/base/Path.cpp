@@ -137,17 +137,29 @@ std::string ResolvePath(std::string_view path) {
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) { return WildMatch(name, pattern); }
 
-std::vector<std::string> ListFiles(const std::string& folder, std::string_view pattern) {
+namespace {
+
+std::vector<std::string> ListMatching(const std::string& folder, std::string_view pattern, bool filesOnly) {
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeEc;
-    if (!it->is_regular_file(typeEc)) continue;
+    if (filesOnly && !it->is_regular_file(typeEc)) continue;
     std::string name = it->path().filename().string();
     if (WildMatch(name, pattern)) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+}  // namespace
+
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view pattern) {
+  return ListMatching(folder, pattern, true);
+}
+
+std::vector<std::string> ListEntries(const std::string& folder, std::string_view pattern) {
+  return ListMatching(folder, pattern, false);
 }
 
 std::vector<std::string> ListFolders(const std::string& folder) {

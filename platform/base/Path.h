@@ -47,6 +47,9 @@ std::string ResolvePath(std::string_view path);
 bool MatchesPattern(std::string_view name, std::string_view pattern);
 // Names (not paths) of the regular files of folder that match pattern, sorted byte-wise.
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view pattern);
+// Names of every entry of folder that matches pattern, whatever it is (a FIFO, a folder), sorted
+// byte-wise: for a caller that tells the user what it leaves out.
+std::vector<std::string> ListEntries(const std::string& folder, std::string_view pattern);
 std::vector<std::string> ListFolders(const std::string& folder);
 // Every regular file, or every folder, below folder at any depth, as paths relative to it, a
 // folder before the folders inside it; symbolic links are not followed. Empty when folder cannot

@@ -7,10 +7,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <filesystem>
 
 #include "platform/base/Path.h"
+#include "platform/base/StaleTemporaries.h"
 
 namespace base {
 
@@ -18,8 +17,6 @@ namespace {
 
 // The temporary of target: ".NAME.XXXXXX" beside it, the Xs made by mkstemp.
 constexpr std::string_view kTempLetters = "XXXXXX";
-// A temporary untouched for this long belongs to no save still at work.
-constexpr time_t kStaleAfterSeconds = time_t{10} * 60;
 
 std::string FolderOrHere(const std::string& path) {
   std::string folder = FolderOf(path);
@@ -41,33 +38,6 @@ std::string WrittenThrough(const std::string& path) {
   return target.front() == '/' ? target : FolderOrHere(path) + target;
 }
 
-bool IsTempName(std::string_view entry, std::string_view prefix) {
-  if (entry.size() != prefix.size() + kTempLetters.size() || !entry.starts_with(prefix)) return false;
-  for (char c : entry.substr(prefix.size()))
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
-  return true;
-}
-
-// Temporaries of an earlier save of target that a kill or a crash left: our own (same owner) and
-// long untouched, so that a save still running elsewhere keeps its own.
-void RemoveStaleTemporaries(const std::string& target) {
-  const std::string folder = FolderOrHere(target);
-  const std::string prefix = "." + FileNameOf(target) + ".";
-  std::error_code error;
-  const time_t now = ::time(nullptr);
-  // Stepped with an error code: a folder that cannot be listed only keeps its temporaries.
-  for (auto entry = std::filesystem::directory_iterator(folder, error);
-       !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    if (!IsTempName(name, prefix)) continue;
-    const std::string path = folder + name;
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-        now - info.st_mtime >= kStaleAfterSeconds)
-      ::unlink(path.c_str());
-  }
-}
-
 }  // namespace
 
 ReplacementFile::ReplacementFile(std::string path) : m_path(std::move(path)), m_target(WrittenThrough(m_path)) {
@@ -80,7 +50,8 @@ ReplacementFile::ReplacementFile(std::string path) : m_path(std::move(path)), m_
       return;
     }
   }
-  RemoveStaleTemporaries(m_target);
+  // Temporaries of an earlier save of target that a kill or a crash left.
+  RemoveStaleTemporaries(FolderOrHere(m_target), "." + FileNameOf(m_target) + ".", TemporaryKind::File);
   m_temp = FolderOrHere(m_target) + "." + FileNameOf(m_target) + "." + std::string(kTempLetters);
   m_fd = FileDescriptor(::mkstemp(m_temp.data()));
   if (!m_fd.IsOpen()) {

@@ -23,6 +23,10 @@ class ReplacementFile {
 
   // False once a write has failed; Commit then reports it.
   bool Write(std::string_view bytes);
+  // The temporary's name, for a library that writes a file only by its name and truncates it in
+  // place rather than through Write; Commit then puts what it wrote in place. Empty when there is
+  // no temporary (a read-only target, a folder that is not there): Commit says why.
+  const std::string& TemporaryPath() const { return m_temp; }
   // Puts the file in place, with the permissions of the file it replaces (a new one gets the
   // usual ones). The message is the system's, with the path: "Permission denied: /x/w2_con.npt".
   Status<FileError> Commit();

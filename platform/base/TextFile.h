@@ -36,7 +36,8 @@ void ForEachLine(std::string_view bytes, Visit visit) {
 }
 
 // Lines without their ends; a last line without an end counts; a file ending in a line end has no
-// empty last line. Only regular files of at most limit bytes and lines of at most kLineLimit are read.
+// empty last line. Only regular files of at most limit bytes and lines of at most kLineLimit are
+// read, a piece at a time, so that a file of one endless line is refused having taken little memory.
 Result<std::vector<std::string>, FileError> ReadLines(const std::string& path, int64_t limit = kWholeFileLimit);
 // The whole file as bytes; only regular files of at most limit bytes.
 Result<std::string, FileError> ReadBytes(const std::string& path, int64_t limit = kWholeFileLimit);
@@ -48,6 +49,9 @@ Status<FileError> ForEachFileLine(const std::string& path, const std::function<b
 Status<FileError> WriteLines(const std::string& path, const std::vector<std::string>& lines);
 // Writes bytes as they stand, beside the target, then renames over it.
 Status<FileError> WriteBytes(const std::string& path, const std::string& bytes);
+// A scratch file that the program itself reads and removes again: written in place, without
+// waiting for the disk, which a loaded machine can make take a second.
+Status<FileError> WriteScratchBytes(const std::string& path, const std::string& bytes);
 
 // A text file built line by line and put in place by Commit; until then, and if Commit is never
 // called, the target is untouched.
@@ -57,6 +61,7 @@ class LineFileWriter {
   void Line(const std::string& text) { m_bytes += text; m_bytes += "\r\n"; }
   void Raw(const std::string& text) { m_bytes += text; }
   Status<FileError> Commit() const { return WriteBytes(m_path, m_bytes); }
+  Status<FileError> CommitScratch() const { return WriteScratchBytes(m_path, m_bytes); }
   const std::string& Bytes() const { return m_bytes; }
 
  private:

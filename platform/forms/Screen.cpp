@@ -1,11 +1,11 @@
 #include "platform/forms/Screen.h"
 
 #include <QGuiApplication>
-#include <QImage>
 #include <QScreen>
 #include <cmath>
 
 #include "platform/forms/FormsImpl.h"
+#include "platform/graphics/Color.h"
 
 namespace forms::Screen {
 
@@ -42,18 +42,13 @@ int32_t Height() {
   return static_cast<int32_t>(std::lround(pixels * TwipsPerPixelY()));
 }
 
-uint32_t ShownColor(uint32_t color) {
+int Depth() {
   QScreen* screen = Primary();
-  const int depth = screen ? screen->depth() : 32;
-  QImage::Format format = QImage::Format_RGB32;
-  if (depth <= 8) format = QImage::Format_Indexed8;
-  else if (depth <= 16) format = QImage::Format_RGB16;
-  QImage probe(1, 1, QImage::Format_RGB32);
-  probe.setPixel(0, 0, ToQColor(color).rgb());
-  if (format != QImage::Format_RGB32) probe = probe.convertToFormat(format).convertToFormat(QImage::Format_RGB32);
-  const QRgb shown = probe.pixel(0, 0);
-  return static_cast<uint32_t>(qRed(shown)) | (static_cast<uint32_t>(qGreen(shown)) << 8) |
-         (static_cast<uint32_t>(qBlue(shown)) << 16);
+  return screen ? screen->depth() : 32;
+}
+
+uint32_t ShownColor(uint32_t color) {
+  return static_cast<uint32_t>(graphics::ShownColor(static_cast<graphics::Color>(color), Depth()));
 }
 
 }  // namespace forms::Screen

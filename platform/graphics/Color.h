@@ -20,4 +20,8 @@ constexpr Color kWhite = Rgb(255, 255, 255);
 // The 16-colour palette, 0 black to 15 white; numbers outside 0..15 give black.
 Color PaletteColor(int number);
 
+// The colour that a display of `depth` bits per pixel shows for `color`: 8 bits and below an
+// indexed palette, 16 bits and below 5-6-5, above that the colour itself.
+Color ShownColor(Color color, int depth);
+
 }  // namespace graphics

@@ -11,10 +11,6 @@
 namespace spreadsheet {
 namespace {
 
-// The largest sheet either format can address.
-constexpr int64_t kMaxRows = 1'048'576;
-constexpr int64_t kMaxColumns = 16'384;
-
 enum class Format { Xlsx, Xls, Other };
 
 Format Sniff(const std::string& path, bool& readable) {
@@ -50,7 +46,8 @@ CellValue Sheet::Cell(int64_t row, int64_t column) const {
   return value;
 }
 
-Sheet::Builder::Builder(std::string name, SharedTexts shared) {
+Sheet::Builder::Builder(std::string name, SharedTexts shared, SheetBounds bounds) : m_bounds(bounds) {
+  m_bounds.cells = std::min(m_bounds.cells, kMaxSheetCells);
   m_sheet.m_name = std::move(name);
   if (shared) {
     m_shared = shared->size();
@@ -67,13 +64,30 @@ uint32_t Sheet::Builder::AddText(std::string text) {
 
 bool Sheet::Builder::Touch(int64_t row, int64_t column) {
   if (row < 1 || column < 1 || row > kMaxRows || column > kMaxColumns) return false;
+  if (row > m_bounds.rows || Skips(column)) return true;
   m_lastRow = std::max(m_lastRow, row);
   m_lastColumn = std::max(m_lastColumn, column);
   return true;
 }
 
 bool Sheet::Builder::Set(int64_t row, int64_t column, CellKind kind, double number, uint32_t text) {
-  if (!Touch(row, column) || static_cast<int64_t>(m_entries.size()) >= kMaxSheetCells || m_texts.Exceeded()) return false;
+  if (row < 1 || column < 1 || row > kMaxRows || column > kMaxColumns || m_texts.Exceeded() || BeyondBounds()) return false;
+  if (Skips(column)) return true;
+  const auto where = [&] { return "sheet '" + m_sheet.m_name + "' cannot be read: it "; };
+  if (row > m_bounds.rows) {
+    m_beyond = where() + "has a cell in row " + std::to_string(row) + ", beyond the " + std::to_string(m_bounds.rows) +
+               " rows that can be read";
+    return false;
+  }
+  m_lastRow = std::max(m_lastRow, row);
+  m_lastColumn = std::max(m_lastColumn, column);
+  // The used range only grows, and a cell given again is one more to hold: both are refused as
+  // they pass the bound rather than at the end of the sheet.
+  if (m_lastRow * m_lastColumn > m_bounds.cells || static_cast<int64_t>(m_entries.size()) >= m_bounds.cells) {
+    m_beyond = where() + "reaches row " + std::to_string(m_lastRow) + ", column " + std::to_string(m_lastColumn) +
+               ", beyond the " + std::to_string(m_bounds.cells) + " cells that can be read";
+    return false;
+  }
   m_entries.push_back({static_cast<int32_t>(row), static_cast<int32_t>(column), {number, text, kind}});
   return true;
 }
@@ -86,10 +100,11 @@ void Sheet::Builder::Expect(int64_t cells) {
 
 SheetRead Sheet::Builder::Finish() && {
   if (m_texts.Exceeded()) return SheetError(WorkbookError::TooLarge, TextBoundMessage());
-  if (m_lastRow * m_lastColumn > kMaxSheetCells) {
+  if (BeyondBounds()) return SheetError(WorkbookError::TooLarge, m_beyond);
+  if (m_lastRow * m_lastColumn > m_bounds.cells) {
     return SheetError(WorkbookError::TooLarge,
                       "the used range of sheet '" + m_sheet.m_name + "' (" + std::to_string(m_lastRow) + " rows by " +
-                          std::to_string(m_lastColumn) + " columns) is beyond the " + std::to_string(kMaxSheetCells) +
+                          std::to_string(m_lastColumn) + " columns) is beyond the " + std::to_string(m_bounds.cells) +
                           " cells that can be read");
   }
   m_sheet.m_lastRow = static_cast<int>(m_lastRow);
@@ -134,10 +149,10 @@ int Workbook::MaxColumns() const { return m_source->MaxColumns(); }
 
 bool Workbook::Date1904() const { return m_source->Date1904(); }
 
-base::Result<Sheet, WorkbookError> Workbook::ReadSheet(std::string_view name) const {
+base::Result<Sheet, WorkbookError> Workbook::ReadSheet(std::string_view name, const SheetBounds& bounds) const {
   const auto& names = m_source->SheetNames();
   for (size_t i = 0; i < names.size(); ++i) {
-    if (base::EqualsNoCase(names[i], name)) return m_source->ReadSheet(i);
+    if (base::EqualsNoCase(names[i], name)) return m_source->ReadSheet(i, bounds);
   }
   return SheetError(WorkbookError::NoSuchSheet, "the workbook has no sheet named '" + std::string(name) + "'");
 }

@@ -29,6 +29,20 @@ inline constexpr int64_t kMaxSheetCells = 10'000'000;  // the rectangle up to th
 // The texts a sheet may hold, its shared ones included: their bytes and kTextOverhead for each.
 inline constexpr int64_t kMaxWorkbookTexts = int64_t(16) << 20;
 inline constexpr int64_t kTextOverhead = 32;
+// The most rows and columns either format can address.
+inline constexpr int64_t kMaxRows = 1'048'576;
+inline constexpr int64_t kMaxColumns = 16'384;
+
+// What a reader can use of a sheet, so that a sheet costs no more than that to read. A cell beyond
+// `columns` is passed over unread, since a reader names the columns it reads; a cell beyond `rows`,
+// or a used range of more than `cells`, refuses the sheet as soon as it is met, since a reader
+// reads down to the last row and a shorter sheet would lose data unseen.
+struct SheetBounds {
+  int64_t rows = kMaxRows;
+  int64_t columns = kMaxColumns;
+  int64_t cells = kMaxSheetCells;
+};
+
 // How deep the elements of a workbook's XML part may nest.
 inline constexpr int kMaxXmlDepth = 256;
 
@@ -55,7 +69,7 @@ enum class WorkbookError {
   Unreadable,   // the file cannot be opened for reading
   NotAWorkbook, // neither an .xlsx nor an .xls workbook
   Corrupt,      // a workbook whose parts cannot be read
-  TooLarge,     // beyond kMaxSheetCells
+  TooLarge,     // beyond the reader's SheetBounds or the texts' bound
   NoSuchSheet,
 };
 
@@ -94,15 +108,20 @@ using SharedTexts = std::shared_ptr<const std::vector<std::string>>;
 class Sheet::Builder {
  public:
   // shared: the workbook's shared texts, which cells name by index.
-  explicit Builder(std::string name, SharedTexts shared = {});
+  explicit Builder(std::string name, SharedTexts shared = {}, SheetBounds bounds = {});
 
   // The text's index; past the bound on texts it is kept empty and Finish gives TooLarge.
   uint32_t AddText(std::string text);
-  // Extends the used range to (row, column) without a value: a cell that is formatted only.
-  // False when the position lies beyond the bounds.
+  // Extends the used range to (row, column) without a value: a cell that is formatted only, and
+  // passed over beyond the reader's bounds. False when the position lies beyond the format's.
   bool Touch(int64_t row, int64_t column);
-  // False beyond the bounds: the position, kMaxSheetCells values, or the texts' bound.
+  // True when a cell at (row, column) would be passed over: the reader does not read its column.
+  bool Skips(int64_t column) const { return column > m_bounds.columns; }
+  // False beyond the bounds: the position, the reader's SheetBounds (BeyondBounds then says so) or
+  // the texts' bound. A cell that Skips is passed over.
   bool Set(int64_t row, int64_t column, CellKind kind, double number, uint32_t text = 0);
+  // True once a cell went beyond the reader's SheetBounds; a reader stops there.
+  bool BeyondBounds() const { return !m_beyond.empty(); }
   size_t TextCount() const { return m_shared + m_sheet.m_texts.size(); }
   // True once the texts have passed their bound; a reader stops there.
   bool TextsExceeded() const { return m_texts.Exceeded(); }
@@ -122,6 +141,8 @@ class Sheet::Builder {
   int64_t m_lastRow = 0, m_lastColumn = 0;
   size_t m_shared = 0;
   TextBudget m_texts;
+  SheetBounds m_bounds;
+  std::string m_beyond;  // what went beyond the bounds, for the message
 };
 
 class Workbook {
@@ -138,8 +159,9 @@ class Workbook {
   // True when the workbook counts its date serials from 1 January 1904 (day 0) rather than from
   // the 1900 system's day 1, 1 January 1900.
   bool Date1904() const;
-  // The sheet whose name matches, ignoring ASCII case. The error's message says what failed.
-  base::Result<Sheet, WorkbookError> ReadSheet(std::string_view name) const;
+  // The sheet whose name matches, ignoring ASCII case, as far as the reader's bounds go. The
+  // error's message says what failed.
+  base::Result<Sheet, WorkbookError> ReadSheet(std::string_view name, const SheetBounds& bounds = {}) const;
 
   class Source;  // one per file format
 

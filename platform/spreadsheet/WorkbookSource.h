@@ -20,7 +20,7 @@ class Workbook::Source {
   virtual int MaxColumns() const = 0;
   bool Date1904() const { return m_date1904; }
   // index counts from 0 in SheetNames() order.
-  virtual SheetRead ReadSheet(size_t index) const = 0;
+  virtual SheetRead ReadSheet(size_t index, const SheetBounds& bounds) const = 0;
 
  protected:
   std::vector<std::string> m_sheetNames;
@@ -42,5 +42,13 @@ struct XlsFormulaResult {
 bool ReadXlsFormulaResults(const std::string& path, std::map<std::string, std::vector<XlsFormulaResult>>& bySheet);
 
 SheetRead SheetError(WorkbookError kind, std::string message);
+
+// Limits that no real .xls workbook meets, for the child that reads one, so that a file that sends
+// the library into a loop or an endless allocation ends the child soon: kChildCpuSeconds of
+// processor time, and kChildAddressSpace beyond the address space the child starts with (so that
+// the sanitizers' reservations, inherited at the fork, do not count against it).
+inline constexpr int kChildCpuSeconds = 10;
+inline constexpr int64_t kChildAddressSpace = int64_t(1) << 30;
+void LimitXlsReadingChild();
 
 }  // namespace spreadsheet

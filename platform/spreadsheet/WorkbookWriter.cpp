@@ -2,10 +2,9 @@
 
 #include <xlsxwriter.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <optional>
 
+#include "platform/base/ReplacementFile.h"
 #include "platform/base/Text.h"
 
 namespace spreadsheet {
@@ -23,6 +22,14 @@ bool InBounds(int row, int column) { return row >= 1 && row <= kSheetRows && col
 
 base::Error<WorkbookWriteError> CannotWrite(const std::string& path, const std::string& reason) {
   return {WorkbookWriteError::CannotWrite, "Cannot write the workbook " + path + ": " + reason, path};
+}
+
+// The library writes the workbook by name into the replacement file's temporary; a fault of the
+// file itself (read-only, no folder, full disk) is told in the words every other save uses.
+base::Status<WorkbookWriteError> Commit(base::ReplacementFile& file, const std::string& path) {
+  const auto committed = file.Commit();
+  if (!committed) return base::Error<WorkbookWriteError>{WorkbookWriteError::CannotWrite, committed.error().message, path};
+  return {};
 }
 
 }  // namespace
@@ -56,15 +63,15 @@ void WorkbookWriter::SetColumnWidth(const std::string& sheet, int column, double
 }
 
 base::Status<WorkbookWriteError> WorkbookWriter::Save(const std::string& path) const {
-  const std::string temporary = path + ".part";
-  lxw_workbook* workbook = workbook_new(temporary.c_str());
+  base::ReplacementFile file(path);
+  if (file.TemporaryPath().empty()) return Commit(file, path);
+  lxw_workbook* workbook = workbook_new(file.TemporaryPath().c_str());
   if (workbook == nullptr) return CannotWrite(path, "the file cannot be created");
   for (const Sheet& sheet : m_sheets) {
     const std::string name = base::Win1252ToUtf8(sheet.name);
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, name.c_str());
     if (worksheet == nullptr) {
       workbook_close(workbook);
-      std::remove(temporary.c_str());
       return CannotWrite(path, "the sheet " + sheet.name + " cannot be added");
     }
     for (const auto& [column, width] : sheet.columnWidths) {
@@ -82,21 +89,14 @@ base::Status<WorkbookWriteError> WorkbookWriter::Save(const std::string& path) c
     }
   }
   const lxw_error closed = workbook_close(workbook);
-  if (closed != LXW_NO_ERROR) {
-    std::remove(temporary.c_str());
-    return CannotWrite(path, lxw_strerror(closed));
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::remove(temporary.c_str());
-    return CannotWrite(path, error.message());
-  }
-  return {};
+  if (closed != LXW_NO_ERROR) return CannotWrite(path, lxw_strerror(closed));
+  return Commit(file, path);
 }
 
 struct SheetStream::Impl {
-  std::string path, temporary, sheetName;
+  explicit Impl(const std::string& target) : path(target) { file.emplace(target); }
+  std::string path;
+  std::optional<base::ReplacementFile> file;  // gone once the workbook is finished or discarded
   lxw_workbook* workbook = nullptr;
   lxw_worksheet* worksheet = nullptr;
   int lastRow = 0;
@@ -114,18 +114,25 @@ struct SheetStream::Impl {
     if (workbook != nullptr) lxw_workbook_free(workbook);
     workbook = nullptr;
     worksheet = nullptr;
-    std::remove(temporary.c_str());
+    file.reset();
+  }
+  base::Status<WorkbookWriteError> Close() {
+    if (file->TemporaryPath().empty()) return Commit(*file, path);
+    if (!failure.empty()) return CannotWrite(path, failure);
+    const lxw_error closed = workbook_close(workbook);
+    workbook = nullptr;
+    worksheet = nullptr;
+    if (closed != LXW_NO_ERROR) return CannotWrite(path, lxw_strerror(closed));
+    return Commit(*file, path);
   }
 };
 
-SheetStream::SheetStream(const std::string& path, const std::string& sheetName) : m_impl(std::make_unique<Impl>()) {
+SheetStream::SheetStream(const std::string& path, const std::string& sheetName) : m_impl(std::make_unique<Impl>(path)) {
   Impl& d = *m_impl;
-  d.path = path;
-  d.temporary = path + ".part";
-  d.sheetName = sheetName;
+  if (d.file->TemporaryPath().empty()) return;  // Finish tells why
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
-  d.workbook = workbook_new_opt(d.temporary.c_str(), &options);
+  d.workbook = workbook_new_opt(d.file->TemporaryPath().c_str(), &options);
   if (d.workbook == nullptr) {
     d.failure = "the file cannot be created";
     return;
@@ -135,9 +142,7 @@ SheetStream::SheetStream(const std::string& path, const std::string& sheetName) 
   if (d.worksheet == nullptr) d.failure = "the sheet " + sheetName + " cannot be added";
 }
 
-SheetStream::~SheetStream() {
-  if (m_impl->workbook != nullptr) m_impl->Discard();
-}
+SheetStream::~SheetStream() { m_impl->Discard(); }
 
 void SheetStream::SetColumnWidth(int column, double characters) {
   Impl& d = *m_impl;
@@ -162,21 +167,10 @@ void SheetStream::SetText(int row, int column, const std::string& text) {
 
 base::Status<WorkbookWriteError> SheetStream::Finish() {
   Impl& d = *m_impl;
-  if (d.workbook == nullptr) return CannotWrite(d.path, d.failure.empty() ? "the workbook is already closed" : d.failure);
-  if (!d.failure.empty()) {
-    d.Discard();
-    return CannotWrite(d.path, d.failure);
-  }
-  const lxw_error closed = workbook_close(d.workbook);
-  d.workbook = nullptr;
-  d.worksheet = nullptr;
-  std::error_code error;
-  if (closed == LXW_NO_ERROR) std::filesystem::rename(d.temporary, d.path, error);
-  if (closed != LXW_NO_ERROR || error) {
-    std::remove(d.temporary.c_str());
-    return CannotWrite(d.path, closed != LXW_NO_ERROR ? lxw_strerror(closed) : error.message());
-  }
-  return {};
+  if (!d.file) return CannotWrite(d.path, "the workbook is already closed");
+  auto finished = d.Close();
+  d.Discard();
+  return finished;
 }
 
 }  // namespace spreadsheet

@@ -33,8 +33,8 @@ class WorkbookWriter {
   // The width of a column in characters.
   void SetColumnWidth(const std::string& sheet, int column, double characters);
 
-  // Writes the workbook beside path and renames it over path, so a failed save leaves an earlier
-  // file whole.
+  // Writes the workbook through base::ReplacementFile: a failed save leaves an earlier file whole,
+  // a symbolic link is written through and a read-only file is kept and the save refused.
   base::Status<WorkbookWriteError> Save(const std::string& path) const;
 
  private:
@@ -65,8 +65,8 @@ class SheetStream {
   // Nothing is written outside the sheet's bounds or to a row above the last one written.
   void SetNumber(int row, int column, double value);
   void SetText(int row, int column, const std::string& text);
-  // Closes the workbook and renames it over path; the first failure of the start, a cell or the
-  // close, with nothing left behind.
+  // Closes the workbook and puts it in place as WorkbookWriter::Save does; the first failure of the
+  // start, a cell or the close, with nothing left behind.
   base::Status<WorkbookWriteError> Finish();
 
  private:

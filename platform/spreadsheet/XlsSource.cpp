@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <freexl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -204,6 +205,29 @@ class ChildReport {
   TextBudget m_texts;
 };
 
+}  // namespace
+
+void LimitXlsReadingChild() {
+  const rlimit cpu{kChildCpuSeconds, kChildCpuSeconds + 1};
+  ::setrlimit(RLIMIT_CPU, &cpu);
+  // The first field of statm is the address space in pages; read without stdio, which a child of
+  // a program of threads should not use.
+  char text[64] = {};
+  ssize_t got = -1;
+  if (const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC); fd >= 0) {
+    got = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+  }
+  int64_t pages = 0;
+  for (ssize_t i = 0; i < got && text[i] >= '0' && text[i] <= '9'; ++i) pages = pages * 10 + (text[i] - '0');
+  if (pages <= 0) return;
+  const auto most = static_cast<rlim_t>(pages * ::sysconf(_SC_PAGESIZE) + kChildAddressSpace);
+  const rlimit space{most, most};
+  ::setrlimit(RLIMIT_AS, &space);
+}
+
+namespace {
+
 // Runs a child for the names or one sheet and gathers its report; false when it faulted, ran too
 // long or wrote more than a sheet within the bounds can.
 bool ReadInChild(const std::string& path, std::optional<unsigned short> sheet, std::string& report) {
@@ -216,6 +240,7 @@ bool ReadInChild(const std::string& path, std::optional<unsigned short> sheet, s
     // The program's own crash handling is not for the child: a fault just ends it, quietly.
     for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, SIG_DFL);
     if (const int null = ::open("/dev/null", O_WRONLY); null >= 0) ::dup2(null, STDERR_FILENO);
+    LimitXlsReadingChild();
     readEnd.Close();
     ChildReport(writeEnd).Run(path, sheet);
     // _exit: the parent's exit handlers, buffers and leak checks are not the child's to run.
@@ -338,7 +363,7 @@ class XlsSource final : public Workbook::Source {
 
   int MaxColumns() const override { return kXlsMaxColumns; }
 
-  SheetRead ReadSheet(size_t index) const override {
+  SheetRead ReadSheet(size_t index, const SheetBounds& bounds) const override {
     const std::string& name = m_sheetNames[index];
     auto unreadable = [&] { return SheetError(WorkbookError::Corrupt, "sheet '" + name + "' cannot be read"); };
     std::string report;
@@ -349,7 +374,7 @@ class XlsSource final : public Workbook::Source {
     Record r;
     if (!in.Next(r) || (r.tag != kSheet && r.tag != kSheetFailed)) return unreadable();
     if (r.tag == kSheetFailed) return unreadable();
-    Sheet::Builder sheet(name);
+    Sheet::Builder sheet(name, {}, bounds);
     // The stored dimensions are the used range, formatted empty cells included.
     if (r.row > 0 && r.column > 0 && !sheet.Touch(r.row, r.column)) {
       return SheetError(WorkbookError::Corrupt, "sheet '" + name + "' has impossible dimensions");

@@ -53,6 +53,16 @@ class XmlPart {
       if (m_pending > kMaxTokenBytes) return Stop(kTokenTooLarge);
     }
   }
+  // Reads to the end of the element just started, taking nothing from it.
+  bool SkipElement() {
+    for (int depth = 1; depth > 0;) {
+      const auto token = Next();
+      if (token == QXmlStreamReader::Invalid) return false;
+      if (token == QXmlStreamReader::StartElement) ++depth;
+      if (token == QXmlStreamReader::EndElement) --depth;
+    }
+    return true;
+  }
   QXmlStreamReader& Xml() { return m_xml; }
   bool Failed() const { return m_failure != nullptr || m_xml.hasError(); }
   // A part that went past a bound, rather than one that is malformed.
@@ -216,11 +226,11 @@ class XlsxSource final : public Workbook::Source {
 
   int MaxColumns() const override { return kXlsxMaxColumns; }
 
-  SheetRead ReadSheet(size_t index) const override {
+  SheetRead ReadSheet(size_t index, const SheetBounds& bounds) const override {
     const std::string& name = m_sheetNames[index];
     XmlPart xml(m_zip.get(), m_sheetParts[index]);
     if (!xml.IsOpen()) return SheetError(WorkbookError::Corrupt, "the part of sheet '" + name + "' is missing");
-    Sheet::Builder sheet(name, m_sharedStrings);
+    Sheet::Builder sheet(name, m_sharedStrings, bounds);
     const auto tooLarge = [&](const std::string& what) {
       return SheetError(WorkbookError::TooLarge, "sheet '" + name + "' cannot be read: " + what);
     };
@@ -258,9 +268,14 @@ class XlsxSource final : public Workbook::Source {
         } else if (!ParseReference(r, row, column)) {
           return corrupt("cell reference " + r.toString().toStdString());
         }
+        if (sheet.Skips(column)) {
+          if (!xml.SkipElement()) break;  // the part's failure is told below
+          continue;
+        }
         const QString type = xml.Attribute(u"t").toString();
         if (!ReadCell(xml, type, row, column, sheet, value)) {
           if (sheet.TextsExceeded()) return tooLarge(TextBoundMessage());
+          if (sheet.BeyondBounds()) return std::move(sheet).Finish();
           if (xml.TooLarge()) return tooLarge(xml.ErrorText());
           return corrupt("the cell in row " + std::to_string(row) + ", column " + std::to_string(column));
         }

@@ -5,10 +5,8 @@
 // from one curve to the next, the profile points and statistics and the per-window marks. The driver
 // lends it with every frame; the draw path owns none of it.
 #include <cstdint>
-#include <string>
 
 #include "platform/base/Array1.h"
-#include "postprocessor/portfolio/ColorScale.h"
 #include "postprocessor/portfolio/CurveStore.h"
 #include "postprocessor/portfolio/FieldData.h"
 #include "postprocessor/portfolio/PlotElements.h"
@@ -45,18 +43,9 @@ struct DrawMemory {
   base::Array1<OverlayList>& windowOverlays;
   base::Array1<int32_t>& windowMainItem;
   base::Array1<double>& hgTimeMarkerX;
-  // 1 asks the next frame step to draw the same output time again.
-  int16_t& redrawSameFrame;
   // The windows' settings (1..6) a draw writes back: a profile box's title, the neighbouring days
   // a second run turns off, a difference run that can no longer be read dropped from its window.
   base::Array1<PlotWindowSettings>& windowSettings;
-  // The Animation draws: the palette a window's colour option selects, the run the item editor
-  // starts from (the one drawn last), and 1 after the portfolio, an item or its data changed
-  // (the time series read their runs again) or a draw moved an item's start day.
-  ColorScale& colorScale;
-  std::string& currentRunDirectory;
-  std::string& currentRunName;
-  int16_t& reloadData;
 };
 
 }  // namespace vesk

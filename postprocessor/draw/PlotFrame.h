@@ -4,7 +4,8 @@
 // rectangles and clickable boxes of the window, the built-in tables and the program's settings that
 // change how a plot reads or where it writes. The renderer only reads them; what it records goes
 // into its result. Two things are lent, not given: the window's form, on which a screen draw
-// paints, refreshes and sets the window's menus, and the memory that later draws read again.
+// paints, shows its progress, asks whether to stop and sets the window's menus, and the memory
+// that later draws read again.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,28 +47,37 @@ struct PlotFrame {
   bool kmDistances = false;  // command-file runs count their river distances in kilometres
   bool mixedConstituents = false;  // the window's items show more than one constituent
   const std::string& dataFolder;  // where the window's side file and exports are written
-  // Set by Esc while a long draw pumps the user's events; read again as the draw goes on.
-  const int16_t& cancelDrawing;
   // Run-file lengths and elevations are converted to feet and miles.
   bool autoConvert = false;
   bool siUnits = false;
   bool surferEnabled = false;  // a contouring program is there to open a Time-Depth grid
   const CategoryColors& categoryColors;
-  // The animation: running, its step in output times and its direction (1 forward).
+  // The animation: running, its step in output times and its direction (1 forward), and whether
+  // this draw shows the window's output time again instead of stepping.
   bool animationRunning = false;
   int32_t frameSkip = 1;
   int32_t animationDirection = 1;
+  bool redrawSameFrame = false;
+  // The portfolio, an item or its data changed since the last draw: the time series read their
+  // runs again.
+  bool reloadData = false;
   // The command-file run the window shows.
   const std::string& runName;
   const std::string& runDirectory;
-  // The fonts of the plot windows and the portfolio window, and the screen's height in twips.
+  // The fonts of the plot windows and the portfolio window; the screen's size in twips and the bits
+  // per pixel of its colours.
   const FormFont& plotFormFont;
   const FormFont& mainFormFont;
+  int32_t screenWidthTwips = 0;
   int32_t screenHeightTwips = 0;
+  int32_t screenDepth = 32;
   // The plot form being drawn (device 0 paints on its canvas; a print still sets its menus); none
   // without one.
   PlotWindowTarget* form = nullptr;
   DrawMemory& memory;
+
+  // Whether the user has asked a long draw of the form to stop; never without a form.
+  bool StopRequested() const { return form != nullptr && form->StopRequested(); }
 
   // The window's first item, on which its section, zone outline or Time-Depth plot is built; none
   // when the window has no item.

@@ -37,6 +37,11 @@ class PlotWindowTarget {
 
   // Shows what has been drawn so far, while a long draw goes on.
   virtual void Refresh() {}
+  // A long draw's progress, every so many records: shows what has been drawn so far and lets the
+  // user's pending events run, among them an Esc that asks the draw to stop.
+  virtual void ShowProgress() { Refresh(); }
+  // Whether the user has asked the long draw going on to stop.
+  virtual bool StopRequested() const { return false; }
   // The window's caption, which a long read extends with its progress.
   virtual std::string WindowCaption() const { return {}; }
   virtual void SetWindowCaption(const std::string&) {}

@@ -32,6 +32,7 @@ void ReportDrawFailure(const std::string& message) {
 }
 
 void ReportUnreadFile(const PlotDrawError& e) {
+  KeepDrawChanges(e.before());
   for (const std::string& message : e.earlier()) ReportDrawFailure(message);
   ReportDrawFailure(UnreadFileMessage(e));
 }
@@ -97,6 +98,7 @@ RenderArea AreaOf(int w, int device, const PlotFrame& frame) {
 // boxes and decorations belong to the window on the screen only.
 void Keep(int w, int device, const RenderResult& result) {
   const size_t sw = static_cast<size_t>(w);
+  KeepDrawChanges(result);
   ShowRenderReports(result);
   if (result.legendRows) driverState.values.legendRows = *result.legendRows;
   if (result.animationDrawn) driverState.windowAnimationDrawn[sw] = 1;
@@ -279,6 +281,14 @@ void DrawWindowPhases(int w, int device, dialogs::frmcheck& compatibilityReport,
 }
 
 }  // namespace
+
+void KeepDrawChanges(const RenderResult& result) {
+  if (const std::optional<DrawnRun>& run = result.drawnRun) {
+    runList.currentRunDirectory = run->folder;
+    runList.currentRunName = run->name;
+  }
+  if (result.reloadRequested) programFlags.reloadData = 1;
+}
 
 void ShowRenderReports(const RenderResult& result) {
   if (result.animationEnds) StopAnimation();

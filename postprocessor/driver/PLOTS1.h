@@ -23,4 +23,9 @@ void DrawPlotWindow(int& device, dialogs::frmcheck& compatibilityReport,
 // result asks, so that no tick steps a frame while a message waits, then its warnings and notes.
 void ShowRenderReports(const RenderResult& result);
 
+// What a draw decided for later draws and the item editor, kept in the program's state: the run it
+// showed and a request to read the items' data again. The driver keeps it after each renderer;
+// the animation's steps and a printed page, drawn outside the driver, keep it the same way.
+void KeepDrawChanges(const RenderResult& result);
+
 }  // namespace vesk

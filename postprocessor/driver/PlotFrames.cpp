@@ -1,5 +1,7 @@
 #include "postprocessor/driver/PlotFrames.h"
 
+#include "platform/forms/Screen.h"
+#include "postprocessor/draw/ColorMapping.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
@@ -23,13 +25,8 @@ DrawMemory& ProgramDrawMemory() {
                            .windowOverlays = drawState.windowOverlays,
                            .windowMainItem = driverState.windowMainItem,
                            .hgTimeMarkerX = driverState.hgTimeMarkerX,
-                           .redrawSameFrame = plotCommand.redrawSameFrame,
                            // The windows' settings a draw writes back.
-                           .windowSettings = portfolio.window,
-                           .colorScale = colorScale,
-                           .currentRunDirectory = runList.currentRunDirectory,
-                           .currentRunName = runList.currentRunName,
-                           .reloadData = programFlags.reloadData};
+                           .windowSettings = portfolio.window};
   return memory;
 }
 
@@ -47,7 +44,6 @@ PlotFrame PlotFrameOf(int w) {
                   .kmDistances = programSettings.kmDistances != 0,
                   .mixedConstituents = plotCommand.windowMixedConstituents[sw] == 1,
                   .dataFolder = programSettings.dataFolder,
-                  .cancelDrawing = driverState.cancelDrawing,
                   .autoConvert = programFlags.autoConvert == 1,
                   .siUnits = programSettings.siUnits != 0,
                   .surferEnabled = programSettings.surferEnabled != 0,
@@ -55,11 +51,15 @@ PlotFrame PlotFrameOf(int w) {
                   .animationRunning = startup.animationRunning != 0,
                   .frameSkip = startup.frameSkip,
                   .animationDirection = animation.animationDirection,
+                  .redrawSameFrame = plotCommand.redrawSameFrame == 1,
+                  .reloadData = programFlags.reloadData == 1,
                   .runName = runList.currentRunName,
                   .runDirectory = runList.currentRunDirectory,
                   .plotFormFont = windowForms.plotFormFont,
                   .mainFormFont = windowForms.mainFormFont,
+                  .screenWidthTwips = forms::Screen::Width(),
                   .screenHeightTwips = windowForms.screenHeightTwips,
+                  .screenDepth = forms::Screen::Depth(),
                   .form = plotDevices.currentPlotForm,
                   .memory = ProgramDrawMemory()};
   for (int i = 1; i <= portfolio.itemCount && i <= kMaxItems; ++i) {
@@ -67,6 +67,11 @@ PlotFrame PlotFrameOf(int w) {
     if (portfolio.item[si].itemWindow == w) frame.items.push_back({i, portfolio.item[si], runs.runHeader[si], runs.runHandle[si]});
   }
   return frame;
+}
+
+PlotFrame AnimationFrameOf(int w) {
+  if (w >= 1 && w <= kPlotWindows) SelectColorPalette(portfolio.window[static_cast<size_t>(w)].colorOption, colorScale);
+  return PlotFrameOf(w);
 }
 
 void SetWindowScale(graphics::Surface& surface, size_t w, bool mirrored) {

@@ -10,6 +10,9 @@
 namespace vesk {
 
 PlotFrame PlotFrameOf(int w);
+// The frame of Animation window w for a step or a page of its section: the windows share the one
+// colour scale in use, so the window's colour option selects its palette again first.
+PlotFrame AnimationFrameOf(int w);
 // The program's memory of its draws, which every frame lends.
 DrawMemory& ProgramDrawMemory();
 

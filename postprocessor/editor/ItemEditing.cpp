@@ -6,18 +6,10 @@
 #include "postprocessor/editor/ItemSelection.h"
 #include "postprocessor/editor/PortfolioWindow.h"
 #include "postprocessor/editor/WindowTypes.h"
+#include "postprocessor/portfolio/NewItemDefaults.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
-
-void SetItemDisplayDefaults(PortfolioItem& item) {
-  item.itemUseDefaultColor = 1;
-  item.itemUseDefaultLocationText = 1;
-  item.itemUseDefaultDepthText = 1;
-  item.itemShowTimeInLegend = 1;
-  item.itemPlotFieldData = 0;
-  item.itemFieldSymbolSize = 3;
-}
 
 namespace {
 
@@ -93,14 +85,6 @@ void CompleteEditedItem(PortfolioWindow& f) {
   }
 }
 
-void SetNewItemDefaults(int slot) {
-  PortfolioItem& item = portfolio.item[slot];
-  SetItemDisplayDefaults(item);
-  PlotWindowSettings& s = portfolio.window[item.itemWindow];
-  s.dateOption = 1;
-  s.outletOption = s.tribOption = s.hydrographFlag = s.colorType = s.orientation = 0;
-}
-
 void SwapItems(PortfolioWindow& f, int k, int m) {
   portfolio.portfolioChanged = 1;
   CopyPortfolioItem(m, kEditSlot);
@@ -113,17 +97,6 @@ void SwapItems(PortfolioWindow& f, int k, int m) {
 }
 
 }  // namespace
-
-void SetOnlyItemWindowDefaults(PlotWindowSettings& s) {
-  s.xScaleDefault = s.yScaleDefault = s.savedXScaleDefault = s.savedYScaleDefault = 1;
-  s.xTitleDefault = s.yTitleDefault = s.plotTitleDefault = s.colorLegendDefault = 1;
-  s.hgXScaleDefault = s.hgYScaleDefault = 1;
-  s.showLegend = 1;
-  s.horizontalSmoothing = s.verticalSmoothing = 1;
-  s.useDefaultBands = 1;
-  s.dateOption = 1;
-  s.hydrographFlag = s.outletOption = s.tribOption = s.colorType = s.colorOption = 0;
-}
 
 void AddItemClick(PortfolioWindow& f) {
   const std::string runName = runList.currentRunName;
@@ -153,17 +126,14 @@ void AddItemClick(PortfolioWindow& f) {
   const int slot = editorState.currentItemIndex;
   if (slot < 1 || slot > kMaxItems) return;
   CopyPortfolioItem(kEditSlot, slot);
-  if (editorState.editorNewItem == 1) {
-    SetNewItemDefaults(slot);
+  const bool added = editorState.editorNewItem == 1;
+  if (added) {
     editorState.editorNewItem = 0;
     ++portfolio.itemCount;
   }
   RebuildWindowTypes();
-  for (int w = 1; w <= kPlotWindows; ++w) {
-    PlotWindowSettings& s = portfolio.window[w];
-    s.windowShared = (s.windowType >= 2 && ItemsInWindow(w) > 1) ? int16_t{-1} : int16_t{0};
-  }
-  if (ItemsInWindow(window) == 1) SetOnlyItemWindowDefaults(portfolio.window[window]);
+  if (added) SetNewItemDefaults(portfolio.Edited(), slot);
+  else SetStoredItemWindowDefaults(portfolio.Edited(), slot);
   f.RefreshItemList();
 }
 

@@ -1,19 +1,9 @@
 #pragma once
 // Storing the edited item, moving and deleting items, and the editor's Depth and Elevation boxes
 // and branch combo.
-#include "postprocessor/runfiles/PlotWindowSettings.h"
-#include "postprocessor/runfiles/PortfolioItem.h"
-
 namespace vesk {
 
 class PortfolioWindow;
-
-// How a new item shows: the window's default colour, location and depth texts, the time in the
-// legend, no field data, markers of size 3.
-void SetItemDisplayDefaults(PortfolioItem& item);
-// The window of a portfolio's first or only item: default scales, titles, bands and hydrograph
-// scales, legend and smoothing on, dates on the axis, no panel, markers or colour options.
-void SetOnlyItemWindowDefaults(PlotWindowSettings& s);
 
 inline constexpr int kDeleteKey = 46;
 

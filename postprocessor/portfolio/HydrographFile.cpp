@@ -58,17 +58,10 @@ std::string WithSuperscriptThree(std::string text) {
 
 base::Result<HydrographSeries, HydrographError> ReadHydrographFile(const std::string& path,
                                                                    const base::CivilDate& startDate, double startDay) {
-  const auto bytes = base::ReadBytes(path);
-  if (!bytes) {
-    return base::Error<HydrographError>{HydrographError::CannotRead,
-                                        "The hydrograph file cannot be read: " + bytes.error().message, path};
-  }
   HydrographSeries series;
   series.tokenForm = IsTokenHydrographFile(path);
-  // A record of the fixed form takes at least 17 bytes with its line end.
-  series.points.reserve(bytes.value().size() / 17 + 1);
   size_t number = 0;
-  base::ForEachLine(bytes.value(), [&](std::string_view line) {
+  const auto read = base::ForEachFileLine(path, [&](std::string_view line) {
     ++number;
     if (number == 1) series.firstLine = base::Trim(line);
     if (series.tokenForm && number == 2) series.title = std::string(line);
@@ -82,6 +75,10 @@ base::Result<HydrographSeries, HydrographError> ReadHydrographFile(const std::st
     if (const auto point = TokenPoint(line, startDate, startDay)) series.points.push_back(*point);
     return true;
   });
+  if (!read) {
+    return base::Error<HydrographError>{HydrographError::CannotRead,
+                                        "The hydrograph file cannot be read: " + read.error().message, path};
+  }
   return series;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
+#include "platform/base/PathKind.h"
 #include "platform/base/Text.h"
 #include "platform/base/TextFile.h"
 #include "postprocessor/portfolio/SettingsItemReader.h"
@@ -108,12 +109,20 @@ std::string StoredPortfolioPath(const std::string& path, const std::string& fold
 
 std::optional<SettingsFileRead> ReadSettingsFile(const std::string& dataFolder, ScreenTwips screen) {
   const std::string path = SettingsPath(dataFolder);
-  if (!base::FileExists(path)) return std::nullopt;
+  if (base::KindOfPath(path) == base::PathKind::Missing) return std::nullopt;
   SettingsFileRead read;
-  auto bytes = base::ReadBytes(path);
+  // Read by lines, so that a file of one endless line is refused before it fills the memory; a
+  // FIFO, a device or a folder is refused with words that say which.
+  const auto lines = base::ReadLines(path);
+  if (!lines) {
+    read.error = base::Error<SettingsFileError>{SettingsFileError::CannotRead,
+                                                "Error reading vesk.ini file.\r" + lines.error().message, path};
+    return read;
+  }
+  std::string bytes;
+  for (const std::string& line : lines.value()) (bytes += line) += '\n';
   try {
-    if (!bytes) throw Corrupt{};
-    SettingsItemReader reader(std::move(bytes.value()));
+    SettingsItemReader reader(std::move(bytes));
     Read(reader, screen, read.contents);
   } catch (const Corrupt&) {
     read.error = base::Error<SettingsFileError>{

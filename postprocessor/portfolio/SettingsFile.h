@@ -20,7 +20,7 @@ struct SettingsFileContents {
   RecentLists recent;  // lastRunFile is not kept in the file
 };
 
-enum class SettingsFileError { Corrupt, WriteFailed };
+enum class SettingsFileError { CannotRead, Corrupt, WriteFailed };
 
 struct SettingsFileRead {
   // What was read; after an error the values before it, the start values for the rest.
@@ -29,7 +29,8 @@ struct SettingsFileRead {
 };
 
 // Reads dataFolder's "vesk.ini"; nullopt when there is none. A placement is taken only when it
-// fits the screen.
+// fits the screen. A file that cannot be read (a FIFO, a device, a folder, a line without end) is
+// an error naming it, with the start values.
 std::optional<SettingsFileRead> ReadSettingsFile(const std::string& dataFolder, ScreenTwips screen);
 
 // Writes the file whole, beside the old one and renamed over it, so a failed write leaves the old

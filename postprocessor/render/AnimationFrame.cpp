@@ -8,7 +8,6 @@
 
 #include "platform/base/Numbers.h"
 #include "postprocessor/draw/CellPolygons.h"
-#include "postprocessor/draw/ColorMapping.h"
 #include "postprocessor/draw/GridLines.h"
 #include "postprocessor/draw/OutletMarkers.h"
 #include "postprocessor/draw/SectionCells.h"
@@ -158,12 +157,12 @@ void PaintFrame(const PlotFrame& frame, graphics::Surface& window, int item, con
   if (panelOnly) return;
   SetWindowScale(window, frame.Corners(s.orientation == 1));
   // On a redraw of the same frame the plot driver draws the vectors and the model grid after this.
-  if (memory.redrawSameFrame != 1 && s.gridFlag == 1) {
+  if (!frame.redrawSameFrame && s.gridFlag == 1) {
     RenderResult grid = DrawModelGrid(RenderArea{.window = w, .device = 0, .surface = window, .frame = frame, .printerText = {}});
     reports.animationEnds = reports.animationEnds || grid.animationEnds;
     for (std::string& message : grid.messages) reports.messages.push_back(std::move(message));
   }
-  if (memory.redrawSameFrame == 1 && s.cellMarkingFlag == 1) {
+  if (frame.redrawSameFrame && s.cellMarkingFlag == 1) {
     if (auto unread = DrawZoneOutline(frame, window, nullptr, 0)) reports.messages.push_back(std::move(*unread));
   }
   DrawSectionLines(frame, window, item, range, KT);
@@ -189,10 +188,8 @@ FrameStep DrawAnimationFrame(const PlotFrame& frame) {
   const RunHeader& run = frame.FirstItem()->header;
   memory.sections.frame.colorScaleStart = s.colorLegendMin;
   memory.sections.frame.colorScaleEnd = s.colorLegendMax;
-  SelectColorPalette(s.colorOption, memory.colorScale);
-  memory.currentRunDirectory = it.itemFolder;
-  memory.currentRunName = it.itemRunName;
   FrameStep step;
+  step.reports.drawnRun = DrawnRun{it.itemFolder, it.itemRunName};
   if (it.itemModelType == kPlotFileRun) TakeDifferenceRun(frame, item, step.reports);
   SetRunMenuItems(form, it, run, s, !frame.animationRunning);
   window.SetForeColor(graphics::PaletteColor(0));
@@ -203,7 +200,7 @@ FrameStep DrawAnimationFrame(const PlotFrame& frame) {
 
   int32_t& shown = memory.sections.windows.windowRecord[sw];
   int64_t h = shown;
-  if (memory.redrawSameFrame != 1) {
+  if (!frame.redrawSameFrame) {
     h = frame.animationDirection == 1 ? h + frame.frameSkip : std::max<int64_t>(h - frame.frameSkip, 1);
   }
   std::optional<AnimationFiles> opened;
@@ -222,7 +219,7 @@ FrameStep DrawAnimationFrame(const PlotFrame& frame) {
   const OutputRecord& record = memory.currentRecord;
   const float day = record.day;
   float& shownDay = memory.sections.windows.windowRecordDay[sw];
-  const bool wentBack = frame.animationDirection > 0 && memory.redrawSameFrame == 0 && day < shownDay;
+  const bool wentBack = frame.animationDirection > 0 && !frame.redrawSameFrame && day < shownDay;
   if (day > run.runTimes[kEndDayColumn] || wentBack) {
     return Ending(step, FrameOutcome::Ended);
   }

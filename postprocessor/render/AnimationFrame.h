@@ -25,7 +25,7 @@ struct FrameStep {
 };
 
 // Steps the frame's window on its form by the frame skip in the animation's direction, or redraws
-// its output time when the memory's redrawSameFrame is 1.
+// its output time when the frame's redrawSameFrame is set.
 FrameStep DrawAnimationFrame(const PlotFrame& frame);
 
 // The same as the plot driver's renderer of a same-frame redraw.

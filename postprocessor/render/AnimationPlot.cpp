@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -39,14 +40,14 @@ HitBox PrintDayLabel(graphics::Surface& window, const PlotWindowSettings& s, con
 }
 
 // The start day's output time; a day that is none becomes the run's first output day, and the
-// item's data are to be read again.
-int64_t StartRecord(const PlotFrame& frame, int item) {
+// items' data are to be read again.
+int64_t StartRecord(const PlotFrame& frame, int item, RenderResult& result) {
   const SlotTables& tables = frame.memory.itemSlots;
   PortfolioItem& it = tables.items[static_cast<size_t>(item)];
   int64_t h = RecordForDay(it.itemPlotOptions[1].Number(), OutputTimesOf(tables, item));
   if (h == 0) {
     it.itemPlotOptions[1] = tables.headers[static_cast<size_t>(item)].runTimes[kFirstDayColumn];
-    frame.memory.reloadData = 1;
+    result.reloadRequested = true;
     h = RecordForDay(it.itemPlotOptions[1].Number(), OutputTimesOf(tables, item));
   }
   return h;
@@ -69,8 +70,7 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   const RunHeader& run = frame.FirstItem()->header;
   for (size_t c = 1; c <= kTraceColumns; ++c) memory.sections.trace.animationTraceValue(c, sw) = 0;
   memory.windowMainItem[sw] = item;
-  memory.currentRunDirectory = it.itemFolder;
-  memory.currentRunName = it.itemRunName;
+  result.drawnRun = DrawnRun{it.itemFolder, it.itemRunName};
   if (it.itemModelType != kPlotFileRun) return result;
   const std::string path = it.itemFolder + it.itemRunName + ".w2p";
   if (const auto read = ReadSlotHeader(memory.itemSlots, path, item, frame.autoConvert); !read) {
@@ -80,13 +80,19 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   // The driver has read the difference run into slot 61 and checked it before the axes.
   if (s.differenceFlag == 1) ShortenToDifferenceRun(memory.itemSlots, item);
   if (frame.form != nullptr) SetRunMenuItems(*frame.form, it, run, s, true);
-  const AnimationFiles files = OpenAnimationFiles(frame, item);
+  // A failure from here on ends the draw; what it already has goes with it.
+  auto failure = [&](const std::string& message) { return PlotDrawError(path, message, result); };
+  std::optional<AnimationFiles> opened;
+  try {
+    opened.emplace(OpenAnimationFiles(frame, item));
+  } catch (const PlotDrawError& e) {
+    throw PlotDrawError(e.file(), e.what(), result);
+  }
+  const AnimationFiles& files = *opened;
   if (files.differenceUnread) result.messages.push_back(*files.differenceUnread);
-  // A failure from here on ends the draw; the warnings it already has go with it.
-  auto failure = [&](const std::string& message) { return PlotDrawError(path, message, result.messages); };
   window.SetForeColor(graphics::PaletteColor(0));
 
-  const int64_t h = StartRecord(frame, item);
+  const int64_t h = StartRecord(frame, item, result);
   if (h == 0) throw failure("No output time of the run can be found.");
   memory.sections.windows.windowRecord[sw] = static_cast<int32_t>(h);
   if (!ReadOutputTime(area.frame, item, h, files.Files())) throw failure(UnreadRecordMessage(h));

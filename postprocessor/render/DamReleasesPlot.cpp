@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/base/Numbers.h"
-#include "platform/forms/Application.h"
 #include "postprocessor/draw/DashedLines.h"
 #include "postprocessor/draw/PlotWindowTarget.h"
 #include "postprocessor/portfolio/FieldData.h"
@@ -111,7 +110,7 @@ void DrawReleaseCurve(const RenderArea& area, const FrameItem& item, int n, cons
   const double interval = run.runTimes[kIntervalDaysColumn] + run.runTimes[kIntervalHoursColumn] / 24;
   OutputRecord& record = area.frame.memory.recordBits;
   for (int64_t r = FirstOutputAtOrAfter(run.runTimes[kFirstDayColumn], interval, s.xMin); opened.file.IsOpen(); ++r) {
-    if (TimeRecordOffset(handle, r) >= opened.size || area.frame.cancelDrawing == 1) break;
+    if (TimeRecordOffset(handle, r) >= opened.size || area.frame.StopRequested()) break;
     if (!ReadOutputRecord(handle, r, opened.file, record)) break;
     ReleasePoint current;
     if (!ReleaseValue(record, run, it.itemConstituent, current.y)) break;
@@ -129,8 +128,7 @@ void DrawReleaseCurve(const RenderArea& area, const FrameItem& item, int n, cons
       continue;
     }
     if (form != nullptr && curves.curvePointCount[static_cast<size_t>(k)] % kRefreshEvery == 0) {
-      form->Refresh();
-      forms::Application::DoEvents();
+      form->ShowProgress();
       const std::string now = form->WindowCaption();
       if (now.find("working") == std::string::npos) {
         form->SetWindowCaption(now + " working..." + base::NumberTextSingle(record.day));

@@ -4,7 +4,6 @@
 
 #include "platform/base/Numbers.h"
 #include "postprocessor/draw/CellPolygons.h"
-#include "postprocessor/draw/ColorMapping.h"
 #include "postprocessor/draw/OutletMarkers.h"
 #include "postprocessor/draw/SectionCells.h"
 #include "postprocessor/draw/WindowScale.h"
@@ -104,9 +103,7 @@ RenderResult PrintAnimationWindow(const PlotFrame& frame, const PrinterText& pri
   DrawMemory& memory = frame.memory;
   memory.sections.frame.colorScaleStart = s.colorLegendMin;
   memory.sections.frame.colorScaleEnd = s.colorLegendMax;
-  SelectColorPalette(s.colorOption, memory.colorScale);
-  memory.currentRunDirectory = it.itemFolder;
-  memory.currentRunName = it.itemRunName;
+  result.drawnRun = DrawnRun{it.itemFolder, it.itemRunName};
   printer.printer.SetForeColor(graphics::PaletteColor(0));
   if (it.itemModelType != kPlotFileRun) {
     PrintRunMarkers(printer, s, it, frame.FirstItem()->header, frame.Corners(s.orientation == 1));

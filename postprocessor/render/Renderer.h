@@ -17,23 +17,6 @@
 
 namespace vesk {
 
-// A file a renderer cannot read; the driver reports it and goes on without that part.
-class PlotDrawError : public std::runtime_error {
- public:
-  PlotDrawError(std::string file, const std::string& message, std::vector<std::string> earlier = {})
-      : std::runtime_error(message), m_file(std::move(file)), m_earlier(std::move(earlier)) {}
-  const std::string& file() const { return m_file; }
-  // The warnings of the same draw that arose before it, which the driver shows first.
-  const std::vector<std::string>& earlier() const { return m_earlier; }
-
- private:
-  std::string m_file;
-  std::vector<std::string> m_earlier;
-};
-
-// What the user is told of a file a renderer cannot read.
-inline std::string UnreadFileMessage(const PlotDrawError& e) { return "Error reading file " + e.file() + "\r" + e.what(); }
-
 // The plot area of one draw of window `window`.
 struct RenderArea {
   int window = 0;  // 1..6
@@ -65,6 +48,12 @@ struct LegendScale {
   float min = 0, max = 0, step = 0;
 };
 
+// The run an Animation draw showed, which the item editor starts from next.
+struct DrawnRun {
+  std::string folder;
+  std::string name;
+};
+
 struct RenderResult {
   int16_t redrawRequested = 0;        // Profile renderers: 1 asks for the whole pass again
   std::optional<int32_t> legendRows;  // the legend strip laid out anew; else the driver's stays
@@ -84,7 +73,30 @@ struct RenderResult {
   // The colour legend's scale taken from its defaults, which the driver keeps in the window's
   // settings for the cells painted after it and the later draws.
   std::optional<LegendScale> legendScale;
+  // For later draws and the item editor: the run drawn, and whether every item's data are to be
+  // read again (the draw moved an item's start day).
+  std::optional<DrawnRun> drawnRun;
+  bool reloadRequested = false;
 };
+
+// A file a renderer cannot read; the driver reports it and goes on without that part.
+class PlotDrawError : public std::runtime_error {
+ public:
+  PlotDrawError(std::string file, const std::string& message, RenderResult before = {})
+      : std::runtime_error(message), m_file(std::move(file)), m_before(std::move(before)) {}
+  const std::string& file() const { return m_file; }
+  // The warnings of the same draw that arose before it, which the driver shows first.
+  const std::vector<std::string>& earlier() const { return m_before.messages; }
+  // What the draw had decided for later draws before it failed, which the driver keeps.
+  const RenderResult& before() const { return m_before; }
+
+ private:
+  std::string m_file;
+  RenderResult m_before;
+};
+
+// What the user is told of a file a renderer cannot read.
+inline std::string UnreadFileMessage(const PlotDrawError& e) { return "Error reading file " + e.file() + "\r" + e.what(); }
 
 using Renderer = std::function<RenderResult(const RenderArea&)>;
 

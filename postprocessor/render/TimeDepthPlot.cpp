@@ -9,7 +9,6 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
-#include "platform/forms/Application.h"
 #include "platform/graphics/Clipboard.h"
 #include "postprocessor/draw/ColorMapping.h"
 #include "postprocessor/draw/PrintedText.h"
@@ -105,12 +104,11 @@ void DrawStrips(const RenderArea& area, const FrameItem& item, const BigFile& fi
   for (int64_t n = k0; n < k0 + kReadAhead; ++n) readAhead(n);
   for (int64_t k = k0, read = 0;; ++k) {
     const int64_t offset = TimeRecordOffset(handle, k);
-    if (offset >= fileSize || frame.cancelDrawing == 1) break;
+    if (offset >= fileSize || frame.StopRequested()) break;
     readAhead(k + kReadAhead);
     if (!ReadOutputRecord(handle, k, file, record)) break;
     if (++read % kRefreshEvery == 0) {
-      form.Refresh();
-      forms::Application::DoEvents();
+      form.ShowProgress();
     }
     const float day = record.day;
     if ((day >= s.xMin && day < previousDay) || record.topLayer == 0) break;

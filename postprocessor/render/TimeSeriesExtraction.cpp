@@ -214,7 +214,7 @@ void ReadSeries(const PlotFrame& frame, const FrameItem& item, int legendItem, c
   OutputRecord& record = frame.memory.currentRecord;
   for (int64_t r = FirstOutputAtOrAfter(run.runTimes[kFirstDayColumn], interval, s.xMin);; ++r) {
     if (TimeRecordOffset(handle, r) >= opened.size) break;
-    if (frame.cancelDrawing == 1) {
+    if (frame.StopRequested()) {
       for (const SeriesCurve& curve : curves) KeyOf(frame, curve.legendItem).clear();
       break;
     }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/base/Numbers.h"
-#include "platform/forms/Application.h"
 #include "postprocessor/draw/DashedLines.h"
 #include "postprocessor/draw/PlotWindowTarget.h"
 #include "postprocessor/portfolio/FieldData.h"
@@ -202,7 +201,7 @@ RenderResult DrawTimeSeriesPlot(const RenderArea& area) {
     };
     if (readable) {
       // Stored curves are replayed unless the data changed and their source is another.
-      const bool kept = !storedKey.empty() && frame.memory.reloadData != 1;
+      const bool kept = !storedKey.empty() && !frame.reloadData;
       const std::string key = kept ? storedKey : CurveSourceKey(frame, it, path);
       if (key == storedKey) {
         replay();
@@ -214,8 +213,7 @@ RenderResult DrawTimeSeriesPlot(const RenderArea& area) {
         SeriesHandlers handlers;
         handlers.point = [&](float day, float value) {
           if (onScreen && handled++ % kRefreshEvery == 0 && form != nullptr) {
-            form->Refresh();
-            forms::Application::DoEvents();
+            form->ShowProgress();
           }
           pen.Handle(day, value);
         };

@@ -4,7 +4,6 @@
 #include <limits>
 #include <optional>
 
-#include "platform/forms/Screen.h"
 #include "postprocessor/draw/WindowScale.h"
 
 namespace vesk {
@@ -29,7 +28,7 @@ ArrowPen::ArrowPen(graphics::Surface& surface, int device, const PlotFrame& fram
   const PlotWindowSettings& s = frame.settings;
   if (device == 0) {
     m_head = s.windowWidth / 100.0;
-    const double screenCap = forms::Screen::Width() / 200.0;
+    const double screenCap = frame.screenWidthTwips / 200.0;
     if (m_head > screenCap) m_head = screenCap;
   } else {
     m_head = std::trunc(surface.Width()) / 100;

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/forms/Screen.h"
+#include "platform/graphics/Color.h"
 #include "postprocessor/draw/OutletMarkers.h"
 #include "postprocessor/draw/OverlayList.h"
 #include "postprocessor/draw/WindowScale.h"
@@ -39,7 +39,7 @@ class Reach {
 // cells share a few hundred colours, and neighbouring cells mostly one.
 class LevelOfPixel {
  public:
-  explicit LevelOfPixel(const ColorScale& scale) : m_scale(scale) {}
+  LevelOfPixel(const ColorScale& scale, int depth) : m_scale(scale), m_depth(depth) {}
 
   int operator()(graphics::Color pixel) {
     if (m_last && m_last->first == pixel) return m_last->second;
@@ -48,7 +48,7 @@ class LevelOfPixel {
       m_last = *known;
       return known->second;
     }
-    const auto shown = static_cast<int32_t>(forms::Screen::ShownColor(static_cast<uint32_t>(pixel)));
+    const auto shown = graphics::ShownColor(pixel, m_depth);
     const int count = std::min<int>(m_scale.scaleColorCount, static_cast<int>(m_scale.scaleShownColor.Upper()));
     int level = count;
     for (int j = count; j >= 1; --j) {
@@ -64,6 +64,7 @@ class LevelOfPixel {
 
  private:
   const ColorScale& m_scale;
+  int m_depth;  // the screen's bits per pixel
   std::unordered_map<graphics::Color, int> m_levels;
   std::optional<std::pair<graphics::Color, int>> m_last;
 };
@@ -76,7 +77,7 @@ class VectorField {
         m_s(area.frame.settings), m_boxes(area.frame.hitBoxes),
         m_sections(area.frame.memory.sections), m_scale(area.frame.colorScale),
         m_arrows(area.surface, area.device, area.frame, m_s.orientation == 1), m_E(item.header.segmentBoundaryDistance),
-        m_labelBottom(m_boxes.dayLabelBox.MinY), m_levelOf(m_scale) {}
+        m_labelBottom(m_boxes.dayLabelBox.MinY), m_levelOf(m_scale, area.frame.screenDepth) {}
 
   void WipeMargins() {
     double E1 = 0, E2 = 0;

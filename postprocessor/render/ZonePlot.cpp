@@ -4,7 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "platform/forms/Application.h"
 #include "postprocessor/draw/ZoneCriteria.h"
 #include "postprocessor/draw/PlotWindowTarget.h"
 #include "postprocessor/render/WindowSideFile.h"
@@ -147,7 +146,7 @@ void DrawZoneItem(const RenderArea& area, const FrameItem& item, ZonePlotMode mo
   float previousX = 0;
   int drawn = 0;
   for (int64_t r = FirstOutputAtOrAfter(run.runTimes[kFirstDayColumn], interval, s.xMin);; ++r) {
-    if (TimeRecordOffset(handle, r) >= opened.size || area.frame.cancelDrawing == 1) break;
+    if (TimeRecordOffset(handle, r) >= opened.size || area.frame.StopRequested()) break;
     if (!ReadOutputRecord(handle, r, opened.file, record)) break;
     if (record.day < previousDay) break;
     previousDay = record.day;
@@ -155,8 +154,7 @@ void DrawZoneItem(const RenderArea& area, const FrameItem& item, ZonePlotMode mo
     ZoneSums sums;
     if (!SumStretch(area.frame, run, record, b, fields, mode, sums)) break;
     if (drawn++ % kRefreshEvery == 0 && form != nullptr) {
-      form->Refresh();
-      forms::Application::DoEvents();
+      form->ShowProgress();
     }
     const float day = record.day;
     if (drawn == 1 || (mode == ZonePlotMode::AverageConstituent && previous.average == kEmptyZone)) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/Array1.h"
+#include "postprocessor/portfolio/NewItemDefaults.h"
 #include "postprocessor/runfiles/PlotWindowSettings.h"
 #include "postprocessor/runfiles/PortfolioItem.h"
 #include "postprocessor/runfiles/RunLimits.h"
@@ -20,6 +21,8 @@ struct PortfolioState {
   std::string portfolioPath;   // empty while never saved, or after a failed load or write
   std::string portfolioUnits;  // "American" or "SI", from the settings file
   int16_t portfolioChanged = 0;
+
+  EditedPortfolio Edited() { return {window, item, itemCount}; }
 };
 
 inline PortfolioState portfolio;

@@ -5,6 +5,7 @@
 #include "platform/base/Prompt.h"
 #include "postprocessor/editor/ItemEditing.h"
 #include "postprocessor/editor/PortfolioWindow.h"
+#include "postprocessor/portfolio/NewItemDefaults.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
@@ -105,32 +106,12 @@ void AddProfileItemForSet(int i, const SetItemChoices& choices, const ExpressCom
   const size_t b = static_cast<size_t>(std::clamp(static_cast<int>(model.itemBranch), 1, kMaxBranches));
   item.itemPlotOptions[3] = set.segment - run.branchUpstreamSegment[b] + 1;
   editorState.currentItemIndex = n;
-  item.itemUseDefaultColor = 1;
-  item.itemUseDefaultLocationText = 1;
-  item.itemUseDefaultDepthText = 1;
-  item.itemShowTimeInLegend = 1;
+  SetNewItemDefaults(portfolio.Edited(), n);
   item.itemPlotFieldData = 1;
-  item.itemFieldSymbolSize = 3;
   item.itemFieldDataFile = set.file >= 1 && static_cast<size_t>(set.file) <= choices.files.size()
                                ? choices.files[static_cast<size_t>(set.file - 1)]
                                : std::string();
   item.itemFieldDataSymbol = 1;
-  s.dateOption = 1;
-  s.outletOption = 0;
-  s.tribOption = 0;
-  s.hydrographFlag = 0;
-  s.colorType = 0;
-  int firstInWindow = 0;
-  for (int v = 1; v <= kPlotWindows; ++v) {
-    int count = 0;
-    for (int k = 1; k <= n; ++k) {
-      if (portfolio.item[static_cast<size_t>(k)].itemWindow != v) continue;
-      if (++count == 1 && v == w) firstInWindow = k;
-    }
-    PlotWindowSettings& shared = portfolio.window[static_cast<size_t>(v)];
-    shared.windowShared = shared.windowType > 1 && count > 1 ? -1 : 0;
-  }
-  if (firstInWindow == n) SetOnlyItemWindowDefaults(s);
   CopyPortfolioItem(n, kEditSlot);
 }
 

@@ -6,6 +6,7 @@
 #include "postprocessor/dialogs/picktype.h"
 #include "postprocessor/runfiles/BigFile.h"
 #include "postprocessor/runfiles/RecordColumns.h"
+#include "postprocessor/portfolio/NewItemDefaults.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/windows/window1.h"
@@ -41,19 +42,6 @@ void FindWindowOfType(int templateItem, int16_t plotType, int& window, int& isNe
       return;
     }
   }
-}
-
-// The settings a window gets when a clicked cell's item opens it.
-void ResetNewWindow(PlotWindowSettings& s) {
-  s.xScaleDefault = s.yScaleDefault = s.savedXScaleDefault = s.savedYScaleDefault = 1;
-  s.xTitleDefault = s.yTitleDefault = s.plotTitleDefault = s.colorLegendDefault = 1;
-  s.showLegend = 1;
-  s.horizontalSmoothing = 1;
-  s.verticalSmoothing = 1;
-  s.useDefaultBands = 1;
-  s.hgXScaleDefault = s.hgYScaleDefault = 1;
-  s.colorOption = 0;
-  s.windowShared = 0;
 }
 
 std::string LocationText(double distance) { return base::FormatPattern(distance, "#####0.###"); }
@@ -152,7 +140,6 @@ void AddItemAtClick(double x, double y) {
   const int answer = plotClick.pickTypeChoice;
   if (answer != 1 && answer != 2) return;
   const int W = answer == 1 ? profileWindow : timeSeriesWindow;
-  const bool isNew = (answer == 1 ? profileIsNew : timeSeriesIsNew) == 1;
 
   const int N = portfolio.itemCount + 1;
   portfolio.itemCount = static_cast<int16_t>(N);
@@ -161,24 +148,11 @@ void AddItemAtClick(double x, double y) {
   PortfolioItem& added = portfolio.item[static_cast<size_t>(N)];
   added.itemWindow = static_cast<int16_t>(W);
   editorState.currentItemIndex = N;
-  added.itemUseDefaultColor = 1;
-  added.itemUseDefaultLocationText = 1;
-  added.itemUseDefaultDepthText = 1;
-  added.itemShowTimeInLegend = 1;
-  added.itemPlotFieldData = 0;
-  added.itemFieldSymbolSize = 3;
 
-  PlotWindowSettings& target = portfolio.window[static_cast<size_t>(W)];
-  target.dateOption = 1;
-  target.outletOption = 0;
-  target.tribOption = 0;
-  target.hydrographFlag = 0;
-  target.colorType = 0;
-  target.orientation = 0;
   const int32_t first = run.branchUpstreamSegment[static_cast<size_t>(branch)];
   const double distance = run.segmentBoundaryDistance[static_cast<size_t>(cell->segment)];
   added.itemPlotType = answer == 1 ? kProfile : kTimeSeries;
-  target.windowType = added.itemPlotType;
+  portfolio.window[static_cast<size_t>(W)].windowType = added.itemPlotType;
   added.itemPlotOptions[1] = PlotOption::FromText(LocationText(distance));
   if (answer == 1) {
     added.itemPlotOptions[2] = sections.windows.windowRecordDay[static_cast<size_t>(w)];
@@ -187,8 +161,7 @@ void AddItemAtClick(double x, double y) {
     added.itemPlotOptions[2] = 5000 + base::ReadNumber(base::FormatPattern(middle, "#####0.###"));
   }
   added.itemPlotOptions[3] = cell->segment - first + 1;
-  if (isNew) ResetNewWindow(target);
-  else target.windowShared = -1;
+  SetNewItemDefaults(portfolio.Edited(), N);
 
   CloseBigFile(opened.file);
   programFlags.reloadData = 1;

@@ -17,7 +17,8 @@ namespace vesk {
 void DrawAnimationWindowFrame(int w) {
   window1& form = PlotWindowForms().PlotWindow(w);
   form.MakeCurrent();
-  const FrameStep step = DrawAnimationFrame(PlotFrameOf(w));
+  const FrameStep step = DrawAnimationFrame(AnimationFrameOf(w));
+  KeepDrawChanges(step.reports);
   ShowRenderReports(step.reports);
   if (step.unreadRun) {
     base::MsgBox(UnreadFileMessage(*step.unreadRun), base::MsgButtons::OK, base::MsgIcon::Exclamation);

@@ -57,7 +57,8 @@ void AnimationTick(const std::function<PlotWindowTarget&(int)>& plotWindow, cons
     MakeCurrent(plotWindow, w);
     const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
     if (s.windowType != kAnimation) continue;
-    const FrameStep step = DrawAnimationFrame(PlotFrameOf(w));
+    const FrameStep step = DrawAnimationFrame(AnimationFrameOf(w));
+    KeepDrawChanges(step.reports);
     ShowRenderReports(step.reports);
     stepped = step.outcome == FrameOutcome::Drawn || stepped;
     if (step.unreadRun) {

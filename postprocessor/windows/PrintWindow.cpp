@@ -34,8 +34,9 @@ void CompleteAnimationPage(window1& window, graphics::Surface& printer) {
   const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(window.Number())];
   if (s.hydrographFlag == 2) return;
   const PrinterText text = CurrentPrinterText();
-  const PlotFrame frame = PlotFrameOf(window.Number());
+  const PlotFrame frame = AnimationFrameOf(window.Number());
   const RenderResult printed = PrintAnimationWindow(frame, text);
+  KeepDrawChanges(printed);
   // A section that cannot be printed stops the timer before the message is shown, so that no tick
   // steps a frame meanwhile.
   if (printed.animationEnds) {

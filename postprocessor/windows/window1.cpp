@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Numbers.h"
+#include "platform/forms/Application.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/dialogs/frmcheck.h"
@@ -290,6 +291,15 @@ void window1::SetMenuCaption(const std::string& name, const std::string& caption
 }
 
 void window1::Refresh() { m_picture.RefreshWith(Picture1); }
+
+// The user's events run while the window is busy: its handlers ignore them, and Esc sets
+// cancelDrawing.
+void window1::ShowProgress() {
+  Refresh();
+  forms::Application::DoEvents();
+}
+
+bool window1::StopRequested() const { return driverState.cancelDrawing == 1; }
 
 void window1::Show() { Form::Show(); }
 void window1::Hide() { Form::Hide(); }

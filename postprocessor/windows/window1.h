@@ -136,6 +136,8 @@ class window1 : public forms::Form, public PlotWindowTarget {
   void SetMenuChecked(const std::string& name, bool checked) override;
   void SetMenuCaption(const std::string& name, const std::string& caption) override;
   void Refresh() override;
+  void ShowProgress() override;
+  bool StopRequested() const override;
   std::string WindowCaption() const override { return Caption(); }
   void SetWindowCaption(const std::string& caption) override { SetCaption(caption); }
   void Show() override;

@@ -28,6 +28,8 @@ CASES=(
   'postprocessor/render/App.cpp|#include "postprocessor/app/frmadd.h"|a renderer including app/'
   'postprocessor/render/State.h|#include "postprocessor/state/draw.h"|a renderer including the program state'
   'postprocessor/draw/Prompt.cpp|#include "platform/base/Prompt.h"|the draw path showing a message'
+  'postprocessor/render/Events.cpp|#include "platform/forms/Application.h"|a renderer calling the forms layer'
+  'postprocessor/draw/Screen.h|#include "platform/forms/Screen.h"|the draw folder asking the screen'
   'platform/graphics/State.cpp|#include "postprocessor/state.h"|platform/graphics including program state'
   'metdata/app/Tez.cpp|#include "interface/helpers/Helper.h"|one program including another'
   'postprocessor/state/Windows.h|#include "postprocessor/windows/window1.h"|a lower folder including windows/'
@@ -37,6 +39,15 @@ CASES=(
   'postprocessor/state/Form.h|#include "postprocessor/dialogs/frmtime.h"|the program state including a form'
   'platform/forms/State.cpp|#include "interface/model.h"|platform/forms including a program state'
   'postprocessor/editor/Form.cpp|#include "postprocessor/dialogs/frmtime.h"|the editor including a form'
+  'postprocessor/render/Box.cpp|#include <QMessageBox>|a renderer including a toolkit header'
+  'interface/buildic/Shell.cpp|#include "interface/shell/frmMain.h"|buildic including a shell form'
+  'interface/editor/Shell.cpp|#include "interface/shell/frmMain.h"|the input editor including a shell form'
+  'interface/helpers/Shell.cpp|#include "../shell/frmMain.h"|helpers including a shell form by a relative path'
+  'interface/backcalc/Settings.cpp|#include "interface/ProgramSettings.h"|backcalc including the program settings'
+  'postprocessor/draw/Dialog.cpp|#include "platform/forms/DialogPrompter.h"|the draw path including a prompter'
+  'postprocessor/render/Global.h|extern int plotCount;|a renderer declaring a variable with extern'
+  'postprocessor/state/Slots.h|#include "platform/base/Prompt.h"|the program state showing a message'
+  'interface/unranked/New.cpp|#include <string>|a folder the rank table does not name'
 )
 
 run() {

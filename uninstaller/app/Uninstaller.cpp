@@ -24,10 +24,6 @@ constexpr const char* kCaption = "Reelspan 2 Uninstall";
 
 void Tell(const std::string& text) { base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::None, kCaption); }
 
-void TellNotInstalledIn(const std::string& folder) {
-  Tell("Nothing was deleted: " + folder + " is not the folder Reelspan 2 was installed in.");
-}
-
 std::string TempFolder() {
   const char* tmp = std::getenv("TMPDIR");
   return tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp";
@@ -58,12 +54,16 @@ void RemoveOwnCopy(const std::string& self) {
   if (!error && own.parent_path() == temp && own.filename().string().rfind("uni", 0) == 0) ::unlink(own.c_str());
 }
 
+void TellNotInstalled(const std::string& folder) {
+  Tell("Nothing was deleted: " + folder + " is not the folder Reelspan 2 was installed in.");
+}
+
 int FirstPhase(const std::string& self) {
   const std::string folder = base::FolderOf(self);
-  // Outside an installation (a build folder, a copy) the recorder's "-uninstall" would remove the
-  // settings and menu entries of the real one: nothing is asked or removed.
+  // The files the second phase may delete are the listed ones only: without a list there is
+  // nothing to remove, and so nothing to ask the user about.
   if (!sys::IsRecordedInstallFolder(folder)) {
-    TellNotInstalledIn(folder);
+    TellNotInstalled(folder);
     return 1;
   }
   if (!sys::CanWriteIn(folder, "uni")) {
@@ -121,7 +121,7 @@ int RunUninstaller(const std::vector<std::string>& arguments) {
   if (arguments.size() >= 3 && arguments[1] == "-delself") {
     RemoveOwnCopy(self);
     if (DeleteInstallation(arguments[2])) return 0;
-    TellNotInstalledIn(base::FolderOf(arguments[2]));
+    TellNotInstalled(base::FolderOf(arguments[2]));
     return 1;
   }
   return FirstPhase(self);

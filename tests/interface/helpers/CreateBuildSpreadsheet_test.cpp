@@ -84,7 +84,8 @@ TEST_F(CreateBuildSpreadsheetTest, AWorkbookThatCannotBeSavedLeavesTheCompleteTe
   fs::create_directories(m_folder.File("BuildFile.xlsx"));
   EXPECT_FALSE(CreateBuildSpreadsheet(model, m_excel));
   ASSERT_EQ(m_prompter.messages.size(), 1u);
-  EXPECT_TRUE(m_prompter.messages[0].prompt.starts_with("1004 Cannot write the workbook ")) << m_prompter.messages[0].prompt;
+  EXPECT_TRUE(m_prompter.messages[0].prompt.starts_with("1004 Is a directory: " + m_folder.File("BuildFile.xlsx")))
+      << m_prompter.messages[0].prompt;
   EXPECT_TRUE(m_prompter.messages[0].prompt.ends_with("\r\rtrying to create Excel file."));
   const std::string text = m_folder.Read("BuildFile.txt");
   EXPECT_TRUE(text.ends_with("\r\n"));

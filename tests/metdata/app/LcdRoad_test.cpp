@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -129,6 +130,8 @@ TEST_F(LcdRoadTest, CreateMetFileChecksItsBox) {
 TEST_F(LcdRoadTest, TheStationListOfAnArchiveReplacesTheLastOne) {
   MakeZip(data.File("200301.zip"), {{"station.txt", {"03927|DALLAS|TX"}}, {"200301hourly.txt", {"x"}}});
   MakeZip(data.File("200302.zip"), {{"station.txt", {"13904|AUSTIN|TX", "13958|CAMP MABRY|TX"}}});
+  // A station list of the user's own beside the archives.
+  data.Write("station.txt", {"the user's own list"});
   prompter.AnswerFile(data.File("200301.zip"));
   window.cmdCreateStationFile->Press();
   ASSERT_NE(window.stationListWindow, nullptr);
@@ -136,9 +139,14 @@ TEST_F(LcdRoadTest, TheStationListOfAnArchiveReplacesTheLastOne) {
   ASSERT_EQ(list.ListCount(), 1);
   EXPECT_EQ(list.List(0), "03927\tDALLAS\tTX");
   EXPECT_EQ(window.stationListWindow->form.Caption(), "Stations in File:  " + data.File("station.txt"));
-  // Only the station file is taken out of the archive, and it goes again once listed.
-  EXPECT_FALSE(base::FileExists(data.File("200301hourly.txt")));
-  EXPECT_FALSE(base::FileExists(data.File("station.txt")));
+  // The archive's station file is read where it lies: the folder is left as it was.
+  auto userList = base::ReadLines(data.File("station.txt"));
+  ASSERT_TRUE(userList) << "the user's station.txt is gone";
+  EXPECT_EQ(userList.value(), std::vector<std::string>{"the user's own list"});
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(data.Path())) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"200301.zip", "200302.zip", "station.txt"}));
   forms::Form& listForm = window.stationListWindow->form;
   EXPECT_NEAR(listForm.Left() + listForm.Width() / 2.0, window.form.Left() + window.form.Width() / 2.0, kCentreTolerance);
   EXPECT_NEAR(listForm.Top() + listForm.Height() / 2.0, window.form.Top() + window.form.Height() / 2.0, kCentreTolerance);

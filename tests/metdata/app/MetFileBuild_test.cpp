@@ -1,10 +1,12 @@
 #include "metdata/app/MetFileBuild.h"
 
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "StarterRecorder.h"
+#include "tests/metdata/builder/MonthlyZip.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TextFile.h"
 #include "platform/forms/Application.h"
@@ -175,7 +177,7 @@ TEST_F(MetFileBuildTest, MissingChoicesAndFiles) {
       {noYear, "No year selected."},
       {noIshdYear, "No year selected."},
       {missing, notFound},
-      {noArchive, "Error 53\r\rFile not found"},
+      {noArchive, "Error 53\r\rFile not found\r\r" + data.File("723140.2000-2001.zip")},
   };
   for (const Case& c : cases) {
     prompter.messages.clear();
@@ -184,6 +186,52 @@ TEST_F(MetFileBuildTest, MissingChoicesAndFiles) {
     EXPECT_EQ(prompter.messages[0].prompt, c.text);
   }
   EXPECT_TRUE(starter.started.empty());
+}
+
+// Every box names the user's own file, never a copy or an extraction folder of the build.
+TEST_F(MetFileBuildTest, ADamagedSourceIsReportedUnderTheUsersFile) {
+  const std::string archive = data.File("723140.1994-1996.zip"), gz = data.File("iswo/72314095.gz");
+  const std::string zipBytes = base::ReadBytes(archive).value(), gzBytes = base::ReadBytes(gz).value();
+  std::string damaged = zipBytes;
+  damaged[80] = static_cast<char>(damaged[80] ^ 0x55);  // inside the entry's deflated text
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    bool iswo;
+    std::string says;  // the start of the last box
+    bool copyAtFault = false;
+  };
+  const Case cases[] = {
+      {"a zip cut short", [&] { base::WriteBytes(archive, zipBytes.substr(0, 120)); }, false,
+       "Cannot open the archive " + archive + ": "},
+      {"a zip damaged inside", [&] { base::WriteBytes(archive, damaged); }, false,
+       "Error 57\r\rDevice I/O error: Cannot read 723140.1994-1996.txt in " + archive + ": "},
+      {"a zip without the station's text",
+       [&] { MakeZip(archive, {{"readme.txt", {"x"}}}); }, false,
+       "The archive " + archive + " holds no file 723140.1994-1996.txt."},
+      {"a gzip cut short", [&] { base::WriteBytes(gz, gzBytes.substr(0, 30)); }, true,
+       "The file " + gz + " cannot be unpacked: "},
+      {"the output folder refusing the copy", [&] { fs::create_directories(Temp("72314095.gz/x")); }, true,
+       "Error 75\r\rPath/File access error: Not a regular file (a folder): " + Temp("72314095.gz"), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(program.File("temp"));
+    base::WriteBytes(archive, zipBytes);
+    base::WriteBytes(gz, gzBytes);
+    c.make();
+    prompter.messages.clear();
+    prompter.AnswerMessage(base::MsgResult::Yes);
+    CreateMetFile(c.iswo ? Iswo() : Ishd(MetModel::W2), program.Path(), Hooks());
+    ASSERT_FALSE(prompter.messages.empty());
+    const std::string& box = prompter.messages.back().prompt;
+    EXPECT_TRUE(box.starts_with(c.says)) << box;
+    EXPECT_EQ(box.find(".extract."), std::string::npos) << box;
+    if (!c.copyAtFault) {
+      EXPECT_EQ(box.find(program.File("temp/7231")), std::string::npos) << box;
+    }
+    EXPECT_TRUE(starter.started.empty());
+  }
 }
 
 TEST_F(MetFileBuildTest, TheLcdListTakesTheLcdRoad) {

@@ -61,8 +61,12 @@ class IshdBuilderTest : public ::testing::Test {
     settings.model = model;
     settings.fillEveryHour = fill;
     settings.outputFolder = folder.Path();
-    std::string in = folder.Write("723140.txt", lines);
-    return ConvertIshdFile(in, kSource, year, -5, "t", IshdFileNames(folder.Path(), "723140", year, -5), settings);
+    SourceLines in;
+    EXPECT_TRUE(in.Open(folder.Write("723140.txt", lines)));
+    auto headLine = ReadIshdHeadLine(in, kSource);
+    if (!headLine) return headLine.error();
+    return ConvertIshdFile(in, headLine.value(), kSource, year, -5, "t", IshdFileNames(folder.Path(), "723140", year, -5),
+                           settings);
   }
   std::vector<std::string> DataLines(const std::string& path) {
     auto lines = base::ReadLines(path).value();

@@ -108,10 +108,21 @@ TEST_F(LcdConverterTest, DroppedAndCarriedValues) {
   EXPECT_EQ(rows[1][4], "6.283");
   EXPECT_EQ(rows[1][5], "10.000");
 
+  // Filled on every hour, the W2 file written stays beside the every-hour file under its own name.
+  std::filesystem::remove(w2->resultPath);
+  auto filled = Convert(lines, MetModel::W2, true);
+  ASSERT_TRUE(filled) << filled.error().message;
+  EXPECT_EQ(filled->resultPath, folder.File("met.NCDC.003927.03.everyhr.npt"));
+  EXPECT_EQ(DataRows(folder.File("met.NCDC.S.2003.npt"), 3), rows);
+
   auto rqual = Convert(lines, MetModel::Rqual, true);
   ASSERT_TRUE(rqual) << rqual.error().message;
   // The every-hour file takes its year from the first month line, not from the window.
   EXPECT_EQ(rqual->resultPath, folder.File("met.NCDC.003927.03.rim"));
+  // The file the conversion wrote stays beside the every-hour file.
+  auto written = base::ReadLines(folder.File("met.NCDC.S.2003.tmp"));
+  ASSERT_TRUE(written) << "the written file is gone";
+  EXPECT_EQ(written.value().size(), 6u + 2u) << "the head and the two observations RQUAL keeps";
   auto rim = base::ReadLines(rqual->resultPath);
   ASSERT_TRUE(rim);
   std::vector<std::string> stamps;
@@ -215,7 +226,8 @@ TEST_F(LcdConverterTest, DaysOutsideTheirMonthAreRefused) {
   EXPECT_EQ(BuildErrorText(outcome.error()), "Error 9\r\rSubscript out of range: day 1105 is not a day of 01/2003, "
                                              "which has 31 days\r\rin file " +
                                                  folder.File("NCDC.lcd") + ", line 3, field day");
-  EXPECT_FALSE(std::filesystem::exists(folder.File("met.NCDC.S.2003.npt")));
+  // The refused RQUAL conversion leaves neither its written file nor the every-hour file.
+  EXPECT_FALSE(std::filesystem::exists(folder.File("met.NCDC.S.2003.tmp")));
   EXPECT_FALSE(std::filesystem::exists(folder.File("met.NCDC.003927.03.rim")));
 }
 

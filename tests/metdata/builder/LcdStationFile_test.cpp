@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "platform/base/Path.h"
 #include "platform/base/TextFile.h"
 #include "platform/zip/Archive.h"
@@ -99,24 +101,29 @@ TEST_F(LcdStationFileTest, QualityControlledArchivesFrom2005) {
   EXPECT_EQ(base::ListFiles(src, "*.txt"), std::vector<std::string>{});
 }
 
-TEST_F(LcdStationFileTest, AMonthWhoseArchiveIsCutIsLeftOutAndTheOthersKept) {
+TEST_F(LcdStationFileTest, EveryMonthLeftOutIsToldWithItsReasonAndTheOthersKept) {
   for (const char* month : {"01", "02", "03"}) {
     std::string yyyymm = std::string("2003") + month;
     MakeZip(folder.File(yyyymm + ".zip"),
             {{yyyymm + "daily.txt", {kDailyHead, "03927," + yyyymm + "01,60,40"}},
              {yyyymm + "hourly.txt", {kHourlyHead, Hourly("03927", yyyymm + "01", "0053")}}});
   }
-  // February's archive cut in the middle, as a download that stopped.
+  // February's archive cut in the middle, as a download that stopped; a FIFO and a folder named
+  // like the archives of April and May.
   fs::resize_file(folder.File("200302.zip"), fs::file_size(folder.File("200302.zip")) / 2);
+  ASSERT_EQ(::mkfifo(folder.File("200304.zip").c_str(), 0600), 0);
+  fs::create_directory(folder.File("200305.zip"));
   auto collected = Collect(folder.Path(), "2003");
   ASSERT_TRUE(collected) << collected.error().message;
   std::vector<std::string> lines = Lines(collected->path);
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_TRUE(lines[0].starts_with("Month:,01/2003"));
   EXPECT_TRUE(lines[3].starts_with("Month:,03/2003"));
-  ASSERT_EQ(collected->warnings.size(), 1u);
-  EXPECT_TRUE(collected->warnings[0].starts_with("The month 02/2003 is left out of the station file: "))
-      << collected->warnings[0];
+  ASSERT_EQ(collected->warnings.size(), 3u);
+  const std::string leftOut = " is left out of the station file: ";
+  EXPECT_TRUE(collected->warnings[0].starts_with("The month 02/2003" + leftOut)) << collected->warnings[0];
+  EXPECT_EQ(collected->warnings[1], "The month 04/2003" + leftOut + "Not a regular file (a FIFO): " + folder.File("200304.zip"));
+  EXPECT_EQ(collected->warnings[2], "The month 05/2003" + leftOut + "Not a regular file (a folder): " + folder.File("200305.zip"));
 }
 
 TEST_F(LcdStationFileTest, FailuresAreReported) {

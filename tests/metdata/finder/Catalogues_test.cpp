@@ -1,8 +1,12 @@
 #include "metdata/finder/Catalogues.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/base/Text.h"
 #include "TempFolder.h"
@@ -265,6 +269,25 @@ TEST(CatalogueLoaders, MissingHeaderOnlyAndOverfullFiles) {
     EXPECT_EQ(m.error.kind, CatalogueError::NotFound);
     EXPECT_EQ(m.error.message, "File not found:\r\r" + folder.File(m.file));
   }
+
+  // A catalogue that is there but is no file is not "not found": the words say what it is.
+  const std::string iswo = folder.File("stnlist.iswo.txt");
+  const std::pair<std::function<void()>, std::string> special[] = {
+      {[&] { ASSERT_EQ(::mkfifo(iswo.c_str(), 0600), 0); }, "a FIFO"},
+      {[&] { std::filesystem::create_symlink("/dev/null", iswo); }, "a device"},
+      {[&] { std::filesystem::create_directory(iswo); }, "a folder"},
+  };
+  for (const auto& [make, kind] : special) {
+    SCOPED_TRACE(kind);
+    std::filesystem::remove_all(iswo);
+    make();
+    const auto refused = LoadIswoStations(folder.Path());
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().kind, CatalogueError::Unreadable);
+    EXPECT_EQ(refused.error().message,
+              "Error reading file:\r\r" + iswo + "\r\rNot a regular file (" + kind + "): " + iswo);
+  }
+  std::filesystem::remove_all(iswo);
 
   folder.Write("stnlist.qclcd.txt", {"WBAN|WMO|Name|"});
   auto headerOnly = LoadQclcdStations(folder.Path());

@@ -1,6 +1,9 @@
 #include "metdata/finder/TimeZones.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <array>
 
@@ -25,6 +28,14 @@ TEST(TimeZones, CountryTableByColumnsAndItsFailures) {
   auto missing = LoadCountryTimeZones(folder.Path());
   ASSERT_FALSE(missing.ok());
   EXPECT_EQ(missing.error().message, "File not found:\r\r" + folder.File("countries.timezones.txt"));
+  // There, but no file: the words say what it is.
+  const std::string table = folder.File("countries.timezones.txt");
+  ASSERT_EQ(::mkfifo(table.c_str(), 0600), 0);
+  auto fifo = LoadCountryTimeZones(folder.Path());
+  ASSERT_FALSE(fifo.ok());
+  EXPECT_EQ(fifo.error().kind, TimeZoneError::Unreadable);
+  EXPECT_EQ(fifo.error().message, "Error reading file:\r\r" + table + "\r\rNot a regular file (a FIFO): " + table);
+  std::filesystem::remove(table);
 
   std::string india = std::string("India") + std::string(40, ' ') + "GMT+05:30   " + "  same   ";
   std::vector<std::string> lines(kCountryTimeZoneCount + 3, india);

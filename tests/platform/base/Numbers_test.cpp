@@ -4,8 +4,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <string>
+#include <iomanip>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -128,6 +131,35 @@ TEST(FormatPattern, Patterns) {
       {0.125, "0.###", "0.125"},      {12, "0.###", "12."},            {0, "0.###", "0."},
   };
   for (const auto& c : cases) EXPECT_EQ(base::FormatPattern(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+}
+
+// The fixed patterns of the met files take a shorter road than the engine: the text must be the
+// engine's for every value, the halves and their neighbours above all. A literal after the pattern
+// keeps the engine's own road for the comparison.
+TEST(FormatPattern, TheFixedFormGivesTheEnginesText) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> wide(-5000, 5000), small(-2, 2);
+  for (const char* pattern : {"##0.0000", "###0.000", "####0.00", "#####0.0", "########0.00", "0.0"}) {
+    const std::string viaEngine = std::string(pattern) + "x";
+    const int decimals = base::FixedPatternDecimals(pattern);
+    ASSERT_GT(decimals, 0) << pattern;
+    std::vector<double> values = {0.0, -0.0, 1.0005, 2.675, 0.0625, -0.0625, 1.005, 999.99995, 99999.95, -0.00004,
+                                  0.00005, 5e-5, 1e13, 1e15, -7.5e13, 4.712041884816754, 1e300, 5e-324};
+    for (int k = 0; k < 20000; ++k) {
+      double tie = (std::floor(wide(random) * std::pow(10, decimals)) + 0.5) / std::pow(10, decimals);
+      values.insert(values.end(), {wide(random), small(random), tie, std::nextafter(tie, 1e9), std::nextafter(tie, -1e9)});
+    }
+    for (double v : values) {
+      std::string viaEngineText = base::FormatPattern(v, viaEngine);
+      viaEngineText.pop_back();
+      ASSERT_EQ(base::FormatPattern(v, pattern), viaEngineText) << pattern << " " << std::setprecision(17) << v;
+      ASSERT_EQ(base::FormatFixed(v, decimals), viaEngineText) << pattern << " " << std::setprecision(17) << v;
+    }
+  }
+  for (const char* other : {"##0.###", "00.00", "0.", "#.00", "0.0#"}) EXPECT_EQ(base::FixedPatternDecimals(other), -1) << other;
+  EXPECT_EQ(base::FormatPattern(-1.5, "###0.000"), "-1.500");
+  EXPECT_EQ(base::FormatPattern(0.0625, "###0.000"), "0.063");
+  EXPECT_EQ(base::FormatPattern(-0.0004, "###0.000"), "0.000");
 }
 
 }  // namespace

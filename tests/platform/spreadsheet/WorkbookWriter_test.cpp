@@ -1,11 +1,16 @@
 #include "platform/spreadsheet/WorkbookWriter.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/base/TextFile.h"
 #include "platform/system/Process.h"
@@ -31,6 +36,61 @@ std::string ReadBack(const std::string& book, const std::string& sheet, const st
   return text.str();
 }
 
+std::vector<std::string> EntriesOf(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Both ways of writing a workbook, each saving one number to path.
+using SaveBook = std::function<base::Status<WorkbookWriteError>(const std::string& path)>;
+const std::pair<const char*, SaveBook> kWriters[] = {
+    {"WorkbookWriter",
+     [](const std::string& path) {
+       WorkbookWriter book;
+       book.SetNumber("Sheet1", 1, 1, 7);
+       return book.Save(path);
+     }},
+    {"SheetStream",
+     [](const std::string& path) {
+       SheetStream sheet(path, "Sheet1");
+       sheet.SetNumber(1, 1, 7);
+       return sheet.Finish();
+     }},
+};
+
+TEST(WorkbookSave, WritesThroughALinkAndKeepsAReadOnlyFileLeavingNothingBeside) {
+  for (const auto& [writer, save] : kWriters) {
+    SCOPED_TRACE(writer);
+    testsupport::ScratchFolder folder;
+    const std::string target = folder.File("real.xlsx");
+    const std::string link = folder.File("link.xlsx");
+    ASSERT_TRUE(base::WriteBytes(target, "an earlier workbook"));
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    std::filesystem::create_symlink("real.xlsx", link);
+    ASSERT_TRUE(save(link).ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link stays a link";
+    EXPECT_EQ(ReadBack(target, "Sheet1", folder.File("dump.txt")), "Sheet1\n7");
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u) << "the replaced file keeps its mode";
+    std::filesystem::remove(folder.File("dump.txt"));
+    EXPECT_EQ(EntriesOf(folder.Path()), (std::vector<std::string>{"link.xlsx", "real.xlsx"}));
+
+    const std::string readOnly = folder.File("locked.xlsx");
+    ASSERT_TRUE(base::WriteBytes(readOnly, "kept"));
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    const auto refused = save(readOnly);  // refused even for the superuser
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().message, "Permission denied: " + readOnly);
+    EXPECT_EQ(base::ReadBytes(readOnly).value(), "kept");
+    ASSERT_EQ(::stat(readOnly.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+    EXPECT_EQ(EntriesOf(folder.Path()), (std::vector<std::string>{"link.xlsx", "locked.xlsx", "real.xlsx"}));
+  }
+}
+
 TEST(WorkbookWriterTest, NamedSheetsOfNumbersAndTexts) {
   testsupport::ScratchFolder folder;
   WorkbookWriter book;
@@ -43,7 +103,6 @@ TEST(WorkbookWriterTest, NamedSheetsOfNumbersAndTexts) {
   book.SetNumber("ISO Value", 0, 1, 9);  // outside the sheet
   const std::string path = folder.File("book.xlsx");
   ASSERT_TRUE(book.Save(path).ok());
-  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
   EXPECT_EQ(ReadBack(path, "ISO Value", folder.File("dump.txt")), "ISO Value\n12.5 None\n4 'Temp \xC2\xB3'");
 }
 
@@ -80,7 +139,6 @@ TEST(SheetStreamTest, RowsWrittenInTurnAreWhatAnotherReaderSees) {
   sheet.SetNumber(kSheetRows + 1, 1, 9);
   EXPECT_FALSE(std::filesystem::exists(path)) << "nothing at the path before it is finished";
   ASSERT_TRUE(sheet.Finish().ok());
-  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
   EXPECT_EQ(ReadBack(path, "Export", folder.File("dump.txt")), "Export\nNone 'Temp \xC2\xB3' None\n1 None -3\n2 None None");
 }
 
@@ -93,11 +151,10 @@ TEST(SheetStreamTest, AnUnfinishedOrFailedWorkbookLeavesNothingBehind) {
     sheet.SetNumber(1, 1, 5);
   }
   EXPECT_EQ(base::ReadBytes(path).value(), "an earlier workbook");
-  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
 
   SheetStream badName(folder.File("name.xlsx"), "a/b");
   EXPECT_FALSE(badName.Finish().ok());
-  EXPECT_FALSE(std::filesystem::exists(folder.File("name.xlsx.part")));
+  EXPECT_EQ(EntriesOf(folder.Path()), std::vector<std::string>{"kept.xlsx"});
 
   SheetStream noFolder("/nonexistent-folder/book.xlsx", "Export");
   noFolder.SetNumber(1, 1, 5);

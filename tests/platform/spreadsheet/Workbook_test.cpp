@@ -1,6 +1,15 @@
 #include "platform/spreadsheet/Workbook.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/spreadsheet/WorkbookSource.h"
 
 namespace spreadsheet {
 namespace {
@@ -112,7 +121,7 @@ TEST(Workbook, RefusesWhatItCannotRead) {
       {"truncated.xls", WorkbookError::Corrupt, "the .xls workbook cannot be read"},
       {"badxml.xlsx", WorkbookError::Corrupt, "sheet 'BuildFile' cannot be read"},
       {"badref.xlsx", WorkbookError::Corrupt, "cell reference 1A"},
-      {"toolarge.xlsx", WorkbookError::TooLarge, "(1048576 rows by 16384 columns) is beyond the 10000000 cells"},
+      {"toolarge.xlsx", WorkbookError::TooLarge, "reaches row 1048576, column 16384, beyond the 10000000 cells"},
       {"twobranch.xlsx", WorkbookError::NoSuchSheet, "no sheet named 'Missing'"},
       {"twobranch.xls", WorkbookError::NoSuchSheet, "no sheet named 'Missing'"},
       // The library's fault ends only the child that reads the file.
@@ -131,6 +140,70 @@ TEST(Workbook, RefusesWhatItCannotRead) {
     EXPECT_EQ(read.error().kind, c.error) << c.file;
     EXPECT_NE(read.error().message.find(c.message), std::string::npos) << c.file << ": " << read.error().message;
   }
+}
+
+TEST(SheetBuilder, PassesOverColumnsBeyondTheReadersBoundsAndRefusesRowsAndCellsBeyond) {
+  const SheetBounds bounds{10, 3, 12};
+  Sheet::Builder skips("s", {}, bounds);
+  ASSERT_TRUE(skips.Set(1, 1, CellKind::Number, 1));
+  ASSERT_TRUE(skips.Set(2, 4, CellKind::Number, 9));  // a note beside what the reader reads
+  ASSERT_TRUE(skips.Touch(11, 1));                     // formatted only, below it
+  auto skipped = std::move(skips).Finish();
+  ASSERT_TRUE(skipped.ok());
+  EXPECT_EQ(skipped->LastRow(), 1);
+  EXPECT_EQ(skipped->LastColumn(), 1);
+
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> cells;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a row beyond", {{1, 1}, {11, 1}},
+       "sheet 's' cannot be read: it has a cell in row 11, beyond the 10 rows that can be read"},
+      {"a used range beyond", {{1, 1}, {5, 3}},
+       "sheet 's' cannot be read: it reaches row 5, column 3, beyond the 12 cells that can be read"},
+      {"a cell given again and again", std::vector<std::pair<int, int>>(13, {1, 1}),
+       "sheet 's' cannot be read: it reaches row 1, column 1, beyond the 12 cells that can be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sheet::Builder builder("s", {}, bounds);
+    bool taken = true;
+    for (const auto& [row, column] : c.cells) taken = builder.Set(row, column, CellKind::Number, 1);
+    EXPECT_FALSE(taken);
+    EXPECT_TRUE(builder.BeyondBounds());
+    EXPECT_FALSE(builder.Set(1, 1, CellKind::Number, 1)) << "nothing more is taken";
+    const auto refused = std::move(builder).Finish();
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().kind, WorkbookError::TooLarge);
+    EXPECT_EQ(refused.error().message, c.message);
+  }
+}
+
+// The child that reads an .xls workbook gets its limits: an allocation beyond a gigabyte fails, one
+// well within it does not, and the processor time is bounded.
+TEST(XlsWorkbook, TheReadingChildIsLimitedInMemoryAndTime) {
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    LimitXlsReadingChild();
+    rlimit cpu{};
+    ::getrlimit(RLIMIT_CPU, &cpu);
+    auto maps = [](int64_t bytes) {
+      void* at = ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      if (at == MAP_FAILED) return false;
+      ::munmap(at, size_t(bytes));
+      return true;
+    };
+    const bool limited = cpu.rlim_cur == rlim_t(kChildCpuSeconds) && maps(kChildAddressSpace / 2) &&
+                         !maps(kChildAddressSpace + (kChildAddressSpace / 2));
+    ::_exit(limited ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(SheetBuilder, KeepsTheLastValueOfACellGivenTwice) {

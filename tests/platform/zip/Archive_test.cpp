@@ -1,6 +1,14 @@
 #include "platform/zip/Archive.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -35,6 +43,30 @@ TEST_F(ArchiveTest, GunzipReplacesTheGzipFileByItsContents) {
   ASSERT_TRUE(GunzipFile(gz, folder.File("station")));
   EXPECT_EQ(base::ReadBytes(folder.File("station")).value(), "line one\r\nline two\r\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"station"});
+}
+
+// A write that fails (here the file size limit, as a full disk would) names the file first and
+// ends in the system's words.
+TEST_F(ArchiveTest, AFailedWriteNamesTheFileAndThenWhy) {
+  const std::string zip = CopyIn("nested.zip");
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4, 4};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const auto written = ExtractZip(zip, folder.Path(), "*.*");
+    const std::string& message = written ? std::string() : written.error().message;
+    const bool named = !written && written.error().kind == ArchiveError::WriteFailed &&
+                       message.starts_with("Cannot write " + folder.Path() + "/.extract.") &&
+                       message.ends_with("/station.txt: " + std::string(std::strerror(EFBIG)));
+    ::_exit(named ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Names(), std::vector<std::string>{"nested.zip"}) << "nothing left of the extraction";
 }
 
 TEST_F(ArchiveTest, ABrokenGzipFileLeavesNothingUnderTheTargetName) {
@@ -90,6 +122,24 @@ TEST_F(ArchiveTest, APrivateExtractionHoldsOnlyWhatWasExtractedAndGoesWithIt) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"nested.zip", "station.txt"}));
 }
 
+TEST_F(ArchiveTest, AnExtractionThatAKillLeftGoesAtTheNextExtractionBesideIt) {
+  std::string zip = CopyIn("nested.zip");
+  const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  // Folders named as ours: left by a kill, still at work, and holding what we never write.
+  for (const char* name : {".extract.Ab3xYz", ".extract.Fresh1", ".extract.Sub123"}) {
+    fs::create_directory(folder.File(name));
+    base::WriteBytes(folder.File(std::string(name) + "/station.txt"), "text of a killed build");
+  }
+  fs::create_directory(folder.File(".extract.Sub123/inner"));
+  fs::create_directory(folder.File(".extract.toolong"));
+  for (const char* path : {".extract.Ab3xYz/station.txt", ".extract.Ab3xYz", ".extract.Sub123/station.txt",
+                           ".extract.Sub123/inner", ".extract.Sub123", ".extract.toolong"})
+    fs::last_write_time(folder.File(path), hourAgo);
+
+  ASSERT_TRUE(ExtractZipPrivately(zip, folder.Path(), "*.txt"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{".extract.Fresh1", ".extract.Sub123", ".extract.toolong", "nested.zip"}));
+}
+
 TEST_F(ArchiveTest, AnArchiveThatWouldLoseOrOverflowFilesIsRefusedLeavingTheFolderAsItWas) {
   struct Case {
     const char* name;
@@ -109,6 +159,46 @@ TEST_F(ArchiveTest, AnArchiveThatWouldLoseOrOverflowFilesIsRefusedLeavingTheFold
     EXPECT_EQ(Names().size(), 2u) << "nothing extracted is left";
     fs::remove(zip);
   }
+}
+
+// Everything the entry inflates to, and whether the reading failed and why.
+std::pair<std::string, std::string> ReadWhole(base::ByteSource& source) {
+  std::string text;
+  char buffer[7];  // smaller than the entries, so that a read ends inside one
+  for (;;) {
+    base::Transfer got = source.Read(buffer, sizeof buffer);
+    text.append(buffer, got.bytes);
+    if (got.error != 0) return {text, source.FailureText()};
+    if (got.bytes < sizeof buffer) return {text, ""};
+  }
+}
+
+TEST_F(ArchiveTest, AnEntryIsReadAsItInflatesFoundByItsNameInAnyCase) {
+  std::string zip = CopyIn("nested.zip");
+  auto inner = OpenZipEntry(zip, "INNER.TXT");
+  ASSERT_TRUE(inner) << inner.error().message;
+  EXPECT_EQ(ReadWhole(*inner.value()), (std::pair<std::string, std::string>{"inside a folder\n", ""}));
+  EXPECT_EQ(Names(), std::vector<std::string>{"nested.zip"}) << "nothing is written";
+
+  auto none = OpenZipEntry(zip, "readme.txt");
+  ASSERT_FALSE(none);
+  EXPECT_EQ(none.error().kind, ArchiveError::NoSuchEntry);
+  EXPECT_EQ(none.error().message, "The archive " + zip + " holds no file readme.txt.");
+  struct Case { const char* archive; ArchiveError kind; };
+  for (Case c : {Case{"parent.zip", ArchiveError::UnsafeEntry}, Case{"twonames.zip", ArchiveError::UnsafeEntry},
+                 Case{"station.gz", ArchiveError::CannotOpen}}) {
+    auto refused = OpenZipEntry(CopyIn(c.archive), "station.txt");
+    ASSERT_FALSE(refused) << c.archive;
+    EXPECT_EQ(refused.error().kind, c.kind) << c.archive;
+  }
+  EXPECT_EQ(OpenZipEntry(folder.File("none.zip"), "station.txt").error().kind, ArchiveError::NotFound);
+
+  // An entry that inflates past the size it states fails its read, naming itself and the archive.
+  auto understated = OpenZipEntry(CopyIn("understated.zip"), "station.txt");
+  ASSERT_TRUE(understated) << understated.error().message;
+  auto [text, failure] = ReadWhole(*understated.value());
+  EXPECT_EQ(failure, "Cannot read station.txt in " + folder.File("understated.zip") +
+                         ": it inflates beyond the 100 bytes it states");
 }
 
 TEST_F(ArchiveTest, APathThatIsThereButIsNoFileIsNamedForWhatItIs) {

@@ -46,7 +46,7 @@ Renderer RecordingRenderers::Recorder(const std::string& name) {
     seen.push_back({name, area.window, area.device, area.plotLeft, area.plotRight, area.plotBottom, area.plotTop,
                     area.marginLeft, area.marginBottom, area.legendRows, area.mainItem, items,
                     area.surface.ScaleLeft(), driverState.windowBusy[static_cast<size_t>(area.window)],
-                    area.frame.cancelDrawing});
+                    driverState.cancelDrawing});
     if (name == failingName) throw PlotDrawError("/runs/lake.w2p", "Input past end of file");
     if (name == brokenName) throw std::runtime_error("Overflow");
     RenderResult result;

@@ -248,7 +248,10 @@ TEST_F(DriverTest, WhatTheRendererRecordedIsKeptForTheScreenOnly) {
                      {RenderedBox::LegendItem, 2, {1, 2, 3, 4}},
                      {RenderedBox::LegendItem, 11, {9, 9, 9, 9}}};  // beyond the ten rows: dropped
   answer.overlay = {{"LINE", 0, 0, 0, -0.5, ""}, {"TEXT", -3, 5, 0, 0, "5"}};
+  answer.drawnRun = DrawnRun{"/runs/", "lake"};
   Draw(0);
+  EXPECT_EQ(runList.currentRunDirectory, "/runs/") << "the run drawn is the one the item editor starts from";
+  EXPECT_EQ(runList.currentRunName, "lake");
   const WindowHitBoxes& boxes = driverState.hitBoxes[1];
   EXPECT_EQ(driverState.values.legendRows, 3);
   EXPECT_EQ(driverState.windowAnimationDrawn[1], 1);

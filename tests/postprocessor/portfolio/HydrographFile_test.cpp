@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/base/TextFile.h"
 #include "tests/postprocessor/portfolio/TempFolder.h"
+#include "tests/support/CostOf.h"
 
 namespace vesk {
 namespace {
@@ -115,6 +119,25 @@ TEST(HydrographFileTest, RangesWidenAFlatListAndKeepZeroMaxima) {
   EXPECT_DOUBLE_EQ(negative->maxValue, 0);
   EXPECT_DOUBLE_EQ(negative->minValue, -5);
   EXPECT_FALSE(RangesOf({})) << "an empty list has no range, not 1E10..0";
+}
+
+TEST(HydrographFileTest, AFileOfOneEndlessLineIsRefusedHavingReadLittle) {
+  TempFolder folder;
+  for (const char* name : {"flow.npt", "flow.txt"}) {
+    SCOPED_TRACE(name);
+    // 255 MB of one line, sparse: no disk space taken.
+    const std::string path = folder.Write(name, "x");
+    std::filesystem::resize_file(path, uintmax_t(255) << 20);
+    const testsupport::Cost cost = testsupport::CostOf([&] {
+      const auto read = ReadHydrographFile(path, kStart, 1);
+      return !read && read.error().message == "The hydrograph file cannot be read: Line 1 is longer than the " +
+                                                  std::to_string(base::kLineLimit) +
+                                                  " characters a line may have: " + path;
+    });
+    EXPECT_TRUE(cost.finished);
+    EXPECT_LT(cost.cpuSeconds, 1.0);
+    EXPECT_LT(cost.peakBytes, int64_t(64) << 20);
+  }
 }
 
 TEST(HydrographFileTest, MissingFileIsAnErrorNamingIt) {

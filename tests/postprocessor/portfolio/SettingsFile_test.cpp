@@ -1,15 +1,20 @@
 #include "postprocessor/portfolio/SettingsFile.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
 #include "platform/base/TextFile.h"
+#include "tests/support/CostOf.h"
 
 namespace vesk {
 namespace {
@@ -95,6 +100,42 @@ TEST_F(SettingsFileTest, ACorruptFileIsReportedAndKeepsWhatWasRead) {
   ASSERT_TRUE(partial.has_value() && partial->error.has_value());
   EXPECT_EQ(partial->contents.portfolioPath, "x.fol");
   EXPECT_EQ(partial->contents.siUnits, 1);
+}
+
+TEST_F(SettingsFileTest, ASettingsFileThatIsNoFileOrOneEndlessLineIsReportedNamingIt) {
+  const std::string path = data.Path("vesk.ini");
+  const std::string endless = "Line 1 is longer than the " + std::to_string(base::kLineLimit) +
+                              " characters a line may have: " + path;
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string reason;
+  } cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "Not a regular file (a FIFO): " + path},
+      {"a device", [&] { std::filesystem::create_symlink("/dev/zero", path); }, "Not a regular file (a device): " + path},
+      {"a folder", [&] { std::filesystem::create_directory(path); }, "Not a regular file (a folder): " + path},
+      // 255 MB of one line, sparse: no disk space taken.
+      {"one endless line",
+       [&] {
+         std::ofstream(path) << "x";
+         std::filesystem::resize_file(path, uintmax_t(255) << 20);
+       },
+       endless},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(path);
+    c.make();
+    const testsupport::Cost cost = testsupport::CostOf([&] {
+      const std::optional<SettingsFileRead> read = ReadSettingsFile(data.Path(), screen);
+      return read && read->error && read->error->kind == SettingsFileError::CannotRead &&
+             read->error->message == "Error reading vesk.ini file.\r" + c.reason && read->error->where == path &&
+             read->contents.portfolioPath.empty();
+    });
+    EXPECT_TRUE(cost.finished);
+    EXPECT_LT(cost.cpuSeconds, 1.0);
+    EXPECT_LT(cost.peakBytes, int64_t(64) << 20);
+  }
 }
 
 TEST_F(SettingsFileTest, NoFileReadsNothingAndTheStartValuesWriteTheDefaultFile) {

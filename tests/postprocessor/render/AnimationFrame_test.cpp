@@ -83,7 +83,8 @@ class AnimationFrameTest : public ::testing::Test {
   FrameOutcome Step(int w = 1) {
     programFlags.currentWindow = static_cast<int16_t>(w);
     // Reported as the timer's step reports it.
-    const FrameStep step = DrawAnimationFrame(PlotFrameOf(programFlags.currentWindow));
+    const FrameStep step = DrawAnimationFrame(AnimationFrameOf(programFlags.currentWindow));
+    KeepDrawChanges(step.reports);
     ShowRenderReports(step.reports);
     return step.outcome;
   }
@@ -135,9 +136,8 @@ TEST_F(AnimationFrameTest, AStartDayBetweenTheOutputsStartsAtTheFirstOutputDay) 
   layout.endDay = kOutputs - 0.5f;
   Write(layout);
   portfolio.item[1].itemPlotOptions[1] = 12.0;
-  FullDraw();
+  EXPECT_TRUE(FullDraw().reloadRequested);
   EXPECT_DOUBLE_EQ(portfolio.item[1].itemPlotOptions[1].Number(), 0.5);
-  EXPECT_EQ(programFlags.reloadData, 1);
   EXPECT_EQ(sections.windows.windowRecord[1], 1);
 }
 
@@ -330,6 +330,10 @@ TEST_F(AnimationFrameTest, AFullDrawThatFailsCarriesTheWarningsBeforeIt) {
     EXPECT_EQ(e.file(), folder.File("run.w2p"));
     ASSERT_EQ(e.earlier().size(), 1u);
     EXPECT_EQ(e.earlier()[0], "Error reading file " + s.differenceFile + "\rThe window shows the run without the difference.");
+    // The run it set out to draw is still the one the item editor starts from.
+    ASSERT_TRUE(e.before().drawnRun.has_value());
+    EXPECT_EQ(e.before().drawnRun->folder, portfolio.item[1].itemFolder);
+    EXPECT_EQ(e.before().drawnRun->name, "run");
   }
   EXPECT_TRUE(prompter.messages.empty()) << "the caller shows the messages";
 }
@@ -354,7 +358,7 @@ TEST_F(AnimationFrameTest, ADifferenceRunGoneUnreadableIsReportedByTheStepAndDro
     s.differenceFlag = 1;
     s.differenceFile = folder.File("gone.w2p");
     if (c.runGone) std::filesystem::remove(folder.File("run.w2p"));
-    const FrameStep step = DrawAnimationFrame(PlotFrameOf(1));
+    const FrameStep step = DrawAnimationFrame(AnimationFrameOf(1));
     EXPECT_TRUE(prompter.messages.empty()) << "the caller shows the messages";
     EXPECT_EQ(step.outcome, c.outcome);
     ASSERT_EQ(step.reports.messages.size(), 1u);

@@ -80,6 +80,8 @@ class CurveWindow : public testsupport::NullPlotWindow {
     ++refreshes;
     if (refreshes == escAtRefresh) driverState.cancelDrawing = 1;  // Esc pressed while events run
   }
+  // As the plot window asks.
+  bool StopRequested() const override { return driverState.cancelDrawing == 1; }
   std::string WindowCaption() const override { return caption; }
   void SetWindowCaption(const std::string& text) override {
     caption = text;

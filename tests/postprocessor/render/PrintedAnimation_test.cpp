@@ -102,7 +102,7 @@ class PrintedAnimationTest : public ::testing::Test {
   }
   // Whether the section was printed; what the page reported is kept in printed.
   bool Print(graphics::Surface& page) {
-    printed = PrintAnimationWindow(PlotFrameOf(1), PrinterText{page, *work, drawState.printing});
+    printed = PrintAnimationWindow(AnimationFrameOf(1), PrinterText{page, *work, drawState.printing});
     return !printed.animationEnds;
   }
   RenderResult printed;

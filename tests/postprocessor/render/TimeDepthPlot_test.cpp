@@ -37,6 +37,8 @@ class Window : public testsupport::NullPlotWindow {
     ++refreshes;
     if (refreshes == escAtRefresh) driverState.cancelDrawing = 1;  // Esc pressed while events run
   }
+  // As the plot window asks.
+  bool StopRequested() const override { return driverState.cancelDrawing == 1; }
 
   int refreshes = 0, escAtRefresh = 0, mapHolderHidden = 0;
 };

@@ -34,12 +34,14 @@ TEST_F(PlotWindowKeys, CharacterKeysStartAnAnimationWindowAndStopAnyRunningAnima
   Plot(1).Form_KeyPress(esc);
   EXPECT_EQ(esc, 0);
   EXPECT_EQ(vesk::driverState.cancelDrawing, 1);
+  EXPECT_TRUE(Plot(4).StopRequested()) << "the window drawing is asked through its target";
   EXPECT_EQ(vesk::startup.animationRunning, 0);
   space = ' ';
   Plot(1).Form_KeyPress(space);
   EXPECT_EQ(vesk::startup.animationRunning, 0) << "no other key acts during a draw";
   vesk::driverState.windowBusy[4] = 0;
   vesk::driverState.cancelDrawing = 0;
+  EXPECT_FALSE(Plot(4).StopRequested());
   // While nothing draws Esc is a key like any other.
   esc = 27;
   Plot(1).Form_KeyPress(esc);
