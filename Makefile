@@ -1,4 +1,5 @@
-# The two commands of the README, `make run` and `make test`; `make lint`; `make fuzz` (fuzz/README.md).
+# The two commands of the README, `make run` and `make test`; `make smoke`; `make lint`; `make fuzz`
+# (fuzz/README.md).
 JOBS ?= $(shell nproc)
 TEST_DIR := build/test
 RUN_DIR := build/run
@@ -13,13 +14,15 @@ FUZZ_JOBS ?= 1
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: run test lint deps clean fuzz fuzz-smoke fuzz-build
+.PHONY: run test smoke lint deps clean fuzz fuzz-smoke fuzz-build
 
 deps:
 	bash scripts/deps.sh
 
+# The test build holds the benchmarks too: every target of `make run`'s build is built by CI, at the
+# cost of the benchmarks' own files only, not of a second build of the programs.
 $(TEST_DIR)/build.ninja: | deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON -DSUITE_BENCH=OFF
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON -DSUITE_BENCH=ON
 
 test: deps $(TEST_DIR)/build.ninja
 	cmake --build $(TEST_DIR) -j $(JOBS)
@@ -28,6 +31,13 @@ test: deps $(TEST_DIR)/build.ninja
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
 	$(MAKE) fuzz-smoke
+
+# Every program of the test build started on an X display and a session bus of its own
+# (scripts/smoke.sh).
+SMOKE_PROGRAMS := vesk32 tez tez_research wendlor wendlor_research Reelsp2 UnReelsp2
+smoke: deps $(TEST_DIR)/build.ninja
+	cmake --build $(TEST_DIR) -j $(JOBS) --target $(SMOKE_PROGRAMS)
+	xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- bash scripts/smoke.sh $(TEST_DIR)
 
 $(RUN_DIR)/build.ninja: | deps
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_TESTS=OFF

@@ -12,6 +12,7 @@
 #include "postprocessor/portfolio/PortfolioWriter.h"
 #include "postprocessor/state.h"
 #include "tests/support/RepeatedRun.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace sixwindows {
 
@@ -20,11 +21,12 @@ constexpr int kOutputs = 400;
 constexpr int kWindowWidth = 640, kWindowHeight = 540;
 constexpr int kTwipsPerPixel = 15;
 
-// A folder of its own under the temporary folder, named `name`; returns the program folder.
-inline std::string MakeSession(const std::string& name) {
+// A folder of its own under the temporary folder, made afresh for this run and removed when it
+// ends, so that two runs at once never share one; returns the program folder.
+inline std::string MakeSession() {
   using namespace vesk;
-  const std::string root = (std::filesystem::temp_directory_path() / name).string();
-  std::filesystem::remove_all(root);
+  static const testsupport::ScratchFolder folder;
+  const std::string& root = folder.Path();
   const std::string program = root + "/program", home = root + "/home";
   std::filesystem::create_directories(program);
   std::filesystem::create_directories(home);
@@ -55,11 +57,11 @@ inline std::string MakeSession(const std::string& name) {
 }
 
 // The program's state fresh and its folder the session's, before the program's forms are made.
-inline void OpenSession(const std::string& name) {
+inline void OpenSession() {
   using namespace vesk;
   forms::EnsureApplication();
   ResetProgramState();
-  programSettings.programFolder = MakeSession(name);
+  programSettings.programFolder = MakeSession();
 }
 
 // Loads the session's portfolio, tiles the six windows over 1920 x 1080 and plots them; false when

@@ -143,7 +143,7 @@ double EncoderAloneMs(const std::vector<std::vector<uint8_t>>& frames, int count
 }  // namespace
 
 int main() try {
-  OpenSession("bench_avi_recording");
+  OpenSession();
   ProgramForms forms;
   if (!PlotSession(forms)) return 1;
   for (int i = 0; i < 50; ++i) forms::Application::DoEvents();

@@ -22,6 +22,7 @@
 #include "postprocessor/state.h"
 #include "tests/support/NullPlotWindow.h"
 #include "tests/support/PlotFileWriter.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -31,7 +32,12 @@ constexpr int kColumns = 200, kCells = 100;
 constexpr int kSegments = kColumns + 2, kLayers = kCells + 2;
 constexpr int kWidth = 1600, kHeight = 1000;
 
-std::string RunPath() { return "/tmp/bench_overlays.w2p"; }
+// A folder of this run's own, removed when it ends: two runs at once never share the run file.
+const std::string& RunFolder() {
+  static const testsupport::ScratchFolder folder;
+  return folder.Path();
+}
+std::string RunPath() { return RunFolder() + "/bench_overlays.w2p"; }
 
 // One branch over segments 2..201 of 1 km, layers of 1 m from 110 down, the water at 109 over
 // layers 2..101; every cell flows a little downstream and up or down by its place.
@@ -75,7 +81,7 @@ struct Window {
     PortfolioItem& it = portfolio.item[1];
     it.itemWindow = 1, it.itemPlotType = kAnimation, it.itemModelType = kPlotFileRun, it.itemBranch = 1;
     it.itemConstituentPosition = 1;
-    it.itemFolder = "/tmp/", it.itemRunName = "bench_overlays";
+    it.itemFolder = RunFolder() + "/", it.itemRunName = "bench_overlays";
     ReadPlotFileHeader(RunPath(), 1);
     const auto& E = runs.runHeader[1].segmentBoundaryDistance;
     PlotWindowSettings& s = portfolio.window[1];

@@ -25,7 +25,7 @@ using namespace vesk;
 using namespace sixwindows;
 
 void BM_SixAnimationWindowsOneTick(benchmark::State& state) {
-  OpenSession("bench_plot_windows");
+  OpenSession();
   ProgramForms forms;
   if (!PlotSession(forms)) std::abort();
   startup.animationRunning = 1;

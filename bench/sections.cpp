@@ -35,6 +35,7 @@
 #include "tests/support/NullPlotWindow.h"
 #include "tests/support/PlotFileWriter.h"
 #include "tests/support/RepeatedRun.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -231,7 +232,9 @@ std::string ZoneRun(bool checkerboard) {
       zone[size_t((k - 1) * ns + s - 1)] = in ? 1.0f : 0.0f;
     }
   layout.outputs[0].cells = {zone};
-  const std::string path = std::filesystem::temp_directory_path() / (checkerboard ? "bench_zone_check.w2p" : "bench_zone.w2p");
+  // In a folder of this run's own, removed when it ends: two runs at once never share the file.
+  static const testsupport::ScratchFolder folder;
+  const std::string path = folder.File(checkerboard ? "bench_zone_check.w2p" : "bench_zone.w2p");
   testsupport::WritePlotFile(path, layout);
   return path;
 }

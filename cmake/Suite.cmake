@@ -43,9 +43,18 @@ function(suite_add_test)
     SOURCE_ROOT="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${T_ENVIRONMENT}"
-               # A test that cannot run here says why and counts as skipped, never as passed.
-               SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+    # A test that cannot run here says why and counts as skipped, never as passed.
+    PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  # The discovery splits its PROPERTIES at every semicolon, which would keep only the first
+  # variable of a list: the environment is set by a script of our own that CTest reads after the
+  # discovered tests, the list in one bracket argument.
+  set(environment QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ${T_ENVIRONMENT})
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_environment.cmake)
+  file(WRITE ${script}
+    "if(DEFINED ${T_NAME}_TESTS)\n"
+    "  set_tests_properties(\${${T_NAME}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
 # A static library of one subsystem folder: every .cpp of the folder, the repository root as

@@ -9,6 +9,7 @@
 
 #include "platform/base/Text.h"
 #include "tests/interface/TestFolder.h"
+#include "tests/support/Await.h"
 
 namespace tez::testing {
 
@@ -46,14 +47,14 @@ class StubModel {
     return record;
   }
 
-  // The record once done(record) holds, or as it stands after five seconds.
+  // The record once done(record) holds, or as it stands when the wait's deadline passed.
   template <class Done>
   static StubRecord Await(const std::string& path, Done done) {
-    StubRecord record = Read(path);
-    for (int i = 0; i < 250 && !done(record); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    StubRecord record;
+    testsupport::Await([&] {
       record = Read(path);
-    }
+      return done(record);
+    });
     return record;
   }
   static StubRecord AwaitStart(const std::string& path) {

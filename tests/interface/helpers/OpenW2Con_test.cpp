@@ -10,6 +10,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "tests/interface/TestFolder.h"
+#include "tests/support/Await.h"
 
 namespace tez {
 namespace {
@@ -202,9 +203,7 @@ class FindMetTest : public OpenW2ConTest {
     fs::permissions(m_user.File("wendlor"), fs::perms::owner_all);
   }
   std::string AwaitTail() {
-    for (int i = 0; i < 200 && !fs::exists(m_user.File("tail.txt")); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    testsupport::Await([&] { return fs::exists(m_user.File("tail.txt")); });
     return m_user.Read("tail.txt");
   }
 };

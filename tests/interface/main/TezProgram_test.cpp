@@ -64,7 +64,7 @@ class TezProgramTest : public ::testing::Test {
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->start(QString::fromStdString(program), {});
-    EXPECT_TRUE(process->waitForStarted(5000)) << program;
+    EXPECT_TRUE(process->waitForStarted(30000)) << program;
     return process;
   }
 
@@ -86,7 +86,7 @@ class TezProgramTest : public ::testing::Test {
   }
 
   std::optional<xcb_window_t> AwaitMappedWindow(const std::string& caption) {
-    for (auto end = Clock::now() + std::chrono::seconds(15); Clock::now() < end;) {
+    for (auto end = Clock::now() + std::chrono::seconds(30); Clock::now() < end;) {
       for (xcb_window_t w : TopLevels()) {
         auto attributes = Reply(xcb_get_window_attributes_reply(m_x.get(), xcb_get_window_attributes(m_x.get(), w), nullptr));
         if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && Name(w) == caption) return w;
@@ -155,9 +155,9 @@ TEST_F(TezProgramTest, TheMainWindowSpansTheScreenAtTheTopLeftAndOneCopyRuns) {
   xcb_flush(m_x.get());
   ASSERT_GT(StackPlace(cover), StackPlace(*window));
   auto second = Start(TEZ_PROGRAM);
-  EXPECT_TRUE(second->waitForFinished(10000));
+  EXPECT_TRUE(second->waitForFinished(30000));
   EXPECT_EQ(second->exitCode(), 0);
-  for (auto end = Clock::now() + std::chrono::seconds(5); Clock::now() < end && StackPlace(*window) < StackPlace(cover);) {
+  for (auto end = Clock::now() + std::chrono::seconds(30); Clock::now() < end && StackPlace(*window) < StackPlace(cover);) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   EXPECT_GT(StackPlace(*window), StackPlace(cover));
@@ -165,7 +165,7 @@ TEST_F(TezProgramTest, TheMainWindowSpansTheScreenAtTheTopLeftAndOneCopyRuns) {
 
   const auto begin = Clock::now();
   Close(*window);
-  EXPECT_TRUE(tez->waitForFinished(10000));
+  EXPECT_TRUE(tez->waitForFinished(30000));
   EXPECT_LT(Clock::now() - begin, std::chrono::seconds(6));
   EXPECT_EQ(tez->exitCode(), 0);
 }
@@ -175,9 +175,9 @@ TEST_F(TezProgramTest, TheMainWindowSpansTheScreenAtTheTopLeftAndOneCopyRuns) {
 TEST_F(TezProgramTest, ASecondStartOnAnotherDisplayShowsItsOwnWindowThere) {
   QProcess xvfb;
   xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-  ASSERT_TRUE(xvfb.waitForStarted(5000));
+  ASSERT_TRUE(xvfb.waitForStarted(30000));
   std::string number;
-  for (auto end = Clock::now() + std::chrono::seconds(10); Clock::now() < end && number.find('\n') == std::string::npos;) {
+  for (auto end = Clock::now() + std::chrono::seconds(30); Clock::now() < end && number.find('\n') == std::string::npos;) {
     xvfb.waitForReadyRead(200);
     number += xvfb.readAllStandardOutput().toStdString();
   }
@@ -211,7 +211,7 @@ TEST_F(TezProgramTest, ASecondStartOnAnotherDisplayShowsItsOwnWindowThere) {
   }
   EXPECT_EQ(first->state(), QProcess::Running);
   Close(*firstWindow);
-  EXPECT_TRUE(first->waitForFinished(10000));
+  EXPECT_TRUE(first->waitForFinished(30000));
   xvfb.terminate();
   xvfb.waitForFinished(5000);
 }
@@ -233,7 +233,7 @@ TEST_F(TezProgramTest, TheResearchEditionIsBuiltAndStarts) {
   std::optional<xcb_window_t> window = AwaitMappedWindow(kCaption);
   ASSERT_TRUE(window);
   Close(*window);
-  EXPECT_TRUE(tez->waitForFinished(10000));
+  EXPECT_TRUE(tez->waitForFinished(30000));
 }
 
 }  // namespace

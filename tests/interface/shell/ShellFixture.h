@@ -15,6 +15,7 @@
 #include "platform/base/Text.h"
 #include "platform/forms/Application.h"
 #include "tests/interface/TestFolder.h"
+#include "tests/support/Await.h"
 
 namespace tez::testing {
 
@@ -71,10 +72,10 @@ class ShellFixture : public ::testing::Test {
   }
 
   // The working folder and the arguments the stub of that name was started with; empty when it
-  // was not started within a few seconds.
+  // was not started within the wait's deadline.
   std::vector<std::string> AwaitStart(const std::string& stub) const {
     const std::string record = Records() + "/" + stub;
-    for (int i = 0; i < 250 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    testsupport::Await([&] { return fs::exists(record); });
     std::vector<std::string> lines = base::Split(TestFolder::ReadPath(record), '\n');
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     fs::remove(record);

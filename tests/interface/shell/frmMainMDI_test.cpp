@@ -223,10 +223,7 @@ TEST_F(MainWindowTest, ALaterStartEndsAndBringsTheFirstWindowBack) {
   main->form.SetState(forms::WindowState::Minimized);
   frmMainMDI later("release", ProgramFolder());
   EXPECT_FALSE(later.Form_Load());
-  for (int i = 0; i < 50 && main->form.State() != forms::WindowState::Normal; ++i) {
-    forms::Application::DoEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  testsupport::Await([&] { return main->form.State() == forms::WindowState::Normal; }, forms::Application::DoEvents);
   EXPECT_EQ(main->form.State(), forms::WindowState::Normal);
   EXPECT_TRUE(main->form.Visible());
   // The later copy read nothing: the first one's state is untouched.

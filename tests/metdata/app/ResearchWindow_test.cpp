@@ -17,6 +17,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/FormsImpl.h"
 #include "ProgramFolder.h"
+#include "tests/support/Await.h"
 
 namespace wendlor {
 namespace {
@@ -59,15 +60,19 @@ TEST(ResearchWindow, ASelectedIshdStationIsShownWithItsYearsAndTimeShift) {
   window.lstYears->SetListIndex(3);
   ASSERT_EQ(window.lblYr->Caption(), "1993");
   ASSERT_EQ(window.lblZoneAdjustment->Caption(), "GMT-6");
-  LetItPaint();
-
-  const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+  // The blue time shift reaches the screen once the window has painted.
+  QImage screen;
+  const bool blue = testsupport::Await(
+      [&] {
+        screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        return !screen.isNull() && BluePixels(screen, *window.lblZoneAdjustment) > 10;
+      },
+      forms::Application::DoEvents);
   ASSERT_FALSE(screen.isNull());
   const std::string picture = "wendlor_research_window.png";
   ASSERT_TRUE(screen.save(QString::fromStdString(picture)));
   std::cout << "wendlor research window picture: " << std::filesystem::absolute(picture) << "\n";
-  // The blue time shift reached the screen.
-  EXPECT_GT(BluePixels(screen, *window.lblZoneAdjustment), 10);
+  EXPECT_TRUE(blue) << "no blue time shift on the screen";
   EXPECT_TRUE(prompter.messages.empty());
   window.form.Hide();
 }

@@ -55,7 +55,7 @@ TEST(SolarRadiation, AltitudeAndRadiation) {
   // computed once with PyEphem 4.1.4 (Debian python3-ephem, geometric altitude, no refraction).
   const double kReferenceAltitude = 75.308;
   EXPECT_NEAR(SolarAltitude(172.5, 6, kTables.equationOfTime, 35, 85), kReferenceAltitude, 1.0);
-  // The Part's own figure, to the tenth it gives.
+  // The figure the method is documented with for this case, given to the tenth.
   EXPECT_NEAR(SolarAltitude(172.5, 6, kTables.equationOfTime, 35, 85), 75.5, 0.05);
   auto radiation = [](double day, double cloud) {
     return SolarRadiation(day, 6, kTables.equationOfTime, kTables.lossFraction, kTables.factor, 35, 85, cloud);

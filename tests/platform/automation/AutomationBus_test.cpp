@@ -14,6 +14,7 @@
 #include "platform/automation/AutomationClient.h"
 #include "platform/automation/AutomationServer.h"
 #include "platform/forms/Application.h"
+#include "tests/support/Await.h"
 
 namespace automation {
 namespace {
@@ -64,11 +65,8 @@ class AutomationBus : public ::testing::Test {
     thread.join();
     // What the client's end set off arrives here a little later.
     const int before = released;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (released == before && std::chrono::steady_clock::now() < until) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    testsupport::Await([&] { return released != before; },
+                       [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); });
   }
 
   ObjectServer server{kTestClass};

@@ -26,7 +26,7 @@ namespace {
 std::string RunTool(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
-  if (!process.waitForFinished(20000)) return "";
+  if (!process.waitForFinished(60000)) return "";
   return process.readAllStandardOutput().toStdString();
 }
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/forms/Application.h"
+#include "tests/support/Await.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace instance {
@@ -60,10 +61,7 @@ TEST(InstanceChannel, ALaterCopyAsksAndTheFirstAnswersEachLine) {
     }
     done = true;
   });
-  for (int i = 0; i < 300 && !done; ++i) {
-    forms::Application::DoEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  testsupport::Await([&] { return done.load(); }, forms::Application::DoEvents);
   later.join();
   EXPECT_EQ(one, "got caption 1000");
   EXPECT_EQ(two, "got post 1000 0");

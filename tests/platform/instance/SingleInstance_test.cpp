@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/forms/Application.h"
+#include "tests/support/Await.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace instance {
@@ -26,10 +27,7 @@ TEST(SingleInstance, ALaterCopyFindsTheFirstWhichIsAskedToComeForward) {
     for (int round = 1; round <= 2; ++round) {
       SingleInstance later("prog");
       EXPECT_TRUE(later.EarlierInstanceFound()) << round;
-      for (int i = 0; i < 100 && activations < round; ++i) {
-        forms::Application::DoEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      }
+      testsupport::Await([&] { return activations >= round; }, forms::Application::DoEvents);
       EXPECT_EQ(activations, round);
     }
     // Another program's name is another instance.

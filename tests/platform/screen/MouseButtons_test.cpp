@@ -4,17 +4,19 @@
 #include <poll.h>
 
 #include "tests/recorder/kit/TestKit.h"
+#include "tests/support/Await.h"
 
 namespace {
 
-// The events that come within about a second, once the descriptor is ready.
+// The events that come until there are as many as wanted, once the descriptor is ready.
 std::vector<screen::ButtonEvent> Collect(screen::MouseButtons& buttons, size_t wanted) {
   std::vector<screen::ButtonEvent> events;
-  for (int i = 0; i < 100 && events.size() < wanted; ++i) {
+  testsupport::Await([&] {
     pollfd fd{buttons.Descriptor(), POLLIN, 0};
-    if (poll(&fd, 1, 10) <= 0) continue;
-    for (const screen::ButtonEvent& e : buttons.TakeEvents()) events.push_back(e);
-  }
+    if (poll(&fd, 1, 10) > 0)
+      for (const screen::ButtonEvent& e : buttons.TakeEvents()) events.push_back(e);
+    return events.size() >= wanted;
+  });
   return events;
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/base/Text.h"
 #include "platform/base/TextFile.h"
+#include "tests/support/Await.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -42,7 +43,7 @@ class StartProgramTest : public ::testing::Test {
 TEST_F(StartProgramTest, PassesEachArgumentAsItStandsWithoutAShell) {
   const std::string tricky = (m_folder / "a b \"q\" $(touch X) ;touch Y").string();
   sys::StartResult result =
-      sys::StartProgram({WriteEchoProgram(), tricky, "second"}, {sys::StartWait::Wait, m_folder.string()});
+      sys::StartProgram({WriteEchoProgram(), tricky, "second"}, {sys::StartWait::Wait, m_folder.string(), {}});
   ASSERT_TRUE(result.started);
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(ReadAll(m_folder / "args.txt"), tricky + "\nsecond\n");
@@ -52,7 +53,7 @@ TEST_F(StartProgramTest, PassesEachArgumentAsItStandsWithoutAShell) {
 
 TEST_F(StartProgramTest, WaitBlocksUntilTheProgramEndsAndGivesItsExitCode) {
   auto begin = std::chrono::steady_clock::now();
-  sys::StartResult result = sys::StartProgram({"sh", "-c", "sleep 1; exit 3"}, {sys::StartWait::Wait, ""});
+  sys::StartResult result = sys::StartProgram({"sh", "-c", "sleep 1; exit 3"}, {sys::StartWait::Wait, "", {}});
   auto elapsed = std::chrono::steady_clock::now() - begin;
   ASSERT_TRUE(result.started);
   EXPECT_EQ(result.exitCode, 3);
@@ -60,17 +61,18 @@ TEST_F(StartProgramTest, WaitBlocksUntilTheProgramEndsAndGivesItsExitCode) {
 }
 
 TEST_F(StartProgramTest, NoWaitReturnsWhileTheProgramStillRuns) {
-  const fs::path done = m_folder / "done";
-  auto begin = std::chrono::steady_clock::now();
-  sys::StartResult result =
-      sys::StartProgram({"sh", "-c", "sleep 1; touch \"$0\"", done.string()}, {sys::StartWait::NoWait, ""});
-  auto elapsed = std::chrono::steady_clock::now() - begin;
+  // The program ends only after the test has let it go, which it does after the call returned, or
+  // by itself after a minute, when a call that waited would at last return.
+  const fs::path done = m_folder / "done", release = m_folder / "release";
+  sys::StartResult result = sys::StartProgram(
+      {"sh", "-c", "i=0; while [ ! -e \"$1\" ] && [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done; touch \"$0\"",
+       done.string(), release.string()},
+      {sys::StartWait::NoWait, "", {}});
   ASSERT_TRUE(result.started);
-  EXPECT_LT(elapsed, std::chrono::milliseconds(500));
   EXPECT_FALSE(fs::exists(done));
+  std::ofstream(release).put('x');
   // The program goes on by itself after the call has returned.
-  for (int i = 0; i < 100 && !fs::exists(done); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_TRUE(fs::exists(done));
+  EXPECT_TRUE(testsupport::Await([&] { return fs::exists(done); }));
 }
 
 TEST_F(StartProgramTest, TheProgramInheritsNoneOfOurDescriptors) {
@@ -82,7 +84,7 @@ TEST_F(StartProgramTest, TheProgramInheritsNoneOfOurDescriptors) {
   ::close(opened);
   ASSERT_EQ(held, 57);
   sys::StartResult result =
-      sys::StartProgram({"sh", "-c", "ls /proc/self/fd > fds.txt"}, {sys::StartWait::Wait, m_folder.string()});
+      sys::StartProgram({"sh", "-c", "ls /proc/self/fd > fds.txt"}, {sys::StartWait::Wait, m_folder.string(), {}});
   ::close(held);
   ASSERT_TRUE(result.started);
   const std::vector<std::string> fds = base::Split(ReadAll(m_folder / "fds.txt"), '\n');
@@ -103,7 +105,7 @@ TEST_F(StartProgramTest, ReportsWhatCannotStart) {
       {{"no-such-program-anywhere"}, {}, ENOENT},
       {{notExecutable.string()}, {}, EACCES},
       {{}, {}, ENOENT},
-      {{"true"}, {sys::StartWait::Wait, (m_folder / "no folder").string()}, ENOENT},
+      {{"true"}, {sys::StartWait::Wait, (m_folder / "no folder").string(), {}}, ENOENT},
   };
   for (const Case& c : cases) {
     sys::StartResult result = sys::StartProgram(c.arguments, c.options);

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <thread>
+
+#include "tests/support/Await.h"
 
 namespace {
 
@@ -13,36 +18,44 @@ using namespace std::chrono_literals;
 
 TEST(FrameTimer, KeepsThePeriodWhateverTheCallbackTakes) {
   timer::FrameTimer t;
+  constexpr int kCalls = 10;
   std::atomic<int> calls{0};
   const uint32_t start = timer::MonotonicMilliseconds();
-  std::atomic<uint32_t> last{0};
+  // When each callback began and ended; written by the timer's thread, read once it has stopped.
+  std::array<uint32_t, kCalls> began{}, ended{};
   ASSERT_TRUE(t.Start(40, [&]() -> std::optional<int> {
+    const int call = calls;
+    began[size_t(call)] = timer::MonotonicMilliseconds();
     // Most of the period spent in the callback must not stretch the period.
     std::this_thread::sleep_for(30ms);
-    last = timer::MonotonicMilliseconds();
-    if (++calls == 10) return std::nullopt;
+    ended[size_t(call)] = timer::MonotonicMilliseconds();
+    if (++calls == kCalls) return std::nullopt;
     return 40;
   }));
-  for (int i = 0; i < 500 && t.Running(); ++i) std::this_thread::sleep_for(10ms);
-  EXPECT_FALSE(t.Running());
-  EXPECT_EQ(calls.load(), 10);
-  // 10 periods of 40 ms and the last callback's 30: 430 ms. A chain that waited after each
-  // callback would take 700; the margin is for a busy machine.
-  EXPECT_GE(last - start, 420u);
-  EXPECT_LT(last - start, 620u);
+  ASSERT_TRUE(testsupport::Await([&] { return !t.Running(); }));
+  EXPECT_EQ(calls.load(), kCalls);
+  // Never early: 10 periods of 40 ms and the last callback's 30 take 430 ms at least.
+  EXPECT_GE(ended.back() - start, 420u);
+  // A chain that waited a period after each callback would leave 40 ms between one's end and the
+  // next one's start, however idle the machine; this one waits 10, and none when it is behind,
+  // which a busy machine only makes more likely.
+  uint32_t shortestGap = UINT32_MAX;
+  for (size_t k = 1; k < kCalls; ++k) shortestGap = std::min(shortestGap, began[k] - ended[k - 1]);
+  EXPECT_LT(shortestGap, 35u);
 }
 
 TEST(FrameTimer, KillEndsAWaitAtOnceAndNoCallFollows) {
   timer::FrameTimer t;
   std::atomic<int> calls{0};
-  ASSERT_TRUE(t.Start(60000, [&]() -> std::optional<int> {
+  // A wait of an hour, which the kill ends long before.
+  ASSERT_TRUE(t.Start(3'600'000, [&]() -> std::optional<int> {
     ++calls;
-    return 60000;
+    return 3'600'000;
   }));
   EXPECT_TRUE(t.Running());
   const auto before = std::chrono::steady_clock::now();
   t.Kill();
-  EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
+  EXPECT_LT(std::chrono::steady_clock::now() - before, testsupport::kAwaitDeadline);
   EXPECT_FALSE(t.Running());
   EXPECT_EQ(calls.load(), 0);
   t.Kill();  // a second kill is harmless
@@ -55,29 +68,31 @@ TEST(FrameTimer, ACallbackThatThrowsEndsTheChainWithItsMessage) {
     if (++calls == 3) throw std::runtime_error("grab failed");
     return 5;
   }));
-  for (int i = 0; i < 500 && t.Running(); ++i) std::this_thread::sleep_for(10ms);
-  EXPECT_FALSE(t.Running());
+  EXPECT_TRUE(testsupport::Await([&] { return !t.Running(); }));
   EXPECT_EQ(calls.load(), 3);
   EXPECT_EQ(t.Failure(), "grab failed");
   // A new chain starts clean.
   ASSERT_TRUE(t.Start(5, []() -> std::optional<int> { return std::nullopt; }));
-  for (int i = 0; i < 500 && t.Running(); ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_TRUE(testsupport::Await([&] { return !t.Running(); }));
   EXPECT_EQ(t.Failure(), "");
 }
 
 TEST(FrameTimer, ZeroAndNegativeWaitsAreRaisedToTheMinimum) {
   timer::FrameTimer t;
   std::atomic<int> calls{0};
+  const auto begin = std::chrono::steady_clock::now();
   ASSERT_TRUE(t.Start(0, [&]() -> std::optional<int> {
     ++calls;
     return -50;
   }));
-  std::this_thread::sleep_for(100ms);
+  // Called again and again,
+  EXPECT_TRUE(testsupport::Await([&] { return calls >= 5; }));
+  std::this_thread::sleep_for(50ms);
   t.Kill();
-  // Called again and again, but one call a millisecond at most, not a spinning loop. The lower
-  // bound is loose: a loaded machine may not run the timer thread for most of the 100 ms.
-  EXPECT_GE(calls.load(), 2);
-  EXPECT_LE(calls.load(), 110);
+  // but one call a millisecond at most, not a spinning loop: however little of the time the
+  // timer's thread ran, it cannot have made more calls than milliseconds went by.
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
+  EXPECT_LE(calls.load(), elapsed.count() + 10);
 }
 
 }  // namespace

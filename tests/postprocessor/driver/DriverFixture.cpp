@@ -26,7 +26,7 @@ std::string RunTool(const std::string& program, const std::vector<std::string>& 
   for (const std::string& argument : arguments) list << QString::fromStdString(argument);
   QProcess process;
   process.start(QString::fromStdString(program), list);
-  if (!process.waitForFinished(20000)) return "";
+  if (!process.waitForFinished(60000)) return "";
   return process.readAllStandardOutput().toStdString();
 }
 

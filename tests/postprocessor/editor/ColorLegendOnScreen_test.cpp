@@ -89,7 +89,7 @@ TEST_F(ColorLegendOnScreen, AClickedBandedLegendGetsANewBreakInAColourOfThePalet
       QPoint(static_cast<int>(canvas.ToPixelX((legend.MinX + legend.MaxX) / 2)),
              static_cast<int>(canvas.ToPixelY((legend.MinY + legend.MaxY) / 2))));
   ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"}), 0);
-  ASSERT_TRUE(WaitFor([&] { return shown; }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return shown; }));
   LetEventsRun(500);
 
   EXPECT_EQ(portfolio.window[1].bandColor[7], 20);

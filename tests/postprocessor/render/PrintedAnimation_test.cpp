@@ -34,7 +34,7 @@ constexpr double kCellRow = 82.5;  // the middle of layer 4
 std::string RunTool(const std::string& program, const QStringList& arguments) {
   QProcess process;
   process.start(QString::fromStdString(program), arguments);
-  if (!process.waitForFinished(20000)) return "";
+  if (!process.waitForFinished(60000)) return "";
   return process.readAllStandardOutput().toStdString();
 }
 

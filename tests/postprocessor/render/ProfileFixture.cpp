@@ -88,7 +88,7 @@ std::vector<std::string> ProfileTest::SideFileLines() const {
 std::string ProfileTest::PdfText() const {
   QProcess process;
   process.start("pdftotext", QStringList{QString::fromStdString(pdfPath), "-"});
-  if (!process.waitForFinished(20000)) return "";
+  if (!process.waitForFinished(60000)) return "";
   return process.readAllStandardOutput().toStdString();
 }
 

@@ -28,7 +28,7 @@ class CopyCommandsOnScreen : public PlotWindowTest {
   static QByteArray ReadClipboard(const char* type) {
     QProcess xclip;
     xclip.start("xclip", {"-selection", "clipboard", "-t", type, "-o"});
-    if (!WaitFor([&] { return xclip.state() == QProcess::NotRunning; }, 10000)) xclip.kill();
+    if (!WaitFor([&] { return xclip.state() == QProcess::NotRunning; })) xclip.kill();
     return xclip.readAllStandardOutput();
   }
   static int Px(double twips) { return static_cast<int>(std::nearbyint(twips / forms::Screen::TwipsPerPixelX())); }

@@ -21,6 +21,7 @@
 #include "platform/forms/Application.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/ExportCurveBlocks.h"
+#include "tests/support/Await.h"
 #include "tests/support/DesktopOpenerStub.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -85,9 +86,7 @@ TEST_F(ExportCurveTableTest, ToFileWritesTheTableAndTheEditorGetsThePathAsOneArg
   EXPECT_EQ(base::ReadBytes(Dat()).value(), "  1  20.5 -3 \r\n  2  21  18 \r\n");
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].prompt, "Data saved in file: " + Dat() + "\nOpen file in Notepad?");
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  testsupport::Await([&] { return std::filesystem::exists(record); });
   EXPECT_EQ(base::ReadLines(record).value(), (std::vector<std::string>{"1", Dat()}));
   EXPECT_FALSE(std::filesystem::exists(folder.File("pwned")));
   EXPECT_FALSE(std::filesystem::exists(data + "/window3.xlsx")) << "to File never starts the spreadsheet";

@@ -8,6 +8,7 @@
 
 #include "platform/forms/Application.h"
 #include "postprocessor/state.h"
+#include "tests/support/Await.h"
 #include "tests/support/vesk32/AppFixture.h"
 
 namespace vesktest {
@@ -27,14 +28,8 @@ class PlotWindowTest : public AppTest {
   vesk::window1& Plot(int w) { return forms->PlotWindow(w); }
 
   // Lets events run until done() holds or timeoutMs pass; true when it holds.
-  static bool WaitFor(const std::function<bool()>& done, int timeoutMs = 2000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      forms::Application::DoEvents();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+  static bool WaitFor(const std::function<bool()>& done, int timeoutMs = int(testsupport::kAwaitDeadline.count())) {
+    return testsupport::Await(done, forms::Application::DoEvents, std::chrono::milliseconds(timeoutMs));
   }
 
   // Lets events run for ms milliseconds.

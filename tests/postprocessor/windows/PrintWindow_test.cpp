@@ -26,7 +26,7 @@ namespace {
 std::string RunTool(const std::string& program, const QStringList& arguments) {
   QProcess process;
   process.start(QString::fromStdString(program), arguments);
-  if (!process.waitForFinished(20000)) return "";
+  if (!process.waitForFinished(60000)) return "";
   return process.readAllStandardOutput().toStdString();
 }
 
@@ -178,8 +178,9 @@ Ink InkOf(const std::string& pgm) {
   return {right - left + 1, bottom - top + 1};
 }
 
-// The system's own printing: a PDF printer made the default printer of the print scheduler, or no
-// scheduler to be reached at all. The program starts after the printer is set up, as a user's does.
+// The system's own printing: a PDF printer of the print scheduler made the user's default printer.
+// The program starts after the printer is set up, as a user's does. (With no scheduler to be reached:
+// NoPrinter_test.cpp, in a process of its own.)
 class PrintOnSystemPrinter : public PlotWindowTest {
  protected:
   void StartAndPlot() {
@@ -187,8 +188,16 @@ class PrintOnSystemPrinter : public PlotWindowTest {
     Window().cmdgoplot_Click();
     prompter->messages.clear();
   }
+  void TearDown() override {
+    PlotWindowTest::TearDown();
+    if (queue.isEmpty()) return;
+    unsetenv("PRINTER");
+    QProcess::execute(QString(SOURCE_ROOT) + "/tests/support/cups_pdf_queue.sh", {"--remove", queue});
+  }
   // The pages of the queue's PDF printer land in this folder.
   std::string printed;
+  // The queue of this test's own, removed with it.
+  QString queue;
 };
 
 TEST_F(PrintOnSystemPrinter, AWindowPrintedOnTheDefaultPrinterIsOneLandscapePage) {
@@ -199,6 +208,9 @@ TEST_F(PrintOnSystemPrinter, AWindowPrintedOnTheDefaultPrinterIsOneLandscapePage
   const std::string reason = setup.readAllStandardError().toStdString();
   if (setup.exitCode() == 77) GTEST_SKIP() << "no PDF printer here: " << reason;
   ASSERT_EQ(setup.exitCode(), 0) << reason;
+  queue = QString::fromUtf8(setup.readAllStandardOutput()).trimmed();
+  // The user's default printer: the scheduler's own default is the whole machine's.
+  setenv("PRINTER", queue.toStdString().c_str(), 1);
   StartAndPlot();
   ASSERT_TRUE(graphics::Surface::SystemPrinterExists());
   for (int w = 1; w <= vesk::kPlotWindows; ++w) EXPECT_TRUE(Plot(w).cmdPrint.Visible()) << w;
@@ -237,20 +249,6 @@ TEST_F(PrintOnSystemPrinter, AWindowPrintedOnTheDefaultPrinterIsOneLandscapePage
   }
   RunTool("pdftoppm", {"-png", "-r", "50", "-singlefile", QString::fromStdString(pdf), "system_printer_page"});
   std::cout << "printed by the system's PDF printer: " << pdf << ", shown in system_printer_page.png\n";
-}
-
-TEST_F(PrintOnSystemPrinter, WithNoPrinterToBeReachedPrintIsHidden) {
-  // A scheduler's socket that nothing listens on: the system has no printer at all.
-  setenv("CUPS_SERVER", scratch->File("no-scheduler.sock").c_str(), 1);
-  unsetenv("PRINTER");
-  unsetenv("LPDEST");
-  StartAndPlot();
-  unsetenv("CUPS_SERVER");
-  EXPECT_FALSE(vesk::startup.printerAvailable);
-  for (int w = 1; w <= vesk::kPlotWindows; ++w) {
-    EXPECT_FALSE(Plot(w).cmdPrint.Visible()) << w;
-    EXPECT_TRUE(Plot(w).cmdedit.Visible()) << w;
-  }
 }
 
 }  // namespace

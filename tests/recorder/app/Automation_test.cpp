@@ -18,6 +18,7 @@
 #include "platform/forms/Application.h"
 #include "tests/recorder/engine/AviTestKit.h"
 #include "tests/recorder/kit/TestKit.h"
+#include "tests/support/Await.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -53,13 +54,11 @@ class AutomationTest : public ::testing::Test {
   // Gone, or ended and waiting for the bus to collect it, within 30 s: a sanitized recorder on a
   // loaded machine takes seconds to end.
   static bool Gone(pid_t pid) {
-    for (int i = 0; i < 600; ++i) {
+    return testsupport::Await([pid] {
       std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
       std::string pidText, name, state;
-      if (!(stat >> pidText >> name >> state) || state == "Z") return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+      return !(stat >> pidText >> name >> state) || state == "Z";
+    });
   }
   // One call by an outside peer: gdbus, which reads the member's types from the object.
   static std::string Gdbus(const std::string& member, const std::vector<std::string>& arguments = {}) {

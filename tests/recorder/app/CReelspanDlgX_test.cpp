@@ -316,12 +316,11 @@ TEST_F(PickOnXTest, UnderAWindowManagerAWindowPickGivesItsClientAreaWithoutTheFr
   ASSERT_FALSE(xcb_connection_has_error(x));
   const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
   // Wait for the manager to take the root window's redirection.
-  for (int i = 0; i < 100; ++i) {
+  testsupport::Await([&] {
     std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> a(
         xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, root->root), nullptr), &std::free);
-    if (a != nullptr && (a->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+    return a != nullptr && (a->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
+  });
   const xcb_window_t window = xcb_generate_id(x);
   xcb_create_window(x, XCB_COPY_FROM_PARENT, window, root->root, 300, 200, 120, 80, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                     root->root_visual, 0, nullptr);
@@ -332,19 +331,19 @@ TEST_F(PickOnXTest, UnderAWindowManagerAWindowPickGivesItsClientAreaWithoutTheFr
   xcb_map_window(x, window);
   xcb_flush(x);
   int16_t left = 0, top = 0;
-  bool framed = false;
-  for (int i = 0; i < 100 && !framed; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const bool framed = testsupport::Await([&] {
     std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
         xcb_query_tree_reply(x, xcb_query_tree(x, window), nullptr), &std::free);
     std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> a(
         xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, window), nullptr), &std::free);
     std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> at(
         xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, window, root->root, 0, 0), nullptr), &std::free);
-    framed = tree != nullptr && tree->parent != root->root && a != nullptr && a->map_state == XCB_MAP_STATE_VIEWABLE &&
-             at != nullptr;
-    if (framed) left = at->dst_x, top = at->dst_y;
-  }
+    if (tree == nullptr || tree->parent == root->root || a == nullptr || a->map_state != XCB_MAP_STATE_VIEWABLE ||
+        at == nullptr)
+      return false;
+    left = at->dst_x, top = at->dst_y;
+    return true;
+  });
   ASSERT_TRUE(framed) << "twm (scripts/packages.txt) did not frame the window";
   ASSERT_TRUE(Pick(false, {{"mousemove", std::to_string(left + 60), std::to_string(top + 40)}, {"click", "1"}}));
   EXPECT_EQ(Area(), (std::vector<int32_t>{left, top, 120, 80}));

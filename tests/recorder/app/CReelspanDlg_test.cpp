@@ -28,6 +28,7 @@
 #include "tests/platform/sound/TimedSoundInput.h"
 #include "tests/recorder/capture/CaptureTestKit.h"
 #include "tests/recorder/engine/AviTestKit.h"
+#include "tests/support/Await.h"
 #include "tests/support/CaptionReport.h"
 
 namespace {
@@ -404,10 +405,10 @@ TEST_F(DialogTest, PlayAndHelpOpenTheFileAndTheShownPageThroughTheDesktopOpener)
   dialog->SelectTabPage(3);
   dialog->OnCommand(reelsp2::kCmdHelp);
   std::string opened;
-  for (int i = 0; i < 100 && std::count(opened.begin(), opened.end(), '\n') < 3; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  testsupport::Await([&] {
     if (std::filesystem::exists(log)) opened = testkit::ReadFile(log);
-  }
+    return std::count(opened.begin(), opened.end(), '\n') >= 3;
+  });
   setenv("PATH", path.c_str(), 1);
   // The openers run side by side: their lines come in any order.
   for (const std::string& line : {settings.AVIFileName, m_dir + "/help/Hot_Keys.html", m_dir + "/help/Other_Options.html"}) {
@@ -427,10 +428,7 @@ TEST_F(DialogTest, PlayAndHelpSayWhatTheOpenerCouldNotOpen) {
   auto dialog = Make();
   settings.AVIFileName = m_dir + "/clip.avi";
   const auto shown = [&](size_t count) {
-    for (int i = 0; i < 250 && m_prompter.messages.size() < count; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      forms::Application::DoEvents();
-    }
+    testsupport::Await([&] { return m_prompter.messages.size() >= count; }, forms::Application::DoEvents);
     return m_prompter.messages.size();
   };
   dialog->OnCommand(reelsp2::kCmdPlay);

@@ -6,16 +6,10 @@
 #include <thread>
 
 #include "platform/forms/Application.h"
+#include "tests/support/Await.h"
 
-// Lets events run until done holds, for at most three seconds; false when it never held.
-inline bool Await(const std::function<bool()>& done) {
-  for (int i = 0; i < 300; ++i) {
-    forms::Application::DoEvents();
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
+// Lets events run until done holds; false when it never held.
+inline bool Await(const std::function<bool()>& done) { return testsupport::Await(done, forms::Application::DoEvents); }
 
 // Lets events run for a fifth of a second.
 inline void Settle() {

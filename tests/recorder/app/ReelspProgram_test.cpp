@@ -15,6 +15,7 @@
 
 #include "tests/recorder/engine/AviTestKit.h"
 #include "tests/recorder/kit/TestKit.h"
+#include "tests/support/Await.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -56,13 +57,9 @@ class ProgramTest : public ::testing::Test {
     return pid;
   }
   int Run(const std::vector<std::string>& arguments) { return testkit::Run(Command(arguments)).exitCode; }
-  // -getstat until it gives state, for at most thirty seconds.
+  // -getstat until it gives state.
   bool AwaitState(int state) {
-    for (int i = 0; i < 300; ++i) {
-      if (Run({"-getstat"}) == state) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
+    return testsupport::Await([&] { return Run({"-getstat"}) == state; });
   }
   static int Wait(pid_t pid) {
     int status = 0;
@@ -80,9 +77,8 @@ class ProgramTest : public ::testing::Test {
     }
     return folder;
   }
-  bool AwaitFile(const std::string& path) {
-    for (int i = 0; i < 300 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    return fs::exists(path);
+  static bool AwaitFile(const std::string& path) {
+    return testsupport::Await([&] { return fs::exists(path); });
   }
 
   testsupport::ScratchFolder m_home;
@@ -128,10 +124,10 @@ TEST_F(ProgramTest, HiddenRecordsAtOnceAndRemembersTheSwitchesSettings) {
   // Looked at before a second recorder, which takes the remembered file name, is started; the
   // idle state can be stored a moment before the file is closed.
   std::string probe;
-  for (int i = 0; i < 50 && probe.find("height=48") == std::string::npos; ++i) {
-    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  testsupport::Await([&] {
     probe = avitest::ProbeVideo(m_home.File("hidden.avi"));
-  }
+    return probe.find("height=48") != std::string::npos;
+  });
   EXPECT_NE(probe.find("height=48"), std::string::npos) << probe;
   EXPECT_EQ(Run({"-stop"}), 0) << "an idle recorder plays its file";
   ASSERT_TRUE(AwaitFile(m_home.File("opened")));

@@ -12,13 +12,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 #include "AppFixture.h"
 #include "platform/base/Prompt.h"
@@ -29,6 +27,7 @@
 #include "recorder/app/CVersionCheckDlg.h"
 #include "recorder/app/ResourceStrings.h"
 #include "tests/recorder/capture/CaptureTestKit.h"
+#include "tests/support/Await.h"
 
 namespace {
 
@@ -121,17 +120,15 @@ class UpdateCheckTest : public AppStateTest {
     dialog->OnInitDialog();
     return dialog;
   }
-  // Runs the dialog's thread until the worker has handed its result over, for at most 30 s.
+  // Runs the dialog's thread until the worker has handed its result over.
   static bool AwaitHandOver(const reelsp2::UpdateChecker& checker) {
-    for (int i = 0; i < 600 && checker.Checking(); ++i) {
-      forms::Application::DoEvents();
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return !checker.Checking();
+    return testsupport::Await([&] { return !checker.Checking(); }, forms::Application::DoEvents);
   }
+  // What the opener was asked to open, once it has noted a whole line; empty when it never was.
   std::string Opened() {
-    for (int i = 0; i < 40 && !fs::exists(m_dir + "/opened"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return fs::exists(m_dir + "/opened") ? testkit::ReadFile(m_dir + "/opened") : "";
+    const std::string file = m_dir + "/opened";
+    testsupport::Await([&] { return fs::exists(file) && testkit::ReadFile(file).ends_with('\n'); });
+    return fs::exists(file) ? testkit::ReadFile(file) : "";
   }
 
   base::ScriptedPrompter m_prompter;
@@ -252,11 +249,12 @@ TEST_F(UpdateCheckTest, OnlyWebAddressesFromTheServerAreOpened) {
   dialog->ShowVersionBar();
   ASSERT_NE(checker.VersionBar(), nullptr);
   checker.VersionBar()->OnLinkClick();
-  EXPECT_EQ(Opened(), "") << "a file address is never opened";
+  // The web address clicked next is opened, and is the only one: the opener would have been
+  // started for the file address first.
   Serve("Version: 3 0 0\nNewVerURL: https://www.fenmarch.example/new\n");
   ASSERT_TRUE(reelsp2::UpdateCheckThread());
   checker.VersionBar()->OnLinkClick();
-  EXPECT_EQ(Opened(), "https://www.fenmarch.example/new\n");
+  EXPECT_EQ(Opened(), "https://www.fenmarch.example/new\n") << "a file address is never opened";
 }
 
 }  // namespace

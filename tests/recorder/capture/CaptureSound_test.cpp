@@ -135,7 +135,7 @@ TEST(CaptureSound, SoundThatCannotStartIsReportedAndTheRecordingGoesOnWithoutAnA
 
 // Sound and picture of a recording that runs on the real clocks: 16384-byte blocks of 4096 frames
 // (0.186 s) at 22050 Hz stereo, 10 frames a second. Sound from a device whose clock runs fast or
-// slow still lasts as long as the picture, within a frame.
+// slow still lasts as long as the picture, within a frame, and as long as the device recorded.
 TEST(CaptureSound, SoundLastsAsLongAsThePictureWithinAFrame) {
   struct Case {
     const char* name;
@@ -153,23 +153,21 @@ TEST(CaptureSound, SoundLastsAsLongAsThePictureWithinAFrame) {
     rig.settings.FPSPlay = 10;
     rig.settings.RecordCursor = 0;
     const double block = 4096.0 / 22050, frame = 0.1;
-    const auto t0 = std::chrono::steady_clock::now();
     ASSERT_TRUE(rig.engine.StartRecording(reelsp2::Recording, rig.settings));
     ASSERT_TRUE(rig.engine.HasSound());
     EXPECT_EQ(rig.timed->device, "default");
     rig.Run(std::chrono::milliseconds(c.recordMs));
-    double paused = 0;
     if (c.pauseMs > 0) {
-      const auto p0 = std::chrono::steady_clock::now();
       rig.engine.SetRecordState(reelsp2::Paused);
       EXPECT_FALSE(rig.timed->Running());
       rig.Run(std::chrono::milliseconds(c.pauseMs));
       rig.engine.SetRecordState(reelsp2::Recording);
-      paused = std::chrono::duration<double>(std::chrono::steady_clock::now() - p0).count();
       rig.Run(std::chrono::milliseconds(c.recordMs));
     }
     rig.engine.StopRecording();
-    const double recorded = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() - paused;
+    // How long the device recorded, by its own clock: what it made at its speed, the pause left
+    // out. The time the start and the stop take is no part of it.
+    const double recorded = double(rig.timed->FramesMade()) / 22050 / c.speed;
     ASSERT_EQ(rig.host.messages, std::vector<std::string>{});
 
     const double sound = double(rig.AudioFrames()) / 22050;
