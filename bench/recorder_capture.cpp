@@ -197,7 +197,7 @@ Outcome RecordWithEngine(const std::string& file, int32_t width, int32_t height,
                          const char* code) {
   BenchHost host;
   reelsp2::CaptureEngine engine(host, reelsp2::OpenXScreenSource);
-  reelsp2::CaptureSettings s;
+  reelsp2::RecorderSettings s;
   s.AVIFileName = file;
   s.IncFilename = 0;
   s.Width = width;
@@ -206,6 +206,7 @@ Outcome RecordWithEngine(const std::string& file, int32_t width, int32_t height,
   s.MaxBpp = maxBpp;
   s.Compressor = int32_t(media::FourCC({code[0], code[1], code[2], code[3], 0}));
   s.ShowRect = 0;
+  s.RecSound = 0;
   s.RecordCursor = 1;
   Outcome o;
   const double cpu0 = SelfCpu();

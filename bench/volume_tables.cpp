@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bench/BranchedGrid.h"
-#include "interface/viewer/VolumeTables.h"
+#include "interface/grid/VolumeTables.h"
 
 namespace {
 

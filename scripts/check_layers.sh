@@ -9,7 +9,12 @@
 #  - the draw path includes the program state, the prompt layer or the forms layer: it takes values
 #    and returns results, its caller shows the messages, and it reports progress and asks whether
 #    to stop through the window it draws on;
-#  - the program state or the logic below the forms includes a form (a class made on forms::Form).
+#  - the program state or the logic below the forms includes a form (a class made on forms::Form);
+#  - a folder that returns its messages (the format and algorithm folders, the program state, the
+#    draw path and the like) includes the prompt layer or a prompter that implements it;
+#  - the draw path declares a variable with extern: what it draws it takes from its caller;
+#  - a program includes a toolkit header (<Q...>): platform/ hides the toolkit;
+#  - a source file lies in no ranked folder, so that no folder goes unchecked.
 # Usage: check_layers.sh [root]
 set -u
 
@@ -29,9 +34,10 @@ RANKS=(
   "15 postprocessor/dialogs" "16 postprocessor/driver" "17 postprocessor/windows"
   "18 postprocessor/editor" "19 postprocessor/tools" "20 postprocessor/app" "21 postprocessor/main"
   # tez. New Build is started from the shell.
-  "10 interface/modelfiles" "11 interface/buildfile" "11 interface/runs" "12 interface/model.h interface/ProgramSettings.h"
-  "13 interface/helpers" "14 interface/newbuild"
-  "15 interface/viewer" "15 interface/inputeditor" "16 interface/shell" "17 interface/main"
+  "10 interface/modelfiles" "11 interface/buildfile" "11 interface/runs" "12 interface/buildic"
+  "12 interface/backcalc" "13 interface/grid" "13 interface/model.h interface/ProgramSettings.h"
+  "14 interface/helpers" "15 interface/newbuild"
+  "16 interface/viewer" "16 interface/editor" "17 interface/shell" "18 interface/main"
   # wendlor
   "10 metdata/finder" "11 metdata/builder" "12 metdata/app" "13 metdata/main"
   # Reelsp2
@@ -52,6 +58,7 @@ CHECKED=(
   "interface/buildic|interface/modelfiles,interface/buildfile/CellValues.h,platform/spreadsheet/Workbook.h"
   "interface/backcalc|interface/modelfiles,interface/buildfile,platform/spreadsheet/Workbook.h"
   "interface/runs|interface/modelfiles"
+  "interface/grid|interface/modelfiles,platform/graphics/Surface.h"
   "metdata/finder|"
   "metdata/builder|metdata/finder"
   "recorder/engine|"
@@ -64,10 +71,18 @@ FORMS_LAYER=(platform/forms)
 
 # Folders that include no form.
 FORMLESS=(postprocessor/runfiles postprocessor/portfolio postprocessor/state postprocessor/draw
-          postprocessor/render postprocessor/driver postprocessor/editor postprocessor/tools)
+          postprocessor/render postprocessor/driver postprocessor/editor postprocessor/tools
+          interface/modelfiles interface/buildfile interface/buildic interface/backcalc interface/runs interface/grid
+          interface/model.h interface/ProgramSettings.h metdata/finder metdata/builder
+          recorder/engine recorder/capture)
 
-# Headers of platform/base that only platform/base itself may include.
-BASE_ONLY=(platform/base/Prompt.h)
+# Folders that return their messages to a caller that shows them: they include neither the prompt
+# layer nor a prompter. The driver, the editor and the tools are such callers.
+SILENT=(platform/base "${CHECKED[@]%%|*}" "${DRAW_PATH[@]}" "${PROGRAM_STATE[@]}"
+        interface/model.h interface/ProgramSettings.h recorder/capture)
+
+# The prompt layer; the headers of the prompters that implement it are found below.
+PROMPT=(platform/base/Prompt.h)
 
 # The standard C++ library.
 STANDARD_HEADERS=(
@@ -87,7 +102,7 @@ SYSTEM_HEADERS=(fcntl.h sys/stat.h sys/uio.h unistd.h)
 root=$(cd "${1:-.}" && pwd) || exit 2
 cd "$root" || exit 2
 
-declare -A system_header=() rank_of=() unit_named=() form_header=()
+declare -A system_header=() rank_of=() unit_named=() form_header=() prompt_header=()
 for h in "${STANDARD_HEADERS[@]}" "${SYSTEM_HEADERS[@]}"; do system_header[$h]=1; done
 for entry in "${RANKS[@]}"; do
   read -r rank first more <<<"$entry"
@@ -97,7 +112,9 @@ done
 for top in platform "${PROGRAMS[@]}"; do
   [ -d "$top" ] || continue
   while IFS= read -r header; do form_header[$header]=1; done < <(grep -rlE --include='*.h' 'public[[:space:]]+forms::Form\b' "$top")
+  while IFS= read -r header; do prompt_header[$header]=1; done < <(grep -rlE --include='*.h' 'public[[:space:]]+(base::)?Prompter\b' "$top")
 done
+for header in "${PROMPT[@]}"; do prompt_header[$header]=1; done
 
 status=0
 fail() {
@@ -173,8 +190,6 @@ check_format_include() {
   folders+=("${extra[@]}")
   if ! inside "$target" "${folders[@]}"; then
     fail "$file:$number: includes $kind \"$name\" ($target), outside ${folders[*]} and the allowed system headers"
-  elif [ "$dir" != platform/base ] && [[ " ${BASE_ONLY[*]} " == *" $target "* ]]; then
-    fail "$file:$number: includes \"$name\": this folder returns its messages, it does not show them"
   fi
 }
 
@@ -196,15 +211,16 @@ check_ranked_include() {
     fail "$file:$number: includes \"$name\": the draw path takes values from its caller, not the program state"
   elif inside "$from" "${DRAW_PATH[@]}" && inside "$to" "${FORMS_LAYER[@]}"; then
     fail "$file:$number: includes \"$name\": the draw path calls no toolkit, it draws on the window it is given"
-  elif inside "$from" "${DRAW_PATH[@]}" && [[ " ${BASE_ONLY[*]} " == *" $target "* ]]; then
-    fail "$file:$number: includes \"$name\": the draw path returns its failures, its caller shows them"
   elif inside "$from" "${FORMLESS[@]}" && [ -n "${form_header[$target]:-}" ]; then
     fail "$file:$number: includes the form \"$name\": $from calls no form"
   fi
 }
 
 while IFS= read -r -d '' file; do
-  unit_of "$file" || continue
+  if ! unit_of "$file"; then
+    fail "$file:1: lies in no folder of the rank table: rank its folder"
+    continue
+  fi
   from=$unit
   format_row=""
   for row in "${CHECKED[@]}"; do
@@ -216,12 +232,22 @@ while IFS= read -r -d '' file; do
   while IFS=$'\t' read -r number kind name target; do
     if [ "$kind" = none ]; then
       fail "$file:$number: include that names no header: $name"
+    elif [ "$kind" = angle ] && [[ $name == Q* ]] && [ "${from%%/*}" != platform ]; then
+      fail "$file:$number: includes the toolkit header <$name>: platform/ hides the toolkit"
+    elif [ -n "$target" ] && [ -n "${prompt_header[$target]:-}" ] && ! inside "$target" "$from" &&
+         inside "$from" "${SILENT[@]}"; then
+      fail "$file:$number: includes \"$name\": $from returns its messages, its caller shows them"
     elif [ -n "$format_row" ]; then
       check_format_include "$file" "$from" "${format_row#*|}" "$number" "$kind" "$name" "$target"
     else
       check_ranked_include "$file" "$from" "$number" "$name" "$target"
     fi
   done < <(read_includes "$file")
+  if inside "$from" "${DRAW_PATH[@]}"; then
+    while IFS=: read -r number text; do
+      fail "$file:$number: declares a variable with extern: the draw path takes its values from its caller"
+    done < <(grep -nE '^[[:space:]]*extern[[:space:]]' "$file" | grep -vE '^[0-9]+:[[:space:]]*extern[[:space:]]+("C"|template\b)')
+  fi
 done < <(find platform "${PROGRAMS[@]}" -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' -o -name '*.inl' \) -print0 2>/dev/null | sort -z)
 [ $status -eq 0 ] && echo "layer rules kept"
 exit $status

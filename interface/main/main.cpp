@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
   // The crash file goes to the user folder once start-up has found it.
   sys::InstallCrashHandler("tez", "");
+  if (!forms::Application::CanStart(argc > 0 ? base::FileNameOf(argv[0]) : "tez")) return 1;
   forms::Application application(argc, argv, "tez");
   std::setlocale(LC_NUMERIC, "C");
   forms::DialogPrompter prompter;

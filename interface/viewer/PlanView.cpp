@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "interface/viewer/AxisStep.h"
+#include "interface/grid/AxisStep.h"
 #include "platform/base/Numbers.h"
 #include "platform/graphics/Surface.h"
 

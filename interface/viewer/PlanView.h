@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "interface/viewer/PlanOutlines.h"
+#include "interface/grid/PlanOutlines.h"
 #include "platform/graphics/Color.h"
 
 namespace graphics {

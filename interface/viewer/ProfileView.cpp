@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "interface/viewer/AxisStep.h"
-#include "interface/viewer/ElevationAxis.h"
+#include "interface/grid/AxisStep.h"
+#include "interface/grid/ElevationAxis.h"
 #include "platform/graphics/Surface.h"
 
 namespace tez {

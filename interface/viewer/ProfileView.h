@@ -4,7 +4,7 @@
 // and the number of every fourth column. Edge colours mark the branch's ends and its junctions.
 #include "interface/modelfiles/ModelDescription.h"
 #include "interface/modelfiles/RunError.h"
-#include "interface/viewer/GridFigures.h"
+#include "interface/grid/GridFigures.h"
 #include "platform/base/Result.h"
 #include "platform/graphics/Color.h"
 

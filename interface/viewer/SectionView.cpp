@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "interface/viewer/AxisStep.h"
-#include "interface/viewer/ElevationAxis.h"
-#include "interface/viewer/GridFigures.h"
+#include "interface/grid/AxisStep.h"
+#include "interface/grid/ElevationAxis.h"
+#include "interface/grid/GridFigures.h"
 #include "interface/viewer/PlanView.h"
 #include "platform/base/Numbers.h"
 #include "platform/graphics/Surface.h"

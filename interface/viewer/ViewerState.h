@@ -3,8 +3,8 @@
 // a closed viewer leaves its selection and kept extent for the next one.
 #include <string>
 
-#include "interface/viewer/GridFigures.h"
-#include "interface/viewer/PlanOutlines.h"
+#include "interface/grid/GridFigures.h"
+#include "interface/grid/PlanOutlines.h"
 #include "interface/viewer/SectionView.h"
 
 namespace tez {

@@ -8,7 +8,7 @@
 #include "interface/ProgramSettings.h"
 #include "interface/helpers/FormParts.h"
 #include "interface/model.h"
-#include "interface/viewer/AdynXsecs.h"
+#include "interface/grid/AdynXsecs.h"
 #include "interface/viewer/PlanView.h"
 #include "interface/viewer/ProfileView.h"
 #include "interface/viewer/ViewerState.h"

@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
   // The catalogues and folder files lie beside the program.
   std::string folder = base::ProgramFolder(argv[0]);
   // Its folder is its data folder too: it lies in the user folder of tez.
-  sys::InstallCrashHandler(argv[0] != nullptr ? base::FileNameOf(argv[0]) : "wendlor", folder);
+  const std::string program = argv[0] != nullptr ? base::FileNameOf(argv[0]) : "wendlor";
+  sys::InstallCrashHandler(program, folder);
+  if (!forms::Application::CanStart(program)) return 1;
   forms::Application application(argc, argv, "wendlor");
   std::setlocale(LC_NUMERIC, "C");
   forms::DialogPrompter prompter;

@@ -11,7 +11,9 @@ class ConsolePrompter : public Prompter {
  public:
   MsgResult Message(const MessageRequest& request) override {
     std::cerr << (request.title.empty() ? "" : request.title + ": ") << request.prompt << '\n';
-    return FirstButton(request.buttons);
+    const MsgResult answer = Unasked(request.buttons);
+    if (answer != MsgResult::OK) std::cerr << "(not asked: there is no window to ask in; taken as " << Name(answer) << ")\n";
+    return answer;
   }
   std::optional<std::string> Input(const InputRequest&) override { return std::nullopt; }
   std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return std::nullopt; }
@@ -27,6 +29,27 @@ class ConsolePrompter : public Prompter {
       case MsgButtons::RetryCancel: return MsgResult::Retry;
     }
     return MsgResult::OK;
+  }
+
+  // The button that leaves everything as it is.
+  static MsgResult Unasked(MsgButtons buttons) {
+    switch (buttons) {
+      case MsgButtons::OK: return MsgResult::OK;
+      case MsgButtons::YesNo: return MsgResult::No;
+      case MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
+      case MsgButtons::OKCancel:
+      case MsgButtons::YesNoCancel:
+      case MsgButtons::RetryCancel: return MsgResult::Cancel;
+    }
+    return MsgResult::Cancel;
+  }
+
+  static const char* Name(MsgResult answer) {
+    switch (answer) {
+      case MsgResult::No: return "No";
+      case MsgResult::Abort: return "Abort";
+      default: return "Cancel";
+    }
   }
 };
 

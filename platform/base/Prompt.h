@@ -49,8 +49,9 @@ class Prompter {
   virtual std::optional<uint32_t> ChooseColor(uint32_t start) = 0;
 };
 
-// The answerer in use; without one installed, messages go to standard error and take their first
-// button, inputs and file dialogs are cancelled.
+// The answerer in use; without one installed, messages go to standard error and a question takes
+// the answer that does nothing (No, Cancel, Abort): nothing is done that nobody was asked about.
+// Inputs and file dialogs are cancelled.
 Prompter& CurrentPrompter();
 // Installs an answerer (not owned); nullptr restores the default. Returns the previous one.
 Prompter* SetPrompter(Prompter* prompter);

@@ -4,7 +4,10 @@
 #include <QLocale>
 #include <QSessionManager>
 #include <QStandardPaths>
+#include <xcb/xcb.h>
+
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -28,9 +31,31 @@ std::string Application::StartProblem() {
   const std::string chosen = platform != nullptr ? platform : "";
   // A platform without windows on a display (offscreen, or one named by the user) needs nothing.
   const bool onDisplay = chosen.empty() || chosen.rfind("xcb", 0) == 0;
-  if (!onDisplay || set("DISPLAY") || (chosen.empty() && set("WAYLAND_DISPLAY"))) return "";
-  return "There is no display to show windows on: DISPLAY is not set. Start the program in a desktop "
-         "session, or set DISPLAY to an X display.";
+  if (!onDisplay || (chosen.empty() && set("WAYLAND_DISPLAY"))) return "";
+  if (!set("DISPLAY")) {
+    return "There is no display to show windows on: DISPLAY is not set. Start the program in a desktop "
+           "session, or set DISPLAY to an X display.";
+  }
+  // The toolkit aborts on a display it cannot open, so it is opened here first.
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool opened = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  if (opened) return "";
+  return std::string("There is no display to show windows on: no X server lets this program in at DISPLAY ") +
+         std::getenv("DISPLAY") + ". Start the program in a desktop session, or set DISPLAY to a running X display.";
+}
+
+bool Application::CanStart(const std::string& program) {
+  const std::string problem = StartProblem();
+  if (problem.empty()) return true;
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), problem.c_str());
+  return false;
+}
+
+bool Application::OnScreen() {
+  if (qGuiApp == nullptr) return false;
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
 Application::Application(int& argc, char** argv, const std::string& title) : m_session(std::make_unique<Session>()) {

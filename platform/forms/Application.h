@@ -10,9 +10,15 @@ class Application {
  public:
   // Starts the session; title is the default title of message boxes.
   Application(int& argc, char** argv, const std::string& title);
-  // Why no session can start here (no display for windows), or "" when one can; the toolkit
-  // itself would end the process with an abort instead.
+  // Why no session can start here (no display for windows, or one that no X server answers),
+  // or "" when one can; the toolkit itself would end the process with an abort instead.
   static std::string StartProblem();
+  // For a program's main before its session starts: false, after "program: why" on standard
+  // error, when no session can start here.
+  static bool CanStart(const std::string& program);
+  // Whether the session's windows are on a screen a person sees, not on the offscreen platform of
+  // tests and tools, where nobody can answer them.
+  static bool OnScreen();
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;

@@ -58,6 +58,16 @@ void Control::SetToolTipText(const std::string& text) {
   if (m_handle->widget) m_handle->widget->setToolTip(ToQt(text));
 }
 
+void Control::SetMousePointer(MousePointer pointer) {
+  m_mousePointer = pointer;
+  QWidget* w = m_handle->widget;
+  if (!w) return;
+  if (pointer == MousePointer::Default)
+    w->unsetCursor();
+  else
+    w->setCursor(ShapeOf(pointer));
+}
+
 void Control::SetFocus() {
   QWidget* w = m_handle->widget;
   if (!w || !m_visible || !m_enabled) return;

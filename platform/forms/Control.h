@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include "platform/forms/Font.h"
+#include "platform/forms/MousePointer.h"
 
 namespace forms {
 
@@ -38,6 +39,9 @@ class Control {
   // The tip shown while the mouse rests over the control (Windows-1252); empty shows none.
   const std::string& ToolTipText() const { return m_toolTipText; }
   void SetToolTipText(const std::string& text);
+  // The pointer shown while the mouse is over the control.
+  MousePointer GetMousePointer() const { return m_mousePointer; }
+  void SetMousePointer(MousePointer pointer);
   const FontSpec& Font() const { return m_font; }
   // False when the font cannot be applied (empty name, size not above 0); nothing changes then.
   // False, and the font stays, when no face of that name is installed or the size is not above 0.
@@ -65,6 +69,7 @@ class Control {
   bool m_visible = true, m_enabled = true;
   std::string m_tag;
   std::string m_toolTipText;
+  MousePointer m_mousePointer = MousePointer::Default;
   FontSpec m_font;
   uint32_t m_backColor = 0xC0C0C0;
 };

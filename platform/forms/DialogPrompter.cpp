@@ -78,6 +78,10 @@ DialogPrompter::DialogPrompter() : m_previous(base::SetPrompter(this)) {}
 
 DialogPrompter::~DialogPrompter() { base::SetPrompter(m_previous); }
 
+std::unique_ptr<DialogPrompter> PrompterOnScreen() {
+  return Application::OnScreen() ? std::make_unique<DialogPrompter>() : nullptr;
+}
+
 base::MsgResult DialogPrompter::Message(const base::MessageRequest& request) {
   QMessageBox box(IconOf(request.icon), Title(request.title), MessageText(request.prompt));
   const std::vector<ButtonSpec> buttons = ButtonsOf(request.buttons);

@@ -1,6 +1,8 @@
 #pragma once
 // The answerer of base::MsgBox, base::InputBox and base::ChooseFile that shows real dialogs with
 // the caller's title, text, icon and buttons. A program installs one at start for its lifetime.
+#include <memory>
+
 #include "platform/base/Prompt.h"
 
 namespace forms {
@@ -20,5 +22,10 @@ class DialogPrompter : public base::Prompter {
  private:
   base::Prompter* m_previous;
 };
+
+// The dialog prompter where the session's windows are on a screen a person sees; null on the
+// offscreen platform, where messages stay on standard error and questions take the answer that
+// changes nothing.
+std::unique_ptr<DialogPrompter> PrompterOnScreen();
 
 }  // namespace forms

@@ -1,5 +1,6 @@
 #include "platform/forms/Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cmath>
 
 #include "platform/forms/FormsImpl.h"
@@ -337,13 +339,23 @@ void Form::ShowModal() {
     return;
   }
   QWidget* window = m_window->widget;
+  // A window manager keeps a window above the one it is transient for. Left to itself the toolkit
+  // makes a dialog transient for the whole program, so a form opened from a modal form could go
+  // under it, out of sight, while it holds the input: it is made the owner's own.
+  QWidget* owner = QApplication::activeModalWidget();
+  if (owner == nullptr) owner = QApplication::activeWindow();
   window->setWindowModality(Qt::ApplicationModal);
+  window->winId();
+  window->windowHandle()->setTransientParent(owner != nullptr && owner != window ? owner->windowHandle() : nullptr);
   window->show();
+  window->raise();
+  window->activateWindow();
   QEventLoop loop;
   m_window->modalLoop = &loop;
   loop.exec();
   m_window->modalLoop = nullptr;
   window->setWindowModality(Qt::NonModal);
+  window->windowHandle()->setTransientParent(nullptr);
 }
 
 void Form::Hide() {

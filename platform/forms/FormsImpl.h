@@ -12,6 +12,7 @@
 #include <string>
 #include <type_traits>
 #include "platform/forms/Font.h"
+#include "platform/forms/MousePointer.h"
 
 class QMenuBar;
 class QMenu;
@@ -58,6 +59,7 @@ QFont ToQFont(const FontSpec& font);
 // the face a Windows name maps to, and a size above 0.
 bool FontCanBeSet(const FontSpec& font);
 QColor ToQColor(uint32_t color);
+Qt::CursorShape ShapeOf(MousePointer pointer);
 // Key codes as the programs know them (the Windows virtual keys; letters and digits as ASCII); 0
 // for a key they have no code for.
 int VirtualKey(int qtKey);

@@ -3,6 +3,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include "platform/forms/FormsImpl.h"
+
 namespace forms {
 
 namespace {
@@ -12,15 +14,27 @@ MousePointer g_pointer = MousePointer::Default;
 
 MousePointer Screen::Pointer() { return g_pointer; }
 
+Qt::CursorShape ShapeOf(MousePointer pointer) {
+  switch (pointer) {
+    case MousePointer::Hourglass: return Qt::WaitCursor;
+    case MousePointer::Hand: return Qt::PointingHandCursor;
+    case MousePointer::Default: break;
+  }
+  return Qt::ArrowCursor;
+}
+
 void Screen::SetPointer(MousePointer pointer) {
   if (pointer == g_pointer) return;
+  const MousePointer previous = g_pointer;
   g_pointer = pointer;
   // The override stands over every window; at most one is ours at a time.
   if (!qGuiApp) return;
-  if (pointer == MousePointer::Hourglass)
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  else
+  if (pointer == MousePointer::Default)
     QGuiApplication::restoreOverrideCursor();
+  else if (previous == MousePointer::Default)
+    QGuiApplication::setOverrideCursor(ShapeOf(pointer));
+  else
+    QGuiApplication::changeOverrideCursor(ShapeOf(pointer));
 }
 
 WaitPointer::WaitPointer() : m_previous(Screen::Pointer()) { Screen::SetPointer(MousePointer::Hourglass); }

@@ -1,9 +1,10 @@
 #pragma once
 // The screen's mouse pointer: the one pointer shown over every window of the program, which the
-// programs turn into the hourglass while they work.
+// programs turn into the hourglass while they work. A control may show a pointer of its own.
 namespace forms {
 
-enum class MousePointer { Default, Hourglass };
+// Hand: over what opens something when clicked, as a web link does.
+enum class MousePointer { Default, Hourglass, Hand };
 
 namespace Screen {
 MousePointer Pointer();

@@ -3,12 +3,14 @@
 #include <cassert>
 
 #include "postprocessor/state.h"
+#include "postprocessor/render/TimeDepthIsoLine.h"
 #include "postprocessor/windows/AddItemAtClick.h"
 #include "postprocessor/state/plot_devices.h"
 #include "postprocessor/editor/EditClickedPlotElement.h"
 #include "postprocessor/editor/SubPlotBoxEditing.h"
 #include "postprocessor/state/program_flags.h"
 #include "postprocessor/windows/AviRecording.h"
+#include "postprocessor/windows/ExportCurveBlocks.h"
 #include "postprocessor/windows/StartingDay.h"
 
 namespace vesk {
@@ -40,6 +42,8 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
   plotEditors.EditClickedPlotElement = [this](int w) { EditClickedPlotElement(w, *this); };
   plotEditors.EditSubPlotBox = [this](int w, int box) { EditSubPlotBox(w, box, *this); };
   plotEditors.EditFrameRate = [this] { dialogs::EditFrameRate(frmrate); };
+  // The iso line's workbook is opened as the exports are, and a failure to open it told the same way.
+  IsoWorkbookOpener() = [](const std::string& path) { return ExportOpener()(path); };
 }
 
 ProgramForms::~ProgramForms() {

@@ -134,7 +134,9 @@ frmadd::frmadd()
       mnuFilterRunList(mnuRunDirectory, "Filter Run List") {
   SetCaption("Portfolio Management");
   SetTwipsPerUnit(15);
-  Move(Left(), Top(), 11910, 6870);
+  // Tall enough that the inner area, below the caption and menus, holds the run-list panel before
+  // the first layout stretches it.
+  Move(Left(), Top(), 11910, 7380);
 
   tlstheader.Move(U(120), U(0), U(10575), U(255));
   tlstheader.SetFont({"MS Sans Serif", 8.25, true});
@@ -655,7 +657,10 @@ void frmadd::ChooseRun(const std::string& folder, const std::string& name, doubl
   if (!base::FileExists(file)) return;
   edited.itemFolder = folder;
   edited.itemRunName = name;
-  if (!ReadPlotFileHeader(file, kEditSlot)) return;
+  if (auto read = ReadPlotFileHeader(file, kEditSlot); !read) {
+    base::MsgBox(read.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    return;
+  }
   if (portfolio.itemCount == 0) cmdauto1.SetEnabled(true);
 
   FillRunConstituentList(kEditSlot, 1);
@@ -948,7 +953,10 @@ void frmadd::addsaveas_Click() {
 }
 
 void frmadd::old_Click(int index) {
-  portfolio.portfolioPath = old(index).Caption();
+  // Taken first: saving the changes puts the saved portfolio at the top of the list.
+  const std::string chosen = old(index).Caption();
+  if (!AskToSaveChanges()) return;
+  portfolio.portfolioPath = chosen;
   SetCaption("Portfolio: " + portfolio.portfolioPath);
   LoadPortfolio();
   RefreshItemList();

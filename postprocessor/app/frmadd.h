@@ -95,6 +95,9 @@ class frmadd : public forms::Form, public PortfolioQuestions {
   void FillRunConstituentList(int slot, int mode);
   void ListRunsInDirectory();
   void SetPortfolioCaption(const std::string& caption);
+  // The plot windows on their start-up tiles of the screen, in the portfolio and on the screen: a
+  // fresh portfolio's windows take their own places.
+  void ApplyDefaultPlacement();
   // The Save Portfolio command, also run by the question about unsaved changes and the exit.
   void SavePortfolio();
   // The portfolio file named by portfolioPath, read into the program: its windows, items and run
@@ -174,7 +177,6 @@ class frmadd : public forms::Form, public PortfolioQuestions {
   void ChooseRun(const std::string& folder, const std::string& name, double kind);
   void ResetWindowDefaultsForRun();
   void ProbeColorDepth();
-  void ApplyDefaultPlacement();
 };
 
 }  // namespace vesk

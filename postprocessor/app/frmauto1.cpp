@@ -244,6 +244,7 @@ bool frmauto1::CreatePortfolio(const ExpressCommand* express) {
   frmadd& editor = Forms().frmadd;
   if (!editor.AskToSaveChanges()) return false;
   ResetPortfolioForSets();
+  editor.ApplyDefaultPlacement();
   editor.SetCaption("New Portfolio");
   const bool separated = express != nullptr && *express != ExpressCommand::Overlaid;
   if (separated) ResetSeparatedWindows();

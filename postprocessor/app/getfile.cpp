@@ -38,7 +38,8 @@ getfile::getfile(const std::string& name)
       Command3(*this, "OK") {
   SetCaption("open file");
   SetFixedDialog(true);
-  Move(Left(), Top(), 7425, 4680);
+  // Tall enough that the inner area, below the caption, holds the drive list.
+  Move(Left(), Top(), 7425, 4860);
   Label1.Move(360, 240, 1500, 255);
   dirbox1.Move(360, 480, 3375, 2115);
   lblfiles.Move(3960, 240, 3135, 255);

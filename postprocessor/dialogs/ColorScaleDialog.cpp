@@ -73,7 +73,7 @@ void BandDefaultClick(frmcscale& form) {
   form.cstlist.Clear();
   s.useDefaultBands = 0;
   int slot = 0;
-  for (const BandLabel& band : BandLabels(s, BandTableSpan(s))) {
+  for (const BandLabel& band : BandLabels(s)) {
     form.slotBand[static_cast<size_t>(slot) + 1] = static_cast<int16_t>(band.band);
     forms::Label& swatch = *form.Lblcolor[static_cast<size_t>(slot)];
     forms::Label& range = *form.Lblslot[static_cast<size_t>(slot)];

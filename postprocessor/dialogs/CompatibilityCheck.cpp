@@ -1,5 +1,6 @@
 #include "postprocessor/dialogs/CompatibilityCheck.h"
 
+#include "platform/base/Prompt.h"
 #include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/runfiles/RunCompatibility.h"
 #include "postprocessor/state.h"
@@ -10,7 +11,8 @@ namespace vesk {
 
 void CheckRunCompatibility(dialogs::frmcheck& form) {
   PlotWindowSettings& window = portfolio.window[programFlags.currentWindow];
-  if (!ReadPlotFileHeader(window.differenceFile, kEditSlot)) {
+  if (auto read = ReadPlotFileHeader(window.differenceFile, kEditSlot); !read) {
+    base::MsgBox(read.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
     compatibility.runMismatch = 1;
     window.differenceFlag = 0;
     return;

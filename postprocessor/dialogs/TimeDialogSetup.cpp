@@ -1,6 +1,5 @@
 #include "postprocessor/dialogs/TimeDialogSetup.h"
 
-#include "platform/base/Prompt.h"
 #include "postprocessor/dialogs/TimeSelection.h"
 #include "postprocessor/dialogs/frmtime.h"
 #include "postprocessor/state.h"
@@ -21,12 +20,8 @@ bool SetupTimeDialog(dialogs::frmtime& form, int item, int option, bool showAllP
   const double first = times[kFirstDayColumn], last = times[kEndDayColumn];
   const double interval = plotFile ? times[kIntervalDaysColumn] + times[kIntervalHoursColumn] / 24
                                    : times[kCommandRunIntervalColumn];
-  if (const auto refusal = OutputTimesRefusal(first, last, interval)) {
-    base::MsgBox(*refusal, base::MsgButtons::OK, base::MsgIcon::Exclamation);
-    return false;
-  }
   // A plot file's list takes one more time up to a quarter interval beyond its last day.
-  BuildOutputTimes(t, first, last, interval, plotFile ? interval / 4 : 0);
+  if (!ListOutputTimes(first, last, interval, plotFile ? interval / 4 : 0)) return false;
   const int32_t preselected = PreselectTimeIndex(t, current, interval / 4);
   if (plotFile) {
     t.timeDialogStartDate = it.itemStartDate;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Numbers.h"
+#include "platform/base/Prompt.h"
 #include "postprocessor/dialogs/frmtime.h"
 
 namespace vesk {
@@ -15,6 +16,15 @@ std::string DateTextOf(double day) {
 }
 
 }  // namespace
+
+bool ListOutputTimes(double first, double last, double step, double slack) {
+  if (const auto refusal = OutputTimesRefusal(first, last, step)) {
+    base::MsgBox(*refusal, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    return false;
+  }
+  BuildOutputTimes(timeSelection.times, first, last, step, slack);
+  return true;
+}
 
 void ShowTimeDialog(dialogs::frmtime& form, double lastDay, double currentDay, int32_t preselected,
                     bool openerTextSelects) {

@@ -12,6 +12,11 @@ namespace dialogs {
 class frmtime;
 }
 
+// Lists a run's output times from first to last by step into timeSelection.times for an opener
+// (slack as BuildOutputTimes takes it). False, with the reason shown and the list left as it was,
+// when they cannot be listed: a corrupt run header gives no step or an endless list.
+bool ListOutputTimes(double first, double last, double step, double slack);
+
 // Prepares frmtime over the times already built in timeSelection.times (first day first, last the
 // run's last day), with currentDay shown and the slider on `preselected`, and shows it modally. On
 // return selectedTimeIndex is a valid index of the list. With openerTextSelects the current day

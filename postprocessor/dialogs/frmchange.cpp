@@ -16,8 +16,9 @@ uint32_t ShownColor(int number) { return static_cast<uint32_t>(graphics::Palette
 
 }  // namespace
 
+// Tall enough that the inner area, below the caption, holds the OK button.
 frmchange::frmchange(frmtime& timeDialog)
-    : LegendOptionsForm("frmchange", 6405, timeDialog), chkfielddata(*this, "Plot Field Data"),
+    : LegendOptionsForm("frmchange", 6540, timeDialog), chkfielddata(*this, "Plot Field Data"),
       lblfielddata(*this), optcircle(*this, "Circle"), opttriangle(*this, "Triangle"),
       optsquare(*this, "Square"), optline(*this, "Line"), lblsize(*this, "Size"), lstsize(*this),
       lblcolor(*this, "Color Selection"), chkdefaultcolor(*this, "Use Default Color") {

@@ -124,7 +124,8 @@ frmlocate::frmlocate() : Form("frmlocate"), cmdauto(*this, "Automatic"), cmdcanc
   SetCaption("Select window location");
   SetFixedDialog(true);
   SetFont({"MS Sans Serif", 8.25, true});
-  Move(1830, 3075, 6135, 3555);
+  // Tall enough that the inner area, below the caption, holds the Cancel button.
+  Move(1830, 3075, 6135, 3720);
   for (size_t k = 0; k < regions.size(); ++k) {
     const RegionLabel& r = kRegions[k];
     regions[k] = std::make_unique<forms::Label>(*this, "");

@@ -13,7 +13,8 @@ frmscale::frmscale()
   SetCaption("Modify Scale");
   SetFixedDialog(true);
   SetFont({"MS Sans Serif", 8.25, true});
-  Move(1095, 1485, 3840, 4515);
+  // Tall enough that the inner area, below the caption, holds the OK button.
+  Move(1095, 1485, 3840, 4680);
   lblscale.Move(480, 480, 1215, 255);
   chkscale.Move(2040, 360, 1575, 495);
   lblmin.Move(480, 1080, 1215, 255);

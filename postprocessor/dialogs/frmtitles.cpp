@@ -13,7 +13,8 @@ frmtitles::frmtitles()
   SetCaption("Plot Titles");
   SetFixedDialog(true);
   SetFont({"MS Sans Serif", 8.25, true});
-  Move(1110, 1185, 5835, 3360);
+  // Tall enough that the inner area, below the caption, holds the Y-title row and OK.
+  Move(1110, 1185, 5835, 3720);
   Label1.Move(240, 240, 855, 255);
   chkplttitle.Move(1440, 240, 1572, 252);
   chkall.Move(3600, 240, 1935, 255);

@@ -7,6 +7,8 @@ namespace vesk::dialogs {
 picktype::picktype()
     : Form("picktype"), Label1(*this, "Add Plot Item"), Command1(*this, "Add Profile"),
       Command2(*this, "Add Time Series"), Command3(*this, "Cancel") {
+  // No title bar shows it; the window lists and task switchers do.
+  SetCaption("Add Plot Item");
   SetBorderless(true);
   Move(0, 0, 2835, 4035);
   Label1.Move(480, 240, 2055, 375);

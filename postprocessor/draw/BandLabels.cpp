@@ -1,6 +1,7 @@
 #include "postprocessor/draw/BandLabels.h"
 
 #include "platform/base/Numbers.h"
+#include "postprocessor/draw/ColorMapping.h"
 
 namespace vesk {
 
@@ -14,7 +15,8 @@ std::string BandBreakText(float value) {
   return exponent == std::string::npos ? digits : digits + text.substr(exponent);
 }
 
-std::vector<BandLabel> BandLabels(const PlotWindowSettings& s, double direction) {
+std::vector<BandLabel> BandLabels(const PlotWindowSettings& s) {
+  const double direction = BandDirection(s);
   int inUse = 0;
   for (int k = 1; k <= kBandBreaks; ++k) inUse += s.bandActive[k] == 1 ? 1 : 0;
   std::vector<BandLabel> labels;

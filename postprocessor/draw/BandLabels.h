@@ -19,8 +19,9 @@ struct BandLabel {
 };
 
 // The shown bands from band 1 on: band k (1..8) when break k is in use, band 9 when break 8 is.
-// The first reads "<" and its break (">" when direction < 0), the band beyond the last break
-// ">" and break 8 ("<" unless direction > 0), the others their two breaks, the lower first.
-std::vector<BandLabel> BandLabels(const PlotWindowSettings& s, double direction);
+// The labels follow the direction the cells are coloured in (BandDirection), so that the legend
+// and the band dialog read alike: the first reads "<" and its break (">" when the table falls), the band beyond the last break
+// ">" and break 8 ("<" unless the table rises), the others their two breaks, the lower first.
+std::vector<BandLabel> BandLabels(const PlotWindowSettings& s);
 
 }  // namespace vesk

@@ -16,15 +16,22 @@ int NextActiveBreak(const PlotWindowSettings& window, int after) {
 
 }  // namespace
 
+double BandDirection(const PlotWindowSettings& window) {
+  const int k1 = NextActiveBreak(window, 0);
+  if (k1 == 0) return 0;
+  const int k2 = NextActiveBreak(window, k1);
+  // Without a second active break the table's direction comes from break 8, which closes it.
+  return static_cast<double>(window.bandValue[k2 != 0 ? k2 : kBandBreaks]) - window.bandValue[k1];
+}
+
 void BandColorForValue(double value, const PlotWindowSettings& window, int16_t& colour) {
   const int k1 = NextActiveBreak(window, 0);
   if (k1 == 0) return;
   const int k2 = NextActiveBreak(window, k1);
   const double b1 = window.bandValue[k1];
   const double last = window.bandValue[kBandBreaks];
-  // Without a second active break the table's direction comes from break 8, which closes it.
   const double b2 = k2 != 0 ? window.bandValue[k2] : last;
-  if (b2 - b1 > 0) {
+  if (BandDirection(window) > 0) {
     if (value < b1) { colour = window.bandColor[k1]; return; }
     if (value >= last) { colour = window.bandColor[kBandColors]; return; }
     if (k2 == 0) return;

@@ -36,6 +36,9 @@ inline int ColorIndexForValue(double value, double start, double end, const Colo
 // value; a value on a break takes the band beyond it. When no band holds it, colour is left as it
 // was. A table with no active break holds no value.
 void BandColorForValue(double value, const PlotWindowSettings& window, int16_t& colour);
+// The direction the cells are coloured in: the second active break less the first, or break 8
+// less the first when only one is active; 0 when none is.
+double BandDirection(const PlotWindowSettings& window);
 
 // Loads the palette chosen by a window's colour option into the scale in use: 0 the colour map,
 // 1 the grey ramp; any other option leaves the scale as it is.

@@ -7,10 +7,18 @@
 
 namespace vesk {
 
-void EditColorLegend(int w, PlotElementForms& forms) {
+bool EditColorLegend(int w, PlotElementForms& forms) {
   const auto redraw = [&forms](int k) { forms.RedrawPlotWindow(k); };
-  if (portfolio.window[w].colorType == 1) return EditColorBands(forms.BandDialog(), w, redraw);
-  dialogs::EditScale(forms.ScaleDialog(), dialogs::ColorLegendScale(), w, redraw);
+  switch (portfolio.window[w].colorType) {
+    case 0:
+      dialogs::EditScale(forms.ScaleDialog(), dialogs::ColorLegendScale(), w, redraw);
+      return true;
+    case 1:
+      EditColorBands(forms.BandDialog(), w, redraw);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void EditColorBands(dialogs::frmcscale& form, int w, const std::function<void(int k)>& redraw) {

@@ -11,8 +11,9 @@ namespace dialogs {
 class frmcscale;
 }
 
-// A click on window w's editable colour legend: the dialog of the window's colour type.
-void EditColorLegend(int w, PlotElementForms& forms);
+// A click on window w's editable colour legend: the dialog of the window's colour type. False,
+// with nothing shown, for a colour type that is neither blended nor banded: the click goes on.
+bool EditColorLegend(int w, PlotElementForms& forms);
 
 // The band dialog for banded window w, then the redraws (redraw makes a window current and draws
 // it): w alone, or first every other window of its plot type that is banded, with a copy of w's

@@ -93,8 +93,7 @@ bool RunBranch(const ClickedElement& hit, int w, PlotElementForms& forms) {
       EditHydrographPanel(hit.element, w, forms);
       return true;
     case PlotElement::ColorLegend:
-      EditColorLegend(w, forms);
-      return true;
+      return EditColorLegend(w, forms);
     case PlotElement::VelocityKey:
       EditVelocityKey(w, forms);
       return true;

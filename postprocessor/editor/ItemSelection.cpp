@@ -4,6 +4,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
+#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/forms/ScopedFlag.h"
 #include "postprocessor/dialogs/TimeSelection.h"
@@ -250,7 +251,10 @@ void ItemListClick(PortfolioWindow& f, int position) {
   if (SelectListedRun(f, item.itemRunName) && item.itemModelType == kPlotFileRun) {
     f.Optdam().SetEnabled(true);
     const std::string path = base::ResolvePath(base::ToNativePath(item.itemFolder + item.itemRunName + ".w2p"));
-    if (base::FileExists(path)) ReadPlotFileHeader(path, k);  // a failed read keeps the stored header
+    if (base::FileExists(path)) {
+      // A failed read keeps the stored header.
+      if (auto read = ReadPlotFileHeader(path, k); !read) base::MsgBox(read.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    }
   }
   editorState.editorPlotType = item.itemPlotType;
   if (item.itemPlotType >= kAnimation && item.itemPlotType <= kAvgConst) {
@@ -293,8 +297,6 @@ void DayBoxChange(PortfolioWindow& f) {
 
 void DayBoxClick(PortfolioWindow& f) {
   if (f.SelectedPlotType() != kProfile) return;
-  TimeDialogState& t = timeSelection.times;
-  t.timeDialogValue = kNoDateBase;
   const PortfolioItem& item = portfolio.item[kEditSlot];
   const auto& times = runs.runHeader[kEditSlot].runTimes;
   const double first = times[kFirstDayColumn];
@@ -303,7 +305,9 @@ void DayBoxClick(PortfolioWindow& f) {
   const double step = plotFile ? times[kIntervalDaysColumn] + times[kIntervalHoursColumn] / 24
                                : times[kCommandRunIntervalColumn];
   const double tolerance = plotFile ? step / 4 : step / 100;
-  BuildOutputTimes(t, first, last, step, plotFile ? step / 4 : 0);
+  if (!ListOutputTimes(first, last, step, plotFile ? step / 4 : 0)) return;
+  TimeDialogState& t = timeSelection.times;
+  t.timeDialogValue = kNoDateBase;
   const double dayValue = base::ReadNumber(f.TTEXT().Text());
   const int32_t preselected = PreselectTimeIndex(t, dayValue, tolerance);
   if (plotFile) {

@@ -29,7 +29,9 @@ void EditSubPlotBox(int w, int box, PlotElementForms& forms) {
   const WindowHitBoxes& b = driverState.hitBoxes[w];
   const double x = pointer.mouseX, y = pointer.mouseY;
   const int subPlot = box + 1;
-  if (subPlot <= kProfileSubPlots && InHitBox(b.plotTitleBox, x, y)) {
+  if (InHitBox(b.plotTitleBox, x, y)) {
+    // The titles are kept for the first 15 boxes; the title of a sixteenth has nothing to edit.
+    if (subPlot > kProfileSubPlots) return;
     return dialogs::EditSubPlotTitle(forms.TitlesDialog(), w, subPlot, [&forms, w] { forms.RedrawPlotWindow(w); });
   }
   if (InHitBox(b.xAxisBox, x, y)) return EditBoxScale(dialogs::MainXScale(), w, forms);

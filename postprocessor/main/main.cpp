@@ -9,6 +9,7 @@
 int main(int argc, char** argv) {
   // The crash file goes to the data folder once start-up has prepared it.
   sys::InstallCrashHandler("vesk32", "");
+  if (!forms::Application::CanStart("vesk32")) return 1;
   forms::Application app(argc, argv, "vesk32");
   forms::DialogPrompter prompter;
   vesk::programSettings.programFolder = base::ProgramFolder(argv[0]);

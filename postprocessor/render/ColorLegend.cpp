@@ -63,7 +63,7 @@ class Legend {
     section.colorScaleEnd = static_cast<float>(n + 1);
     const double pitch = std::min(1.5 * H("X"), std::fabs(m_top - m_columns.bottom) / (n + 1));
     double y = m_top;
-    for (const BandLabel& band : BandLabels(m_s, m_columns.step)) {
+    for (const BandLabel& band : BandLabels(m_s)) {
       y -= pitch;
       const double half = H("x") / 2;
       const graphics::Color colour = SectionColor(m_area.frame, 1, m_s.bandColor[static_cast<size_t>(band.band)]);

@@ -4,7 +4,6 @@
 // runfiles/ItemSlots.h on the slots its frame lends.
 #include <string>
 
-#include "platform/base/Prompt.h"
 #include "platform/base/Result.h"
 #include "postprocessor/runfiles/DayLookup.h"
 #include "postprocessor/runfiles/ItemSlots.h"
@@ -18,12 +17,10 @@ namespace vesk {
 // The program's item slots.
 inline SlotTables ProgramSlots() { return {portfolio.item, runs.runHeader, runs.runHandle}; }
 
-// Reads the plot file at path into slot 0..61 and its run handle. A file that cannot be read shows
-// the reader's message and leaves the slot as it was.
+// Reads the plot file at path into slot 0..61 and its run handle. A file that cannot be read leaves
+// the slot as it was and returns the reader's message for the caller to show.
 inline base::Status<PlotFileError> ReadPlotFileHeader(const std::string& path, int slot) {
-  auto read = ReadSlotHeader(ProgramSlots(), path, slot, programFlags.autoConvert == 1);
-  if (!read) base::MsgBox(read.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
-  return read;
+  return ReadSlotHeader(ProgramSlots(), path, slot, programFlags.autoConvert == 1);
 }
 
 inline void CopyPortfolioItem(int from, int to) { CopyPortfolioItem(ProgramSlots(), from, to); }

@@ -6,7 +6,7 @@
 #include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TextFile.h"
-#include "platform/system/Process.h"
+#include "platform/forms/DesktopOpener.h"
 #include "postprocessor/portfolio/CurveBlocks.h"
 #include "postprocessor/driver/AnimationControl.h"
 #include "postprocessor/state.h"
@@ -44,7 +44,10 @@ void OfferExportFile(const std::string& path) {
 
 std::function<bool(const std::string& path)>& ExportOpener() {
   static std::function<bool(const std::string&)> opener = [](const std::string& path) {
-    return sys::OpenWithDesktop(path).started;
+    return forms::OpenWithDesktop(path, [path](int exitCode) {
+             Report("The file " + path + " was written, but no program opened it: the desktop's opener ended with code " +
+                    std::to_string(exitCode) + ".");
+           }).started;
   };
   return opener;
 }

@@ -22,7 +22,9 @@ void ShowExportSheet(int w, int rows, const ExportSheetFill& fill);
 // "Data saved in file: …" with the question whether to open it, and the file opened on Yes.
 void OfferExportFile(const std::string& path);
 
-// How the workbook and the copy are opened; tests replace it.
+// How the files written for another program (workbooks, the data copy) are opened: false when the
+// desktop's opener cannot start. One that starts but finds no program for the file says so later,
+// naming the file. Tests replace it.
 std::function<bool(const std::string& path)>& ExportOpener();
 
 }  // namespace vesk

@@ -250,7 +250,9 @@ void CopyLegendItem(int w, int i, int r) {
   runList.currentRunName = portfolio.item[static_cast<size_t>(i)].itemRunName;
   // The copy holds its run's data from the item copied; a plot file's header is read again, as
   // nothing reads the data of a command-file run.
-  if (copy.itemModelType == kPlotFileRun) ReadPlotFileHeader(copy.itemFolder + copy.itemRunName + ".w2p", m);
+  if (copy.itemModelType == kPlotFileRun) {
+    if (auto read = ReadPlotFileHeader(copy.itemFolder + copy.itemRunName + ".w2p", m); !read) base::MsgBox(read.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+  }
   Redraw(w);
   programFlags.reloadData = 1;
   portfolio.portfolioChanged = 1;

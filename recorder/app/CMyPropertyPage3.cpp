@@ -77,6 +77,9 @@ CMyPropertyPage3::CMyPropertyPage3(CReelspanDlg& dialog)
   };
   txtCaptureRate.LostFocus = [this] {
     if (ignoreEvents) return;
+    // A refusal's box takes the focus from the next field, likely the playback rate that still
+    // holds the copied rate: it is put back here, not refused a second time.
+    forms::ScopedFlag guard(ignoreEvents, true);
     // The playback rate came with the capture rate typed; a refused one takes it back too.
     if (auto v = ReadRateField(txtCaptureRate, settings.FPS)) {
       settings.FPS = *v;

@@ -84,6 +84,17 @@ int InitInstance(const std::vector<std::string>& commandLine) {
   RestoreDefaultSettings();
   // The pan-lock key's description has no default of its own: exports name it too.
   settings.LockPanDesc = LoadResString(112) + "F3";
+  // The session comes before the command line, so that "-install" and "-uninstall" ask in
+  // windows. Without a display the switches that need none still work, and a question nobody can
+  // be asked changes nothing.
+  int argc = 1;
+  std::string name = programBaseName;
+  char* argv[] = {name.data(), nullptr};
+  std::unique_ptr<forms::Application> application;
+  if (forms::Application::StartProblem().empty()) {
+    application = std::make_unique<forms::Application>(argc, argv, applicationName);
+  }
+  std::unique_ptr<forms::DialogPrompter> prompter = forms::PrompterOnScreen();
   // Started by the bus for a client, the recorder belongs to that client and takes no orders
   // from the command line.
   const bool automationStart = automation::TakeAutomationMarker(arguments);
@@ -94,15 +105,10 @@ int InitInstance(const std::vector<std::string>& commandLine) {
   LoadStateSettings();
   LoadKeySettings();
 
-  if (const std::string problem = forms::Application::StartProblem(); !problem.empty()) {
-    std::fprintf(stderr, "%s: %s\n", programBaseName.c_str(), problem.c_str());
+  if (!application) {
+    forms::Application::CanStart(programBaseName);  // says why, on standard error
     return 1;
   }
-  int argc = 1;
-  std::string name = programBaseName;
-  char* argv[] = {name.data(), nullptr};
-  forms::Application application(argc, argv, applicationName);
-  forms::DialogPrompter prompter;
 
   const StartupOptions options = ApplyStartupOptions(arguments, settings, XWindowRect);
   if (options.registerOnly) {
@@ -160,7 +166,7 @@ int InitInstance(const std::vector<std::string>& commandLine) {
     dialog.OnStartStop();
   }
   if (dialog.windowHidden == 0 && !dialog.Ended() && !dialog.Visible()) dialog.Show();
-  if (!dialog.Ended()) application.Run();
+  if (!dialog.Ended()) application->Run();
 
   if (dialog.RecordState() != Stopped) dialog.OnStartStop();
   UnregisterHotKeys(dialog);

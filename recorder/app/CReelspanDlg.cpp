@@ -6,12 +6,14 @@
 
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/DesktopOpener.h"
 #include "platform/forms/PopupMenu.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/UiThread.h"
 #include "platform/forms/WindowActivation.h"
 #include "platform/screen/HotKeys.h"
 #include "platform/system/Process.h"
+#include "recorder/app/CAboutDlg.h"
 #include "recorder/app/CDlgFrameRateInfo.h"
 #include "recorder/app/Icons.h"
 #include "recorder/app/RecorderSettings.h"
@@ -38,41 +40,6 @@ constexpr int kKeyEnter = 13;
 
 constexpr uint32_t kRecordingFrame = 0xFF0000;
 
-CaptureSettings FromSettings(const RecorderSettings& r) {
-  CaptureSettings c;
-  c.AVIFileName = r.AVIFileName;
-  c.IncFilename = r.IncFilename;
-  c.Width = r.Width;
-  c.Height = r.Height;
-  c.StartX = r.StartX;
-  c.StartY = r.StartY;
-  c.MaxBpp = r.MaxBpp;
-  c.Compressor = r.Compressor;
-  c.Compress = r.Compress;
-  c.KeyFrames = r.KeyFrames;
-  c.FPS = r.FPS;
-  c.FPSPlay = r.FPSPlay;
-  c.ShowRect = r.ShowRect;
-  c.BlinkRect = r.BlinkRect;
-  c.RecordCursor = r.RecordCursor;
-  c.AddStarburst = r.AddStarburst;
-  c.StarSize = r.StarSize;
-  c.LClickColor = r.LClickColor;
-  c.RClickColor = r.RClickColor;
-  c.CursFrame = r.CursFrame;
-  c.PanModifiers = r.PanModifiers;
-  c.PanLocked = r.PanLocked;
-  c.RecSound = r.RecSound;
-  c.SoundDevID = r.SoundDevID;
-  c.SoundChannels = r.SoundChannels;
-  c.SoundSampRate = r.SoundSampRate;
-  c.SoundSampSize = r.SoundSampSize;
-  c.ClickVolume = r.ClickVolume;
-  // The click sounds are shipped beside the program.
-  c.SoundFolder = programFolder;
-  return c;
-}
-
 }  // namespace
 
 int32_t ToMultipleOf4(int32_t value) { return value % 4 == 0 ? value : (value + 1) / 4 * 4; }
@@ -94,7 +61,12 @@ class CReelspanDlg::EngineHost : public ICaptureHost {
   void ShowMessage(const std::string& text) override {
     base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::Exclamation, applicationName);
   }
-  void ShowStatus(const std::string& text) override { m_dialog.lblStatus.SetCaption(text); }
+  void ShowStatus(const std::string& text) override {
+    m_dialog.lblStatus.SetUnderline(true);
+    m_dialog.lblStatus.SetCaption(text);
+    // Nobody reads the status line of a hidden window.
+    if (m_dialog.windowHidden != 0) std::fprintf(stderr, "%s: %s\n", programBaseName.c_str(), text.c_str());
+  }
   void ShowFrameRateReport() override {
     CDlgFrameRateInfo report([d = &m_dialog](const std::string& path) { d->OpenWithDesktop(path); });
     report.CentreOn(m_dialog);
@@ -118,6 +90,7 @@ CReelspanDlg::CReelspanDlg(ScreenSourceFactory screens, std::unique_ptr<IHotKeyG
     : forms::Form("CReelspanDlg"),
       tabOptions(*this),
       lblStatus(*this, ""),
+      lblAbout(*this, "About..."),
       cmdStartStop(*this, reelsp2::LoadResString(124)),
       cmdPause(*this, reelsp2::LoadResString(127)),
       cmdPlay(*this, "&Play"),
@@ -141,9 +114,16 @@ CReelspanDlg::CReelspanDlg(ScreenSourceFactory screens, std::unique_ptr<IHotKeyG
   SetInnerSize(int32_t(kInnerWidth * forms::Screen::TwipsPerPixelX()),
                int32_t(kInnerHeight * forms::Screen::TwipsPerPixelY()));
   tabOptions.Move(kMargin, kMargin, kInnerWidth - 2 * kMargin, kPageTop - kMargin);
-  lblStatus.Move(kMargin, kPageTop + kPageHeight + 6, kInnerWidth - 2 * kMargin, 18);
+  constexpr int kAboutWidth = 48;
+  lblStatus.Move(kMargin, kPageTop + kPageHeight + 6, kInnerWidth - 2 * kMargin - kAboutWidth - 4, 18);
   // Messages of the engine stand out underlined; a recording's result is plain.
   lblStatus.SetUnderline(true);
+  lblAbout.Move(kInnerWidth - kMargin - kAboutWidth, lblStatus.Top(), kAboutWidth, lblStatus.Height());
+  lblAbout.SetAlignment(forms::Alignment::Right);
+  lblAbout.SetForeColor(128 * 65536);  // dark blue, as a web link
+  lblAbout.SetUnderline(true);
+  lblAbout.SetMousePointer(forms::MousePointer::Hand);
+  lblAbout.Click = [this] { OnAbout(); };
   const int row1 = kPageTop + kPageHeight + 28, row2 = row1 + kButtonHeight + 4;
   forms::CommandButton* buttons[] = {&cmdStartStop, &cmdPause, &cmdPlay, &cmdRestoreDefaults, &cmdHelp, &cmdClose};
   for (int i = 0; i < 6; ++i) {
@@ -310,12 +290,14 @@ bool CReelspanDlg::OnCommand(int command, intptr_t lParam) {
 }
 
 bool CReelspanDlg::StartRecording(int32_t initialState) {
-  CaptureSettings capture = FromSettings(settings);
-  if (!m_engine.StartRecording(initialState, capture)) {
+  // The name recorded to is kept only when the recording runs. The click sounds are shipped beside
+  // the program.
+  RecorderSettings recording = settings;
+  if (!m_engine.StartRecording(initialState, recording, programFolder)) {
     SetAppearance(Stopped);
     return false;
   }
-  settings.AVIFileName = capture.AVIFileName;
+  settings.AVIFileName = recording.AVIFileName;
   WatchSound();
   if (windowHidden == 0) {
     if (settings.WndHide == 1048) {
@@ -467,8 +449,14 @@ void CReelspanDlg::OnCheckKeyHook(int wParam) {
 }
 
 void CReelspanDlg::OnNotesPopup(int x, int y) {
-  const std::optional<int> id =
-      forms::TrackPopupMenu({forms::PopupItem::Submenu(reelsp2::LoadResString(174), NotesMenu(nullptr))}, x, y);
+  const std::optional<int> id = forms::TrackPopupMenu(
+      {forms::PopupItem::Submenu(reelsp2::LoadResString(174), NotesMenu(nullptr)), forms::PopupItem::Separator(),
+       forms::PopupItem::Command(reelsp2::LoadResString(101), kCmdAbout)},
+      x, y);
+  if (id == kCmdAbout) {
+    Post([this] { OnAbout(); });
+    return;
+  }
   // The Other-options tab carries the notes commands out, after the menu has gone.
   if (id && *id >= kFirstNoteCommand && *id <= kLastNoteCommand && otherOptionsPage) {
     const int command = *id;
@@ -478,8 +466,14 @@ void CReelspanDlg::OnNotesPopup(int x, int y) {
   }
 }
 
+void CReelspanDlg::OnAbout() {
+  CAboutDlg about;
+  about.CentreOn(*this);
+  about.ShowModal();
+}
+
 void CReelspanDlg::AreaPanned(int32_t startX, int32_t startY) {
-  const CaptureSettings s = m_engine.Settings();
+  const RecorderSettings s = m_engine.Settings();
   MoveNotesWithArea({startX, startY, startX + s.Width, startY + s.Height}, true);
 }
 
@@ -520,18 +514,11 @@ void CReelspanDlg::DropSoundWatches() {
 }
 
 bool CReelspanDlg::OpenWithDesktop(const std::string& path) {
-  sys::StartOptions options;
-  options.workingFolder = std::filesystem::current_path().string();
-  // The opener ends with a code of its own when nothing can open the file; the user hears of it
-  // once it has ended, on this thread.
+  // The user hears of an opener that found no program once it has ended, while the dialog lives.
   std::weak_ptr<bool> alive = m_alive;
-  options.ended = [alive, path](int exitCode) {
-    if (exitCode == 0) return;
-    forms::PostToUiThread([alive, path, exitCode] {
-      if (alive.lock()) ShowOpenerFailure(path, "it ended with code " + std::to_string(exitCode));
-    });
-  };
-  const sys::StartResult result = sys::StartProgram({"xdg-open", path}, options);
+  const sys::StartResult result = forms::OpenWithDesktop(path, [alive, path](int exitCode) {
+    if (alive.lock()) ShowOpenerFailure(path, "it ended with code " + std::to_string(exitCode));
+  });
   if (!result.started) ShowOpenerFailure(path, "xdg-open cannot be started: " + result.errorText);
   return result.started;
 }
@@ -746,7 +733,7 @@ void CReelspanDlg::RecordingStopped() {
   m_hotKeys->Unregister(3);
   DropSoundWatches();
   SetAppearance(Stopped);
-  const CaptureSettings after = m_engine.Settings();
+  const RecorderSettings after = m_engine.Settings();
   settings.StartX = after.StartX;
   settings.StartY = after.StartY;
   if (screenAreaPage) screenAreaPage->Refresh();

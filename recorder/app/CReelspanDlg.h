@@ -37,6 +37,8 @@ inline constexpr int kCmdTakeWindow = 1005;
 inline constexpr int kCmdReload = 1006;
 inline constexpr int kCmdClose = 1113;
 inline constexpr int kCmdHelp = 57670;
+// The About box, from the dialog's menu.
+inline constexpr int kCmdAbout = 16;
 
 // The area rounding of "SizeMult4": multiples of 4, to the nearer one (321 and 322 give 320, 323
 // gives 324).
@@ -83,8 +85,11 @@ class CReelspanDlg : public forms::Form {
   // The notes' check of the hook: wParam 0 nothing, otherwise the hook set when the notes need the
   // keys and removed when not.
   void OnCheckKeyHook(int wParam);
-  // The notes menu of the dialog, opened by the right button at this screen point.
+  // The dialog's menu, opened by the right button at this screen point: the notes and the About
+  // box.
   void OnNotesPopup(int x, int y);
+  // The About box, modal above the dialog.
+  void OnAbout();
   // Panning moved the area: the notes that move with it follow.
   void AreaPanned(int32_t startX, int32_t startY);
   // A button pressed or released: heard in the sound while recording.
@@ -116,6 +121,7 @@ class CReelspanDlg : public forms::Form {
 
   forms::TabStrip tabOptions;      // 1065
   forms::Label lblStatus;          // 1075
+  forms::Label lblAbout;           // opens the About box, as the menu's item 16 does
   forms::CommandButton cmdStartStop;        // 1000
   forms::CommandButton cmdPause;            // 1001
   forms::CommandButton cmdPlay;             // 1002

@@ -36,6 +36,8 @@ CVerBarDlg::CVerBarDlg(CReelspanDlg& dialog, std::function<void()> closedForGood
   cmdClose.Move(width - kCloseWidth - 2, top, kCloseWidth, kBarHeight);
   lblLink.SetForeColor(128 * 65536);  // dark blue, as a web link
   lblLink.SetUnderline(true);
+  lblText.SetMousePointer(forms::MousePointer::Hand);
+  lblLink.SetMousePointer(forms::MousePointer::Hand);
   lblText.Click = [this] { OnLinkClick(); };
   lblLink.Click = [this] { OnLinkClick(); };
   cmdClose.Click = std::move(closedForGood);

@@ -1,60 +1,11 @@
 #pragma once
-// The recorder's one settings record, its defaults and its two stores: the State and Keys keys
-// below the recorder settings key, or the options table while it is in use.
-#include <cstdint>
+// The two stores of the recorder's settings: the State and Keys keys below the recorder settings
+// key, or the options table while it is in use.
 #include <string>
 
-namespace reelsp2 {
+#include "recorder/capture/RecorderSettings.h"
 
-struct RecorderSettings {
-  // State key
-  int32_t Compressor = 0;
-  int32_t StartX = 0;
-  int32_t StartY = 0;
-  int32_t Width = 320;
-  int32_t Height = 240;
-  int32_t MaxBpp = 0;
-  int32_t WinX = -1000;
-  int32_t WinY = -1000;
-  int32_t WndHide = 1048;
-  int32_t IncFilename = 1;
-  int32_t RecSound = 1;
-  int32_t ShowRect = 1;
-  int32_t BlinkRect = 0;
-  int32_t UseLayeredCapture = 1;
-  int32_t SoundDevID = -1;
-  int32_t SoundChannels = 2;
-  int32_t SoundSampRate = 22050;
-  int32_t SoundSampSize = 16;
-  double FPS = 10.0;
-  double FPSPlay = 10.0;
-  int32_t Compress = 85;
-  int32_t KeyFrames = 100;
-  int32_t CursFrame = 1;
-  std::string AVIFileName;
-  int32_t RecordCursor = 1;
-  int32_t AddStarburst = 0;
-  int32_t StarSize = 6;
-  int32_t LClickColor = 255;
-  int32_t RClickColor = 16711680;
-  int32_t ClickVolume = 0;
-  int32_t SizeMult4 = 1;
-  // Keys key
-  int32_t StartKey = 113;
-  int32_t StartMod = 0;
-  std::string StartDesc = "F2";
-  int32_t PauseKey = 114;
-  int32_t PauseMod = 0;
-  std::string PauseDesc = "F3";
-  int32_t SingleShotKey = 115;
-  int32_t SingleShotMod = 0;
-  std::string SingleShotDesc = "F4";
-  int32_t LockPanKey = 114;
-  int32_t LockPanMod = 4;
-  std::string LockPanDesc;
-  int32_t PanModifiers = 6;
-  int32_t PanLocked = 0;
-};
+namespace reelsp2 {
 
 // "SOFTWARE\Fenmarch\" and the application name, with "\" and subkey when one is given.
 std::string RecorderSettingsKey(const std::string& subkey = "");

@@ -178,6 +178,7 @@ UpdateChecker::UpdateChecker(CReelspanDlg& dialog) : lblUpdateCheck(dialog, "Che
   lblUpdateCheck.SetAlignment(forms::Alignment::Right);
   lblUpdateCheck.SetForeColor(128 * 65536);
   lblUpdateCheck.SetUnderline(true);
+  lblUpdateCheck.SetMousePointer(forms::MousePointer::Hand);
   lblUpdateCheck.Click = [] {
     CVersionCheckDlg check;
     check.ShowModal();

@@ -45,8 +45,8 @@ CaptureEngine::~CaptureEngine() { StopRecording(); }
 
 std::string CaptureEngine::PartialFileName(const std::string& aviFileName) { return aviFileName + ".recording"; }
 
-CaptureSettings CaptureEngine::Settings() const {
-  CaptureSettings s = m_settings;
+RecorderSettings CaptureEngine::Settings() const {
+  RecorderSettings s = m_settings;
   s.StartX = m_startX.load();
   s.StartY = m_startY.load();
   return s;
@@ -76,7 +76,7 @@ bool CaptureEngine::FailStart(const std::string& text) {
   return false;
 }
 
-bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settings) {
+bool CaptureEngine::StartRecording(int32_t initialState, RecorderSettings& settings, const std::string& soundFolder) {
   if (m_active) return false;
   if (const std::string problem = CaptureSettingsProblem(settings); !problem.empty()) {
     m_host.ShowMessage(problem);
@@ -172,7 +172,7 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
     // A format the device cannot take records at the default one.
     CWave wave;
     wave.SetWaveFormat(settings.SoundDevID, settings.SoundChannels, settings.SoundSampRate, settings.SoundSampSize);
-    m_sound = std::make_unique<SoundTrack>(wave.Format(), settings.ClickVolume, settings.SoundFolder);
+    m_sound = std::make_unique<SoundTrack>(wave.Format(), settings.ClickVolume, soundFolder);
     // A file with an audio stream that never gets a block would claim a sound it does not have.
     if (OpenSound()) m_sound->Setup(*m_writer);
     else m_sound.reset();
@@ -218,6 +218,8 @@ bool CaptureEngine::StartRecording(int32_t initialState, CaptureSettings& settin
   return true;
 }
 
+// Told on the status line: a box would hold up the recording starting now, which a hidden
+// recorder's command line or an automation client waits for.
 void CaptureEngine::FinishCutOffRecording(const std::string& name, bool incFilename) {
   const std::string partial = PartialFileName(name);
   if (!FileExists(partial)) return;
@@ -225,14 +227,14 @@ void CaptureEngine::FinishCutOffRecording(const std::string& name, bool incFilen
   DeleteReserveFile(name);
   auto target = RecoveredFileName(name, incFilename, FileExists);
   if (!target) {
-    m_host.ShowMessage("A recording cut off before its end is kept as " + partial + ": " + target.error().message);
+    m_host.ShowStatus("A recording cut off before its end is kept as " + partial + ": " + target.error().message);
     return;
   }
   auto finished = FinishPartialAvi(partial, target.value());
   if (finished) {
     std::remove(partial.c_str());
-    m_host.ShowMessage("A recording cut off before its end is finished as " + target.value() + " (" +
-                       std::to_string(finished.value()) + " frames).");
+    m_host.ShowStatus("A recording cut off before its end is finished as " + target.value() + " (" +
+                      std::to_string(finished.value()) + " frames).");
     return;
   }
   std::remove(target.value().c_str());
@@ -241,8 +243,8 @@ void CaptureEngine::FinishCutOffRecording(const std::string& name, bool incFilen
   // Out of the way of the new recording, as it is: it may still play.
   const std::string kept = target.value() + ".recording";
   const bool moved = std::rename(partial.c_str(), kept.c_str()) == 0;
-  m_host.ShowMessage("A recording cut off before its end could not be finished (" + finished.error().message +
-                     ") and is kept as " + (moved ? kept : partial) + ".");
+  m_host.ShowStatus("A recording cut off before its end could not be finished (" + finished.error().message +
+                    ") and is kept as " + (moved ? kept : partial) + ".");
 }
 
 void CaptureEngine::StopRecording() {
@@ -406,7 +408,7 @@ void CaptureEngine::GrabFrame() {
 
 void CaptureEngine::GrabFrameLocked() {
   if (m_source == nullptr) return;
-  const CaptureSettings& s = m_settings;
+  const RecorderSettings& s = m_settings;
   screen::PointerState pointer;
   if (!m_source->Pointer(pointer)) {
     pointer.x = m_panOriginX;

@@ -15,7 +15,7 @@
 #include "platform/sound/WaveInput.h"
 #include "platform/timer/FrameTimer.h"
 #include "recorder/capture/CaptureHost.h"
-#include "recorder/capture/CaptureSettings.h"
+#include "recorder/capture/RecorderSettings.h"
 #include "recorder/capture/FrameRing.h"
 #include "recorder/capture/ScreenSource.h"
 #include "recorder/capture/SoundWriting.h"
@@ -43,9 +43,10 @@ class CaptureEngine {
   CaptureEngine(const CaptureEngine&) = delete;
   CaptureEngine& operator=(const CaptureEngine&) = delete;
 
-  // initialState Recording or Paused. settings.AVIFileName receives the name recorded to. True
-  // when the recording runs; every failure is shown and leaves nothing behind.
-  bool StartRecording(int32_t initialState, CaptureSettings& settings);
+  // initialState Recording or Paused. settings.AVIFileName receives the name recorded to; the click
+  // sounds are read from soundFolder. True when the recording runs; every failure is shown and
+  // leaves nothing behind.
+  bool StartRecording(int32_t initialState, RecorderSettings& settings, const std::string& soundFolder = "");
   void StopRecording();
 
   void OnEngineMessage(const EngineMessage& message);
@@ -86,7 +87,7 @@ class CaptureEngine {
   const media::BitmapFormat& CaptureBitmap() const { return m_captureBitmap; }
   uint32_t frameBytes() const { return m_frameBytes; }
   // The settings of the running (or last) recording, the area where panning left it.
-  CaptureSettings Settings() const;
+  RecorderSettings Settings() const;
   // The temporary name frames are written to until the recording ends well.
   static std::string PartialFileName(const std::string& aviFileName);
 
@@ -129,7 +130,7 @@ class CaptureEngine {
   std::mutex m_grabLock;
 
   // Set at start, read by both threads while the recording runs.
-  CaptureSettings m_settings;
+  RecorderSettings m_settings;
   std::unique_ptr<IScreenSource> m_source;
   screen::Rect m_virtualScreen;
   double m_periodMs = 0;

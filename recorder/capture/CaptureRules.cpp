@@ -28,7 +28,7 @@ void PanArea(int32_t& startX, int32_t& startY, int32_t width, int32_t height, in
   Clamp(startY, height, virtualScreen.top, virtualScreen.bottom);
 }
 
-bool FlashShows(const CaptureSettings& s, int32_t startX, int32_t startY, const screen::Rect& v) {
+bool FlashShows(const RecorderSettings& s, int32_t startX, int32_t startY, const screen::Rect& v) {
   const bool outsideEverywhere = startX - 2 < v.left && startY - 2 < v.top && startX + s.Width + 2 > v.right &&
                                  startY + s.Height + 2 > v.bottom;
   return s.ShowRect != 0 && s.BlinkRect != 0 && !outsideEverywhere;
@@ -42,7 +42,7 @@ bool CursorOnArea(int32_t x, int32_t y, int32_t startX, int32_t startY, int32_t 
 
 namespace reelsp2 {
 
-std::string CaptureSettingsProblem(const CaptureSettings& s) {
+std::string CaptureSettingsProblem(const RecorderSettings& s) {
   if (!(s.FPS > 0) || !(s.FPSPlay > 0) || s.FPS > 1000 || s.FPSPlay > 1000) {
     return "The frame rates must lie above 0 and at most 1000 frames a second.";
   }

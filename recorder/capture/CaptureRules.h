@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/screen/Display.h"
-#include "recorder/capture/CaptureSettings.h"
+#include "recorder/capture/RecorderSettings.h"
 
 namespace reelsp2 {
 
@@ -19,7 +19,7 @@ void PanArea(int32_t& startX, int32_t& startY, int32_t width, int32_t height, in
 
 // The rectangle flashes with ShowRect and BlinkRect unless the frame around the area would lie
 // beyond the virtual screen on all four sides.
-bool FlashShows(const CaptureSettings& s, int32_t startX, int32_t startY, const screen::Rect& virtualScreen);
+bool FlashShows(const RecorderSettings& s, int32_t startX, int32_t startY, const screen::Rect& virtualScreen);
 
 // The cursor is drawn when it lies on the area, its right and bottom edges included.
 bool CursorOnArea(int32_t x, int32_t y, int32_t startX, int32_t startY, int32_t width, int32_t height);
@@ -31,6 +31,6 @@ namespace reelsp2 {
 // Why a recording with these rates and this area cannot run, or empty when it can: rates above 0
 // and at most 1000 a second, the capture rate at least a thousandth of the playback rate (the
 // file's time scale), an area 1 to 32767 pixels each way.
-std::string CaptureSettingsProblem(const CaptureSettings& s);
+std::string CaptureSettingsProblem(const RecorderSettings& s);
 
 }  // namespace reelsp2

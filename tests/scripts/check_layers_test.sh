@@ -39,6 +39,15 @@ CASES=(
   'postprocessor/state/Form.h|#include "postprocessor/dialogs/frmtime.h"|the program state including a form'
   'platform/forms/State.cpp|#include "interface/model.h"|platform/forms including a program state'
   'postprocessor/editor/Form.cpp|#include "postprocessor/dialogs/frmtime.h"|the editor including a form'
+  'postprocessor/render/Box.cpp|#include <QMessageBox>|a renderer including a toolkit header'
+  'interface/buildic/Shell.cpp|#include "interface/shell/frmMain.h"|buildic including a shell form'
+  'interface/editor/Shell.cpp|#include "interface/shell/frmMain.h"|the input editor including a shell form'
+  'interface/helpers/Shell.cpp|#include "../shell/frmMain.h"|helpers including a shell form by a relative path'
+  'interface/backcalc/Settings.cpp|#include "interface/ProgramSettings.h"|backcalc including the program settings'
+  'postprocessor/draw/Dialog.cpp|#include "platform/forms/DialogPrompter.h"|the draw path including a prompter'
+  'postprocessor/render/Global.h|extern int plotCount;|a renderer declaring a variable with extern'
+  'postprocessor/state/Slots.h|#include "platform/base/Prompt.h"|the program state showing a message'
+  'interface/unranked/New.cpp|#include <string>|a folder the rank table does not name'
 )
 
 run() {

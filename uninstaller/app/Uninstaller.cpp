@@ -54,8 +54,18 @@ void RemoveOwnCopy(const std::string& self) {
   if (!error && own.parent_path() == temp && own.filename().string().rfind("uni", 0) == 0) ::unlink(own.c_str());
 }
 
+void TellNotInstalled(const std::string& folder) {
+  Tell("Nothing was deleted: " + folder + " is not the folder Reelspan 2 was installed in.");
+}
+
 int FirstPhase(const std::string& self) {
   const std::string folder = base::FolderOf(self);
+  // The files the second phase may delete are the listed ones only: without a list there is
+  // nothing to remove, and so nothing to ask the user about.
+  if (!sys::IsRecordedInstallFolder(folder)) {
+    TellNotInstalled(folder);
+    return 1;
+  }
   if (!sys::CanWriteIn(folder, "uni")) {
     Tell("Please ask System Administrator to uninstall this program for you.");
     return 1;
@@ -111,7 +121,7 @@ int RunUninstaller(const std::vector<std::string>& arguments) {
   if (arguments.size() >= 3 && arguments[1] == "-delself") {
     RemoveOwnCopy(self);
     if (DeleteInstallation(arguments[2])) return 0;
-    Tell("Nothing was deleted: " + base::FolderOf(arguments[2]) + " is not the folder Reelspan 2 was installed in.");
+    TellNotInstalled(base::FolderOf(arguments[2]));
     return 1;
   }
   return FirstPhase(self);

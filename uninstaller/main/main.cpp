@@ -12,13 +12,10 @@
 int main(int argc, char** argv) {
   sys::InstallCrashHandler("UnReelsp2", "");
   std::setlocale(LC_NUMERIC, "C");
-  // Windowless: the toolkit is there only for its messages, and without a display they go to
-  // standard error.
-  std::unique_ptr<forms::Application> application;
-  std::unique_ptr<forms::DialogPrompter> prompter;
-  if (forms::Application::StartProblem().empty()) {
-    application = std::make_unique<forms::Application>(argc, argv, "UnReelsp2");
-    prompter = std::make_unique<forms::DialogPrompter>();
-  }
+  if (!forms::Application::CanStart("UnReelsp2")) return 1;
+  // Windowless: the toolkit is there only for its messages, which stay on standard error on the
+  // offscreen platform.
+  forms::Application application(argc, argv, "UnReelsp2");
+  const std::unique_ptr<forms::DialogPrompter> prompter = forms::PrompterOnScreen();
   return unreelsp2::RunUninstaller(std::vector<std::string>(argv, argv + argc));
 }

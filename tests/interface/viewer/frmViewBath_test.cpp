@@ -11,7 +11,7 @@
 #include "interface/viewer/ViewerState.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
-#include "tests/interface/viewer/ViewerGrid.h"
+#include "tests/interface/grid/ViewerGrid.h"
 
 namespace tez {
 namespace {

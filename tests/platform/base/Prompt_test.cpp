@@ -35,4 +35,28 @@ TEST(ScriptedPrompter, RestoresThePreviousAnswerer) {
   EXPECT_EQ(&base::CurrentPrompter(), before);
 }
 
+// With no window to ask in, nothing that a question asks for is done: the answer is the button
+// that leaves everything as it is, and standard error says so.
+TEST(ConsolePrompter, AnswersAQuestionNobodyWasAskedWithTheButtonThatDoesNothing) {
+  ASSERT_EQ(base::SetPrompter(nullptr), nullptr) << "the default answerer is in use";
+  const struct {
+    base::MsgButtons buttons;
+    base::MsgResult answer;
+  } cases[] = {
+      {base::MsgButtons::OK, base::MsgResult::OK},
+      {base::MsgButtons::YesNo, base::MsgResult::No},
+      {base::MsgButtons::YesNoCancel, base::MsgResult::Cancel},
+      {base::MsgButtons::OKCancel, base::MsgResult::Cancel},
+      {base::MsgButtons::RetryCancel, base::MsgResult::Cancel},
+      {base::MsgButtons::AbortRetryIgnore, base::MsgResult::Abort},
+  };
+  for (const auto& c : cases) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(base::MsgBox("Remove everything?", c.buttons, base::MsgIcon::Question, "Remover"), c.answer);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("Remover: Remove everything?\n", 0), 0u) << said;
+    EXPECT_EQ(said.find("not asked") != std::string::npos, c.answer != base::MsgResult::OK) << said;
+  }
+}
+
 }  // namespace

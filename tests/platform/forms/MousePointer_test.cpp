@@ -39,6 +39,14 @@ TEST(MousePointer, TheHourglassStandsUntilTheOutermostWaitEnds) {
   EXPECT_EQ(Screen::Pointer(), MousePointer::Default);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
+  // From one pointer to another the override changes; back to the default it goes.
+  Screen::SetPointer(MousePointer::Hourglass);
+  Screen::SetPointer(MousePointer::Hand);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+  Screen::SetPointer(MousePointer::Default);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
   // Setting the pointer that is shown changes nothing.
   Screen::SetPointer(MousePointer::Hourglass);
   Screen::SetPointer(MousePointer::Hourglass);

@@ -98,16 +98,27 @@ TEST_F(Commands, OpenLoadsTheChosenFileAndPutsItOnTop) {
   EXPECT_EQ(vesk::portfolio.portfolioPath, other) << "a cancelled chooser changes nothing";
 }
 
-TEST_F(Commands, RecentEntryOpensWithoutQuestionOrMove) {
+TEST_F(Commands, RecentEntryAsksAboutChangesFirstAndOpensWithoutMove) {
   PushRecentPortfolio(vesk::recentLists, study);
   PushRecentPortfolio(vesk::recentLists, other);
   Window().RefreshRecentPortfolioMenu();
+  vesk::portfolio.portfolioPath = other;
   vesk::portfolio.portfolioChanged = 1;
+  prompter->AnswerMessage(base::MsgResult::Cancel);
   Window().old2.Choose();
-  EXPECT_TRUE(prompter->messages.empty());
+  ASSERT_EQ(prompter->messages.size(), 1u);
+  EXPECT_EQ(vesk::portfolio.portfolioPath, other) << "Cancel keeps the changed portfolio";
+  EXPECT_EQ(vesk::portfolio.portfolioChanged, 1);
+
+  prompter->AnswerMessage(base::MsgResult::No);
+  Window().old2.Choose();
   EXPECT_EQ(vesk::portfolio.portfolioPath, study);
   EXPECT_EQ(vesk::recentLists.recentPortfolios[1], other) << "the entry keeps its place";
-  EXPECT_EQ(vesk::portfolio.portfolioChanged, 1);
+
+  vesk::portfolio.portfolioChanged = 0;
+  Window().old1.Choose();
+  EXPECT_EQ(prompter->messages.size(), 2u) << "an unchanged portfolio is left without a question";
+  EXPECT_EQ(vesk::portfolio.portfolioPath, other);
 }
 
 TEST_F(Commands, SaveOfANamedPortfolioWritesAndPushes) {

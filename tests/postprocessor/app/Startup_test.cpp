@@ -1,11 +1,16 @@
 // Start-up prepares the data folder, reads the settings and the last portfolio and shows the item
 // list; the exit asks about unsaved changes and writes the settings file.
+#include <chrono>
 #include <filesystem>
+#include <regex>
+#include <thread>
 
 #include "platform/base/Numbers.h"
 #include "postprocessor/state.h"
 #include "platform/forms/Screen.h"
 #include "postprocessor/app/DataFolder.h"
+#include "platform/base/TextFile.h"
+#include "tests/support/DesktopOpenerStub.h"
 #include "tests/support/vesk32/AppFixture.h"
 
 namespace vesktest {
@@ -191,6 +196,31 @@ TEST_F(Startup, AboutShowsTheBoxWithItsBurstsResetAndHelpNamesAMissingPage) {
   Window().mnuHelp.Choose();
   ASSERT_EQ(prompter->messages.size(), 1u);
   EXPECT_EQ(prompter->messages[0].prompt, "Help file not found: " + programFolder + "/vesk.html");
+}
+
+TEST_F(Startup, HelpOpensTheProgramFoldersPageWhosePicturesLieBesideIt) {
+  ASSERT_TRUE(Start());
+  const std::string folder = VESK_PROGRAM_FOLDER, page = folder + "/vesk.html";
+  const auto read = base::ReadBytes(page);
+  ASSERT_TRUE(read) << page;
+  const std::string& html = read.value();
+  int pictures = 0;
+  const std::regex source("src=\"([^\"]+)\"");
+  for (std::sregex_iterator it(html.begin(), html.end(), source), end; it != end; ++it, ++pictures)
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/" + (*it)[1].str())) << (*it)[1].str();
+  EXPECT_GT(pictures, 0);
+
+  const std::string record = scratch->File("opened.txt");
+  vesk::programSettings.programFolder = folder;
+  {
+    const auto opener = testsupport::DesktopOpenerStub::Recording(scratch->File("bin"), record);
+    Window().mnuHelp.Choose();
+  }
+  EXPECT_TRUE(prompter->messages.empty());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(ReadText(record), (std::vector<std::string>{"1", page}));
 }
 
 }  // namespace

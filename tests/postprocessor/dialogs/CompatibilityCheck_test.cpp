@@ -59,6 +59,19 @@ TEST_F(CompatibilityCheckTest, DifferentSegmentCountsSwitchTheDifferenceOff) {
   EXPECT_EQ(runs.runHeader[kEditSlot].runDisplayName, "other.run");
 }
 
+TEST_F(CompatibilityCheckTest, AnUnreadableDifferenceRunShowsTheReadersMessageAndSwitchesTheDifferenceOff) {
+  base::ScriptedPrompter prompter;
+  portfolio.window[3].differenceFile = folder.File("gone.w2p");
+  CheckRunCompatibility(form);
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt,
+            "Fatal Error reading geometry in file: " + folder.File("gone.w2p") + "\rCould not open file");
+  EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
+  EXPECT_EQ(compatibility.runMismatch, 1);
+  EXPECT_EQ(portfolio.window[3].differenceFlag, 0);
+  EXPECT_EQ(Shown(), 0u);
+}
+
 TEST_F(CompatibilityCheckTest, DifferentEndDaysOnlyWarnWhenJustChosen) {
   Check(testsupport::SimpleRun(12, 6, 3), 0);
   EXPECT_EQ(compatibility.runMismatch, 0);

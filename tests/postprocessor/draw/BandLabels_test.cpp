@@ -37,21 +37,21 @@ TEST(BandLabelsTest, BreakTextsAreCutNotRounded) {
 
 TEST(BandLabelsTest, RisingAndFallingTablesReadFromTheFirstBandOn) {
   const PlotWindowSettings rising = FourBreaks(1.5f, 3, 4.5f, 6);
-  EXPECT_EQ(Texts(BandLabels(rising, 1)), (std::vector<std::string>{"<1.5", "1.5-3", "3-4.5", "4.5-6", ">6"}));
-  const std::vector<BandLabel> labels = BandLabels(rising, 1);
+  EXPECT_EQ(Texts(BandLabels(rising)), (std::vector<std::string>{"<1.5", "1.5-3", "3-4.5", "4.5-6", ">6"}));
+  const std::vector<BandLabel> labels = BandLabels(rising);
   const int bands[] = {1, 2, 3, 8, 9}, breaks[] = {1, 2, 3, 8, 8};
   for (size_t i = 0; i < labels.size(); ++i) {
     EXPECT_EQ(labels[i].band, bands[i]);
     EXPECT_EQ(labels[i].breakNo, breaks[i]);
   }
   const PlotWindowSettings falling = FourBreaks(40, 30, 20, 10);
-  EXPECT_EQ(Texts(BandLabels(falling, -1)), (std::vector<std::string>{">40", "30-40", "20-30", "10-20", "<10"}));
+  EXPECT_EQ(Texts(BandLabels(falling)), (std::vector<std::string>{">40", "30-40", "20-30", "10-20", "<10"}));
 }
 
 TEST(BandLabelsTest, BreakEightOutOfUseShowsNoBandBeyondIt) {
   PlotWindowSettings s = FourBreaks(1, 2, 3, 4);
   s.bandActive[8] = 0;
-  EXPECT_EQ(Texts(BandLabels(s, 1)), (std::vector<std::string>{"<1", "1-2", "2-3"}));
+  EXPECT_EQ(Texts(BandLabels(s)), (std::vector<std::string>{"<1", "1-2", "2-3"}));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ uint64_t PictureHash(const graphics::Surface& surface, uint64_t hash = 146959810
 const std::map<std::string, uint64_t> kStoredHashes = {
     {"section", 0x619188339e690458ull},
     {"section_smoothed", 0x7d90f4f624b8202cull},
-    {"section_banded", 0x05d323799e586bc5ull},
+    {"section_banded", 0x9119e2def6d4c945ull},  // its legend reads "<20", "20-40" .. "80-100"
     {"riverine", 0xd363218407154bafull},
     {"vectors", 0x97b0a371c012d643ull},
     {"grid", 0xa5f59ea9750804bcull},

@@ -109,6 +109,23 @@ TEST_F(ColorLegendClick, ChangeAllWindowsCopiesTheBandsToBandedWindowsOfTheSameP
   EXPECT_EQ(drawn, std::vector<int>{1});
 }
 
+TEST_F(ColorLegendClick, ALegendOfAnotherColourTypeLeavesTheClickToTheVelocityKeyUnderIt) {
+  vesk::PlotWindowSettings& s = portfolio.window[1];
+  s.colorType = 2;
+  s.showLegend = 1;
+  s.arrowOption = 1;
+  vesk::WindowHitBoxes& boxes = vesk::driverState.hitBoxes[1];
+  boxes = vesk::WindowHitBoxes{};
+  boxes.colorLegendBox = {10, 20, 10, 20};
+  boxes.velKeyBox = {10, 20, 10, 20};
+  vesk::pointer.mouseX = 15;
+  vesk::pointer.mouseY = 15;
+  vesk::pointer.altKeyDown = 0;
+  int w = 1;
+  vesk::EditClickedPlotElement(w, *forms);
+  EXPECT_EQ(modal->shownCaptions, std::vector<std::string>{"Edit Velocity Scale"});
+}
+
 TEST_F(ColorLegendClick, TheVelocityKeyOpensItsDialogAndTheRedrawKeepsTheFrame) {
   modal->Then([&](forms::Form&) {
     forms->frmvscale.txtxscale.SetText("0.5");

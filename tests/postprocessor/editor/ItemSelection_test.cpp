@@ -140,30 +140,40 @@ TEST_F(ItemSelectionTest, DayPickerOffersTheOutputDaysWithTheirDates) {
   EXPECT_EQ(modal->shownCaptions, (std::vector<std::string>(3, "Select Time")));
 }
 
-TEST_F(ItemSelectionTest, DayPickerOfARunWithoutAnIntervalOffersItsFirstDay) {
+TEST_F(ItemSelectionTest, DayPickerOfARunWhoseTimesCannotBeListedSaysSoAndStaysClosed) {
   StartEditor();
   Add(kProfile, 1);
   SelectItemLine(1);
+  programFlags.ignoreEvents = 1;
+  f().TTEXT.SetText("1.");
+  programFlags.ignoreEvents = 0;
   auto& times = runs.runHeader[kEditSlot].runTimes;
-  struct Case { double days, hours; };
-  for (const Case c : {Case{0, 0}, Case{1e-12, 0}, Case{-1, 0}}) {
+  struct Case {
+    const char* what;
+    int16_t modelType;
+    double last, days, hours, commandInterval;
+  };
+  const Case cases[] = {
+      {"no interval", kPlotFileRun, 10, 0, 0, 1},
+      {"a tiny interval", kPlotFileRun, 10, 1e-12, 0, 1},
+      {"a negative interval", kPlotFileRun, 10, -1, 0, 1},
+      {"a corrupt header asking for billions of times", kPlotFileRun, 4e9, 0, 0.001, 1},
+      {"a command-file run its reader left without an interval", kCommandFileRun, 10, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    portfolio.item[kEditSlot].itemModelType = c.modelType;
+    times[kEndDayColumn] = c.last;
     times[kIntervalDaysColumn] = c.days;
     times[kIntervalHoursColumn] = c.hours;
-    modal->Then([](forms::Form& form) {
-      auto& dialog = dynamic_cast<dialogs::frmtime&>(form);
-      EXPECT_TRUE(dialog.tscroll.Visible());
-      dialog.cmdok.Press();
-    });
+    times[kCommandRunIntervalColumn] = c.commandInterval;
+    prompter->messages.clear();
     DayBoxClick(f().EditorWindow());
-    EXPECT_GE(timeSelection.times.outputTimeCount, 1) << c.days;
-    EXPECT_LE(timeSelection.times.outputTimeCount, kMaxOutputTimes);
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_NE(prompter->messages[0].prompt.find("cannot be listed"), std::string::npos);
+    EXPECT_TRUE(modal->shownNames.empty());
     EXPECT_EQ(f().TTEXT.Text(), "1.");
   }
-  // A command-file run steps by its own interval, which its reader may leave at 0.
-  portfolio.item[kEditSlot].itemModelType = kCommandFileRun;
-  times[kCommandRunIntervalColumn] = 0;
-  DayBoxClick(f().EditorWindow());
-  EXPECT_EQ(timeSelection.times.outputTimeCount, 1);
 }
 
 }  // namespace

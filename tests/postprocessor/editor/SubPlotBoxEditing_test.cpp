@@ -70,6 +70,13 @@ TEST_F(SubPlotBoxClick, TheTitleOfTheSecondBoxIsSubPlotTwosAlone) {
   EXPECT_TRUE(d.Label3.Visible());
 }
 
+TEST_F(SubPlotBoxClick, TheTitleOfBoxFifteenHasNoSlotAndOpensNothing) {
+  vesk::portfolio.portfolioChanged = 0;
+  ClickAt(vesk::driverState.hitBoxes[2].plotTitleBox, 15);
+  EXPECT_TRUE(modal->shownNames.empty()) << modal->shownNames.front();
+  EXPECT_EQ(vesk::portfolio.portfolioChanged, 0);
+}
+
 TEST_F(SubPlotBoxClick, TheXAxisOpensTheWindowsScaleWithChangeAllKeptFromItsLastUse) {
   vesk::dialogs::frmscale& d = forms->frmscale;
   d.chkall.SetValue(1);

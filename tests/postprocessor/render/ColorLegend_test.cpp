@@ -134,25 +134,28 @@ TEST_F(LegendTest, DefaultBandsChangeOnlyABandedWindowThatUsesThem) {
   EXPECT_EQ(Settings().bandValue[1], 10);
 }
 
-TEST_F(LegendTest, BandedBodyLabelsEachBandByItsBreaksWithEndMarksByTheStepsSign) {
+TEST_F(LegendTest, BandedBodyLabelsEachBandByItsBreaksWithEndMarksByTheTablesDirection) {
   Settings().colorType = 1;
-  struct Case {
-    double step;
-    std::vector<std::string> labels;
-  };
-  const Case cases[] = {{5, {"<6", "6-12", "12-18", "18-24", ">24"}},
-                        {0, {"<6", "12-6", "18-12", "24-18", "<24"}},
-                        {-5, {">6", "12-6", "18-12", "24-18", "<24"}}};
-  for (const Case& c : cases) {
-    builtInTables.constituents.cmdRunConstLegendStep[3] = c.step;
+  // The constituent's step does not turn the marks: a rising table reads as the band dialog reads it.
+  const std::vector<std::string> rising = {"<6", "6-12", "12-18", "18-24", ">24"};
+  for (const double step : {5.0, 0.0, -5.0}) {
+    builtInTables.constituents.cmdRunConstLegendStep[3] = step;
     Settings().bandValue[1] = 99;
     SetDefaultBands(1);  // as the driver does before it draws the legend
     const LegendPicture picture = LayOut(LayOutColorLegend);
-    EXPECT_EQ(BodyTexts(picture), c.labels) << c.step;
+    EXPECT_EQ(BodyTexts(picture), rising) << step;
     EXPECT_EQ(picture.Texts().back(), "Title 1");
     EXPECT_EQ(sections.frame.colorScaleStart, 0);
     EXPECT_EQ(sections.frame.colorScaleEnd, 5) << "four breaks in use";
   }
+  // A user's falling table under a rising constituent step.
+  builtInTables.constituents.cmdRunConstLegendStep[3] = 5;
+  PlotWindowSettings& s = Settings();
+  s.useDefaultBands = 0;
+  s.bandValue[1] = 24, s.bandValue[2] = 18, s.bandValue[3] = 12, s.bandValue[8] = 6;
+  EXPECT_EQ(BodyTexts(LayOut(LayOutColorLegend)), (std::vector<std::string>{">24", "18-24", "12-18", "6-12", "<6"}));
+  s.useDefaultBands = 1;
+  SetDefaultBands(1);
   // From the top: light blue, light cyan, light green, yellow, light red, each outlined.
   const LegendPicture picture = LayOut(LayOutColorLegend);
   std::vector<graphics::Color> fills;

@@ -46,10 +46,10 @@ class PlotFileHeaderTest : public ::testing::Test {
     runs.runHeader[5] = slotHeader;
     runs.runHandle[5] = handleBefore;
     prompter.messages.clear();
-    EXPECT_FALSE(ReadPlotFileHeader(path, 5).ok());
-    ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0].prompt, message);
-    EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
+    const auto read = ReadPlotFileHeader(path, 5);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().message, message);
+    EXPECT_TRUE(prompter.messages.empty()) << "the caller shows the message";
     EXPECT_EQ(portfolio.item[5], slotItem);
     EXPECT_EQ(runs.runHeader[5], slotHeader);
     EXPECT_EQ(runs.runHandle[5], handleBefore);
@@ -454,7 +454,7 @@ TEST_F(PlotFileHeaderTest, RefusedFilesShowTheReasonAndLeaveTheSlotAsItWas) {
     EXPECT_EQ(item, itemBefore);
     EXPECT_EQ(header, headerBefore);
 
-    // Read into a slot, the message is shown once and the slot keeps its item, header and handle.
+    // Read into a slot, the message is returned and the slot keeps its item, header and handle.
     ExpectSlotReadRefused(message, itemBefore, headerBefore);
   }
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Numbers.h"
+#include "platform/forms/Screen.h"
 #include "postprocessor/app/frmauto1.h"
 #include "postprocessor/state.h"
 #include "tests/support/PlotFileWriter.h"
@@ -158,6 +160,11 @@ TEST_F(Autoprofile, TenSetsAWindowSortingKeepsThemAndAFileDropsThem) {
 
 TEST_F(Autoprofile, CreatePortfolioMakesAProfileItemPerAssignedSetInGridOrder) {
   FieldFile("stations.txt", {3, 5}, 3);
+  // The previous portfolio had window 1 enlarged over the others.
+  vesk::PlotWindowSettings& enlarged = vesk::portfolio.window[1];
+  enlarged.windowTop = enlarged.windowLeft = 0;
+  enlarged.windowWidth = 1432 * 15;
+  enlarged.windowHeight = 779 * 15;
   Custom([this](vesk::frmauto1& form) {
     AddFiles({"stations.txt"});
     ASSERT_EQ(Count(), 6);
@@ -201,6 +208,17 @@ TEST_F(Autoprofile, CreatePortfolioMakesAProfileItemPerAssignedSetInGridOrder) {
   EXPECT_EQ(portfolio.window[3].windowShared, 0);
   EXPECT_EQ(portfolio.window[2].windowType, 0);
   EXPECT_EQ(Forms().frmadd.tlstitems.ListCount(), 4) << "three items and \"New Item\"";
+  // The new portfolio's windows take the start-up tiles: window 1 the top left quarter.
+  const int32_t halfWidth = base::ClampInt32(forms::Screen::Width() / 2.0);
+  const int32_t halfHeight = base::ClampInt32(forms::Screen::Height() / 2.0);
+  for (int w : {1, 3}) {
+    SCOPED_TRACE(w);
+    const PlotWindowSettings& s = portfolio.window[w];
+    EXPECT_EQ(s.windowLeft, 0);
+    EXPECT_EQ(s.windowTop, w == 1 ? 0 : halfHeight);
+    EXPECT_EQ(s.windowWidth, halfWidth);
+    EXPECT_EQ(s.windowHeight, halfHeight);
+  }
 }
 
 TEST_F(Autoprofile, AWindowWithoutAConstituentOrACancelledQuestionKeepsThePortfolio) {

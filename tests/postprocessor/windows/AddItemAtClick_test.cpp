@@ -197,6 +197,7 @@ TEST_F(AddItemAtClick, AProfileOfTheClickedSegmentAtTheDayShownOpensTheLowestEmp
   Answer(1);
   vesk::AddItemAtClick(Middle(2), 80);
   ASSERT_EQ(modal->shownNames, std::vector<std::string>{"picktype"});
+  EXPECT_EQ(modal->shownCaptions, std::vector<std::string>{"Add Plot Item"});
   EXPECT_TRUE(profileOffered);
   EXPECT_TRUE(timeSeriesOffered);
   EXPECT_TRUE(topMost);

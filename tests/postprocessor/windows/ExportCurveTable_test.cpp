@@ -10,9 +10,7 @@
 #include <QStandardPaths>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -20,8 +18,10 @@
 
 #include "platform/base/Prompt.h"
 #include "platform/base/TextFile.h"
+#include "platform/forms/Application.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/ExportCurveBlocks.h"
+#include "tests/support/DesktopOpenerStub.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace vesk {
@@ -76,25 +76,40 @@ class ExportCurveTableTest : public ::testing::Test {
 };
 
 TEST_F(ExportCurveTableTest, ToFileWritesTheTableAndTheEditorGetsThePathAsOneArgument) {
-  // The desktop's opener replaced by a script that writes down its arguments one per line.
-  const std::string bin = folder.File("bin"), record = folder.File("argv.txt");
-  std::filesystem::create_directories(bin);
-  std::ofstream(bin + "/xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << record << ".part\"\nmv \""
-                                   << record << ".part\" \"" << record << "\"\n";
-  std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
-  const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
-  setenv("PATH", (bin + ":" + path).c_str(), 1);
-
-  prompter.AnswerMessage(base::MsgResult::Yes);
-  ExportWindowData(3, 0);
-  setenv("PATH", path.c_str(), 1);
+  const std::string record = folder.File("argv.txt");
+  {
+    const auto opener = testsupport::DesktopOpenerStub::Recording(folder.File("bin"), record);
+    prompter.AnswerMessage(base::MsgResult::Yes);
+    ExportWindowData(3, 0);
+  }
   EXPECT_EQ(base::ReadBytes(Dat()).value(), "  1  20.5 -3 \r\n  2  21  18 \r\n");
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].prompt, "Data saved in file: " + Dat() + "\nOpen file in Notepad?");
-  for (int n = 0; n < 500 && !std::filesystem::exists(record); ++n) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(base::ReadLines(record).value(), (std::vector<std::string>{"1", Dat()}));
   EXPECT_FALSE(std::filesystem::exists(folder.File("pwned")));
   EXPECT_FALSE(std::filesystem::exists(data + "/window3.xlsx")) << "to File never starts the spreadsheet";
+}
+
+TEST_F(ExportCurveTableTest, AWorkbookThatNoProgramOpensIsNamedWithTheFolderItWasWrittenTo) {
+  // The desktop's opener runs but finds no program for the workbook, as xdg-open says by code 3.
+  forms::EnsureApplication();
+  {
+    const auto opener = testsupport::DesktopOpenerStub::Failing(folder.File("bin"), 3);
+    ExportWindowData(3, 1);
+  }
+  // The opener's end is heard on the event loop.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (prompter.messages.empty() && std::chrono::steady_clock::now() < deadline) {
+    forms::Application::DoEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "The file " + data +
+                                             "/window3.xlsx was written, but no program opened it: the desktop's "
+                                             "opener ended with code 3.");
 }
 
 TEST_F(ExportCurveTableTest, ToExcelWritesAWorkbookThatOpenpyxlAndTheSpreadsheetProgramRead) {

@@ -10,6 +10,7 @@
 #include "platform/graphics/Color.h"
 #include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/state.h"
+#include "tests/postprocessor/windows/PlotWindowFixture.h"
 #include "tests/support/vesk32/AppFixture.h"
 
 namespace vesktest {
@@ -84,6 +85,46 @@ TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
   EXPECT_EQ(vesk::plotDevices.currentPlotForm, &forms->PlotWindow(6));
   EXPECT_EQ(vesk::programFlags.ignoreEvents, 0);
   EXPECT_TRUE(prompter->messages.empty());
+}
+
+using PlotGrid = PlotWindowTest;
+
+// The dark grey dots of the window's grid line at y, counted along its first X step.
+int GridDotsAt(graphics::Surface& canvas, const vesk::PlotWindowSettings& s, double y) {
+  const graphics::Color grey = graphics::PaletteColor(8);
+  int dots = 0;
+  const int py = canvas.ToPixelY(y);
+  for (int px = canvas.ToPixelX(s.xMin + s.xStep / 4); px < canvas.ToPixelX(s.xMin + s.xStep * 3 / 4); ++px)
+    for (int dy = -1; dy <= 1; ++dy) dots += canvas.PointInPixels(px, py + dy) == grey ? 1 : 0;
+  return dots;
+}
+
+TEST_F(PlotGrid, AGridSavedWithThePortfolioOutlastsThePlotsLaterRedraws) {
+  // The sample saved with Show Grid on in every window.
+  const std::string samples = programFolder + "/samples";
+  std::filesystem::create_directories(samples);
+  std::filesystem::copy_file(std::string(SOURCE_ROOT) + "/samples/lake.w2p", samples + "/lake.w2p");
+  std::string fol = base::ReadBytes(std::string(SOURCE_ROOT) + "/samples/sample.fol").value();
+  for (size_t at = 0; (at = fol.find("SHOW GRID          : 0", at)) != std::string::npos;) fol[at += 21] = '1';
+  ASSERT_TRUE(base::WriteBytes(samples + "/sample.fol", fol));
+  WriteText(programFolder + "/vesk.ini", {samples + "/sample.fol", "SI", "NOSURFER", "-----"});
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(vesk::portfolio.window[1].showGrid, 1);
+  Window().cmdgoplot_Click();
+  // The windows placed by PLOT draw again once their resizes have settled.
+  ASSERT_TRUE(WaitFor(
+      [] {
+        for (int w = 1; w <= vesk::kPlotWindows; ++w)
+          if (vesk::plotCommand.windowResizePending[w] != 0 || vesk::driverState.windowBusy[w] != 0) return false;
+        return true;
+      },
+      30000));
+  LetEventsRun(500);
+  for (int w : {1, 4}) {
+    SCOPED_TRACE("window " + std::to_string(w));
+    const vesk::PlotWindowSettings& s = vesk::portfolio.window[w];
+    EXPECT_GT(GridDotsAt(Plot(w).Canvas(), s, s.yMin + 2 * s.yStep), 0);
+  }
 }
 
 }  // namespace

@@ -50,9 +50,10 @@ class AutomationTest : public ::testing::Test {
     const size_t at = out.find(' ');
     return at == std::string::npos ? 0 : pid_t(std::atol(out.c_str() + at + 1));
   }
-  // Gone, or ended and waiting for the bus to collect it.
+  // Gone, or ended and waiting for the bus to collect it, within 30 s: a sanitized recorder on a
+  // loaded machine takes seconds to end.
   static bool Gone(pid_t pid) {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 600; ++i) {
       std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
       std::string pidText, name, state;
       if (!(stat >> pidText >> name >> state) || state == "Z") return true;

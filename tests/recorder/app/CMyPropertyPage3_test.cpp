@@ -42,6 +42,38 @@ TEST_F(DialogTest, ACaptureRateTypedIsCopiedToPlaybackAndUnequalRatesDisableTheS
   EXPECT_EQ(sound.lblNote.Caption(), LoadResString(184));
 }
 
+// A shown box takes the keyboard focus from the field that has it.
+class FocusTakingPrompter : public base::ScriptedPrompter {
+ public:
+  std::function<void()> focusLost;
+  base::MsgResult Message(const base::MessageRequest& request) override {
+    if (auto lost = std::exchange(focusLost, nullptr)) lost();
+    return ScriptedPrompter::Message(request);
+  }
+};
+
+TEST_F(DialogTest, ACaptureRateOfZeroIsRefusedOnceThoughItsBoxTakesTheFocusFromThePlaybackRate) {
+  auto dialog = Make();
+  reelsp2::CMyPropertyPage3& page = *dialog->aviFilePage;
+  settings.FPS = settings.FPSPlay = 10;
+  page.Refresh();
+  FocusTakingPrompter prompter;
+  page.txtCaptureRate.SetText("");
+  page.txtCaptureRate.Type("0");
+  ASSERT_EQ(page.txtPlaybackRate.Text(), "0");
+  // The user goes on to the playback rate, which holds the copied rate when the refusal shows.
+  prompter.focusLost = [&] { page.txtPlaybackRate.LostFocus(); };
+  page.txtCaptureRate.LostFocus();
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "Please enter a frame rate above 0 frames per second.");
+  EXPECT_EQ(page.txtCaptureRate.Text(), "10");
+  EXPECT_EQ(page.txtPlaybackRate.Text(), "10");
+  page.txtPlaybackRate.LostFocus();
+  EXPECT_EQ(prompter.messages.size(), 1u) << "the playback rate put back is no rate to refuse";
+  EXPECT_EQ(settings.FPS, 10.0);
+  EXPECT_EQ(settings.FPSPlay, 10.0);
+}
+
 TEST_F(DialogTest, ARateOfZeroOrLessAndNumbersOutOfRangeAreRefusedAndTheSettingKept) {
   auto dialog = Make();
   reelsp2::CMyPropertyPage3& page = *dialog->aviFilePage;

@@ -18,7 +18,10 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/CaptionFit.h"
 #include "platform/forms/FormsImpl.h"
+#include "platform/forms/ModalScript.h"
+#include "platform/forms/PopupMenu.h"
 #include "platform/forms/Screen.h"
+#include "recorder/app/CAboutDlg.h"
 #include "recorder/app/RegistryHelpers.h"
 #include "recorder/app/ResourceStrings.h"
 #include "recorder/app/RunningInstance.h"
@@ -453,6 +456,48 @@ TEST_F(DialogTest, RestoreDefaultsAsksFirst) {
   EXPECT_EQ(settings.Width, 320);
   ASSERT_EQ(m_prompter.messages.size(), 2u);
   EXPECT_EQ(m_prompter.messages[0].prompt, LoadResString(136));
+}
+
+TEST(AboutVersionText, NamesTheVersionAndABetaBuild) {
+  const struct {
+    reelsp2::ProgramVersion version;
+    const char* text;
+  } cases[] = {{{2, 1, 0, 0}, "Version 2.01.00"}, {{2, 10, 7, 3}, "Version 2.10.07 Beta 3"}};
+  for (const auto& c : cases) EXPECT_EQ(reelsp2::AboutVersionText(c.version), c.text);
+}
+
+TEST_F(DialogTest, TheDialogsMenuAndItsAboutLinkOpenTheAboutBoxAboveTheDialog) {
+  std::vector<std::vector<forms::PopupItem>> menus;
+  forms::SetPopupAnswerer([&](const std::vector<forms::PopupItem>& items) {
+    menus.push_back(items);
+    return std::optional<int>(reelsp2::kCmdAbout);
+  });
+  auto dialog = Make();
+  forms::ModalScript script;
+  std::vector<std::string> versions;
+  for (int i = 0; i < 2; ++i) {
+    script.Then([&](forms::Form& form) {
+      auto& about = static_cast<reelsp2::CAboutDlg&>(form);
+      versions.push_back(about.lblVersion.Caption());
+      const auto clipped = forms::CaptionsThatDoNotFit(about);
+      EXPECT_TRUE(clipped.empty()) << testsupport::CaptionReport(clipped);
+      about.cmdOK.Press();
+      EXPECT_FALSE(about.Visible());
+    });
+  }
+  dialog->OnNotesPopup(10, 10);
+  forms::SetPopupAnswerer(nullptr);
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus[0].back().caption, LoadResString(101));
+  EXPECT_EQ(menus[0].back().id, reelsp2::kCmdAbout);
+  EXPECT_TRUE(script.shownNames.empty()) << "opened after the menu has gone";
+  RunPosted();
+  dialog->lblAbout.Click();
+  EXPECT_EQ(script.shownNames, (std::vector<std::string>{"CAboutDlg", "CAboutDlg"}));
+  EXPECT_EQ(script.shownCaptions.at(0), "About Reelspan 2");
+  const std::string version = reelsp2::AboutVersionText(reelsp2::CurrentVersion());
+  EXPECT_EQ(versions, (std::vector<std::string>{version, version}));
+  EXPECT_EQ(dialog->lblAbout.GetMousePointer(), forms::MousePointer::Hand);
 }
 
 }  // namespace

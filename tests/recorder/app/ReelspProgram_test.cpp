@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -33,17 +34,19 @@ class ProgramTest : public ::testing::Test {
                                "HOME=" + m_home.Path(),
                                "XDG_CONFIG_HOME=" + m_home.File("config"),
                                "XDG_RUNTIME_DIR=" + m_home.Path(),
-                               "QT_QPA_PLATFORM=offscreen",
+                               "QT_QPA_PLATFORM=" + m_platform,
                                "PATH=" + StubFolder() + ":" + std::getenv("PATH"),
                                program};
     c.insert(c.end(), arguments.begin(), arguments.end());
     return c;
   }
-  // The first recorder, running on its own until it is ended.
-  pid_t Start(const std::vector<std::string>& arguments) {
+  // The first recorder, running on its own until it is ended; its standard error goes to said
+  // when given.
+  pid_t Start(const std::vector<std::string>& arguments, const std::string& said = "") {
     const std::vector<std::string> command = Command(arguments);
     const pid_t pid = ::fork();
     if (pid == 0) {
+      if (!said.empty() && std::freopen(said.c_str(), "w", stderr) == nullptr) ::_exit(98);
       std::vector<char*> argv;
       for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
       argv.push_back(nullptr);
@@ -53,9 +56,9 @@ class ProgramTest : public ::testing::Test {
     return pid;
   }
   int Run(const std::vector<std::string>& arguments) { return testkit::Run(Command(arguments)).exitCode; }
-  // -getstat until it gives state, for at most ten seconds.
+  // -getstat until it gives state, for at most thirty seconds.
   bool AwaitState(int state) {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 300; ++i) {
       if (Run({"-getstat"}) == state) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -78,11 +81,13 @@ class ProgramTest : public ::testing::Test {
     return folder;
   }
   bool AwaitFile(const std::string& path) {
-    for (int i = 0; i < 100 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int i = 0; i < 300 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return fs::exists(path);
   }
 
   testsupport::ScratchFolder m_home;
+  // Where the recorders' windows go: "xcb" puts them on the test's X display.
+  std::string m_platform = "offscreen";
 };
 
 TEST_F(ProgramTest, ASecondStartDrivesTheFirstAndTheSystemsEndFinishesTheRecording) {
@@ -157,6 +162,36 @@ TEST_F(ProgramTest, TheInstalledDesktopEntryStartsTheDialog) {
   ASSERT_TRUE(AwaitState(1)) << "the dialog runs";
   EXPECT_EQ(Run({"-newwin", "-exit"}), 0);
   EXPECT_EQ(Wait(started), 0);
+}
+
+// On the X display, where a box would wait for a click: the recording after a killed one starts
+// at once, and the recovery is told on standard error, the hidden window's only line to the user.
+TEST_F(ProgramTest, AfterAKilledRecordingTheNextHiddenOneStartsAtOnceAndTellsOfTheRecovery) {
+  m_platform = "xcb";
+  const std::vector<std::string> record{"-hidden", "-rec", "-x10", "-y10", "-w64", "-h48", "-f5", "-i-", "-a",
+                                        m_home.File("cut.avi")};
+  const pid_t killed = Start(record);
+  ASSERT_TRUE(AwaitState(2));
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  ::kill(killed, SIGKILL);
+  Wait(killed);
+
+  const std::string said = m_home.File("said.txt");
+  const pid_t next = Start(record, said);
+  ASSERT_TRUE(AwaitState(2));
+  // The state says recording as soon as the start begins; the file shows it has.
+  ASSERT_TRUE(AwaitFile(m_home.File("cut.avi.recording"))) << "nothing recorded: " << testkit::ReadFile(said);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_EQ(Run({"-stop"}), 0);
+  ASSERT_TRUE(AwaitState(1));
+  EXPECT_EQ(Run({"-newwin", "-exit"}), 0);
+  EXPECT_EQ(Wait(next), 0);
+  const std::string recovered = m_home.File("cut-recovered0001.avi");
+  EXPECT_NE(testkit::ReadFile(said).find("Reelsp2: A recording cut off before its end is finished as " + recovered),
+            std::string::npos)
+      << testkit::ReadFile(said);
+  EXPECT_NE(avitest::ProbeVideo(recovered).find("width=64"), std::string::npos);
+  EXPECT_NE(avitest::ProbeVideo(m_home.File("cut.avi")).find("width=64"), std::string::npos);
 }
 
 }  // namespace

@@ -412,7 +412,7 @@ TEST_F(DialogTest, TheNotesMenusOfTheDialogAndOfItsTabRunTheNotesCommandsAndTheN
   auto dialog = Make();
   dialog->OnNotesPopup(10, 10);
   ASSERT_EQ(shown.size(), 1u);
-  ASSERT_EQ(shown[0].size(), 1u);
+  ASSERT_EQ(shown[0].size(), 3u) << "the notes, a separator and the About box";
   EXPECT_EQ(shown[0][0].caption, reelsp2::LoadResString(174));
   EXPECT_EQ(shown[0][0].submenu.at(0).caption, "&Show/Hide Note") << "without the commands of one note";
   EXPECT_EQ(NoteCount(), 0) << "carried out after the menu";

@@ -23,6 +23,7 @@
 #include "AppFixture.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/FormsImpl.h"
 #include "recorder/app/CReelspanDlg.h"
 #include "recorder/app/CVerBarDlg.h"
 #include "recorder/app/CVersionCheckDlg.h"
@@ -195,6 +196,20 @@ TEST_F(UpdateCheckTest, TheClosedBarStaysClosedUntilALaterCheck) {
   ASSERT_TRUE(reelsp2::UpdateCheckThread());
   dialog->ShowVersionBar();
   EXPECT_NE(checker.VersionBar(), nullptr);
+}
+
+TEST_F(UpdateCheckTest, TheLinksOfTheStatusLineAndTheBarShowTheHandPointer) {
+  Serve("Version: 2 2 0\n");
+  ASSERT_TRUE(reelsp2::UpdateCheckThread());
+  auto dialog = Dialog();
+  reelsp2::UpdateChecker checker(*dialog);
+  dialog->ShowVersionBar();
+  ASSERT_NE(checker.VersionBar(), nullptr);
+  const auto shape = [](const forms::Control& control) { return control.Handle().widget->cursor().shape(); };
+  EXPECT_EQ(shape(checker.lblUpdateCheck), Qt::PointingHandCursor);
+  EXPECT_EQ(shape(checker.VersionBar()->lblText), Qt::PointingHandCursor);
+  EXPECT_EQ(shape(checker.VersionBar()->lblLink), Qt::PointingHandCursor);
+  EXPECT_EQ(shape(dialog->lblStatus), Qt::ArrowCursor) << "the status text itself is no link";
 }
 
 TEST_F(UpdateCheckTest, IntervalZeroOrNegativeMeansNoAutomaticCheckButTheDialogStillChecks) {

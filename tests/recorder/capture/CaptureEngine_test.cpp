@@ -39,7 +39,7 @@ struct Rig {
   TestHost host;
   CaptureEngine engine{host, capturetest::FakeScreen(screen)};
   std::string file = folder.File("movie.avi");
-  reelsp2::CaptureSettings settings = capturetest::QuietSettings(file);
+  reelsp2::RecorderSettings settings = capturetest::QuietSettings(file);
 
   // One grab and, unless the writer is held back, its writing.
   void Frame(bool write = true) {
@@ -51,7 +51,7 @@ struct Rig {
 TEST(StartRecording, EveryFailureIsShownAndLeavesNoTimerNoReserveAndTheOldFile) {
   struct Case {
     const char* what;
-    void (*change)(reelsp2::CaptureSettings&, FakeScreenState&);
+    void (*change)(reelsp2::RecorderSettings&, FakeScreenState&);
     std::string message;  // the start of the message
   };
   const Case cases[] = {
@@ -313,7 +313,7 @@ TEST(GrabFrame, PanningFollowsThePointerClampsAndInvertsWithTheModifierKeys) {
 namespace {
 
 // Raw 24-bit frames of a 32 × 16 area at (100, 100), so that pixels can be read back.
-void RawArea(reelsp2::CaptureSettings& s) {
+void RawArea(reelsp2::RecorderSettings& s) {
   s.MaxBpp = 24;
   s.Compressor = Code("DIB ");
   s.StartX = 100;
@@ -482,7 +482,7 @@ TEST(StartRecording, ARecordingCutOffBeforeItsEndIsFinishedUnderANameOfItsOwnAnd
       auto screen = std::make_shared<FakeScreenState>();
       TestHost host;
       CaptureEngine engine(host, capturetest::FakeScreen(screen));
-      reelsp2::CaptureSettings s = capturetest::QuietSettings(file);
+      reelsp2::RecorderSettings s = capturetest::QuietSettings(file);
       if (!engine.StartRecording(reelsp2::Recording, s)) return 11;
       for (int i = 0; i < 3; ++i) {
         engine.GrabFrame();
@@ -498,9 +498,10 @@ TEST(StartRecording, ARecordingCutOffBeforeItsEndIsFinishedUnderANameOfItsOwnAnd
     rig.settings = capturetest::QuietSettings(file);
     rig.settings.IncFilename = c.incFilename;
     ASSERT_TRUE(rig.engine.StartRecording(reelsp2::Recording, rig.settings));
-    ASSERT_EQ(rig.host.messages.size(), 1u);
-    EXPECT_EQ(rig.host.messages[0], "A recording cut off before its end is finished as " +
-                                        folder.File(c.finished) + " (3 frames).");
+    EXPECT_TRUE(rig.host.messages.empty()) << "no box holds the start up";
+    ASSERT_EQ(rig.host.statusLines.size(), 1u);
+    EXPECT_EQ(rig.host.statusLines[0], "A recording cut off before its end is finished as " +
+                                           folder.File(c.finished) + " (3 frames).");
     rig.Frame();
     rig.engine.StopRecording();
     EXPECT_EQ(capturetest::ReadAviFrames(folder.File(c.finished)).chunks.size(), 3u);
@@ -525,7 +526,7 @@ TEST(WriteVideoFrame, AFullDiskStopsTheRecordingAndLeavesAPlayableFile) {
     auto screen = std::make_shared<FakeScreenState>();
     TestHost host;
     CaptureEngine engine(host, capturetest::FakeScreen(screen));
-    reelsp2::CaptureSettings s = capturetest::QuietSettings(file);
+    reelsp2::RecorderSettings s = capturetest::QuietSettings(file);
     s.Width = 320;
     s.Height = 240;
     s.MaxBpp = 24;

@@ -134,7 +134,7 @@ TEST(PanArea, FollowsAndStopsAtTheVirtualScreenEdges) {
 
 TEST(FlashShows, OnlyWithBlinkRectAndNotForAnAreaCoveringTheWholeScreen) {
   const screen::Rect v{0, 0, 1920, 1080};
-  reelsp2::CaptureSettings s;
+  reelsp2::RecorderSettings s;
   s.ShowRect = 1;
   s.BlinkRect = 1;
   s.Width = 1920;
@@ -168,7 +168,7 @@ TEST(CaptureSettingsProblem, RatesAndAreaAreCheckedBeforeAnyDivision) {
                         {10, 0, 320, 240, false},  {10, 10, 0, 240, false},    {10, 10, 320, 0, false},
                         {0.001, 1000, 8, 8, false}, {2000, 10, 8, 8, false},   {10, 10, 40000, 8, false}};
   for (const Case& c : cases) {
-    reelsp2::CaptureSettings s;
+    reelsp2::RecorderSettings s;
     s.FPS = c.fps;
     s.FPSPlay = c.fpsPlay;
     s.Width = c.width;

@@ -36,7 +36,7 @@ struct SoundRig {
   soundtest::TimedSoundInput* timed = nullptr;
   reelsp2::CaptureEngine engine;
   std::string file = folder.File("movie.avi");
-  reelsp2::CaptureSettings settings = capturetest::QuietSettings(file);
+  reelsp2::RecorderSettings settings = capturetest::QuietSettings(file);
 
   explicit SoundRig(double timedSpeed = 0)
       : engine(host, capturetest::FakeScreen(screen), [this, timedSpeed]() -> std::unique_ptr<sound::SoundInput> {

@@ -72,8 +72,8 @@ reelsp2::ScreenSourceFactory FakeScreen(std::shared_ptr<FakeScreenState> state) 
   };
 }
 
-reelsp2::CaptureSettings QuietSettings(const std::string& file) {
-  reelsp2::CaptureSettings s;
+reelsp2::RecorderSettings QuietSettings(const std::string& file) {
+  reelsp2::RecorderSettings s;
   s.AVIFileName = file;
   s.IncFilename = 0;
   s.Width = 32;
@@ -81,6 +81,7 @@ reelsp2::CaptureSettings QuietSettings(const std::string& file) {
   s.FPS = 0.01;
   s.FPSPlay = 0.01;
   s.ShowRect = 0;
+  s.RecSound = 0;
   return s;
 }
 

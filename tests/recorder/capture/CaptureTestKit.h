@@ -78,7 +78,7 @@ reelsp2::ScreenSourceFactory FakeScreen(std::shared_ptr<FakeScreenState> state);
 
 // Settings for a test recording into folder: a rate so low that the timer never fires within a
 // test, so that the test drives every grab itself.
-reelsp2::CaptureSettings QuietSettings(const std::string& file);
+reelsp2::RecorderSettings QuietSettings(const std::string& file);
 
 // The data of every video chunk of an AVI file in order, and the key-frame flags of its 'idx1'.
 struct AviFrames {

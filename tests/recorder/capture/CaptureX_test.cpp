@@ -38,8 +38,8 @@ int FramesIn(const std::string& probe) {
   return at == std::string::npos ? -1 : std::atoi(probe.c_str() + at + 15);
 }
 
-reelsp2::CaptureSettings AreaSettings(const std::string& file) {
-  reelsp2::CaptureSettings s;
+reelsp2::RecorderSettings AreaSettings(const std::string& file) {
+  reelsp2::RecorderSettings s;
   s.AVIFileName = file;
   s.IncFilename = 0;
   s.StartX = kX;
@@ -47,6 +47,7 @@ reelsp2::CaptureSettings AreaSettings(const std::string& file) {
   s.Width = kW;
   s.Height = kH;
   s.FPS = s.FPSPlay = 10;
+  s.RecSound = 0;
   return s;
 }
 
@@ -80,7 +81,7 @@ TEST(CaptureOnX, ThreeSecondsAtTenFramesASecondHoldTheScreenAsShownInEveryFormat
     const std::string file = folder.File("clip.avi");
     capturetest::TestHost host;
     CaptureEngine engine(host, reelsp2::OpenXScreenSource);
-    reelsp2::CaptureSettings s = AreaSettings(file);
+    reelsp2::RecorderSettings s = AreaSettings(file);
     s.MaxBpp = c.maxBpp;
     s.Compressor = c.compressor;
     ASSERT_TRUE(engine.StartRecording(reelsp2::Recording, s)) << c.name;
@@ -131,7 +132,7 @@ TEST(CaptureOnX, ThreeSecondsAtTenFramesASecondHoldTheScreenAsShownInEveryFormat
 // Single frames of the raw area taken while paused, with the pointer placed by xdotool.
 class SingleFrames {
  public:
-  explicit SingleFrames(reelsp2::CaptureSettings settings) : m_settings(std::move(settings)) {
+  explicit SingleFrames(reelsp2::RecorderSettings settings) : m_settings(std::move(settings)) {
     m_settings.AVIFileName = m_folder.File("frames.avi");
     m_settings.MaxBpp = 24;
     m_settings.Compressor = int32_t(FourCC("DIB "));
@@ -147,7 +148,7 @@ class SingleFrames {
   testsupport::ScratchFolder m_folder;
   capturetest::TestHost m_host;
   CaptureEngine m_engine{m_host, reelsp2::OpenXScreenSource};
-  reelsp2::CaptureSettings m_settings;
+  reelsp2::RecorderSettings m_settings;
 };
 
 // The pixel (x, y) from the top of a raw 24-bit frame of the area, as 0xRRGGBB.
@@ -193,7 +194,7 @@ TEST(CaptureOnX, TheCursorIsDrawnOnlyOnTheAreaItsRightAndBottomEdgesIncluded) {
 TEST(CaptureOnX, AStarburstAppearsWhileTheLeftButtonIsHeld) {
   const xtest::Picture pattern = xtest::TestPattern(kW, kH);
   xtest::PatternWindow window(pattern, kX, kY);
-  reelsp2::CaptureSettings s = AreaSettings("");
+  reelsp2::RecorderSettings s = AreaSettings("");
   s.AddStarburst = 1;
   s.StarSize = 10;
   s.LClickColor = 0x00FF00;  // COLORREF green

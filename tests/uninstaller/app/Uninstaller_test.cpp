@@ -9,41 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/system/InstallManifest.h"
-#include "tests/recorder/kit/TestKit.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/uninstaller/app/InstallFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class InstallTest : public ::testing::Test {
+class UninstallTest : public InstallTest {
  protected:
-  std::vector<std::string> Command(const std::string& program, const std::vector<std::string>& arguments) {
-    // The uninstaller is windowless: without a display its messages go to standard error.
-    const bool uninstaller = fs::path(program).filename() == "UnReelsp2";
-    std::vector<std::string> c{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
-                               "HOME=" + m_home.Path(),
-                               "XDG_CONFIG_HOME=" + m_home.File("config"),
-                               "XDG_DATA_HOME=" + m_home.File("data"),
-                               "XDG_RUNTIME_DIR=" + m_home.Path(),
-                               "TMPDIR=" + Temp()};
-    if (!uninstaller) c.push_back("QT_QPA_PLATFORM=offscreen");
-    c.push_back(program);
-    c.insert(c.end(), arguments.begin(), arguments.end());
-    return c;
-  }
-  testkit::ProgramRun Run(const std::string& program, const std::vector<std::string>& arguments) {
-    return testkit::Run(Command(program, arguments));
-  }
-  std::string Temp() {
-    const std::string temp = m_home.File("tmp");
-    fs::create_directories(temp);
-    return temp;
-  }
-  std::string Prefix() const { return m_home.File("opt with blank/Reelsp2"); }
-  std::string Entries() const { return m_home.File("data/applications"); }
-  std::string ServiceFile() const { return m_home.File("data/dbus-1/services/net.fenmarch.Reelsp2.Application.service"); }
-  void Install() { ASSERT_EQ(Run(REELSP2_PROGRAM, {"-install", Prefix()}).exitCode, 0); }
   // In place of the installed recorder's "-uninstall": the user's answer, as its exit code.
   void AnswerUninstall(int exitCode) {
     const std::string recorder = Prefix() + "/Reelsp2";
@@ -52,8 +25,6 @@ class InstallTest : public ::testing::Test {
                                      std::to_string(exitCode) + "\n");
     fs::permissions(recorder, fs::perms::owner_all);
   }
-
-  testsupport::ScratchFolder m_home;
 };
 
 TEST_F(InstallTest, SilentInstallCopiesTheFilesAndWritesValidEntriesTheServiceAndTheManifest) {
@@ -118,7 +89,7 @@ TEST_F(InstallTest, AnUnwritableTargetFailsWithExit1AndRegistersNothing) {
   fs::permissions(locked, fs::perms::owner_all);
 }
 
-TEST_F(InstallTest, UninstallerRemovesTheListedFilesKeepsTheUsersOwnAndLeavesNoCopy) {
+TEST_F(UninstallTest, UninstallerRemovesTheListedFilesKeepsTheUsersOwnAndLeavesNoCopy) {
   Install();
   testkit::WriteFile(Prefix() + "/mine.txt", "user's");
   fs::permissions(Prefix() + "/16-22050d.wav", fs::perms::owner_read);
@@ -135,13 +106,39 @@ TEST_F(InstallTest, UninstallerRemovesTheListedFilesKeepsTheUsersOwnAndLeavesNoC
   EXPECT_TRUE(fs::is_empty(Temp())) << "no temporary copy left";
 }
 
-TEST_F(InstallTest, DeclinedUninstallDeletesNothing) {
+TEST_F(UninstallTest, DeclinedUninstallDeletesNothing) {
   Install();
   AnswerUninstall(1);
   EXPECT_EQ(Run(Prefix() + "/UnReelsp2", {}).exitCode, 0);
   EXPECT_TRUE(fs::exists(Prefix() + "/UnReelsp2"));
   EXPECT_TRUE(fs::exists(Prefix() + "/help/Sound_Parameters.html"));
   EXPECT_TRUE(fs::exists(ServiceFile()));
+}
+
+// Offscreen nobody sees the question: it is answered No, and the uninstaller goes no further.
+TEST_F(InstallTest, AnUninstallNobodyCanBeAskedAboutRemovesNothing) {
+  Install();
+  const testkit::ProgramRun recorder = Run(Prefix() + "/Reelsp2", {"-uninstall"});
+  EXPECT_EQ(recorder.exitCode, 1);
+  EXPECT_NE(recorder.err.find("Remove Reelspan 2 and all of its settings from this computer?"), std::string::npos)
+      << recorder.err;
+  EXPECT_NE(recorder.err.find("taken as No"), std::string::npos) << recorder.err;
+  EXPECT_TRUE(Installed());
+  EXPECT_EQ(Run(Prefix() + "/UnReelsp2", {}).exitCode, 0);
+  EXPECT_TRUE(Installed());
+}
+
+TEST_F(InstallTest, WhereNoInstallationIsListedTheUninstallerSaysSoAndAsksNothing) {
+  Install();
+  // The build's own uninstaller, beside the build's recorder, in a folder nothing was installed in.
+  const testkit::ProgramRun run = Run(UNREELSP2_PROGRAM, {});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("Nothing was deleted: " + fs::path(UNREELSP2_PROGRAM).parent_path().string()),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find("Remove Reelspan 2"), std::string::npos) << "nothing asked: " << run.err;
+  EXPECT_TRUE(Installed()) << "the installation elsewhere keeps its menu entries";
+  EXPECT_TRUE(fs::exists(UNREELSP2_PROGRAM));
 }
 
 TEST_F(InstallTest, DelselfOnAFolderThatIsNotTheInstallationDeletesNothing) {

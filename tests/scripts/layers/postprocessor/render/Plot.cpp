@@ -1,3 +1,3 @@
 #include "postprocessor/draw/Cells.h"
 #include "Plot.h"
-#include <QString>
+#include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Model grids for the viewer's tests, built segment by segment.
+// Model grids for the tests of the grid geometry and the viewer, built segment by segment.
 #include <initializer_list>
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "interface/viewer/WidthAdjustment.h"
+#include "interface/grid/WidthAdjustment.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "interface/modelfiles/ControlFileReader.h"
 #include "platform/base/Text.h"
 #include "tests/interface/TestFolder.h"
-#include "tests/interface/viewer/VolumeGrids.h"
+#include "tests/interface/grid/VolumeGrids.h"
 
 namespace tez {
 namespace {

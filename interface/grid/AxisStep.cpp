@@ -1,4 +1,4 @@
-#include "interface/viewer/AxisStep.h"
+#include "interface/grid/AxisStep.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "interface/viewer/PlanOutlines.h"
+#include "interface/grid/PlanOutlines.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "interface/viewer/GridFigures.h"
+#include "interface/grid/GridFigures.h"
 
 #include <algorithm>
 

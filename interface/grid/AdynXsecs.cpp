@@ -1,10 +1,10 @@
-#include "interface/viewer/AdynXsecs.h"
+#include "interface/grid/AdynXsecs.h"
 
 #include <algorithm>
 
 #include "interface/modelfiles/FieldWriters.h"
 #include "interface/modelfiles/RunError.h"
-#include "interface/viewer/VolumeTables.h"
+#include "interface/grid/VolumeTables.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/TextFile.h"
 

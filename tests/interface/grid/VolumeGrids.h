@@ -1,7 +1,7 @@
 #pragma once
 // The grids of the volume-table and export tests.
 #include "interface/modelfiles/ModelDescription.h"
-#include "tests/interface/viewer/ViewerGrid.h"
+#include "tests/interface/grid/ViewerGrid.h"
 
 namespace tez::testing {
 

@@ -1,17 +1,17 @@
-#include "interface/viewer/AdynXsecs.h"
+#include "interface/grid/AdynXsecs.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "interface/viewer/VolumeTables.h"
+#include "interface/grid/VolumeTables.h"
 #include "tests/interface/TestFolder.h"
-#include "tests/interface/viewer/VolumeGrids.h"
+#include "tests/interface/grid/VolumeGrids.h"
 
 namespace tez {
 namespace {
 
-const std::string kData = SOURCE_ROOT "/tests/interface/viewer/data";
+const std::string kData = SOURCE_ROOT "/tests/interface/grid/data";
 
 // One branch over segments 2 and 3 of 5 layers of 1 m from EBOT 100. Segment 2 narrows from 30
 // to 20 m downwards; segment 3 is 10 m wide in both layers and 1609.344 m (one mile) long.

@@ -1,4 +1,4 @@
-#include "interface/viewer/VolumeTables.h"
+#include "interface/grid/VolumeTables.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "interface/viewer/VolumeTables.h"
+#include "interface/grid/VolumeTables.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 
 #include "interface/modelfiles/ControlFileReader.h"
 #include "tests/interface/TestFolder.h"
-#include "tests/interface/viewer/VolumeGrids.h"
+#include "tests/interface/grid/VolumeGrids.h"
 
 namespace tez {
 namespace {
 
-const std::string kData = SOURCE_ROOT "/tests/interface/viewer/data";
+const std::string kData = SOURCE_ROOT "/tests/interface/grid/data";
 
 TEST(VolumeTables, ByBranchAndByRangeMatchTheirGoldens) {
   const ModelGrid g = testing::TenBranches();

@@ -1,9 +1,9 @@
-#include "interface/viewer/ElevationAxis.h"
+#include "interface/grid/ElevationAxis.h"
 
 #include <cmath>
 #include <string>
 
-#include "interface/viewer/AxisStep.h"
+#include "interface/grid/AxisStep.h"
 #include "platform/base/Numbers.h"
 #include "platform/graphics/Surface.h"
 

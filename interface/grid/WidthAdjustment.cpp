@@ -1,11 +1,11 @@
-#include "interface/viewer/WidthAdjustment.h"
+#include "interface/grid/WidthAdjustment.h"
 
 #include <algorithm>
 
 #include "interface/modelfiles/FieldWriters.h"
 #include "interface/modelfiles/PathHelpers.h"
 #include "interface/modelfiles/RunError.h"
-#include "interface/viewer/VolumeTables.h"
+#include "interface/grid/VolumeTables.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "platform/base/Text.h"

@@ -1,4 +1,4 @@
-#include "interface/viewer/PlanOutlines.h"
+#include "interface/grid/PlanOutlines.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <map>
 
-#include "tests/interface/viewer/ViewerGrid.h"
+#include "tests/interface/grid/ViewerGrid.h"
 
 namespace tez {
 namespace {
