@@ -17,6 +17,7 @@
 #include "recorder/app/RecorderSettings.h"
 #include "recorder/app/ResourceStrings.h"
 #include "recorder/app/state.h"
+#include "recorder/engine/NoteFields.h"
 #include "recorder/engine/NotesFile.h"
 
 namespace reelsp2 {
@@ -49,42 +50,55 @@ std::string NoteSubkey(int i) {
   return name;
 }
 
-void SetDword(registry::Key& key, const char* name, uint32_t value) {
+void SetDword(registry::Key& key, std::string_view name, uint32_t value) {
   key.SetValue(name, registry::kRegDword, &value, 4);
 }
 
+std::string PlaceBytes(const NoteRect& r) {
+  std::string bytes;
+  for (const int32_t v : {r.left, r.top, r.right, r.bottom}) base::AppendI32(bytes, v);
+  return bytes;
+}
+
 bool WriteNoteValues(const CNoteAtt& n, registry::Key& key) {
-  if (key.SetValue("Text", registry::kRegSz, n.Text.c_str(), uint32_t(n.Text.size() + 1)) != registry::kErrorSuccess) {
-    return false;
+  for (const NoteField& field : kNoteFields) {
+    const std::string_view name = field.name;
+    switch (field.kind) {
+      case NoteFieldKind::Text:
+        if (key.SetValue(name, registry::kRegSz, n.Text.c_str(), uint32_t(n.Text.size() + 1)) !=
+            registry::kErrorSuccess) {
+          return false;
+        }
+        break;
+      case NoteFieldKind::Color: SetDword(key, name, n.*field.color); break;
+      case NoteFieldKind::Number: SetDword(key, name, uint32_t(n.*field.number)); break;
+      case NoteFieldKind::Font: {
+        const std::string font = n.Font.Bytes();
+        key.SetValue(name, registry::kRegBinary, font.data(), uint32_t(font.size()));
+        break;
+      }
+      case NoteFieldKind::Place: {
+        const std::string rect = PlaceBytes(n.PosSize);
+        key.SetValue(name, registry::kRegBinary, rect.data(), uint32_t(rect.size()));
+        break;
+      }
+      case NoteFieldKind::HotKey: SetDword(key, name, uint32_t(n.HotKey) | uint32_t(n.HotKeyMod) << 16); break;
+      case NoteFieldKind::HotKeyMod:
+        SetDword(key, name, uint32_t(n.HotKeyMod) | (uint32_t(n.PassKey) & 0xFFFF) << 16);
+        break;
+    }
   }
-  SetDword(key, "BackColor", n.BackColor);
-  SetDword(key, "FrameColor", n.FrameColor);
-  SetDword(key, "FontColor", n.FontColor);
-  SetDword(key, "FrameWidth", uint32_t(n.FrameWidth));
-  SetDword(key, "Topmost", uint32_t(n.Topmost));
-  SetDword(key, "Visible", uint32_t(n.Visible));
-  SetDword(key, "Movable", uint32_t(n.Movable));
-  const std::string font = n.Font.Bytes();
-  key.SetValue("Font", registry::kRegBinary, font.data(), uint32_t(font.size()));
-  std::string rect;
-  for (const int32_t v : {n.PosSize.left, n.PosSize.top, n.PosSize.right, n.PosSize.bottom}) base::AppendI32(rect, v);
-  key.SetValue("PosSize", registry::kRegBinary, rect.data(), uint32_t(rect.size()));
-  SetDword(key, "HotKey", uint32_t(n.HotKey) | uint32_t(n.HotKeyMod) << 16);
-  SetDword(key, "HotKeyMod", uint32_t(n.HotKeyMod) | (uint32_t(n.PassKey) & 0xFFFF) << 16);
-  SetDword(key, "PassKey", uint32_t(n.PassKey));
-  SetDword(key, "TimeChk", uint32_t(n.TimeChk));
-  SetDword(key, "Timeout", uint32_t(n.Timeout));
   return true;
 }
 
 // The value into bytes that hold the field's present value: a missing value, or one larger than
 // the field, leaves them as they are.
-bool QueryInto(const registry::Key& key, const char* name, unsigned char* bytes, uint32_t size) {
+bool QueryInto(const registry::Key& key, std::string_view name, unsigned char* bytes, uint32_t size) {
   uint32_t type = 0, got = size;
   return key.QueryValue(name, &type, bytes, &got) == registry::kErrorSuccess;
 }
 
-bool QueryDword(const registry::Key& key, const char* name, uint32_t& value) {
+bool QueryDword(const registry::Key& key, std::string_view name, uint32_t& value) {
   unsigned char b[4];
   for (int k = 0; k < 4; ++k) b[k] = uint8_t(value >> (8 * k));
   if (!QueryInto(key, name, b, 4)) return false;
@@ -93,45 +107,57 @@ bool QueryDword(const registry::Key& key, const char* name, uint32_t& value) {
 }
 
 template <class T>
-void QueryField(const registry::Key& key, const char* name, T& field) {
+void QueryField(const registry::Key& key, std::string_view name, T& field) {
   static_assert(sizeof(T) == 4);
   auto value = uint32_t(field);
   if (QueryDword(key, name, value)) field = T(value);
 }
 
 bool ReadNoteValues(CNoteAtt& n, const registry::Key& key) {
-  uint32_t type = 0, size = 0;
-  if (key.QueryValue("Text", &type, nullptr, &size) != registry::kErrorSuccess) return false;
-  std::string text(size, '\0');
-  if (size > 0 && key.QueryValue("Text", &type, text.data(), &size) != registry::kErrorSuccess) return false;
-  n.Text = text.substr(0, text.find('\0'));
-  QueryField(key, "BackColor", n.BackColor);
-  QueryField(key, "FrameColor", n.FrameColor);
-  QueryField(key, "FontColor", n.FontColor);
-  QueryField(key, "FrameWidth", n.FrameWidth);
-  QueryField(key, "Topmost", n.Topmost);
-  QueryField(key, "Visible", n.Visible);
-  QueryField(key, "Movable", n.Movable);
-  std::string font = n.Font.Bytes();
-  if (QueryInto(key, "Font", reinterpret_cast<unsigned char*>(font.data()), uint32_t(font.size()))) {
-    n.Font = LogFont::FromBytes(reinterpret_cast<const unsigned char*>(font.data()));
+  uint32_t hotKey = 0;
+  bool hotKeyRead = false;
+  for (const NoteField& field : kNoteFields) {
+    const std::string_view name = field.name;
+    switch (field.kind) {
+      case NoteFieldKind::Text: {
+        uint32_t type = 0, size = 0;
+        if (key.QueryValue(name, &type, nullptr, &size) != registry::kErrorSuccess) return false;
+        std::string text(size, '\0');
+        if (size > 0 && key.QueryValue(name, &type, text.data(), &size) != registry::kErrorSuccess) return false;
+        n.Text = text.substr(0, text.find('\0'));
+        break;
+      }
+      case NoteFieldKind::Color: QueryField(key, name, n.*field.color); break;
+      case NoteFieldKind::Number: QueryField(key, name, n.*field.number); break;
+      case NoteFieldKind::Font: {
+        std::string font = n.Font.Bytes();
+        if (QueryInto(key, name, reinterpret_cast<unsigned char*>(font.data()), uint32_t(font.size()))) {
+          n.Font = LogFont::FromBytes(reinterpret_cast<const unsigned char*>(font.data()));
+        }
+        break;
+      }
+      case NoteFieldKind::Place: {
+        std::string rect = PlaceBytes(n.PosSize);
+        auto* r = reinterpret_cast<unsigned char*>(rect.data());
+        if (QueryInto(key, name, r, 16)) {
+          n.PosSize = {base::LoadI32(r), base::LoadI32(r + 4), base::LoadI32(r + 8), base::LoadI32(r + 12)};
+        }
+        break;
+      }
+      case NoteFieldKind::HotKey:
+        hotKey = uint32_t(n.HotKey) | uint32_t(n.HotKeyMod) << 16;
+        hotKeyRead = QueryDword(key, name, hotKey);
+        n.HotKey = uint16_t(hotKey);
+        break;
+      case NoteFieldKind::HotKeyMod: {
+        uint32_t hotKeyMod = n.HotKeyMod;
+        // Stores of earlier versions kept the modifiers in the high word of the hot key alone.
+        if (QueryDword(key, name, hotKeyMod)) n.HotKeyMod = uint16_t(hotKeyMod);
+        else if (hotKeyRead) n.HotKeyMod = uint16_t(hotKey >> 16);
+        break;
+      }
+    }
   }
-  std::string rect;
-  for (const int32_t v : {n.PosSize.left, n.PosSize.top, n.PosSize.right, n.PosSize.bottom}) base::AppendI32(rect, v);
-  auto* r = reinterpret_cast<unsigned char*>(rect.data());
-  if (QueryInto(key, "PosSize", r, 16)) {
-    n.PosSize = {base::LoadI32(r), base::LoadI32(r + 4), base::LoadI32(r + 8), base::LoadI32(r + 12)};
-  }
-  uint32_t hotKey = uint32_t(n.HotKey) | uint32_t(n.HotKeyMod) << 16;
-  const bool hotKeyRead = QueryDword(key, "HotKey", hotKey);
-  n.HotKey = uint16_t(hotKey);
-  uint32_t hotKeyMod = n.HotKeyMod;
-  // Stores of earlier versions kept the modifiers in the high word of the hot key alone.
-  if (QueryDword(key, "HotKeyMod", hotKeyMod)) n.HotKeyMod = uint16_t(hotKeyMod);
-  else if (hotKeyRead) n.HotKeyMod = uint16_t(hotKey >> 16);
-  QueryField(key, "PassKey", n.PassKey);
-  QueryField(key, "TimeChk", n.TimeChk);
-  QueryField(key, "Timeout", n.Timeout);
   return true;
 }
 
@@ -194,6 +220,20 @@ void EditNoteFromMenu(int index) {
   if (note == nullptr) return SortNotes();
   ShowNoteWindow(*note);
   OnNoteCommand(kCmdNoteSettings, note);
+}
+
+// A note stored shown is shown again; its window shows it from then on.
+void ShowIfStoredShown(CNoteDlg& note) {
+  if (note.Visible == 0) return;
+  note.Visible = 0;
+  ShowNoteWindow(note);
+}
+
+// After a load: the hook is told of the new notes, and the loaded list counts as saved.
+bool LoadEnded() {
+  PostCheckKeyHook(1);
+  NotesModified = false;
+  return !NoteList.empty();
 }
 
 }  // namespace
@@ -274,15 +314,10 @@ bool ParseNotesFile(std::string_view fileBytes) {
     for (const CNoteAtt& read : content->notes) {
       CNoteDlg* note = CreateNote();
       static_cast<CNoteAtt&>(*note) = read;
-      if (note->Visible != 0) {
-        note->Visible = 0;
-        ShowNoteWindow(*note);
-      }
+      ShowIfStoredShown(*note);
     }
   }
-  PostCheckKeyHook(1);
-  NotesModified = false;
-  return !NoteList.empty();
+  return LoadEnded();
 }
 
 std::string NotesKeyPath() { return RecorderSettingsKey("Notes"); }
@@ -317,14 +352,9 @@ bool LoadNotesFromRegistry(const std::string& notesKey) {
     }
     CNoteDlg* note = CreateNote();
     ReadNoteValues(*note, key);
-    if (note->Visible != 0) {
-      note->Visible = 0;
-      ShowNoteWindow(*note);
-    }
+    ShowIfStoredShown(*note);
   }
-  PostCheckKeyHook(1);
-  NotesModified = false;
-  return !NoteList.empty();
+  return LoadEnded();
 }
 
 void ShowNoteWindow(CNoteDlg& note) {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "recorder/engine/NoteFields.h"
+
 namespace reelsp2 {
 
 namespace {
@@ -30,53 +32,109 @@ uint32_t LeadingHex(std::string_view text) {
   return uint32_t(std::strtoul(std::string(text.substr(0, 64)).c_str(), nullptr, 16));
 }
 
-void Line(std::string& out, const char* key, long long value) {
+// The parts of the two fields the file gives a line each, their names led by the field's.
+struct FontPart {
+  std::string_view name;
+  int32_t LogFont::*wide = nullptr;
+  uint8_t LogFont::*narrow = nullptr;
+};
+constexpr FontPart kFontParts[] = {
+    {"Height", &LogFont::lfHeight},         {"Width", &LogFont::lfWidth},
+    {"Weight", &LogFont::lfWeight},         {"Italic", nullptr, &LogFont::lfItalic},
+    {"Underline", nullptr, &LogFont::lfUnderline}, {"StrikeOut", nullptr, &LogFont::lfStrikeOut},
+    {"CharSet", nullptr, &LogFont::lfCharSet},     {"Quality", nullptr, &LogFont::lfQuality},
+    {"PitchAndFamily", nullptr, &LogFont::lfPitchAndFamily},
+};
+constexpr std::string_view kFaceNamePart = "FaceName";
+struct PlacePart {
+  std::string_view name;
+  int32_t NoteRect::*side;
+};
+constexpr PlacePart kPlaceParts[] = {
+    {"L", &NoteRect::left}, {"T", &NoteRect::top}, {"R", &NoteRect::right}, {"B", &NoteRect::bottom}};
+
+void Line(std::string& out, std::string_view key, std::string_view part, std::string_view value) {
   out += key;
-  out += std::to_string(value);
+  out += part;
+  out += '=';
+  out += value;
   out += '\n';
 }
 
-void HexLine(std::string& out, const char* key, uint32_t value) {
+void NumberLine(std::string& out, std::string_view key, long long value, std::string_view part = {}) {
+  Line(out, key, part, std::to_string(value));
+}
+
+void HexLine(std::string& out, std::string_view key, uint32_t value) {
   char text[16];
   std::snprintf(text, sizeof text, "%X", unsigned(value));
-  out += key;
-  out += text;
-  out += '\n';
+  Line(out, key, {}, text);
+}
+
+// One line of a field other than the text; keys of no field are skipped.
+void ReadFieldLine(CNoteAtt& n, std::string_view key, std::string_view value) {
+  const int32_t number = LeadingInt(value);
+  for (const NoteField& field : kNoteFields) {
+    const bool named = key == field.name;
+    switch (field.kind) {
+      case NoteFieldKind::Text: break;
+      case NoteFieldKind::Color:
+        if (named) n.*field.color = LeadingHex(value);
+        break;
+      case NoteFieldKind::Number:
+        if (named) n.*field.number = number;
+        break;
+      case NoteFieldKind::HotKey:
+        if (named) n.HotKey = uint16_t(number);
+        break;
+      case NoteFieldKind::HotKeyMod:
+        if (named) n.HotKeyMod = uint16_t(number);
+        break;
+      case NoteFieldKind::Font:
+        if (!key.starts_with(field.name)) break;
+        if (key.substr(field.name.size()) == kFaceNamePart) n.Font.SetFaceName(value);
+        for (const FontPart& part : kFontParts) {
+          if (key.substr(field.name.size()) != part.name) continue;
+          if (part.wide != nullptr) n.Font.*part.wide = number;
+          else n.Font.*part.narrow = uint8_t(number);
+        }
+        break;
+      case NoteFieldKind::Place:
+        if (!key.starts_with(field.name)) break;
+        for (const PlacePart& part : kPlaceParts) {
+          if (key.substr(field.name.size()) == part.name) n.PosSize.*part.side = number;
+        }
+        break;
+    }
+  }
 }
 
 }  // namespace
 
 void WriteNoteBlock(const CNoteAtt& n, std::string& out) {
-  out += "ScreenNote\nText=\n";
-  out += n.Text;
-  out += "\n=EndText\n";
-  HexLine(out, "BackColor=", n.BackColor);
-  HexLine(out, "FrameColor=", n.FrameColor);
-  HexLine(out, "FontColor=", n.FontColor);
-  Line(out, "FrameWidth=", n.FrameWidth);
-  Line(out, "Topmost=", n.Topmost);
-  Line(out, "Visible=", n.Visible);
-  Line(out, "Movable=", n.Movable);
-  const LogFont& f = n.Font;
-  Line(out, "FontHeight=", f.lfHeight);
-  Line(out, "FontWidth=", f.lfWidth);
-  Line(out, "FontWeight=", f.lfWeight);
-  Line(out, "FontItalic=", f.lfItalic);
-  Line(out, "FontUnderline=", f.lfUnderline);
-  Line(out, "FontStrikeOut=", f.lfStrikeOut);
-  Line(out, "FontCharSet=", f.lfCharSet);
-  Line(out, "FontQuality=", f.lfQuality);
-  Line(out, "FontPitchAndFamily=", f.lfPitchAndFamily);
-  out += "FontFaceName=" + f.FaceName() + "\n";
-  Line(out, "PosSizeL=", n.PosSize.left);
-  Line(out, "PosSizeT=", n.PosSize.top);
-  Line(out, "PosSizeR=", n.PosSize.right);
-  Line(out, "PosSizeB=", n.PosSize.bottom);
-  Line(out, "HotKey=", n.HotKey);
-  Line(out, "HotKeyMod=", n.HotKeyMod);
-  Line(out, "TimeChk=", n.TimeChk);
-  Line(out, "Timeout=", n.Timeout);
-  Line(out, "PassKey=", n.PassKey);
+  out += "ScreenNote\n";
+  for (const NoteField& field : kNoteFields) {
+    switch (field.kind) {
+      case NoteFieldKind::Text:
+        Line(out, field.name, {}, {});
+        out += n.Text;
+        out += "\n=EndText\n";
+        break;
+      case NoteFieldKind::Color: HexLine(out, field.name, n.*field.color); break;
+      case NoteFieldKind::Number: NumberLine(out, field.name, n.*field.number); break;
+      case NoteFieldKind::HotKey: NumberLine(out, field.name, n.HotKey); break;
+      case NoteFieldKind::HotKeyMod: NumberLine(out, field.name, n.HotKeyMod); break;
+      case NoteFieldKind::Font:
+        for (const FontPart& part : kFontParts) {
+          NumberLine(out, field.name, part.wide != nullptr ? n.Font.*part.wide : n.Font.*part.narrow, part.name);
+        }
+        Line(out, field.name, kFaceNamePart, n.Font.FaceName());
+        break;
+      case NoteFieldKind::Place:
+        for (const PlacePart& part : kPlaceParts) NumberLine(out, field.name, n.PosSize.*part.side, part.name);
+        break;
+    }
+  }
   out += "EndScreenNote\n";
 }
 
@@ -135,45 +193,19 @@ bool NotesFileReader::ReadNoteBlock(CNoteAtt& note) {
     if (!ReadTrimmedLine(line) || line == "EndScreenNotes") return false;
     if (line == "ScreenNote") break;
   }
-  CNoteAtt& n = note;
-  LogFont& f = n.Font;
   while (ReadTrimmedLine(line) && line.rfind("EndScreenNote", 0) != 0) {
-    const auto is = [&line](std::string_view key) { return line.rfind(key, 0) == 0; };
     const size_t eq = line.find('=');
-    const std::string_view value = std::string_view(line).substr(eq == std::string::npos ? line.size() : eq + 1);
-    const int32_t number = LeadingInt(value);
-    if (is("Text=")) {
-      n.Text.clear();
-      std::string raw;
-      while (ReadRawLine(raw) && raw.rfind("=EndText", 0) != 0) n.Text += raw;
-      if (!n.Text.empty() && n.Text.back() == '\n') n.Text.pop_back();
-      if (!n.Text.empty() && n.Text.back() == '\r') n.Text.pop_back();
-    } else if (is("BackColor=")) n.BackColor = LeadingHex(value);
-    else if (is("FrameColor=")) n.FrameColor = LeadingHex(value);
-    else if (is("FontColor=")) n.FontColor = LeadingHex(value);
-    else if (is("FrameWidth=")) n.FrameWidth = number;
-    else if (is("Topmost=")) n.Topmost = number;
-    else if (is("Visible=")) n.Visible = number;
-    else if (is("Movable=")) n.Movable = number;
-    else if (is("FontHeight=")) f.lfHeight = number;
-    else if (is("FontWidth=")) f.lfWidth = number;
-    else if (is("FontWeight=")) f.lfWeight = number;
-    else if (is("FontItalic=")) f.lfItalic = uint8_t(number);
-    else if (is("FontUnderline=")) f.lfUnderline = uint8_t(number);
-    else if (is("FontStrikeOut=")) f.lfStrikeOut = uint8_t(number);
-    else if (is("FontCharSet=")) f.lfCharSet = uint8_t(number);
-    else if (is("FontQuality=")) f.lfQuality = uint8_t(number);
-    else if (is("FontPitchAndFamily=")) f.lfPitchAndFamily = uint8_t(number);
-    else if (is("FontFaceName=")) f.SetFaceName(value);
-    else if (is("PosSizeL=")) n.PosSize.left = number;
-    else if (is("PosSizeT=")) n.PosSize.top = number;
-    else if (is("PosSizeR=")) n.PosSize.right = number;
-    else if (is("PosSizeB=")) n.PosSize.bottom = number;
-    else if (is("TimeChk=")) n.TimeChk = number;
-    else if (is("Timeout=")) n.Timeout = number;
-    else if (is("PassKey=")) n.PassKey = number;
-    else if (is("HotKey=")) n.HotKey = uint16_t(number);
-    else if (is("HotKeyMod=")) n.HotKeyMod = uint16_t(number);
+    if (eq == std::string::npos) continue;
+    const std::string_view key = std::string_view(line).substr(0, eq);
+    if (key != kNoteFields[kNoteTextField].name) {
+      ReadFieldLine(note, key, std::string_view(line).substr(eq + 1));
+      continue;
+    }
+    note.Text.clear();
+    std::string raw;
+    while (ReadRawLine(raw) && raw.rfind("=EndText", 0) != 0) note.Text += raw;
+    if (!note.Text.empty() && note.Text.back() == '\n') note.Text.pop_back();
+    if (!note.Text.empty() && note.Text.back() == '\r') note.Text.pop_back();
   }
   return true;
 }

@@ -197,7 +197,6 @@ struct PictureOnForm {
 TEST_F(Forms, MouseOverThePictureReachesTheFormInTheOrderOfAClickAndADoubleClick) {
   PictureOnForm shown;
   forms::Form& form = shown.form;
-  forms::SurfaceView& picture = shown.picture;
   std::vector<std::string> seen;
   auto mouse = [&](const char* what) {
     return [&seen, what](int button, int shift, double x, double y) {

@@ -153,7 +153,9 @@ TEST_F(DriverTest, TheColourDepthWarningComesOnceBeforeTheFirstColourPlot) {
     Draw(0);
     Draw(0);
     ASSERT_EQ(prompter.messages.size(), c.warnings);
-    if (c.warnings != 0) EXPECT_EQ(prompter.messages[0].prompt, kColorDepthWarning);
+    if (c.warnings != 0) {
+      EXPECT_EQ(prompter.messages[0].prompt, kColorDepthWarning);
+    }
   }
 }
 

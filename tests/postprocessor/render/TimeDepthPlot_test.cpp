@@ -326,7 +326,7 @@ TEST_F(TimeDepthPlotTest, TheIsoLineGoesToAWorkbookThatAnotherReaderReads) {
       "import openpyxl,sys\n"
       "ws=openpyxl.load_workbook(sys.argv[1])['ISO Value']\n"
       "open(sys.argv[2],'w').write('\\n'.join(' '.join(repr(c.value) for c in r) for r in ws.iter_rows()))\n";
-  const sys::StartResult read = sys::StartProgram({"/usr/bin/python3", "-c", script, book, dump}, {sys::StartWait::Wait, ""});
+  const sys::StartResult read = sys::StartProgram({"/usr/bin/python3", "-c", script, book, dump}, {sys::StartWait::Wait, "", {}});
   ASSERT_TRUE(read.started);
   ASSERT_EQ(read.exitCode, 0);
   std::ifstream in(dump);

@@ -55,7 +55,9 @@ TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
     EXPECT_EQ(canvas.Point(s.xMax, midY), black) << "right edge of the frame";
     EXPECT_EQ(canvas.Point(midX, s.yMin), black) << "bottom edge of the frame";
     const bool painted = s.windowType == vesk::kAnimation || s.windowType == vesk::kTimeDepth;
-    if (painted) EXPECT_NE(canvas.Point(midX, midY), graphics::kWhite) << "the section or the colour plot";
+    if (painted) {
+      EXPECT_NE(canvas.Point(midX, midY), graphics::kWhite) << "the section or the colour plot";
+    }
     EXPECT_TRUE(canvas.SavePng("sample_window" + std::to_string(w) + ".png"));
     // Around the frame: the axes' labels, the titles and their boxes.
     const vesk::OverlayList& overlay = vesk::drawState.windowOverlays[w];

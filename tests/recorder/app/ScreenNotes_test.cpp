@@ -122,6 +122,21 @@ TEST_F(NotesTest, TheStoredValuesCarryTheHotKeyItsModifiersAndThePlaceAsTheStore
   EXPECT_EQ(size, 60u);
 }
 
+TEST_F(NotesTest, EveryAttributeOfTheDefaultNoteComesBackFromTheStore) {
+  const CNoteAtt all{.Text = "every\r\nfield", .BackColor = 0x102030, .FrameColor = 0x405060, .FontColor = 0x708090,
+                     .FrameWidth = 4,
+                     .Font = {.lfHeight = -17, .lfEscapement = 9, .lfWeight = 700, .lfItalic = 1,
+                              .lfPitchAndFamily = 34, .lfFaceName = {'S', 'e', 'r', 'i', 'f'}},
+                     .PosSize = {-3, 4, 500, 600}, .Topmost = 0, .Visible = 1, .Movable = 1, .TimeChk = 2,
+                     .Timeout = 1234, .HotKey = 0x71, .HotKeyMod = 6, .PassKey = 3};
+  DefaultNote = all;
+  ASSERT_TRUE(SaveNotesToRegistry(NotesKeyPath()));
+  ResetNoteAttributes(DefaultNote);
+  ASSERT_NE(DefaultNote, all);
+  LoadNotesFromRegistry(NotesKeyPath());
+  EXPECT_EQ(DefaultNote, all);
+}
+
 TEST_F(NotesTest, AMissingModifierValueIsTakenFromTheHotKeysHighWordAndAGapEndsTheNotes) {
   WriteSubkey(0, "", {{"BackColor", 0x00FF00}});
   WriteSubkey(1, "older store", {{"HotKey", 0x00050041}});
