@@ -45,8 +45,12 @@ std::string CardName(const std::string& line) { return base::ToLower(base::Mid(l
 
 base::LineCursor OpenLines(const std::string& path) {
   auto lines = base::ReadLines(base::ResolvePath(path));
+  if (!lines && lines.error().kind == base::FileError::NotFound) throw ReadFailure{ErrFileNotFound(), ""};
   if (!lines) {
-    throw ReadFailure{lines.error().kind == base::FileError::NotFound ? ErrFileNotFound() : ErrPathAccess(), ""};
+    // What the path is (a folder, a FIFO, a file it may not read) and its name, after the number.
+    RunError access = ErrPathAccess();
+    access.description += ": " + lines.error().message;
+    throw ReadFailure{access, ""};
   }
   // Lines ended by CR alone (a Mac editor's saving) read as one line holding the CRs; each CR
   // ends a line as a CR LF would.

@@ -11,6 +11,7 @@
 #include "metdata/finder/FinderText.h"
 #include "metdata/finder/Helpers.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/PathKind.h"
 #include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
@@ -67,7 +68,10 @@ std::optional<std::string> BuildLcdFromMonthlyZips(const LcdCollectChoice& choic
 void ConvertLcdToMetFile(const LcdConvertChoice& choice, const std::string& programFolder, const StatusText& status) {
   std::string file = base::Trim(choice.file);
   if (file.empty()) return Show("No file entered to convert.", base::MsgIcon::Exclamation);
-  if (!base::FileExists(file)) return Show("No such file:" + msgBreak + file, base::MsgIcon::Exclamation);
+  if (const base::PathKind kind = base::KindOfPath(file); kind == base::PathKind::Missing)
+    return Show("No such file:" + msgBreak + file, base::MsgIcon::Exclamation);
+  else if (kind != base::PathKind::File)
+    return Show(base::PathKindMessage(kind, file), base::MsgIcon::Exclamation);
   BuildSettings settings;
   settings.model = choice.model;
   settings.fillEveryHour = choice.fillEveryHour;

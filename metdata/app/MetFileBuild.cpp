@@ -147,7 +147,8 @@ void BuildIswoMetFile(const MetFileChoice& choice, const std::string& programFol
   run.Status("Preparing .gz file...");
   pathIn = base::ResolvePath(base::JoinPath(base::ToNativePath(choice.stationDataPath),
                                             LastChars(choice.staCode, 6) + LastChars(choice.yr, 2) + ".gz"));
-  if (!std::filesystem::exists(pathIn)) return notFound();
+  // What stands at the path is told by the copy: a folder that may not be searched, say.
+  if (base::KindOfPath(pathIn) == base::PathKind::Missing) return notFound();
   const std::string source = pathIn;  // what the build's messages name
   std::string copy = base::JoinPath(folder, BaseNameUpper(pathIn) + ".gz");
   if (auto why = run.CopyIn(pathIn, copy)) return run.Fail(*why);

@@ -96,6 +96,7 @@ base::Result<BuildOutcome, BuildErrorKind> ConvertLcdFile(const std::string& sta
   };
   bool found = false;
   while (!found && next()) found = !base::Trim(line).empty();
+  if (!found && lines.ReadFailed()) return lines.Failure("in file " + stationFile);
   if (!found) return MakeBuildError(BuildErrorKind::InputPastEnd, "in file " + stationFile);
   if (!IsMonthLine(line))
     return BuildError{BuildErrorKind::TypeMismatch, "The first line is not a month line",

@@ -25,6 +25,11 @@ LcdFileError Fail(LcdFileErrorKind kind, std::string message, std::string where)
   return {kind, std::move(message), std::move(where)};
 }
 
+// "Cannot read PATH" with what stopped the reading: what the path is, or the line too long.
+LcdFileError CannotRead(LcdFileErrorKind kind, const SourceLines& lines, const std::string& path) {
+  return Fail(kind, "Cannot read " + path + ": " + lines.Failure(path).message + ".", path);
+}
+
 // The entry name of the month's file, extracted and opened; EntryMissing when the archive has none.
 base::Result<std::string, LcdFileErrorKind> ExtractEntry(const LcdExtractor& extract, const std::string& archive,
                                                          const std::string& folder, const std::string& entry,
@@ -41,11 +46,11 @@ base::Result<std::string, LcdFileErrorKind> ExtractEntry(const LcdExtractor& ext
 // Whether the station reported in the daily file.
 base::Result<bool, LcdFileErrorKind> StationInFile(const std::string& path, const std::string& key) {
   SourceLines lines;
-  if (!lines.Open(path)) return Fail(LcdFileErrorKind::EntryMissing, "Cannot read " + path + ".", path);
+  if (!lines.Open(path)) return CannotRead(LcdFileErrorKind::EntryMissing, lines, path);
   std::string_view line;
   while (lines.Next(line))
     if (IsStationLine(line, key)) return true;
-  if (lines.ReadFailed()) return Fail(LcdFileErrorKind::ArchiveFailed, "Cannot read " + path + ".", path);
+  if (lines.ReadFailed()) return CannotRead(LcdFileErrorKind::ArchiveFailed, lines, path);
   return false;
 }
 
@@ -53,7 +58,7 @@ base::Result<bool, LcdFileErrorKind> StationInFile(const std::string& path, cons
 base::Status<LcdFileErrorKind> CopyStationBlock(const std::string& path, const std::string& key,
                                                 base::LineFileWriter& out) {
   SourceLines lines;
-  if (!lines.Open(path)) return Fail(LcdFileErrorKind::EntryMissing, "Cannot read " + path + ".", path);
+  if (!lines.Open(path)) return CannotRead(LcdFileErrorKind::EntryMissing, lines, path);
   std::string_view line;
   bool inBlock = false;
   while (lines.Next(line)) {
@@ -64,7 +69,7 @@ base::Status<LcdFileErrorKind> CopyStationBlock(const std::string& path, const s
       return {};  // the monthly files are large: the station's block is over
     }
   }
-  if (lines.ReadFailed()) return Fail(LcdFileErrorKind::ArchiveFailed, "Cannot read " + path + ".", path);
+  if (lines.ReadFailed()) return CannotRead(LcdFileErrorKind::ArchiveFailed, lines, path);
   return {};
 }
 

@@ -444,7 +444,8 @@ LoadedPortfolio Loader::Run() {
     m_result.path = base::JoinPath(m_request.dataFolder, m_result.path);
   try {
     auto lines = base::ReadLines(base::ResolvePath(base::ToNativePath(m_result.path)));
-    if (!lines) throw ReadFailure{};
+    // A missing file leaves the second line empty, as it always has; anything else is named.
+    if (!lines) throw ReadFailure{lines.error().kind == base::FileError::NotFound ? "" : lines.error().message};
     base::LineCursor cursor(std::move(lines.value()));
     ReadWindowBlocks(cursor);
     ReadItems(cursor);

@@ -8,10 +8,10 @@ namespace vesk {
 
 OpenedBigFile OpenBigFile(const std::string& path) {
   auto opened = base::OpenForReading(path);
-  if (!opened) return {};
+  if (!opened) return {{}, 0, opened.error()};
   BigFile file(std::move(opened.value()));
   const int64_t size = GetBigFileSize(file);
-  return {std::move(file), size};
+  return {std::move(file), size, std::nullopt};
 }
 
 int64_t GetBigFileSize(const BigFile& file) {

@@ -3,6 +3,7 @@
 // that cannot be opened is the handle -1, through which every read delivers nothing. Every read
 // names its absolute offset: there is no stream position and no buffering.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -28,10 +29,12 @@ class BigFile {
 struct OpenedBigFile {
   BigFile file;
   int64_t size = 0;
+  // Why the open failed: the error kind and the words that name the file and what it is.
+  std::optional<base::Error<base::FileError>> failure;
 };
 
 // Opens an existing regular file for reading; a missing, unreadable or non-regular path gives the
-// handle -1 and size 0.
+// handle -1, size 0 and the failure.
 OpenedBigFile OpenBigFile(const std::string& path);
 // The file's length in bytes; 0 when it cannot be obtained (handle -1).
 int64_t GetBigFileSize(const BigFile& file);

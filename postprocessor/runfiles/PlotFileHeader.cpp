@@ -387,7 +387,12 @@ int32_t DetectRecordHeader(std::span<const unsigned char> start) {
 base::Result<PlotFileHeaderRead, PlotFileError> ReadPlotFileHeader(const std::string& path, PortfolioItem& slotItem,
                                                                    RunHeader& slotHeader, bool autoConvert) {
   OpenedBigFile opened = OpenBigFile(path);
-  if (!opened.file.IsOpen()) return Refuse(PlotFileError::CannotOpen, path, "Could not open file");
+  if (!opened.file.IsOpen()) {
+    // A missing file is what the words have always meant; anything else is told for what it is.
+    const bool missing = !opened.failure || opened.failure->kind == base::FileError::NotFound;
+    return Refuse(PlotFileError::CannotOpen, path,
+                  missing ? std::string("Could not open file") : "Could not open file\r" + opened.failure->message);
+  }
   if (opened.size == 0) return Refuse(PlotFileError::EmptyFile, path, "File is empty");
   HeaderBytes bytes(opened.file, opened.size);
   const int32_t h = DetectRecordHeader(bytes.At(0, 3));

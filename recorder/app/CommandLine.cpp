@@ -148,7 +148,12 @@ std::optional<int> HandleOptionsFileSwitches(const std::vector<std::string>& arg
   if (first == "-initfrom" && arguments.size() >= 3) {
     const std::string& named = arguments[2];
     optionsFilePath = named.rfind('/', 0) == 0 || startFolder.empty() ? named : base::JoinPath(startFolder, named);
-    if (ReadOptionsFile(&optionsFilePath) == 0) optionsFilePath.clear();
+    // The run then takes its settings from the registry: the user is told that the file named
+    // was not used, and why.
+    if (std::string why; ReadOptionsFile(&optionsFilePath, &why) == 0) {
+      base::MsgBox(why, base::MsgButtons::OK, base::MsgIcon::Exclamation, applicationName);
+      optionsFilePath.clear();
+    }
   }
   return std::nullopt;
 }

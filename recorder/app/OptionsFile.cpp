@@ -85,11 +85,14 @@ void FreeOptions() { optionsTable.clear(); }
 
 std::string DefaultOptionsFilePath() { return programFolder + "Reelsp2.ini"; }
 
-int ReadOptionsFile(const std::string* path) {
+int ReadOptionsFile(const std::string* path, std::string* failure) {
   FreeOptions();
   lastOptionsFilePath = path != nullptr ? *path : DefaultOptionsFilePath();
   auto bytes = base::ReadBytes(lastOptionsFilePath);
-  if (!bytes) return 0;
+  if (!bytes) {
+    if (failure != nullptr) *failure = bytes.error().message;
+    return 0;
+  }
   const std::string& text = bytes.value();
   size_t start = 0;
   while (start < text.size()) {

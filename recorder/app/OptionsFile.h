@@ -34,8 +34,9 @@ void FreeOptions();
 // The file "Reelsp2.ini" in the program folder.
 std::string DefaultOptionsFilePath();
 // Empties the table and reads path (none: the default file) into it; remembers the path even
-// when the file cannot be read. 1 read, 0 not.
-int ReadOptionsFile(const std::string* path);
+// when the file cannot be read. 1 read, 0 not, with failure (when given) set to why, naming the
+// file.
+int ReadOptionsFile(const std::string* path, std::string* failure = nullptr);
 // With write: the table into path, else the path last read; the table is emptied in every case.
 // 1 done, 0 when the file cannot be written.
 int WriteOptionsFile(bool write, const std::string* path);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "metdata/app/Launcher.h"
+#include "metdata/app/LcdRoad.h"
 #include "metdata/app/frmMain.h"
 #include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
@@ -15,6 +16,8 @@
 #include "StarterRecorder.h"
 #include "tests/metdata/builder/MonthlyZip.h"
 #include "tests/metdata/finder/TempFolder.h"
+#include "tests/support/CostOf.h"
+#include "tests/support/SpecialFiles.h"
 
 namespace wendlor {
 namespace {
@@ -124,6 +127,42 @@ TEST_F(LcdRoadTest, CreateMetFileChecksItsBox) {
   EXPECT_EQ(prompter.messages[1].prompt, "No such file:\r\r" + data.File("none.lcd"));
   EXPECT_EQ(prompter.messages[2].prompt,
             "Error 13\r\rThe first line is not a month line\r\rin file " + data.File("notes.lcd") + ", line 1");
+  EXPECT_TRUE(starter.started.empty());
+}
+
+// A station file the user names that is no file, or no station file of lines, is refused in words
+// that say what it is and name it.
+TEST_F(LcdRoadTest, AStationFileThatIsNoTextFileIsRefusedNamingIt) {
+  const std::string oneLine = data.File("oneline.lcd");
+  // Two gigabytes without a line end, made sparse: a file the converter must not read to its end.
+  std::filesystem::resize_file(data.Write("oneline.lcd", {}), int64_t(2) << 30);
+  LcdConvertChoice choice;
+  choice.file = oneLine;
+  const testsupport::Cost cost = testsupport::CostOf([&] {
+    ConvertLcdToMetFile(choice, folders.program.Path(), {});
+    return prompter.messages.size() == 1;
+  });
+  EXPECT_TRUE(cost.finished);
+  EXPECT_LT(cost.cpuSeconds, 1.0);
+  EXPECT_LT(cost.peakBytes, int64_t(64) << 20);
+  ConvertLcdToMetFile(choice, folders.program.Path(), {});
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "Error 57\r\rLine 1 is longer than the 1048576 characters a line of a station "
+                                         "file may have\r\rin file " + oneLine);
+  std::filesystem::remove(oneLine);
+
+  for (testsupport::SpecialKind kind : testsupport::kSpecialKinds) {
+    SCOPED_TRACE(testsupport::SpecialName(kind));
+    const std::string path = data.File(std::string("special") + std::to_string(int(kind)) + ".lcd");
+    testsupport::MakeSpecial(kind, path);
+    choice.file = path;
+    const std::string said = testsupport::ReadAsUser(kind, [&] {
+      prompter.messages.clear();
+      ConvertLcdToMetFile(choice, folders.program.Path(), {});
+      return prompter.messages.size() == 1 ? prompter.messages[0].prompt : "boxes: " + std::to_string(prompter.messages.size());
+    });
+    EXPECT_EQ(said, testsupport::SpecialWords(kind, path));
+  }
   EXPECT_TRUE(starter.started.empty());
 }
 

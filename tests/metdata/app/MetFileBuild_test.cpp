@@ -11,6 +11,7 @@
 #include "platform/base/TextFile.h"
 #include "platform/forms/Application.h"
 #include "tests/metdata/finder/TempFolder.h"
+#include "tests/support/SpecialFiles.h"
 
 namespace wendlor {
 namespace {
@@ -232,6 +233,39 @@ TEST_F(MetFileBuildTest, ADamagedSourceIsReportedUnderTheUsersFile) {
     }
     EXPECT_TRUE(starter.started.empty());
   }
+}
+
+// The user's archive or gzip file that is no file the build may read gets the words that say what
+// it is and name it, also below a folder the user may not search; an archive whose text is one
+// line far too long is refused at that line.
+TEST_F(MetFileBuildTest, ASourceThatIsNoReadableFileIsRefusedNamingIt) {
+  const std::string archive = data.File("723140.1994-1996.zip"), gz = data.File("iswo/72314095.gz");
+  for (testsupport::SpecialKind kind : testsupport::kSpecialKinds) {
+    for (bool iswo : {true, false}) {
+      const std::string& source = iswo ? gz : archive;
+      SCOPED_TRACE(std::string(testsupport::SpecialName(kind)) + " " + source);
+      fs::remove(source);
+      testsupport::MakeSpecial(kind, source);
+      // The gzip file's folder opened to every user, but not the folder above it: it is reached
+      // below a folder the user may not search.
+      if (iswo) fs::permissions(data.Path(), fs::perms::owner_all);
+      const std::string said = testsupport::ReadAsUser(kind, [&] {
+        prompter.messages.clear();
+        CreateMetFile(iswo ? Iswo() : Ishd(MetModel::W2), program.Path(), Hooks());
+        return prompter.messages.empty() ? "" : prompter.messages.back().prompt;
+      });
+      EXPECT_EQ(said, iswo ? "Error 75\r\rPath/File access error: " + testsupport::SpecialWords(kind, source)
+                           : "Cannot open " + source + ": " + testsupport::SpecialWords(kind, source));
+      fs::remove_all(source);
+    }
+  }
+  MakeZip(archive, {{"723140.1994-1996.txt", {std::string(size_t(3) << 20, ' ')}}});
+  prompter.messages.clear();
+  CreateMetFile(Ishd(MetModel::W2), program.Path(), Hooks());
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "Error 57\r\rLine 1 is longer than the 1048576 characters a line of a station "
+                                         "file may have\r\rin file " + archive + ": 723140.1994-1996.txt");
+  EXPECT_TRUE(starter.started.empty());
 }
 
 TEST_F(MetFileBuildTest, TheLcdListTakesTheLcdRoad) {

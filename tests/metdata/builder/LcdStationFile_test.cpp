@@ -153,5 +153,17 @@ TEST_F(LcdStationFileTest, FailuresAreReported) {
   EXPECT_EQ(base::ListFiles(folder.Path(), "*.txt"), std::vector<std::string>{});
 }
 
+// A month's file of one line far longer than any station file's says why it cannot be read.
+TEST_F(LcdStationFileTest, AMonthOfOneEndlessLineIsLeftOutSayingWhy) {
+  MakeZip(folder.File("200301.zip"), {{"200301daily.txt", {std::string(size_t(3) << 20, '0')}},
+                                      {"200301hourly.txt", {kHourlyHead}}});
+  auto collected = Collect(folder.Path(), "2003");
+  ASSERT_FALSE(collected);
+  EXPECT_EQ(collected.error().kind, LcdFileErrorKind::ArchiveFailed);
+  const std::string daily = folder.File("200301daily.txt");
+  EXPECT_EQ(collected.error().message, "Cannot read " + daily + ": Line 1 is longer than the 1048576 characters a "
+                                       "line of a station file may have.");
+}
+
 }  // namespace
 }  // namespace wendlor

@@ -1,6 +1,7 @@
 #include "PortfolioTest.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/TextFile.h"
+#include "tests/support/SpecialFiles.h"
 
 namespace vesk {
 namespace {
@@ -336,6 +337,19 @@ TEST_F(LoaderTest, ABareNameIsOpenedInTheDataFolder) {
   EXPECT_EQ(missing.failure->kind, PortfolioLoadFailure::Reading) << "the caption becomes \"New Portfolio\"";
   EXPECT_EQ(missing.failure->where, data.Path() + "/missing.fol");
   EXPECT_EQ(missing.path, "");
+}
+
+TEST_F(LoaderTest, APortfolioThatIsNoReadableFileIsToldForWhatItIs) {
+  for (testsupport::SpecialKind kind : testsupport::kSpecialKinds) {
+    SCOPED_TRACE(testsupport::SpecialName(kind));
+    const std::string path = work.Path(std::string("special") + std::to_string(int(kind)) + ".fol");
+    testsupport::MakeSpecial(kind, path);
+    const std::string said = testsupport::ReadAsUser(kind, [&] {
+      const std::vector<std::string> shown = Shown(PortfolioTest::Load(path));
+      return shown.size() == 1 ? shown[0] : "shown: " + std::to_string(shown.size());
+    });
+    EXPECT_EQ(said, "Error reading portfolio file\r" + testsupport::SpecialWords(kind, path));
+  }
 }
 
 }  // namespace

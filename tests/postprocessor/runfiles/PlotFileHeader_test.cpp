@@ -10,6 +10,7 @@
 #include "postprocessor/state.h"
 #include "tests/support/PlotFileWriter.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/SpecialFiles.h"
 
 namespace vesk {
 namespace {
@@ -468,6 +469,20 @@ TEST_F(PlotFileHeaderTest, FileThatCannotBeOpenedIsReportedAndNotCreated) {
   EXPECT_TRUE(prompter.messages.empty());
   ExpectSlotReadRefused(message, item, header);
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(PlotFileHeaderTest, APathThatIsNoReadableFileIsToldForWhatItIs) {
+  for (testsupport::SpecialKind kind : testsupport::kSpecialKinds) {
+    SCOPED_TRACE(testsupport::SpecialName(kind));
+    path = folder.File(std::string("special") + std::to_string(int(kind)) + ".w2p");
+    testsupport::MakeSpecial(kind, path);
+    const std::string said = testsupport::ReadAsUser(kind, [&] {
+      const auto read = ReadPlotFileHeader(path, item, header, false);
+      return read.ok() ? std::string("read") : read.error().message;
+    });
+    EXPECT_EQ(said, "Fatal Error reading geometry in file: " + path + "\rCould not open file\r" +
+                        testsupport::SpecialWords(kind, path));
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "recorder/app/RegistryHelpers.h"
 #include "recorder/app/ResourceStrings.h"
 #include "recorder/app/StartupOptions.h"
+#include "tests/support/SpecialFiles.h"
 
 namespace {
 
@@ -104,6 +105,27 @@ TEST_F(CommandLineTest, InitfromMakesTheFileTheStoreOfTheRunWhenItCanBeRead) {
   EXPECT_EQ(reelsp2::HandleOptionsFileSwitches({"Reelsp2", "-initfrom"}), std::nullopt);
   EXPECT_EQ(reelsp2::HandleOptionsFileSwitches({"Reelsp2", "x", "-dumpopts"}), std::nullopt)
       << "only the first argument is a switch";
+}
+
+// The run falls back to the registry, and the user is told which file was not used and why.
+TEST_F(CommandLineTest, InitfromNamingNoReadableFileSaysSoNamingIt) {
+  for (testsupport::SpecialKind kind : testsupport::kSpecialKinds) {
+    SCOPED_TRACE(testsupport::SpecialName(kind));
+    const std::string file = m_dir + "/special" + std::to_string(int(kind)) + ".ini";
+    testsupport::MakeSpecial(kind, file, "\"Width\"  800\r\n");
+    const std::string said = testsupport::ReadAsUser(kind, [&] {
+      base::ScriptedPrompter prompter;
+      const bool goesOn = reelsp2::HandleOptionsFileSwitches({"Reelsp2", "-initfrom", file}) == std::nullopt;
+      if (!goesOn || !reelsp2::optionsFilePath.empty() || prompter.messages.size() != 1) return std::string("not told");
+      const base::MessageRequest& box = prompter.messages[0];
+      return box.icon == base::MsgIcon::Exclamation && box.title == "Reelspan 2" ? box.prompt : "another box";
+    });
+    EXPECT_EQ(said, testsupport::SpecialWords(kind, file));
+  }
+  base::ScriptedPrompter prompter;
+  EXPECT_EQ(reelsp2::HandleOptionsFileSwitches({"Reelsp2", "-initfrom", m_dir + "/none.ini"}), std::nullopt);
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].prompt, "No such file or directory: " + m_dir + "/none.ini");
 }
 
 TEST_F(CommandLineTest, InitfromTakesARelativePathFromTheFolderTheCommandWasStartedIn) {
