@@ -1,5 +1,6 @@
 #include "interface/buildic/BuildIcReader.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "interface/buildfile/CellValues.h"
@@ -14,6 +15,11 @@ using spreadsheet::CellValue;
 // scanned always starts a group.
 const std::string kStartDate = "1000/12/1";
 const std::string kNoGroupDate = "1000/12/01";
+
+// What the reader takes of the sheet: field data of the shape an .xls sheet holds, the format the
+// sheet was made in, so that a larger sheet is refused before it costs more; a column named
+// beyond it fails as one beyond the workbook's columns.
+constexpr spreadsheet::SheetBounds kBuildIcSheetBounds{65'536, 256, 65'536 * 256};
 
 RunError ErrColumnNumber() { return {1004, "Application-defined or object-defined error"}; }
 
@@ -182,9 +188,10 @@ BuildIcRead ReadBuildICFIle3(const std::string& buildIcFile, int NCol, const Sho
   try {
     auto workbook = spreadsheet::Workbook::Open(buildIcFile);
     if (!workbook) throw CellFailure{WorkbookRunError(workbook.error())};
-    auto sheet = workbook->ReadSheet("BuildIC");
+    auto sheet = workbook->ReadSheet("BuildIC", kBuildIcSheetBounds);
     if (!sheet) throw CellFailure{WorkbookRunError(sheet.error())};
-    BuildIcSheetReader(sheet.value(), workbook->MaxColumns(), NCol, showStatus, read).Run();
+    const int maxColumns = std::min<int>(workbook->MaxColumns(), kBuildIcSheetBounds.columns);
+    BuildIcSheetReader(sheet.value(), maxColumns, NCol, showStatus, read).Run();
   } catch (const CellFailure& failure) {
     read.report.Fail(failure.error, FailureMessage(failure.error, buildIcFile), buildIcFile);
     if (showStatus) showStatus("");

@@ -1,22 +1,30 @@
 #pragma once
-// A workbook of one sheet ("BuildFile") of rows x columns cells with neither row nor cell
+// A workbook of one sheet of rows x columns cells with neither row nor cell
 // references, each the number 1 or the one shared text "a", made with libzip at run time: it
 // compresses to well under a megabyte for a million rows of ten cells, the shape of a small file
 // that asks a reader for far more cells than it needs. The test links libzip.
+#include <gtest/gtest.h>
 #include <zip.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
+
+#include "tests/support/CostOf.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace testsupport {
 
-inline bool WriteBareCellsWorkbook(const std::string& path, int rows, int columns, bool sharedText) {
+inline bool WriteBareCellsWorkbook(const std::string& path, const std::string& sheetName, int rows, int columns,
+                                   bool sharedText) {
   const std::string ns = R"(xmlns="http://schemas.openxmlformats.org/)";
   const std::string relType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
   const std::string parts[][2] = {
       {"_rels/.rels", "<Relationships " + ns + R"(package/2006/relationships"><Relationship Id="rId1" Type=")" +
                           relType + R"(officeDocument" Target="xl/workbook.xml"/></Relationships>)"},
       {"xl/workbook.xml", "<workbook " + ns + R"(spreadsheetml/2006/main" xmlns:r=")" + relType.substr(0, relType.size() - 1) +
-                              R"("><sheets><sheet name="BuildFile" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+                              R"("><sheets><sheet name=")" + sheetName +
+                              R"(" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
       {"xl/_rels/workbook.xml.rels",
        "<Relationships " + ns + R"(package/2006/relationships"><Relationship Id="rId1" Type=")" + relType +
            R"(worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type=")" + relType +
@@ -47,6 +55,32 @@ inline bool WriteBareCellsWorkbook(const std::string& path, int rows, int column
     return false;
   }
   return added;
+}
+
+// Expects `read` (true when it gave what the workbook at the path should give) to cost no more for
+// a workbook under a megabyte of 990,000 rows of ten cells, of numbers and of shared texts, than
+// for one of the rows and columns the reader needs, and under 512 MB. (The bound of a second holds
+// for the program's build: the sanitizers of the tests' build take far longer over each of the
+// XML reader's allocations.)
+inline void ExpectAMillionBareRowsCostWhatIsNeeded(
+    const std::string& sheetName, int neededRows, int neededColumns,
+    const std::function<bool(const std::string& path, int rows, int columns)>& read) {
+  ScratchFolder folder;
+  for (const bool sharedText : {false, true}) {
+    SCOPED_TRACE(sharedText ? "shared texts" : "numbers");
+    auto cost = [&](int rows, int columns) {
+      const std::string path = folder.File(std::to_string(rows) + "x" + std::to_string(columns) +
+                                           (sharedText ? "texts.xlsx" : "numbers.xlsx"));
+      EXPECT_TRUE(WriteBareCellsWorkbook(path, sheetName, rows, columns, sharedText));
+      EXPECT_LT(std::filesystem::file_size(path), 1u << 20);
+      return CostOf([&] { return read(path, rows, columns); });
+    };
+    const Cost needed = cost(neededRows, neededColumns), large = cost(990'000, 10);
+    ASSERT_TRUE(needed.finished);
+    ASSERT_TRUE(large.finished);
+    EXPECT_LT(large.cpuSeconds, 1.5 * needed.cpuSeconds + 0.25);
+    EXPECT_LT(large.peakBytes, int64_t(512) << 20);
+  }
 }
 
 }  // namespace testsupport

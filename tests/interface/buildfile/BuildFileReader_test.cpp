@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "tests/interface/buildfile/BuildSheet.h"
 #include "tests/support/BareCellsWorkbook.h"
-#include "tests/support/CostOf.h"
-#include "tests/support/ScratchFolder.h"
 
 namespace tez {
 namespace {
@@ -116,31 +113,15 @@ TEST(ReadBuildFile4, RefusesWorkbooksItCannotUse) {
   }
 }
 
-// Workbooks under a megabyte of a million rows of ten cells without references, numbers or shared
-// texts: the reader needs a Build File's rows and no more, and refuses the rest at the cost of a
-// workbook of only the rows it reads. (The bound of a second holds for the program's build: the
-// sanitizers of the tests' build take far longer over each of the XML reader's allocations.)
+// The reader needs a Build File's rows and no more, and refuses the rest at the cost of a workbook
+// of only the rows it reads.
 TEST(ReadBuildFile4, ASmallWorkbookOfAMillionRowsCostsNoMoreThanTheRowsItNeeds) {
-  testsupport::ScratchFolder folder;
-  for (const bool sharedText : {false, true}) {
-    SCOPED_TRACE(sharedText ? "shared texts" : "numbers");
-    auto cost = [&](int rows) {
-      const std::string path = folder.File(std::to_string(rows) + (sharedText ? "texts.xlsx" : "numbers.xlsx"));
-      EXPECT_TRUE(testsupport::WriteBareCellsWorkbook(path, rows, 10, sharedText));
-      EXPECT_LT(std::filesystem::file_size(path), 1u << 20);
-      return testsupport::CostOf([&] {
-        const BuildFileRead read = ReadBuildFile4(path, ModelDescription{});
-        return !read.report.ok() && read.report.Failure().kind.number == 7 &&
-               read.report.Failure().kind.description.find("has a cell in row 10013, beyond the 10012 rows") !=
-                   std::string::npos;
-      });
-    };
-    const testsupport::Cost needed = cost(10'013), large = cost(990'000);
-    ASSERT_TRUE(needed.finished);
-    ASSERT_TRUE(large.finished);
-    EXPECT_LT(large.cpuSeconds, 1.5 * needed.cpuSeconds + 0.25);
-    EXPECT_LT(large.peakBytes, int64_t(512) << 20);
-  }
+  testsupport::ExpectAMillionBareRowsCostWhatIsNeeded("BuildFile", 10'013, 10, [](const std::string& path, int, int) {
+    const BuildFileRead read = ReadBuildFile4(path, ModelDescription{});
+    return !read.report.ok() && read.report.Failure().kind.number == 7 &&
+           read.report.Failure().kind.description.find("has a cell in row 10013, beyond the 10012 rows") !=
+               std::string::npos;
+  });
 }
 
 TEST(ReadBuildSheet, ConvertsLengthsOnlyWhenTheUnitsAreUS) {

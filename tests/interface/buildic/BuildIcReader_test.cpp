@@ -7,6 +7,7 @@
 
 #include "tests/interface/TestFolder.h"
 #include "tests/interface/buildic/BuildIcBook.h"
+#include "tests/support/BareCellsWorkbook.h"
 
 namespace tez {
 namespace {
@@ -181,14 +182,29 @@ TEST(BuildIcReaderTest, TwoHundredSamplesFillAProfileAndTheNextEndsTheScan) {
   EXPECT_EQ(read.data.sampleDepth(1, 200), 200);
 }
 
-TEST(BuildIcReaderTest, AColumnNumberBelowOneFails) {
-  testing::TestFolder folder;
-  BuildIcBook book = Stations(1);
-  book.Set(8, 2, 0.0);  // parameter 3
-  book.Save(folder.File("column.xlsx"));
-  const BuildIcRead read = ReadBuildICFIle3(folder.File("column.xlsx"), kNCol);
-  ASSERT_FALSE(read.report.ok());
-  EXPECT_TRUE(read.report.Failure().message.starts_with("Error 1004 ")) << read.report.Failure().message;
+// Below one, or beyond the columns that are read of the sheet.
+TEST(BuildIcReaderTest, AColumnNumberOutsideTheSheetFails) {
+  for (const double column : {0.0, 257.0}) {
+    testing::TestFolder folder;
+    BuildIcBook book = Stations(1);
+    book.Set(8, 2, column);  // parameter 3
+    book.Save(folder.File("column.xlsx"));
+    const BuildIcRead read = ReadBuildICFIle3(folder.File("column.xlsx"), kNCol);
+    ASSERT_FALSE(read.report.ok()) << column;
+    EXPECT_TRUE(read.report.Failure().message.starts_with("Error 1004 ")) << read.report.Failure().message;
+  }
+}
+
+// The reader needs an .xls sheet's rows and no more, and refuses the rest at the cost of a
+// workbook of only the rows it reads.
+TEST(BuildIcReaderTest, ASmallWorkbookOfAMillionRowsCostsNoMoreThanTheRowsItNeeds) {
+  testsupport::ExpectAMillionBareRowsCostWhatIsNeeded("BuildIC", 65'536, 10, [](const std::string& path, int rows, int) {
+    const BuildIcRead read = ReadBuildICFIle3(path, kNCol);
+    // Of the rows it can read, the numbers map too many stations and the texts name no column.
+    const bool refused = !read.report.ok() && read.report.Failure().message.find(
+                                                  "has a cell in row 65537, beyond the 65536 rows") != std::string::npos;
+    return !read.report.ok() && refused == (rows > 65'536);
+  });
 }
 
 }  // namespace
