@@ -77,9 +77,8 @@ FORMLESS=(postprocessor/runfiles postprocessor/portfolio postprocessor/state pos
           recorder/engine recorder/capture)
 
 # Folders that return their messages to a caller that shows them: they include neither the prompt
-# layer nor a prompter. The driver and the editor are such callers.
-SILENT=(platform/base "${CHECKED[@]%%|*}" "${DRAW_PATH[@]}" "${PROGRAM_STATE[@]}"
-        interface/model.h interface/ProgramSettings.h recorder/capture)
+# layer nor a prompter. Every folder without forms is one; the forms' folders show the messages.
+SILENT=(platform/base "${CHECKED[@]%%|*}" "${FORMLESS[@]}")
 
 # The prompt layer; the headers of the prompters that implement it are found below.
 PROMPT=(platform/base/Prompt.h)
