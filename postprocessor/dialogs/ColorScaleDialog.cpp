@@ -126,7 +126,8 @@ void BandSwatchClick(frmcscale& form, int slot) {
     palette.lblcolor[static_cast<size_t>(j)]->SetBackColor(static_cast<uint32_t>(PaletteCell(j)));
   }
   if (const std::optional<int> cell = palette.PickColor()) CurrentTable().bandColor[band] = static_cast<int16_t>(*cell);
-  form.Lblcolor[static_cast<size_t>(slot)]->SetBackColor(static_cast<uint32_t>(PaletteCell(CurrentTable().bandColor[band])));
+  const int32_t shown = PaletteCell(CurrentTable().bandColor[band]);
+  form.Lblcolor[static_cast<size_t>(slot)]->SetBackColor(static_cast<uint32_t>(shown));
 }
 
 }  // namespace vesk::dialogs

@@ -18,8 +18,9 @@ namespace dialogs {
 class frmcriteria;
 }
 
-// The three lists and the form's criteriaConstituentCodes for the run held in slot: its constituents, then
-// the derived codes 22, 23 and 24 (22 alone for a file of variant 2). Selects nothing.
+// The three lists and the form's criteriaConstituentCodes for the run held in slot: its
+// constituents, then the derived codes 22, 23 and 24 (22 alone for a file of variant 2). Selects
+// nothing.
 void FillCriteriaLists(dialogs::frmcriteria& form, int slot);
 
 // Fills the criteria, bounds and legend controls from window w's settings. A stored criterion

@@ -71,7 +71,9 @@ void window1::animation_Click() {
 
 void window1::ago_Click() { PlotWindowForms().WaitingCommands().RunOrDefer([] { StartAnimation(); }); }
 
-void window1::astop_Click() { PlotWindowForms().WaitingCommands().RunOrDefer([] { base::ShowMessages(StopAnimation()); }); }
+void window1::astop_Click() {
+  PlotWindowForms().WaitingCommands().RunOrDefer([] { base::ShowMessages(StopAnimation()); });
+}
 
 void window1::areset_Click() { PlotWindowForms().WaitingCommands().RunOrDefer([] { ResetAnimation(); }); }
 
