@@ -3,12 +3,12 @@
 // folder side by side in the comparison window.
 #include <memory>
 
-#include "interface/ProgramSettings.h"
+#include "interface/model.h"
 #include "interface/shell/frmCompare.h"
 
 namespace tez {
 
 // window: the comparison window, made on the first comparison and reused by later ones.
-void CompareControlFiles(ProgramSettings& s, std::unique_ptr<frmCompare>& window);
+void CompareControlFiles(Model& model, std::unique_ptr<frmCompare>& window);
 
 }  // namespace tez

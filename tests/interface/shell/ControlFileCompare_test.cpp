@@ -21,10 +21,8 @@ class ControlFileCompareTest : public ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    compareFolder.clear();
-    comparison = ComparisonTable();
-    settings.userFolder = m_root.File("user");
-    fs::create_directories(settings.userFolder);
+    m_model.settings.userFolder = m_root.File("user");
+    fs::create_directories(m_model.settings.userFolder);
     fs::create_directories(Runs());
     for (const char* name : {"w2_con.npt", "w2_con.run2.npt", "w2_con_b.npt"}) {
       fs::copy_file(kCompareData + "/" + name, Runs() + "/" + name);
@@ -34,10 +32,11 @@ class ControlFileCompareTest : public ShellFixture {
   std::string Runs() const { return m_root.File("Lake Runs"); }
   void Compare(std::optional<std::string> chosen) {
     m_prompter.AnswerFile(std::move(chosen));
-    CompareControlFiles(settings, m_window);
+    CompareControlFiles(m_model, m_window);
   }
   std::vector<std::string> JunkLines() const {
-    std::vector<std::string> lines = base::Split(testing::TestFolder::ReadPath(settings.userFolder + "/junk.txt"), '\n');
+    std::vector<std::string> lines =
+        base::Split(testing::TestFolder::ReadPath(m_model.settings.userFolder + "/junk.txt"), '\n');
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
   }
@@ -64,9 +63,9 @@ TEST_F(ControlFileCompareTest, TheFolderOfTheChosenFileIsComparedInTheWindow) {
   EXPECT_EQ(grid.ColWidth(4), 900);
   // Three file columns are narrower than the two frames.
   EXPECT_EQ(m_window->form.Width(), 10230);
-  EXPECT_EQ(comparison.compareRowCount, kRows);
-  EXPECT_EQ(compareFolder, Runs());
-  EXPECT_EQ(settings.lastFile, Runs() + "/notes.txt");
+  EXPECT_EQ(m_model.comparison.compareRowCount, kRows);
+  EXPECT_EQ(m_model.compareFolder, Runs());
+  EXPECT_EQ(m_model.settings.lastFile, Runs() + "/notes.txt");
   EXPECT_EQ(fs::current_path(), Runs());
 
   // Export: the header's five texts, an empty line, the rows; then the editor on the file.
@@ -76,8 +75,8 @@ TEST_F(ControlFileCompareTest, TheFolderOfTheChosenFileIsComparedInTheWindow) {
   EXPECT_EQ(lines[0].find('\r'), lines[0].size() - 1);
   EXPECT_EQ(base::Split(lines[0].substr(0, lines[0].size() - 1), '\t').size(), 5u);
   EXPECT_EQ(lines[1], "\r");
-  EXPECT_EQ(lines[2], comparison.compareRows[1] + "\r");
-  EXPECT_EQ(AwaitStart("xdg-open"), (std::vector<std::string>{Runs(), settings.userFolder + "/junk.txt"}));
+  EXPECT_EQ(lines[2], m_model.comparison.compareRows[1] + "\r");
+  EXPECT_EQ(AwaitStart("xdg-open"), (std::vector<std::string>{Runs(), m_model.settings.userFolder + "/junk.txt"}));
 
   // A later comparison that is cancelled or finds nothing leaves the table shown, and exported.
   Compare(std::nullopt);
@@ -101,7 +100,7 @@ TEST_F(ControlFileCompareTest, ABrokenFileStopsTheComparisonWithItsMessage) {
   EXPECT_EQ(m_prompter.messages[0].prompt,
             "Error 62 Input past end of file: " + Runs() + "/w2_con_cut.npt\r\ropening W2 input file.");
   EXPECT_FALSE(m_window);
-  EXPECT_EQ(comparison.compareRowCount, 0);
+  EXPECT_EQ(m_model.comparison.compareRowCount, 0);
 }
 
 TEST_F(ControlFileCompareTest, OnlyTheFirstSixteenColumnsWidenTheWindow) {
@@ -119,7 +118,7 @@ class CompareWindowTest : public ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    m_window = std::make_unique<frmCompare>(settings);
+    m_window = std::make_unique<frmCompare>(m_model.settings);
     ComparisonTable table;
     table.header = {"Input Group", "Variable", "a", "b", "c"};
     for (const char* row : {"G\tNUM\t1.0\t1\tx", "G\tBLANK\t \t5\t", "G\tZERO\t\t0\t0", "G\tCASE\ton\tON\ton",
