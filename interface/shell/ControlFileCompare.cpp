@@ -10,7 +10,7 @@
 
 namespace tez {
 
-void CompareControlFiles(Model& model, std::unique_ptr<frmCompare>& window) {
+void CompareControlFiles(Model& model, std::unique_ptr<frmCompare>& window, forms::MdiArea& childArea) {
   std::string& compareFolder = model.compareFolder;
   std::optional<std::string> chosen =
       ChooseFileToOpen("Select W2 control file to start comparing",
@@ -51,7 +51,10 @@ void CompareControlFiles(Model& model, std::unique_ptr<frmCompare>& window) {
     return;
   }
   model.comparison = std::move(table.value());
-  if (!window || !window->form.Loaded()) window = std::make_unique<frmCompare>(model.settings);
+  if (!window || !window->form.Loaded()) {
+    window = std::make_unique<frmCompare>(model.settings);
+    childArea.AddChild(window->form);
+  }
   window->Fill(model.comparison);
   window->form.Show();
   window->Form_Resize();

@@ -5,10 +5,12 @@
 
 #include "interface/model.h"
 #include "interface/shell/frmCompare.h"
+#include "platform/forms/MdiArea.h"
 
 namespace tez {
 
-// window: the comparison window, made on the first comparison and reused by later ones.
-void CompareControlFiles(Model& model, std::unique_ptr<frmCompare>& window);
+// window: the comparison window, made on the first comparison and reused by later ones; it opens
+// inside childArea.
+void CompareControlFiles(Model& model, std::unique_ptr<frmCompare>& window, forms::MdiArea& childArea);
 
 }  // namespace tez

@@ -226,6 +226,8 @@ void frmMainMDI::HideSwitchedOff() {
   m_compileSeparator->SetVisible(false);
 }
 
+// The About box stays a window of its own, centred on the screen: taller than the child area, it
+// would open there out of sight.
 void frmMainMDI::LoadAbout() {
   if (about && about->form.Loaded()) {
     about->Form_Load();
@@ -359,7 +361,7 @@ void frmMainMDI::mnuRunMgmt_Click() {
 }
 
 void frmMainMDI::mnuBackCalc_Click() { BackCalcCommand(model); }
-void frmMainMDI::mnuFileCompare_Click() { CompareControlFiles(model, compare); }
+void frmMainMDI::mnuFileCompare_Click() { CompareControlFiles(model, compare, *childArea); }
 void frmMainMDI::mnuViewBath_Click() { OpenW2Con("viewbath"); }
 void frmMainMDI::mnuW2InputEditor_Click() { OpenW2Con("editor"); }
 

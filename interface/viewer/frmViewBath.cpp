@@ -15,6 +15,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/MdiArea.h"
 #include "platform/forms/Screen.h"
 
 namespace tez {
@@ -557,6 +558,7 @@ void frmViewBath::OpenViewerControl() {
   // Close handler.
   if (!control || m_controlClosed) {
     control = std::make_unique<frmViewBathCtrl>(m_description, m_settings.edition);
+    forms::MdiArea::OpenBeside(form, control->form);
     control->ShowInEditor = ShowInEditor;
     control->form.UnloadEvent = [this] { m_controlClosed = true; };
     m_controlClosed = false;

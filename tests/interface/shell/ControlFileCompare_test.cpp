@@ -4,6 +4,8 @@
 
 #include "interface/model.h"
 #include "platform/base/Text.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/MdiArea.h"
 #include "platform/system/Process.h"
 #include "tests/interface/shell/ShellFixture.h"
 
@@ -28,11 +30,13 @@ class ControlFileCompareTest : public ShellFixture {
       fs::copy_file(kCompareData + "/" + name, Runs() + "/" + name);
     }
     m_root.Write("Lake Runs/notes.txt", "not a control file\r\n");
+    m_frame = std::make_unique<forms::Form>("frmMainMDI");
+    m_area = std::make_unique<forms::MdiArea>(*m_frame);
   }
   std::string Runs() const { return m_root.File("Lake Runs"); }
   void Compare(std::optional<std::string> chosen) {
     m_prompter.AnswerFile(std::move(chosen));
-    CompareControlFiles(m_model, m_window);
+    CompareControlFiles(m_model, m_window, *m_area);
   }
   std::vector<std::string> JunkLines() const {
     std::vector<std::string> lines =
@@ -40,6 +44,9 @@ class ControlFileCompareTest : public ShellFixture {
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
   }
+  // The main window's child area, which the comparison window opens in.
+  std::unique_ptr<forms::Form> m_frame;
+  std::unique_ptr<forms::MdiArea> m_area;
   std::unique_ptr<frmCompare> m_window;
 };
 
@@ -50,6 +57,7 @@ TEST_F(ControlFileCompareTest, TheFolderOfTheChosenFileIsComparedInTheWindow) {
   EXPECT_EQ(m_prompter.fileDialogs[0].filter, "Control files (w2_con*.npt)|w2_con*.npt|All files (*.*)|*.*");
   ASSERT_TRUE(m_window);
   EXPECT_TRUE(m_prompter.messages.empty());
+  EXPECT_TRUE(m_area->Holds(m_window->form));
   EXPECT_EQ(m_window->form.Caption(), "Compare W2 Control Files");
   const forms::FlexGrid& grid = *m_window->grdCompare;
   EXPECT_EQ(grid.Cols(), 5);

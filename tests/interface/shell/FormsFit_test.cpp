@@ -71,7 +71,7 @@ TEST_F(FormsFit, NoControlOfTheWindowsOfTezIsCutOff) {
       std::filesystem::copy_file(SOURCE_ROOT "/tests/interface/modelfiles/data/compare/" + std::string(name),
                                  m_root.File(name), std::filesystem::copy_options::overwrite_existing);
     m_prompter.AnswerFile(m_root.File("w2_con.npt"));
-    CompareControlFiles(m_model, compare);
+    CompareControlFiles(m_model, compare, *main.childArea);
     ASSERT_TRUE(compare);
     frmRunMgmt runMgmt(m_model.settings);
     frmBrowseFolder browse("", [](const std::string&) {});

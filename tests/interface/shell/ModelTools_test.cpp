@@ -149,10 +149,19 @@ TEST_F(ModelToolsTest, ViewBathymetryOpensTheViewerOnTheChosenModelAndAgainAfres
   ASSERT_TRUE(main.viewBath);
   EXPECT_EQ(main.viewBath->cboBranch->Text(), "Br 1");
   EXPECT_TRUE(main.childArea->Holds(main.viewBath->form));
-  // The other tools' windows open there too.
+  // So does its volume window, and the other tools' windows and those they open.
+  main.viewBath->cmdAV->Press();
+  ASSERT_TRUE(main.viewBath->control);
+  EXPECT_TRUE(main.viewBath->control->form.Visible());
+  EXPECT_TRUE(main.childArea->Holds(main.viewBath->control->form));
   main.mnuRunMgmt->Choose();
   ASSERT_TRUE(main.runMgmt);
   EXPECT_TRUE(main.childArea->Holds(main.runMgmt->form));
+  main.runMgmt->cmdBrowseBase->Press();
+  ASSERT_TRUE(main.runMgmt->browse);
+  EXPECT_TRUE(main.runMgmt->browse->form.Visible());
+  EXPECT_TRUE(main.childArea->Holds(main.runMgmt->browse->form));
+  // The About box, centred on the screen, stays a window of its own.
   EXPECT_FALSE(main.childArea->Holds(main.about->form));
 }
 
