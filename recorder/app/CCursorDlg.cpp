@@ -5,9 +5,9 @@
 #include "platform/forms/ScopedFlag.h"
 #include "platform/registry/Registry.h"
 #include "recorder/app/PageFields.h"
-#include "recorder/app/ResourceStrings.h"
-#include "recorder/app/ScreenNotes.h"
-#include "recorder/app/state.h"
+#include "recorder/settings/ResourceStrings.h"
+#include "recorder/notes/ScreenNotes.h"
+#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 

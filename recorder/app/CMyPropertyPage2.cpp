@@ -5,10 +5,10 @@
 #include "platform/forms/ScopedFlag.h"
 #include "recorder/app/CReelspanDlg.h"
 #include "recorder/app/PageFields.h"
-#include "recorder/app/ResourceStrings.h"
+#include "recorder/settings/ResourceStrings.h"
 #include "recorder/app/ScreenAreaPicks.h"
-#include "recorder/app/ScreenNotes.h"
-#include "recorder/app/state.h"
+#include "recorder/notes/ScreenNotes.h"
+#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 

@@ -22,14 +22,14 @@
 #include "recorder/app/CReelspanDlgAutoProxy.h"
 #include "recorder/app/CommandLine.h"
 #include "recorder/app/HotKeys.h"
-#include "recorder/app/OptionsFile.h"
-#include "recorder/app/RecorderSettings.h"
-#include "recorder/app/RegistryHelpers.h"
-#include "recorder/app/ResourceStrings.h"
+#include "recorder/settings/OptionsFile.h"
+#include "recorder/settings/RecorderSettings.h"
+#include "recorder/settings/RegistryHelpers.h"
+#include "recorder/settings/ResourceStrings.h"
 #include "recorder/app/RunningInstance.h"
 #include "recorder/app/StartupOptions.h"
-#include "recorder/app/UpdateCheck.h"
-#include "recorder/app/state.h"
+#include "recorder/update/UpdateCheck.h"
+#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 
@@ -121,7 +121,7 @@ int InitInstance(const std::vector<std::string>& commandLine) {
   CReelspanDlg dialog;
   dialog.closeAfterRecording = options.closeAfterRecording;
   dialog.OnInitDialog();
-  UpdateChecker updates(dialog);
+  UpdateChecker updates = dialog.MakeUpdateChecker();
   dialog.windowHidden = options.windowHidden || automationStart ? 1 : 0;
 
   // A recorder of a client's own is not the running recorder that second starts drive.

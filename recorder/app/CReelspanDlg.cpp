@@ -16,11 +16,11 @@
 #include "recorder/app/CAboutDlg.h"
 #include "recorder/app/CDlgFrameRateInfo.h"
 #include "recorder/app/Icons.h"
-#include "recorder/app/RecorderSettings.h"
-#include "recorder/app/RegistryHelpers.h"
-#include "recorder/app/ResourceStrings.h"
-#include "recorder/app/ScreenNotes.h"
-#include "recorder/app/state.h"
+#include "recorder/settings/RecorderSettings.h"
+#include "recorder/settings/RegistryHelpers.h"
+#include "recorder/settings/ResourceStrings.h"
+#include "recorder/notes/ScreenNotes.h"
+#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 
@@ -149,9 +149,9 @@ CReelspanDlg::CReelspanDlg(ScreenSourceFactory screens, std::unique_ptr<IHotKeyG
   };
   ActiveChanged = [this](bool active) {
     if (!active && RecordState() == Stopped) {
-      if (AutomaticUpdateCheck) AutomaticUpdateCheck();
-    } else if (ShowVersionBar) {
-      ShowVersionBar();
+      if (updateHooks.AutomaticUpdateCheck) updateHooks.AutomaticUpdateCheck();
+    } else if (updateHooks.ShowVersionBar) {
+      updateHooks.ShowVersionBar();
     }
     if (currentPage != nullptr) currentPage->Window().SetFocus();
   };
@@ -188,6 +188,10 @@ void CReelspanDlg::Post(std::function<void()> task) {
   forms::PostToUiThread([alive, task = std::move(task)] {
     if (alive.lock()) task();
   });
+}
+
+UpdateChecker CReelspanDlg::MakeUpdateChecker() {
+  return {*this, lblStatus, updateHooks, [this](std::function<void()> task) { Post(std::move(task)); }};
 }
 
 void CReelspanDlg::OnInitDialog() {

@@ -22,6 +22,7 @@
 #include "recorder/app/CReelspanDlgAutoProxy.h"
 #include "recorder/app/HotKeys.h"
 #include "recorder/app/TabPage.h"
+#include "recorder/update/UpdateChecker.h"
 #include "platform/screen/KeyHook.h"
 #include "platform/screen/MouseButtons.h"
 #include "recorder/capture/CaptureEngine.h"
@@ -145,8 +146,9 @@ class CReelspanDlg : public forms::Form {
 
   // The update check: run when the idle dialog is left, and its new-version bar shown on the
   // other activation changes (set by the update check).
-  std::function<void()> AutomaticUpdateCheck;
-  std::function<void()> ShowVersionBar;
+  UpdateCheckHooks updateHooks;
+  // The update check of this dialog, hooked into it while the checker lives.
+  UpdateChecker MakeUpdateChecker();
   // The AVI-file tab's compressor list, filled when it is first asked for (the compressors that
   // take the capture format of the settings at that moment).
   const std::vector<CompressorItem>& CompressorList();

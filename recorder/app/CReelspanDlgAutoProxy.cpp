@@ -5,8 +5,8 @@
 #include "recorder/app/CReelspanDlg.h"
 #include "recorder/app/HotKeys.h"
 #include "recorder/app/ScreenAreaPicks.h"
-#include "recorder/app/ScreenNotes.h"
-#include "recorder/app/state.h"
+#include "recorder/notes/ScreenNotes.h"
+#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 

@@ -8,8 +8,8 @@
 #include "recorder/app/CTxCoverWin.h"
 #include "recorder/app/HotKeys.h"
 #include "recorder/app/PageFields.h"
-#include "recorder/app/ScreenNotes.h"
-#include "recorder/app/state.h"
+#include "recorder/notes/ScreenNotes.h"
+#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 

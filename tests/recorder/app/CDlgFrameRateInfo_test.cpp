@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "AppFixture.h"
+#include "tests/recorder/kit/AppFixture.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/ModalScript.h"
 

@@ -4,13 +4,13 @@
 
 #include <cstring>
 
-#include "AppFixture.h"
+#include "tests/recorder/kit/AppFixture.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TextFile.h"
 #include "recorder/app/CReelspanApp.h"
 #include "recorder/app/CommandLine.h"
-#include "recorder/app/RegistryHelpers.h"
-#include "recorder/app/ResourceStrings.h"
+#include "recorder/settings/RegistryHelpers.h"
+#include "recorder/settings/ResourceStrings.h"
 #include "recorder/app/StartupOptions.h"
 #include "tests/support/SpecialFiles.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "recorder/app/ResourceStrings.h"
+#include "recorder/settings/ResourceStrings.h"
 #include "recorder/capture/CaptureEngine.h"
 
 namespace reelsp2 {

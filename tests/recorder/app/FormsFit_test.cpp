@@ -6,10 +6,10 @@
 
 #include "DialogFixture.h"
 #include "recorder/app/CDlgFrameRateInfo.h"
-#include "recorder/app/CHkDlg.h"
-#include "recorder/app/CNoteSetDlg.h"
-#include "recorder/app/CVersionCheckDlg.h"
-#include "recorder/app/ScreenNotes.h"
+#include "recorder/hotkey/CHkDlg.h"
+#include "recorder/notes/CNoteSetDlg.h"
+#include "recorder/update/CVersionCheckDlg.h"
+#include "recorder/notes/ScreenNotes.h"
 #include "tests/support/FormFitReport.h"
 
 namespace {
