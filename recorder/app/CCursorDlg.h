@@ -14,9 +14,11 @@
 
 namespace reelsp2 {
 
+class ScreenNotes;
+
 class CCursorDlg : public TabPage {
  public:
-  explicit CCursorDlg(forms::Container& dialog);
+  CCursorDlg(forms::Container& dialog, ScreenNotes& notes);
   // The notes are saved to the Notes key, then removed.
   ~CCursorDlg() override;
 
@@ -49,6 +51,7 @@ class CCursorDlg : public TabPage {
   // The colour dialog from the setting's colour; only OK changes it.
   static void ChooseClickColor(forms::ColorSwatch& swatch, int32_t& setting);
 
+  ScreenNotes& m_notes;
   bool ignoreEvents = false;
 };
 

@@ -101,7 +101,7 @@ void CMyPropertyPage2::SetWndHide(int32_t id) {
 }
 
 void CMyPropertyPage2::AreaChanged() {
-  MoveNotesWithArea({settings.StartX, settings.StartY, settings.StartX + settings.Width,
+  m_dialog.notes.MoveNotesWithArea({settings.StartX, settings.StartY, settings.StartX + settings.Width,
                      settings.StartY + settings.Height},
                     false);
 }

@@ -26,6 +26,7 @@
 #include "platform/screen/KeyHook.h"
 #include "platform/screen/MouseButtons.h"
 #include "recorder/capture/CaptureEngine.h"
+#include "recorder/notes/ScreenNotes.h"
 
 namespace reelsp2 {
 
@@ -130,6 +131,9 @@ class CReelspanDlg : public forms::Form {
   forms::CommandButton cmdHelp;             // 57670
   forms::CommandButton cmdClose;            // 1113
 
+  // The screen notes of this run: the Other-options tab loads them and saves them when it goes,
+  // before them.
+  ScreenNotes notes;
   // The automation object while a client holds it.
   CReelspanDlgAutoProxy* autoProxy = nullptr;
   int32_t automationStarted = 0;

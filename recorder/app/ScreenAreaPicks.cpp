@@ -42,7 +42,7 @@ void TakeArea(CReelspanDlg& dialog, screen::CoverPoint first, screen::CoverPoint
   settings.Width = *width;
   settings.Height = *height;
   if (dialog.screenAreaPage) dialog.screenAreaPage->Refresh();
-  MoveNotesWithArea({settings.StartX, settings.StartY, settings.StartX + settings.Width,
+  dialog.notes.MoveNotesWithArea({settings.StartX, settings.StartY, settings.StartX + settings.Width,
                      settings.StartY + settings.Height},
                     false);
 }

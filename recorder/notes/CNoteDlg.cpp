@@ -1,7 +1,6 @@
 #include "recorder/notes/CNoteDlg.h"
 
 #include "recorder/notes/ScreenNotes.h"
-#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 
@@ -10,11 +9,6 @@ namespace {
 // Where a note never placed comes up, and the text a note without one shows.
 constexpr NoteRect kFirstPlace{40, 40, 240, 100};
 constexpr const char* kNewNoteText = "Screen note: double-click to edit, right-click for the menu";
-
-uint64_t NextSerial() {
-  static uint64_t serial = 0;
-  return ++serial;
-}
 
 }  // namespace
 
@@ -34,9 +28,9 @@ LogFont ToLogFont(const forms::NoteFont& font, const LogFont& kept) {
   return f;
 }
 
-CNoteDlg::CNoteDlg() : CNoteAtt(DefaultNote), m_serial(NextSerial()) {
+CNoteDlg::CNoteDlg(ScreenNotes& notes, uint64_t serial) : CNoteAtt(notes.DefaultNote), m_notes(notes), m_serial(serial) {
   Visible = 0;
-  timer1.Tick = [this] { OnNoteTimer(*this); };
+  timer1.Tick = [this] { m_notes.OnNoteTimer(*this); };
 }
 
 CNoteDlg::~CNoteDlg() = default;
@@ -52,11 +46,11 @@ void CNoteDlg::CreateNoteWindow() {
   m_window->SetRect({kFirstPlace.left, kFirstPlace.top, kFirstPlace.right, kFirstPlace.bottom});
   m_window->SetTopmost(Topmost != 0);
   RefreshLook();
-  m_window->DoubleClick = [this] { OnNoteDoubleClick(*this); };
-  m_window->EditEnded = [this](const std::string& text) { OnNoteEditEnded(*this, text); };
-  m_window->ContextMenu = [this](int x, int y) { OnNoteContextMenu(*this, x, y); };
-  m_window->Resized = [] { NotesModified = true; };
-  m_window->Moved = [] { NotesModified = true; };
+  m_window->DoubleClick = [this] { m_notes.OnNoteDoubleClick(*this); };
+  m_window->EditEnded = [this](const std::string& text) { m_notes.OnNoteEditEnded(*this, text); };
+  m_window->ContextMenu = [this](int x, int y) { m_notes.OnNoteContextMenu(*this, x, y); };
+  m_window->Resized = [this] { m_notes.NotesModified = true; };
+  m_window->Moved = [this] { m_notes.NotesModified = true; };
 }
 
 void CNoteDlg::DestroyNoteWindow() {

@@ -11,10 +11,13 @@
 
 namespace reelsp2 {
 
+class ScreenNotes;
+
 class CNoteDlg : public CNoteAtt {
  public:
-  // A copy of the default note, hidden. Made only through CreateNote, which enters it in the list.
-  CNoteDlg();
+  // A copy of the notes' default note, hidden, whose window's events go to notes. Made only
+  // through ScreenNotes::CreateNote, which enters it in the list with the serial it gives.
+  CNoteDlg(ScreenNotes& notes, uint64_t serial);
   ~CNoteDlg();
   CNoteDlg(const CNoteDlg&) = delete;
   CNoteDlg& operator=(const CNoteDlg&) = delete;
@@ -44,6 +47,7 @@ class CNoteDlg : public CNoteAtt {
   uint64_t Serial() const { return m_serial; }
 
  private:
+  ScreenNotes& m_notes;
   forms::Timer timer1;
   std::unique_ptr<forms::NoteWindow> m_window;
   std::string m_shownText;

@@ -37,7 +37,7 @@ std::string SecondsText(int32_t ms) { return base::NumberTextTrimmed(ms / 1000.0
 
 }  // namespace
 
-CNoteSetDlg::CNoteSetDlg(CNoteDlg& note)
+CNoteSetDlg::CNoteSetDlg(ScreenNotes& notes, CNoteDlg& note)
     : forms::Form("CNoteSetDlg"),
       lblText(*this, "Note text:"),
       txtText(*this),
@@ -65,6 +65,7 @@ CNoteSetDlg::CNoteSetDlg(CNoteDlg& note)
       cmdHelp(*this, "&Help"),
       cmdOK(*this, "OK"),
       cmdCancel(*this, "Cancel"),
+      m_notes(notes),
       m_note(note),
       m_frameColor(note.FrameColor),
       m_backColor(note.BackColor),
@@ -123,7 +124,8 @@ CNoteSetDlg::CNoteSetDlg(CNoteDlg& note)
   ShowHotKey();
   FollowTimeout();
   // Placing along the area needs an area.
-  const bool area = LastAreaRect.right != LastAreaRect.left && LastAreaRect.bottom != LastAreaRect.top;
+  const NoteRect& last = m_notes.LastAreaRect;
+  const bool area = last.right != last.left && last.bottom != last.top;
   chkPlaceTop.SetEnabled(area);
   chkPlaceBottom.SetEnabled(area);
 
@@ -236,18 +238,18 @@ bool CNoteSetDlg::ApplyNoteSettings() {
   n.Text = txtText.Text();
   n.FrameWidth = frameWidth;
   n.FrameColor = m_frameColor;
-  ApplyNoteBackColor(n, m_backColor);
-  ApplyNoteFont(n, m_font, m_fontColor);
-  SetNoteTopmost(n, chkTopmost.Value());
+  m_notes.ApplyNoteBackColor(n, m_backColor);
+  m_notes.ApplyNoteFont(n, m_font, m_fontColor);
+  m_notes.SetNoteTopmost(n, chkTopmost.Value());
   n.Movable = chkMovable.Value();
   if (chkMakeDefault.Value() != 0) {
-    DefaultNote = n;
-    DefaultNote.Text.clear();
-    DefaultNote.PosSize = {};
+    m_notes.DefaultNote = n;
+    m_notes.DefaultNote.Text.clear();
+    m_notes.DefaultNote.PosSize = {};
   }
   const NoteRect now = n.WindowRect();
   const int32_t height = now.bottom - now.top;
-  const NoteRect& area = LastAreaRect;
+  const NoteRect& area = m_notes.LastAreaRect;
   if (chkPlaceTop.Value() != 0) {
     n.PosSize = {area.left, area.top, area.right, area.top + height};
     n.MoveWindowTo(n.PosSize);
@@ -260,9 +262,9 @@ bool CNoteSetDlg::ApplyNoteSettings() {
   n.HotKey = m_hotKey;
   n.HotKeyMod = m_hotKeyMod;
   n.PassKey = (chkPassHide.Value() != 0 ? 2 : 0) + (chkPassShow.Value() != 0 ? 1 : 0);
-  NotesModified = true;
-  ShowKeyText(n, ExpandNoteMacros(n.Text), true);
-  PostCheckKeyHook(1);
+  m_notes.NotesModified = true;
+  m_notes.ShowKeyText(n, ExpandNoteMacros(n.Text), true);
+  m_notes.PostCheckKeyHook(1);
   return true;
 }
 
@@ -285,8 +287,8 @@ void CNoteSetDlg::DoModal() {
   if (m_note.Window() != nullptr) m_note.Window()->SetEnabled(true);
 }
 
-void RunNoteSettings(CNoteDlg& note) {
-  CNoteSetDlg dialog(note);
+void RunNoteSettings(ScreenNotes& notes, CNoteDlg& note) {
+  CNoteSetDlg dialog(notes, note);
   dialog.DoModal();
 }
 

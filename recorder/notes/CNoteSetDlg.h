@@ -18,9 +18,12 @@
 
 namespace reelsp2 {
 
+class ScreenNotes;
+
 class CNoteSetDlg : public forms::Form {
  public:
-  explicit CNoteSetDlg(CNoteDlg& note);
+  // note: one of notes.
+  CNoteSetDlg(ScreenNotes& notes, CNoteDlg& note);
 
   // Runs the dialog modally; the note is disabled meanwhile.
   void DoModal();
@@ -68,6 +71,7 @@ class CNoteSetDlg : public forms::Form {
   void FollowTimeout();
   void PlaceAlong(forms::CheckBox& clicked, forms::CheckBox& other);
 
+  ScreenNotes& m_notes;
   CNoteDlg& m_note;
   uint32_t m_frameColor;
   uint32_t m_backColor;
@@ -80,6 +84,6 @@ class CNoteSetDlg : public forms::Form {
 };
 
 // Command 32773: the dialog for the note, then its key check.
-void RunNoteSettings(CNoteDlg& note);
+void RunNoteSettings(ScreenNotes& notes, CNoteDlg& note);
 
 }  // namespace reelsp2

@@ -37,13 +37,6 @@ void RefreshPosSize(CNoteDlg& note) {
 int32_t WidthOf(const NoteRect& r) { return r.right - r.left; }
 int32_t HeightOf(const NoteRect& r) { return r.bottom - r.top; }
 
-// Deletes the note at index, its window with it.
-void EraseNote(size_t index) { NoteList.erase(NoteList.begin() + std::ptrdiff_t(index)); }
-
-void DeleteEveryNote() {
-  while (!NoteList.empty()) EraseNote(NoteList.size() - 1);
-}
-
 std::string NoteSubkey(int i) {
   char name[16];
   std::snprintf(name, sizeof name, "Note%03d", i);
@@ -178,10 +171,30 @@ std::string TimeText(const char* format) {
 
 bool IsModifierKey(uint32_t vk) { return (vk >= 16 && vk <= 18) || (vk >= 160 && vk <= 165); }
 
-// Runs a command of a note's menu after the menu's own event: the command may delete the note and
-// its window with it.
-void PostNoteCommand(int id, uint64_t serial) {
-  forms::PostToUiThread([id, serial] {
+// The notes files' dialog, for saving or loading.
+base::FileDialogRequest NotesFileRequest(base::FileDialogMode mode) {
+  base::FileDialogRequest request;
+  request.mode = mode;
+  request.filter = LoadResString(173);
+  request.defaultExtension = "scn";
+  return request;
+}
+
+}  // namespace
+
+ScreenNotes::ScreenNotes() = default;
+
+ScreenNotes::~ScreenNotes() = default;
+
+void ScreenNotes::EraseNote(size_t index) { NoteList.erase(NoteList.begin() + std::ptrdiff_t(index)); }
+
+void ScreenNotes::DeleteEveryNote() {
+  while (!NoteList.empty()) EraseNote(NoteList.size() - 1);
+}
+
+void ScreenNotes::PostNoteCommand(int id, uint64_t serial) {
+  forms::PostToUiThread([this, alive = std::weak_ptr<bool>(m_alive), id, serial] {
+    if (!alive.lock()) return;
     for (const auto& n : NoteList) {
       if (n->Serial() == serial) {
         OnNoteCommand(id, n.get());
@@ -191,89 +204,83 @@ void PostNoteCommand(int id, uint64_t serial) {
   });
 }
 
-void SaveNotesCommand() {
-  base::FileDialogRequest request;
-  request.mode = base::FileDialogMode::Save;
-  request.filter = LoadResString(173);
-  request.defaultExtension = "scn";
+void ScreenNotes::SaveNotesCommand() {
+  base::FileDialogRequest request = NotesFileRequest(base::FileDialogMode::Save);
   request.overwritePrompt = true;
   if (const auto path = base::ChooseFile(request)) WriteNotesFile(*path);
 }
 
-void LoadNotesCommand() {
+void ScreenNotes::LoadNotesCommand() {
   if (NotesModified && base::MsgBox(LoadResString(175), base::MsgButtons::YesNo, base::MsgIcon::Question,
                                     applicationName) == base::MsgResult::Yes) {
     SaveNotesCommand();
   }
-  base::FileDialogRequest request;
-  request.mode = base::FileDialogMode::Open;
-  request.filter = LoadResString(173);
-  request.defaultExtension = "scn";
-  const auto path = base::ChooseFile(request);
+  const auto path = base::ChooseFile(NotesFileRequest(base::FileDialogMode::Open));
   if (!path) return;
   // A file that cannot be read is left alone.
   if (const auto bytes = base::ReadBytes(*path)) ParseNotesFile(bytes.value());
 }
 
-void EditNoteFromMenu(int index) {
+void ScreenNotes::EditNoteFromMenu(int index) {
   CNoteDlg* note = GetNoteAt(index);
   if (note == nullptr) return SortNotes();
   ShowNoteWindow(*note);
   OnNoteCommand(kCmdNoteSettings, note);
 }
 
-// A note stored shown is shown again; its window shows it from then on.
-void ShowIfStoredShown(CNoteDlg& note) {
+void ScreenNotes::ShowIfStoredShown(CNoteDlg& note) {
   if (note.Visible == 0) return;
   note.Visible = 0;
   ShowNoteWindow(note);
 }
 
-// After a load: the hook is told of the new notes, and the loaded list counts as saved.
-bool LoadEnded() {
+bool ScreenNotes::LoadEnded() {
   PostCheckKeyHook(1);
   NotesModified = false;
   return !NoteList.empty();
 }
 
-}  // namespace
+void ScreenNotes::Restyled(CNoteDlg& note) {
+  note.RefreshLook();
+  NotesModified = true;
+}
 
-void PostCheckKeyHook(int wParam) {
+void ScreenNotes::PostCheckKeyHook(int wParam) {
   if (!notesOwnerWindow) return;
-  forms::PostToUiThread([wParam] {
-    if (notesOwnerWindow) notesOwnerWindow(wParam);
+  forms::PostToUiThread([this, alive = std::weak_ptr<bool>(m_alive), wParam] {
+    if (alive.lock() && notesOwnerWindow) notesOwnerWindow(wParam);
   });
 }
 
-int NoteCount() { return int(NoteList.size()); }
+int ScreenNotes::NoteCount() const { return int(NoteList.size()); }
 
-int CountVisibleNotes() {
+int ScreenNotes::CountVisibleNotes() const {
   return int(std::count_if(NoteList.begin(), NoteList.end(), [](const auto& n) { return n->Window() != nullptr; }));
 }
 
-CNoteDlg* GetNoteAt(int index) { return index >= 0 && index < NoteCount() ? NoteList[size_t(index)].get() : nullptr; }
+CNoteDlg* ScreenNotes::GetNoteAt(int index) const { return index >= 0 && index < NoteCount() ? NoteList[size_t(index)].get() : nullptr; }
 
-int IndexOfNote(const CNoteDlg& note) {
+int ScreenNotes::IndexOfNote(const CNoteDlg& note) const {
   for (size_t i = 0; i < NoteList.size(); ++i) {
     if (NoteList[i].get() == &note) return int(i);
   }
   return -1;
 }
 
-CNoteDlg* CreateNote() {
+CNoteDlg* ScreenNotes::CreateNote() {
   // A note beyond the list's room would belong nowhere: none is made.
   if (NoteList.size() >= kMaxNotes) return nullptr;
-  NoteList.push_back(std::make_unique<CNoteDlg>());
+  NoteList.push_back(std::make_unique<CNoteDlg>(*this, ++m_lastSerial));
   return NoteList.back().get();
 }
 
-bool NotesUseKeyMacro() {
+bool ScreenNotes::NotesUseKeyMacro() const {
   return std::any_of(NoteList.begin(), NoteList.end(), [](const auto& n) {
     return n->HotKey != 0 || (n->Window() != nullptr && n->HoldsKeyMacro());
   });
 }
 
-void SortNotes() {
+void ScreenNotes::SortNotes() {
   std::stable_sort(NoteList.begin(), NoteList.end(), [](const auto& a, const auto& b) {
     const std::string& x = a->Text;
     const std::string& y = b->Text;
@@ -283,7 +290,7 @@ void SortNotes() {
   });
 }
 
-void RemoveAllNotes(bool ask) {
+void ScreenNotes::RemoveAllNotes(bool ask) {
   if (ask && base::MsgBox(LoadResString(172), base::MsgButtons::YesNo, base::MsgIcon::Question, applicationName, 2) !=
                  base::MsgResult::Yes) {
     return;
@@ -294,7 +301,7 @@ void RemoveAllNotes(bool ask) {
   NotesModified = false;
 }
 
-bool WriteNotesFile(const std::string& path) {
+bool ScreenNotes::WriteNotesFile(const std::string& path) {
   std::vector<CNoteAtt> notes;
   for (const auto& n : NoteList) {
     RefreshPosSize(*n);
@@ -305,7 +312,7 @@ bool WriteNotesFile(const std::string& path) {
   return true;
 }
 
-bool ParseNotesFile(std::string_view fileBytes) {
+bool ScreenNotes::ParseNotesFile(std::string_view fileBytes) {
   const std::optional<NotesFileContent> content = ReadNotesFile(fileBytes, DefaultNote);
   if (!content) return false;
   DeleteEveryNote();
@@ -322,7 +329,7 @@ bool ParseNotesFile(std::string_view fileBytes) {
 
 std::string NotesKeyPath() { return RecorderSettingsKey("Notes"); }
 
-bool SaveNotesToRegistry(const std::string& notesKey) {
+bool ScreenNotes::SaveNotesToRegistry(const std::string& notesKey) {
   for (int i = 0; i <= NoteCount(); ++i) {
     registry::Key key = registry::Key::Create(registry::Root::CurrentUser, notesKey + "\\" + NoteSubkey(i));
     if (!key.IsOpen()) return false;
@@ -341,7 +348,7 @@ bool SaveNotesToRegistry(const std::string& notesKey) {
   return true;
 }
 
-bool LoadNotesFromRegistry(const std::string& notesKey) {
+bool ScreenNotes::LoadNotesFromRegistry(const std::string& notesKey) {
   DeleteEveryNote();
   for (int i = 0; i <= int(kMaxNotes); ++i) {
     const registry::Key key = registry::Key::Open(registry::Root::CurrentUser, notesKey + "\\" + NoteSubkey(i));
@@ -357,7 +364,7 @@ bool LoadNotesFromRegistry(const std::string& notesKey) {
   return LoadEnded();
 }
 
-void ShowNoteWindow(CNoteDlg& note) {
+void ScreenNotes::ShowNoteWindow(CNoteDlg& note) {
   note.CreateNoteWindow();
   const NoteRect wanted = note.PosSize;
   if (WidthOf(wanted) >= kMinPlaced && HeightOf(wanted) > kMinPlaced) note.MoveWindowTo(wanted);
@@ -379,7 +386,7 @@ void ShowNoteWindow(CNoteDlg& note) {
   if (note.TimeChk != 0 && note.Timeout > 0) note.StartTimer1();
 }
 
-void HideNoteWindow(CNoteDlg& note) {
+void ScreenNotes::HideNoteWindow(CNoteDlg& note) {
   note.StopTimer1();
   RefreshPosSize(note);
   note.DestroyNoteWindow();
@@ -387,7 +394,7 @@ void HideNoteWindow(CNoteDlg& note) {
   NotesModified = true;
 }
 
-void ToggleNoteWindow(int index) {
+void ScreenNotes::ToggleNoteWindow(int index) {
   CNoteDlg* note = GetNoteAt(index);
   if (note == nullptr) return SortNotes();
   if (note->Window() != nullptr && note->Window()->Enabled()) HideNoteWindow(*note);
@@ -396,50 +403,46 @@ void ToggleNoteWindow(int index) {
   NotesModified = true;
 }
 
-void ShowKeyText(CNoteDlg& note, const std::string& expanded, bool restart) {
+void ScreenNotes::ShowKeyText(CNoteDlg& note, const std::string& expanded, bool restart) {
   if (note.Window() == nullptr) return;
   note.SetShownText(expanded);
   if (restart) note.StartTimer1();
 }
 
-void SetNoteTextValue(CNoteDlg& note, const std::string& text) {
+void ScreenNotes::SetNoteTextValue(CNoteDlg& note, const std::string& text) {
   note.Text = text;
   note.SetShownText(text);
   NotesModified = true;
 }
 
-void ApplyNoteBackColor(CNoteDlg& note, uint32_t color) {
+void ScreenNotes::ApplyNoteBackColor(CNoteDlg& note, uint32_t color) {
   note.BackColor = color;
-  note.RefreshLook();
-  NotesModified = true;
+  Restyled(note);
 }
 
-void ApplyNoteFrameColor(CNoteDlg& note, uint32_t color) {
+void ScreenNotes::ApplyNoteFrameColor(CNoteDlg& note, uint32_t color) {
   note.FrameColor = color;
-  note.RefreshLook();
-  NotesModified = true;
+  Restyled(note);
 }
 
-void ApplyNoteFrameWidth(CNoteDlg& note, int32_t width) {
+void ScreenNotes::ApplyNoteFrameWidth(CNoteDlg& note, int32_t width) {
   note.FrameWidth = width;
-  note.RefreshLook();
-  NotesModified = true;
+  Restyled(note);
 }
 
-void ApplyNoteFont(CNoteDlg& note, const LogFont& font, uint32_t color) {
+void ScreenNotes::ApplyNoteFont(CNoteDlg& note, const LogFont& font, uint32_t color) {
   note.Font = font;
   note.FontColor = color;
-  note.RefreshLook();
-  NotesModified = true;
+  Restyled(note);
 }
 
-void SetNoteTopmost(CNoteDlg& note, int32_t topmost) {
+void ScreenNotes::SetNoteTopmost(CNoteDlg& note, int32_t topmost) {
   note.Topmost = topmost;
   if (note.Window() != nullptr) note.Window()->SetTopmost(topmost != 0);
   NotesModified = true;
 }
 
-void DeleteNote(CNoteDlg& note) {
+void ScreenNotes::DeleteNote(CNoteDlg& note) {
   note.StopTimer1();
   const int index = IndexOfNote(note);
   if (index >= 0) EraseNote(size_t(index));
@@ -447,13 +450,13 @@ void DeleteNote(CNoteDlg& note) {
   NotesModified = true;
 }
 
-CNoteDlg* NewNote() {
+CNoteDlg* ScreenNotes::NewNote() {
   CNoteDlg* note = CreateNote();
   if (note != nullptr) ShowNoteWindow(*note);
   return note;
 }
 
-CNoteDlg* NewNoteLikeThis(const CNoteDlg& from) {
+CNoteDlg* ScreenNotes::NewNoteLikeThis(const CNoteDlg& from) {
   CNoteDlg* note = CreateNote();
   if (note == nullptr) return nullptr;
   note->BackColor = from.BackColor;
@@ -474,11 +477,11 @@ CNoteDlg* NewNoteLikeThis(const CNoteDlg& from) {
   return note;
 }
 
-void HideAllNoteWindows() {
+void ScreenNotes::HideAllNoteWindows() {
   for (const auto& n : NoteList) HideNoteWindow(*n);
 }
 
-void ShowAllNoteWindows() {
+void ScreenNotes::ShowAllNoteWindows() {
   for (const auto& n : NoteList) ShowNoteWindow(*n);
   NotesModified = true;
 }
@@ -494,7 +497,7 @@ std::string ExpandNoteMacros(const std::string& text, const std::optional<std::s
   return s;
 }
 
-int HandleNoteKey(uint32_t virtualKey, bool released, uint32_t shift) {
+int ScreenNotes::HandleNoteKey(uint32_t virtualKey, bool released, uint32_t shift) {
   if (released) return 0;
   shift &= 7;
   for (int i = 0; i < NoteCount(); ++i) {
@@ -515,7 +518,7 @@ int HandleNoteKey(uint32_t virtualKey, bool released, uint32_t shift) {
   return 0;
 }
 
-int MoveNotesWithArea(const NoteRect& given, bool move) {
+int ScreenNotes::MoveNotesWithArea(const NoteRect& given, bool move) {
   NoteRect area = given;
   if (area.right < area.left) std::swap(area.left, area.right);
   if (area.bottom < area.top) std::swap(area.top, area.bottom);
@@ -536,7 +539,7 @@ int MoveNotesWithArea(const NoteRect& given, bool move) {
   return moved;
 }
 
-std::vector<forms::PopupItem> BuildNotesMenu(int base) {
+std::vector<forms::PopupItem> ScreenNotes::BuildNotesMenu(int base) const {
   using forms::PopupItem;
   std::vector<PopupItem> items;
   for (int i = 0; i < NoteCount(); ++i) {
@@ -550,7 +553,7 @@ std::vector<forms::PopupItem> BuildNotesMenu(int base) {
   return items;
 }
 
-std::vector<forms::PopupItem> NotesMenu(const CNoteDlg* note) {
+std::vector<forms::PopupItem> ScreenNotes::NotesMenu(const CNoteDlg* note) const {
   using forms::PopupItem;
   const bool any = NoteCount() > 0;
   const int visible = CountVisibleNotes();
@@ -576,13 +579,13 @@ std::vector<forms::PopupItem> NotesMenu(const CNoteDlg* note) {
   return items;
 }
 
-bool OnNoteCommand(int id, CNoteDlg* note) {
+bool ScreenNotes::OnNoteCommand(int id, CNoteDlg* note) {
   if (note != nullptr) {
     switch (id) {
       case kCmdHideNote: HideNoteWindow(*note); return true;
       case kCmdNoteSettings:
         note->StopTimer1();
-        RunNoteSettings(*note);
+        RunNoteSettings(*this, *note);
         return true;
       case kCmdNewNoteLikeThis: NewNoteLikeThis(*note); return true;
       case kCmdDeleteNote: DeleteNote(*note); return true;
@@ -609,23 +612,19 @@ bool OnNoteCommand(int id, CNoteDlg* note) {
   return false;
 }
 
-void OnNoteDoubleClick(CNoteDlg& note) {
+void ScreenNotes::OnNoteDoubleClick(CNoteDlg& note) {
   note.StopTimer1();
   if (note.Window() != nullptr) note.Window()->BeginEdit(note.Text);
 }
 
-void OnNoteEditEnded(CNoteDlg& note, const std::string& text) {
-  note.Text = text;
-  note.SetShownText(text);
-  NotesModified = true;
-}
+void ScreenNotes::OnNoteEditEnded(CNoteDlg& note, const std::string& text) { SetNoteTextValue(note, text); }
 
-void OnNoteContextMenu(CNoteDlg& note, int x, int y) {
+void ScreenNotes::OnNoteContextMenu(CNoteDlg& note, int x, int y) {
   note.StopTimer1();
   if (const std::optional<int> id = forms::TrackPopupMenu(NotesMenu(&note), x, y)) PostNoteCommand(*id, note.Serial());
 }
 
-void OnNoteTimer(CNoteDlg& note) {
+void ScreenNotes::OnNoteTimer(CNoteDlg& note) {
   if (note.TimeChk == 2) ShowKeyText(note, ExpandNoteMacros(note.Text), false);
   else HideNoteWindow(note);
 }

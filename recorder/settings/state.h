@@ -9,7 +9,6 @@
 
 #include "recorder/settings/OptionsFile.h"
 #include "recorder/settings/RecorderSettings.h"
-#include "recorder/engine/CNoteAtt.h"
 
 namespace reelsp2 {
 
@@ -39,15 +38,6 @@ inline std::array<int32_t, 10> removedTabs{};
 // The folder of the help pages, one "<topic>.html" a tab, with its trailing "/".
 inline std::string helpFolder;
 
-// The attributes a new note starts with, whether the notes changed since they were last saved or
-// loaded, and the recording area the notes were last told of (all zero until then). The notes
-// themselves are held by ScreenNotes.h, so that this header needs no window.
-inline CNoteAtt DefaultNote;
-inline bool NotesModified = false;
-inline NoteRect LastAreaRect;
-// Where the notes post their check of the keyboard hook (wParam 1: the hook may be needed or no
-// longer; 0: nothing to do): the main dialog, while it runs.
-inline std::function<void(int wParam)> notesOwnerWindow;
 // Opens a help page by its topic ("Note_Settings"): the main dialog's, while it runs.
 inline std::function<void(const std::string& topic)> openHelpTopic;
 

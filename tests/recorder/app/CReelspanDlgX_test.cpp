@@ -214,7 +214,7 @@ TEST_F(DialogOnXTest, TakeWindowGivesTheAreaOfWhatShowsAtTheWindowsMiddle) {
   EXPECT_EQ(settings.StartY, 240);
   EXPECT_EQ(settings.Width, 300) << "to a multiple of 4";
   EXPECT_EQ(settings.Height, 200);
-  EXPECT_EQ(reelsp2::LastAreaRect, (reelsp2::NoteRect{350, 240, 651, 442})) << "the notes know the area";
+  EXPECT_EQ(dialog.notes.LastAreaRect, (reelsp2::NoteRect{350, 240, 651, 442})) << "the notes know the area";
   // A handle that is no window changes nothing.
   EXPECT_TRUE(dialog.OnCommand(reelsp2::kCmdTakeWindow, 0x7FFFFFF));
   EXPECT_EQ(settings.StartX, 350);

@@ -512,24 +512,26 @@ TEST_F(DialogTest, TheNotesMenusOfTheDialogAndOfItsTabRunTheNotesCommandsAndTheN
   ASSERT_EQ(shown[0].size(), 3u) << "the notes, a separator and the About box";
   EXPECT_EQ(shown[0][0].caption, reelsp2::LoadResString(174));
   EXPECT_EQ(shown[0][0].submenu.at(0).caption, "&Show/Hide Note") << "without the commands of one note";
-  EXPECT_EQ(reelsp2::NoteCount(), 0) << "carried out after the menu";
+  EXPECT_EQ(dialog->notes.NoteCount(), 0) << "carried out after the menu";
   RunPosted();
-  ASSERT_EQ(reelsp2::NoteCount(), 1);
-  EXPECT_EQ(reelsp2::CountVisibleNotes(), 1);
+  ASSERT_EQ(dialog->notes.NoteCount(), 1);
+  EXPECT_EQ(dialog->notes.CountVisibleNotes(), 1);
 
   answer = reelsp2::kCmdHideAllNotes;
   dialog->otherOptionsPage->cmdNotes.Press();
-  EXPECT_EQ(reelsp2::CountVisibleNotes(), 0);
+  EXPECT_EQ(dialog->notes.CountVisibleNotes(), 0);
   answer = reelsp2::kCmdDeleteNote;
   dialog->otherOptionsPage->cmdNotes.Press();
-  EXPECT_EQ(reelsp2::NoteCount(), 1) << "a command of one note has no note here";
-  reelsp2::GetNoteAt(0)->Text = "kept for the next run";
+  EXPECT_EQ(dialog->notes.NoteCount(), 1) << "a command of one note has no note here";
+  dialog->notes.GetNoteAt(0)->Text = "kept for the next run";
 
+  // The dialog's notes go with it; the Other-options tab, which goes first, stores and removes them.
+  dialog->otherOptionsPage.reset();
+  EXPECT_EQ(dialog->notes.NoteCount(), 0) << "removed when the dialog goes";
   dialog.reset();
-  EXPECT_EQ(reelsp2::NoteCount(), 0) << "removed when the dialog goes";
   dialog = Make();
-  ASSERT_EQ(reelsp2::NoteCount(), 1) << "and back with the next";
-  EXPECT_EQ(reelsp2::GetNoteAt(0)->Text, "kept for the next run");
+  ASSERT_EQ(dialog->notes.NoteCount(), 1) << "and back with the next";
+  EXPECT_EQ(dialog->notes.GetNoteAt(0)->Text, "kept for the next run");
   dialog.reset();
   forms::SetPopupAnswerer(nullptr);
 }

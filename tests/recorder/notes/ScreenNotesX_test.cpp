@@ -97,11 +97,11 @@ class NotesOnXTest : public AppStateTest {
     const uint8_t* p = grabber.value()->Pixels();
     return uint32_t(p[2]) | uint32_t(p[1]) << 8 | uint32_t(p[0]) << 16;
   }
-  static CNoteDlg& Shown(const std::string& text, NoteRect place) {
-    CNoteDlg* note = CreateNote();
+  CNoteDlg& Shown(const std::string& text, NoteRect place) {
+    CNoteDlg* note = m_dialog->notes.CreateNote();
     note->Text = text;
     note->PosSize = place;
-    ShowNoteWindow(*note);
+    m_dialog->notes.ShowNoteWindow(*note);
     return *note;
   }
 
@@ -111,9 +111,9 @@ class NotesOnXTest : public AppStateTest {
 
 TEST_F(NotesOnXTest, AShownNoteIsInTheRecordedFrameInItsColourAtItsPlace) {
   CNoteDlg& note = Shown(" ", {120, 110, 150, 140});
-  ApplyNoteBackColor(note, 0x00FF00);
-  ApplyNoteFrameColor(note, 0x0000FF);
-  ApplyNoteFrameWidth(note, 2);
+  m_dialog->notes.ApplyNoteBackColor(note, 0x00FF00);
+  m_dialog->notes.ApplyNoteFrameColor(note, 0x0000FF);
+  m_dialog->notes.ApplyNoteFrameWidth(note, 2);
   // A loaded display may take a while to draw the new window.
   ASSERT_TRUE(Await([] { return OnScreen(135, 125) == 0x00FF00u; })) << "the note on the screen";
   m_dialog->OnPauseResume();  // a paused start: every frame is a single one
@@ -146,7 +146,7 @@ TEST_F(NotesOnXTest, AKeyPressedAnywhereShowsInAKeyNote) {
   EXPECT_TRUE(Await([&] { return note.ShownText() == "Key: A"; })) << note.ShownText();
   ASSERT_TRUE(XDo({"key", "ctrl+F7"}));
   EXPECT_TRUE(Await([&] { return note.ShownText() == "Key: Ctrl+F7"; })) << note.ShownText();
-  HideNoteWindow(note);
+  m_dialog->notes.HideNoteWindow(note);
   m_dialog->OnCheckKeyHook(1);
   EXPECT_FALSE(m_dialog->KeyHookSet()) << "no note needs the keys any more";
 }
@@ -184,7 +184,7 @@ TEST_F(NotesOnXTest, PanningMovesTheNotesThatMoveWithTheArea) {
   CNoteDlg& moving = Shown("moves", {120, 120, 180, 160});
   moving.Movable = 1;
   CNoteDlg& staying = Shown("stays", {400, 120, 460, 160});
-  MoveNotesWithArea({100, 100, 164, 148}, false);
+  m_dialog->notes.MoveNotesWithArea({100, 100, 164, 148}, false);
   ASSERT_TRUE(XDo({"mousemove", "500", "500"}));
   Settle();
   m_dialog->OnStartStop();
@@ -195,7 +195,7 @@ TEST_F(NotesOnXTest, PanningMovesTheNotesThatMoveWithTheArea) {
   EXPECT_EQ(settings.StartX, 160);
   EXPECT_EQ(moving.WindowRect(), (NoteRect{180, 150, 240, 190}));
   EXPECT_EQ(staying.WindowRect(), (NoteRect{400, 120, 460, 160}));
-  EXPECT_EQ(LastAreaRect, (NoteRect{160, 130, 224, 178}));
+  EXPECT_EQ(m_dialog->notes.LastAreaRect, (NoteRect{160, 130, 224, 178}));
 }
 
 TEST_F(NotesOnXTest, PicturesOfANoteAndOfItsSettings) {
@@ -204,11 +204,11 @@ TEST_F(NotesOnXTest, PicturesOfANoteAndOfItsSettings) {
   font.SetFaceName("Arial");
   font.lfHeight = -16;
   font.lfWeight = 700;
-  ApplyNoteFont(note, font, 0x800000);
-  ApplyNoteBackColor(note, 0xC0FFFF);
-  ApplyNoteFrameColor(note, 0x0000C0);
-  ApplyNoteFrameWidth(note, 3);
-  HandleNoteKey('S', false, 2);
+  m_dialog->notes.ApplyNoteFont(note, font, 0x800000);
+  m_dialog->notes.ApplyNoteBackColor(note, 0xC0FFFF);
+  m_dialog->notes.ApplyNoteFrameColor(note, 0x0000C0);
+  m_dialog->notes.ApplyNoteFrameWidth(note, 3);
+  m_dialog->notes.HandleNoteKey('S', false, 2);
   ASSERT_TRUE(Await([] { return OnScreen(290, 100) == 0xC0FFFFu; })) << "the note on the screen";
   Settle();
   auto display = screen::Display::Open();
@@ -220,7 +220,7 @@ TEST_F(NotesOnXTest, PicturesOfANoteAndOfItsSettings) {
   ASSERT_TRUE(shot.copy().save("reelsp2_note.png"));
   std::cout << "note picture: " << std::filesystem::absolute("reelsp2_note.png") << "\n";
 
-  CNoteSetDlg dialog(note);
+  CNoteSetDlg dialog(m_dialog->notes, note);
   dialog.Show();
   Settle();
   ASSERT_TRUE(dialog.WindowHandle().widget->grab().save("reelsp2_note_settings.png"));

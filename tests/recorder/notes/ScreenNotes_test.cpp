@@ -32,24 +32,24 @@ class NotesTest : public AppStateTest {
     Clean();
     // What earlier tests posted goes before this one listens.
     Run(10);
-    notesOwnerWindow = [this](int wParam) { checks.push_back(wParam); };
+    notes.notesOwnerWindow = [this](int wParam) { checks.push_back(wParam); };
   }
   void TearDown() override {
     Clean();
     AppStateTest::TearDown();
   }
-  static void Clean() {
-    notesOwnerWindow = nullptr;
-    RemoveAllNotes(false);
-    LastAreaRect = {};
-    NotesModified = false;
+  void Clean() {
+    notes.notesOwnerWindow = nullptr;
+    notes.RemoveAllNotes(false);
+    notes.LastAreaRect = {};
+    notes.NotesModified = false;
   }
-  static CNoteDlg& Shown(const std::string& text, NoteRect place = {100, 100, 300, 160}) {
-    CNoteDlg* note = CreateNote();
+  CNoteDlg& Shown(const std::string& text, NoteRect place = {100, 100, 300, 160}) {
+    CNoteDlg* note = notes.CreateNote();
     EXPECT_NE(note, nullptr);
     note->Text = text;
     note->PosSize = place;
-    ShowNoteWindow(*note);
+    notes.ShowNoteWindow(*note);
     return *note;
   }
   // Runs what was posted for this long.
@@ -78,34 +78,35 @@ class NotesTest : public AppStateTest {
     return value;
   }
 
+  ScreenNotes notes;
   std::vector<int> checks;
   base::ScriptedPrompter m_prompter;
 };
 
 TEST_F(NotesTest, SavingFewerNotesLeavesNoSubkeyOfAnEarlierSaveUpToTheLastThatIsRead) {
-  for (int i = 0; i < 10; ++i) CreateNote()->Text = "note " + std::to_string(i);
-  ASSERT_TRUE(SaveNotesToRegistry(NotesKeyPath()));
+  for (int i = 0; i < 10; ++i) notes.CreateNote()->Text = "note " + std::to_string(i);
+  ASSERT_TRUE(notes.SaveNotesToRegistry(NotesKeyPath()));
   // A store once written with a full list, as a load reads it to its end.
   WriteSubkey(256, "the last there can be", {});
-  while (NoteCount() > 3) DeleteNote(*GetNoteAt(NoteCount() - 1));
-  ASSERT_TRUE(SaveNotesToRegistry(NotesKeyPath()));
-  EXPECT_FALSE(NotesModified);
+  while (notes.NoteCount() > 3) notes.DeleteNote(*notes.GetNoteAt(notes.NoteCount() - 1));
+  ASSERT_TRUE(notes.SaveNotesToRegistry(NotesKeyPath()));
+  EXPECT_FALSE(notes.NotesModified);
   for (int i = 0; i <= 3; ++i) EXPECT_TRUE(Subkey(i).IsOpen()) << i;
   for (int i : {4, 9, 10, 255, 256}) EXPECT_FALSE(Subkey(i).IsOpen()) << i;
 
-  ASSERT_TRUE(LoadNotesFromRegistry(NotesKeyPath()));
-  ASSERT_EQ(NoteCount(), 3);
-  EXPECT_EQ(GetNoteAt(2)->Text, "note 2");
+  ASSERT_TRUE(notes.LoadNotesFromRegistry(NotesKeyPath()));
+  ASSERT_EQ(notes.NoteCount(), 3);
+  EXPECT_EQ(notes.GetNoteAt(2)->Text, "note 2");
 }
 
 TEST_F(NotesTest, TheStoredValuesCarryTheHotKeyItsModifiersAndThePlaceAsTheStoreExpects) {
-  CNoteDlg& note = *CreateNote();
+  CNoteDlg& note = *notes.CreateNote();
   note.Text = "keys";
   note.HotKey = 0x70;
   note.HotKeyMod = 3;
   note.PassKey = 2;
   note.PosSize = {-5, 10, 200, 0x12345};
-  ASSERT_TRUE(SaveNotesToRegistry(NotesKeyPath()));
+  ASSERT_TRUE(notes.SaveNotesToRegistry(NotesKeyPath()));
   const registry::Key key = Subkey(1);
   EXPECT_EQ(Dword(key, "HotKey"), 0x00030070u) << "the modifiers in the high word";
   EXPECT_EQ(Dword(key, "HotKeyMod"), 0x00020003u) << "the pass bits in the high word";
@@ -128,12 +129,12 @@ TEST_F(NotesTest, EveryAttributeOfTheDefaultNoteComesBackFromTheStore) {
                               .lfPitchAndFamily = 34, .lfFaceName = {'S', 'e', 'r', 'i', 'f'}},
                      .PosSize = {-3, 4, 500, 600}, .Topmost = 0, .Visible = 1, .Movable = 1, .TimeChk = 2,
                      .Timeout = 1234, .HotKey = 0x71, .HotKeyMod = 6, .PassKey = 3};
-  DefaultNote = all;
-  ASSERT_TRUE(SaveNotesToRegistry(NotesKeyPath()));
-  ResetNoteAttributes(DefaultNote);
-  ASSERT_NE(DefaultNote, all);
-  LoadNotesFromRegistry(NotesKeyPath());
-  EXPECT_EQ(DefaultNote, all);
+  notes.DefaultNote = all;
+  ASSERT_TRUE(notes.SaveNotesToRegistry(NotesKeyPath()));
+  ResetNoteAttributes(notes.DefaultNote);
+  ASSERT_NE(notes.DefaultNote, all);
+  notes.LoadNotesFromRegistry(NotesKeyPath());
+  EXPECT_EQ(notes.DefaultNote, all);
 }
 
 TEST_F(NotesTest, AMissingModifierValueIsTakenFromTheHotKeysHighWordAndAGapEndsTheNotes) {
@@ -142,22 +143,22 @@ TEST_F(NotesTest, AMissingModifierValueIsTakenFromTheHotKeysHighWordAndAGapEndsT
   WriteSubkey(2, "newer store", {{"HotKey", 0x00050041}, {"HotKeyMod", 0x00030002}});
   // Note003 is missing.
   WriteSubkey(4, "after the gap", {});
-  ASSERT_TRUE(LoadNotesFromRegistry(NotesKeyPath()));
-  ASSERT_EQ(NoteCount(), 2);
-  EXPECT_EQ(GetNoteAt(0)->HotKey, 0x41);
-  EXPECT_EQ(GetNoteAt(0)->HotKeyMod, 5);
-  EXPECT_EQ(GetNoteAt(1)->HotKeyMod, 2);
-  EXPECT_EQ(GetNoteAt(1)->BackColor, 0x00FF00u) << "a missing value keeps the default note's";
+  ASSERT_TRUE(notes.LoadNotesFromRegistry(NotesKeyPath()));
+  ASSERT_EQ(notes.NoteCount(), 2);
+  EXPECT_EQ(notes.GetNoteAt(0)->HotKey, 0x41);
+  EXPECT_EQ(notes.GetNoteAt(0)->HotKeyMod, 5);
+  EXPECT_EQ(notes.GetNoteAt(1)->HotKeyMod, 2);
+  EXPECT_EQ(notes.GetNoteAt(1)->BackColor, 0x00FF00u) << "a missing value keeps the default note's";
   EXPECT_EQ(checks, std::vector<int>{}) << "posted, not yet handled";
   Run(20);
   EXPECT_EQ(checks, std::vector<int>{1}) << "the keys are checked after the load";
 }
 
 TEST_F(NotesTest, TheListHoldsAtMost256NotesAndAFurtherOneIsRefused) {
-  for (int i = 0; i < 256; ++i) ASSERT_NE(CreateNote(), nullptr) << i;
-  EXPECT_EQ(CreateNote(), nullptr);
-  EXPECT_EQ(NewNote(), nullptr);
-  EXPECT_EQ(NoteCount(), 256);
+  for (int i = 0; i < 256; ++i) ASSERT_NE(notes.CreateNote(), nullptr) << i;
+  EXPECT_EQ(notes.CreateNote(), nullptr);
+  EXPECT_EQ(notes.NewNote(), nullptr);
+  EXPECT_EQ(notes.NoteCount(), 256);
 }
 
 TEST_F(NotesTest, NotesShownAtOnePlaceStepEightPixelsRightAndDown) {
@@ -169,7 +170,7 @@ TEST_F(NotesTest, NotesShownAtOnePlaceStepEightPixelsRightAndDown) {
   EXPECT_EQ(b.WindowRect(), (NoteRect{208, 158, 368, 218}));
   EXPECT_EQ(c.WindowRect(), (NoteRect{216, 166, 376, 226}));
   EXPECT_EQ(c.PosSize, c.WindowRect());
-  EXPECT_EQ(CountVisibleNotes(), 3);
+  EXPECT_EQ(notes.CountVisibleNotes(), 3);
 }
 
 TEST_F(NotesTest, ANoteNeverPlacedKeepsTheWindowsOwnPlaceAndTakesItIntoItsAttributes) {
@@ -215,27 +216,27 @@ TEST_F(NotesTest, KeysChangeTheKeyTextsAndANotesHotKeyTogglesItSwallowedUnlessPa
   CNoteDlg& passing = Shown("passing");
   passing.HotKey = 'P';
   passing.PassKey = 3;
-  EXPECT_TRUE(NotesUseKeyMacro());
+  EXPECT_TRUE(notes.NotesUseKeyMacro());
 
-  EXPECT_EQ(HandleNoteKey('A', true, 0), 0);
+  EXPECT_EQ(notes.HandleNoteKey('A', true, 0), 0);
   EXPECT_EQ(keys.ShownText(), "Pressed: ") << "a release changes nothing";
-  EXPECT_EQ(HandleNoteKey('A', false, 1), 0);
+  EXPECT_EQ(notes.HandleNoteKey('A', false, 1), 0);
   EXPECT_EQ(keys.ShownText(), "Pressed: Shift+A");
-  EXPECT_EQ(HandleNoteKey(160, false, 1), 0);
+  EXPECT_EQ(notes.HandleNoteKey(160, false, 1), 0);
   EXPECT_EQ(keys.ShownText(), "Pressed: " + LoadResString(112)) << "Shift alone";
 
-  EXPECT_EQ(HandleNoteKey('H', false, 3), 0) << "an extra modifier";
-  EXPECT_EQ(HandleNoteKey('H', false, 0), 0) << "a missing one";
+  EXPECT_EQ(notes.HandleNoteKey('H', false, 3), 0) << "an extra modifier";
+  EXPECT_EQ(notes.HandleNoteKey('H', false, 0), 0) << "a missing one";
   EXPECT_NE(swallowing.Window(), nullptr);
-  EXPECT_EQ(HandleNoteKey('H', false, 2), 1) << "hidden, the key swallowed";
+  EXPECT_EQ(notes.HandleNoteKey('H', false, 2), 1) << "hidden, the key swallowed";
   EXPECT_EQ(swallowing.Window(), nullptr);
-  EXPECT_EQ(HandleNoteKey('H', false, 2), 1) << "shown, the key swallowed";
+  EXPECT_EQ(notes.HandleNoteKey('H', false, 2), 1) << "shown, the key swallowed";
   EXPECT_NE(swallowing.Window(), nullptr);
   EXPECT_EQ(keys.ShownText(), "Pressed: Ctrl+H");
 
-  EXPECT_EQ(HandleNoteKey('P', false, 0), 0) << "hidden, the key passed";
+  EXPECT_EQ(notes.HandleNoteKey('P', false, 0), 0) << "hidden, the key passed";
   EXPECT_EQ(passing.Window(), nullptr);
-  EXPECT_EQ(HandleNoteKey('P', false, 0), 0) << "shown, the key passed";
+  EXPECT_EQ(notes.HandleNoteKey('P', false, 0), 0) << "shown, the key passed";
   EXPECT_NE(passing.Window(), nullptr);
 }
 
@@ -243,15 +244,15 @@ TEST_F(NotesTest, ATimeoutHidesTheNoteOrClearsItsKeyTextButNotAfterZeroMilliseco
   CNoteDlg& hiding = Shown("hides");
   hiding.TimeChk = 1;
   hiding.Timeout = 60;
-  ShowNoteWindow(hiding);
+  notes.ShowNoteWindow(hiding);
   CNoteDlg& never = Shown("stays");
   never.TimeChk = 1;
   never.Timeout = 0;
-  ShowNoteWindow(never);
+  notes.ShowNoteWindow(never);
   CNoteDlg& clearing = Shown("Key %key%");
   clearing.TimeChk = 2;
   clearing.Timeout = 60;
-  HandleNoteKey('Q', false, 0);
+  notes.HandleNoteKey('Q', false, 0);
   EXPECT_EQ(clearing.ShownText(), "Key Q");
   Run(250);
   EXPECT_EQ(hiding.Window(), nullptr);
@@ -265,12 +266,12 @@ TEST_F(NotesTest, MovableNotesFollowTheAreaByTheMoveOfItsCorner) {
   CNoteDlg& moving = Shown("moves", {100, 100, 200, 150});
   moving.Movable = 1;
   CNoteDlg& staying = Shown("stays", {300, 100, 400, 150});
-  CNoteDlg* hidden = CreateNote();
+  CNoteDlg* hidden = notes.CreateNote();
   hidden->Movable = 1;
   hidden->PosSize = {0, 0, 50, 50};
-  EXPECT_EQ(MoveNotesWithArea({50, 60, 10, 20}, false), 0) << "only remembered";
-  EXPECT_EQ(LastAreaRect, (NoteRect{10, 20, 50, 60})) << "corners in order";
-  EXPECT_EQ(MoveNotesWithArea({40, 25, 90, 70}, true), 1) << "one window moved";
+  EXPECT_EQ(notes.MoveNotesWithArea({50, 60, 10, 20}, false), 0) << "only remembered";
+  EXPECT_EQ(notes.LastAreaRect, (NoteRect{10, 20, 50, 60})) << "corners in order";
+  EXPECT_EQ(notes.MoveNotesWithArea({40, 25, 90, 70}, true), 1) << "one window moved";
   EXPECT_EQ(moving.WindowRect(), (NoteRect{130, 105, 230, 155}));
   EXPECT_EQ(staying.WindowRect(), (NoteRect{300, 100, 400, 150}));
   EXPECT_EQ(hidden->PosSize, (NoteRect{30, 5, 80, 55})) << "a hidden note's place goes along";
@@ -278,7 +279,7 @@ TEST_F(NotesTest, MovableNotesFollowTheAreaByTheMoveOfItsCorner) {
 
 TEST_F(NotesTest, TheSettingsDialogStoresSecondsAsRoundedMillisecondsAndRefusesValuesOutOfRange) {
   CNoteDlg& note = Shown("timed");
-  CNoteSetDlg dialog(note);
+  CNoteSetDlg dialog(notes, note);
   EXPECT_FALSE(dialog.chkPlaceTop.Enabled()) << "no recording area yet";
   EXPECT_FALSE(dialog.chkPassShow.Enabled()) << "no hot key yet";
   dialog.chkTimeout.SetValue(1);
@@ -303,9 +304,9 @@ TEST_F(NotesTest, TheSettingsDialogStoresSecondsAsRoundedMillisecondsAndRefusesV
 }
 
 TEST_F(NotesTest, TheSettingsDialogTakesTheHotKeyPassBitsPlacementAndDefault) {
-  LastAreaRect = {10, 20, 410, 320};
+  notes.LastAreaRect = {10, 20, 410, 320};
   CNoteDlg& note = Shown("placed", {100, 100, 200, 140});
-  CNoteSetDlg dialog(note);
+  CNoteSetDlg dialog(notes, note);
   EXPECT_TRUE(dialog.chkPlaceTop.Enabled());
   dialog.OnHotKeyPressed('K', 2 | 4);
   EXPECT_EQ(dialog.txtHotKey.Text(), LoadResString(113) + LoadResString(114) + "K");
@@ -324,9 +325,9 @@ TEST_F(NotesTest, TheSettingsDialogTakesTheHotKeyPassBitsPlacementAndDefault) {
   EXPECT_EQ(note.PassKey, 2);
   EXPECT_EQ(note.Text, "%uname%placed") << "the macro typed at the caret";
   EXPECT_EQ(note.WindowRect(), (NoteRect{10, 20, 410, 60})) << "along the top, its height kept";
-  EXPECT_EQ(DefaultNote.FrameWidth, 6);
-  EXPECT_TRUE(DefaultNote.Text.empty());
-  EXPECT_EQ(DefaultNote.PosSize, NoteRect{});
+  EXPECT_EQ(notes.DefaultNote.FrameWidth, 6);
+  EXPECT_TRUE(notes.DefaultNote.Text.empty());
+  EXPECT_EQ(notes.DefaultNote.PosSize, NoteRect{});
 }
 
 TEST_F(NotesTest, TheMenusListTheNotesAndEnableOnlyWhatCanAct) {
@@ -337,16 +338,16 @@ TEST_F(NotesTest, TheMenusListTheNotesAndEnableOnlyWhatCanAct) {
     ADD_FAILURE() << "no item " << id;
     return forms::PopupItem{};
   };
-  std::vector<forms::PopupItem> menu = NotesMenu(nullptr);
+  std::vector<forms::PopupItem> menu = notes.NotesMenu(nullptr);
   EXPECT_FALSE(menu[0].enabled) << "the toggle submenu without notes";
   for (int id : {kCmdSaveNotes, kCmdRemoveAllNotes, kCmdHideAllNotes, kCmdShowAllNotes}) {
     EXPECT_FALSE(find(menu, id).enabled) << id;
   }
   EXPECT_TRUE(find(menu, kCmdNewNote).enabled);
 
-  CreateNote()->Text = std::string(40, 'b') + "c";
+  notes.CreateNote()->Text = std::string(40, 'b') + "c";
   Shown("a short one");
-  menu = NotesMenu(nullptr);
+  menu = notes.NotesMenu(nullptr);
   EXPECT_TRUE(menu[0].enabled);
   EXPECT_TRUE(find(menu, kCmdHideAllNotes).enabled);
   EXPECT_TRUE(find(menu, kCmdShowAllNotes).enabled) << "one of two shown";
@@ -356,58 +357,58 @@ TEST_F(NotesTest, TheMenusListTheNotesAndEnableOnlyWhatCanAct) {
   EXPECT_FALSE(toggles[0].checked);
   EXPECT_TRUE(toggles[1].checked);
   EXPECT_EQ(toggles[3].id, kCmdToggleNoteBase + 2);
-  EXPECT_EQ(NotesMenu(GetNoteAt(0))[0].id, kCmdHideNote) << "a note's own menu begins with its commands";
+  EXPECT_EQ(notes.NotesMenu(notes.GetNoteAt(0))[0].id, kCmdHideNote) << "a note's own menu begins with its commands";
 
-  ASSERT_TRUE(OnNoteCommand(toggles[3].id, nullptr));
-  EXPECT_EQ(GetNoteAt(0)->Text, "a short one") << "the last item sorts";
-  ASSERT_TRUE(OnNoteCommand(kCmdToggleNoteBase + 1, nullptr));
-  EXPECT_EQ(CountVisibleNotes(), 2);
+  ASSERT_TRUE(notes.OnNoteCommand(toggles[3].id, nullptr));
+  EXPECT_EQ(notes.GetNoteAt(0)->Text, "a short one") << "the last item sorts";
+  ASSERT_TRUE(notes.OnNoteCommand(kCmdToggleNoteBase + 1, nullptr));
+  EXPECT_EQ(notes.CountVisibleNotes(), 2);
 }
 
 TEST_F(NotesTest, RemovingAllNotesAsksFirstAndNoKeepsEverything) {
   Shown("kept");
-  CNoteDlg* note = CreateNote();
+  CNoteDlg* note = notes.CreateNote();
   note->Text = "changed";
-  NotesModified = true;
-  DefaultNote.FrameWidth = 5;
+  notes.NotesModified = true;
+  notes.DefaultNote.FrameWidth = 5;
   m_prompter.AnswerMessage(base::MsgResult::No);
-  ASSERT_TRUE(OnNoteCommand(kCmdRemoveAllNotes, nullptr));
+  ASSERT_TRUE(notes.OnNoteCommand(kCmdRemoveAllNotes, nullptr));
   ASSERT_EQ(m_prompter.messages.size(), 1u);
   EXPECT_EQ(m_prompter.messages[0].prompt, LoadResString(172));
   EXPECT_EQ(m_prompter.messages[0].defaultButton, 2);
-  EXPECT_EQ(NoteCount(), 2);
-  EXPECT_TRUE(NotesModified);
+  EXPECT_EQ(notes.NoteCount(), 2);
+  EXPECT_TRUE(notes.NotesModified);
   m_prompter.AnswerMessage(base::MsgResult::Yes);
-  OnNoteCommand(kCmdRemoveAllNotes, nullptr);
-  EXPECT_EQ(NoteCount(), 0);
-  EXPECT_FALSE(NotesModified);
-  EXPECT_EQ(DefaultNote.FrameWidth, 1);
+  notes.OnNoteCommand(kCmdRemoveAllNotes, nullptr);
+  EXPECT_EQ(notes.NoteCount(), 0);
+  EXPECT_FALSE(notes.NotesModified);
+  EXPECT_EQ(notes.DefaultNote.FrameWidth, 1);
 }
 
 TEST_F(NotesTest, SavedNotesComeBackFromTheFileAndTheShownOnesAreShownAgain) {
   const std::string file = m_dir + "/mine.scn";
   Shown("first\r\nline two", {20, 30, 220, 90}).FontColor = 0x0000FF;
-  CreateNote()->Text = "hidden";
+  notes.CreateNote()->Text = "hidden";
   m_prompter.AnswerFile(file);
-  ASSERT_TRUE(OnNoteCommand(kCmdSaveNotes, nullptr));
+  ASSERT_TRUE(notes.OnNoteCommand(kCmdSaveNotes, nullptr));
   ASSERT_EQ(m_prompter.fileDialogs.size(), 1u);
   EXPECT_EQ(m_prompter.fileDialogs[0].defaultExtension, "scn");
-  EXPECT_FALSE(NotesModified);
+  EXPECT_FALSE(notes.NotesModified);
 
-  CreateNote()->Text = "unsaved";
-  NotesModified = true;
+  notes.CreateNote()->Text = "unsaved";
+  notes.NotesModified = true;
   m_prompter.AnswerMessage(base::MsgResult::No);
   m_prompter.AnswerFile(file);
-  ASSERT_TRUE(OnNoteCommand(kCmdLoadNotes, nullptr));
+  ASSERT_TRUE(notes.OnNoteCommand(kCmdLoadNotes, nullptr));
   EXPECT_EQ(m_prompter.messages.at(0).prompt, LoadResString(175)) << "asked first: the notes were changed";
-  ASSERT_EQ(NoteCount(), 2);
-  EXPECT_EQ(GetNoteAt(0)->Text, "first\r\nline two");
-  EXPECT_NE(GetNoteAt(0)->Window(), nullptr);
-  EXPECT_EQ(GetNoteAt(0)->WindowRect(), (NoteRect{20, 30, 220, 90}));
-  EXPECT_EQ(GetNoteAt(0)->FontColor, 0x0000FFu);
-  EXPECT_EQ(GetNoteAt(1)->Window(), nullptr);
-  EXPECT_FALSE(ParseNotesFile("no notes here\r\n")) << "a file without notes";
-  EXPECT_EQ(NoteCount(), 2) << "changes nothing";
+  ASSERT_EQ(notes.NoteCount(), 2);
+  EXPECT_EQ(notes.GetNoteAt(0)->Text, "first\r\nline two");
+  EXPECT_NE(notes.GetNoteAt(0)->Window(), nullptr);
+  EXPECT_EQ(notes.GetNoteAt(0)->WindowRect(), (NoteRect{20, 30, 220, 90}));
+  EXPECT_EQ(notes.GetNoteAt(0)->FontColor, 0x0000FFu);
+  EXPECT_EQ(notes.GetNoteAt(1)->Window(), nullptr);
+  EXPECT_FALSE(notes.ParseNotesFile("no notes here\r\n")) << "a file without notes";
+  EXPECT_EQ(notes.NoteCount(), 2) << "changes nothing";
 }
 
 }  // namespace
