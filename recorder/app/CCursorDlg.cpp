@@ -5,8 +5,8 @@
 #include "platform/forms/ScopedFlag.h"
 #include "platform/registry/Registry.h"
 #include "recorder/app/PageFields.h"
-#include "recorder/settings/ResourceStrings.h"
 #include "recorder/notes/ScreenNotes.h"
+#include "recorder/settings/ResourceStrings.h"
 #include "recorder/settings/state.h"
 
 namespace reelsp2 {
@@ -62,11 +62,15 @@ CCursorDlg::CCursorDlg(forms::Container& dialog, ScreenNotes& notes)
   cmdNotes.Click = [this] { OnNotesButton(); };
   Refresh();
   // The notes of the last run come back, those that were shown on the screen again.
-  if (registry::Key::Open(registry::Root::CurrentUser, NotesKeyPath()).IsOpen()) m_notes.LoadNotesFromRegistry(NotesKeyPath());
+  if (registry::Key::Open(registry::Root::CurrentUser, NotesKeyPath()).IsOpen()) {
+    m_notes.LoadNotesFromRegistry(NotesKeyPath());
+  }
 }
 
 CCursorDlg::~CCursorDlg() {
-  if (registry::Key::Create(registry::Root::CurrentUser, NotesKeyPath()).IsOpen()) m_notes.SaveNotesToRegistry(NotesKeyPath());
+  if (registry::Key::Create(registry::Root::CurrentUser, NotesKeyPath()).IsOpen()) {
+    m_notes.SaveNotesToRegistry(NotesKeyPath());
+  }
   m_notes.RemoveAllNotes(false);
   if (ResetMouseHook) ResetMouseHook();
 }

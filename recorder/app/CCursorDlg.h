@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "platform/forms/CheckBox.h"
-#include "platform/forms/CommandButton.h"
 #include "platform/forms/ColorSwatch.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/HScrollBar.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"

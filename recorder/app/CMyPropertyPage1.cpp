@@ -1,9 +1,9 @@
 #include "recorder/app/CMyPropertyPage1.h"
 
 #include "platform/forms/ScopedFlag.h"
-#include "recorder/hotkey/CHkDlg.h"
 #include "recorder/app/CReelspanDlg.h"
 #include "recorder/app/HotKeys.h"
+#include "recorder/hotkey/CHkDlg.h"
 #include "recorder/settings/ResourceStrings.h"
 #include "recorder/settings/state.h"
 

@@ -5,9 +5,9 @@
 #include "platform/forms/ScopedFlag.h"
 #include "recorder/app/CReelspanDlg.h"
 #include "recorder/app/PageFields.h"
-#include "recorder/settings/ResourceStrings.h"
 #include "recorder/app/ScreenAreaPicks.h"
 #include "recorder/notes/ScreenNotes.h"
+#include "recorder/settings/ResourceStrings.h"
 #include "recorder/settings/state.h"
 
 namespace reelsp2 {

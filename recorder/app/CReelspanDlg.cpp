@@ -16,10 +16,10 @@
 #include "recorder/app/CAboutDlg.h"
 #include "recorder/app/CDlgFrameRateInfo.h"
 #include "recorder/app/Icons.h"
+#include "recorder/notes/ScreenNotes.h"
 #include "recorder/settings/RecorderSettings.h"
 #include "recorder/settings/RegistryHelpers.h"
 #include "recorder/settings/ResourceStrings.h"
-#include "recorder/notes/ScreenNotes.h"
 #include "recorder/settings/state.h"
 
 namespace reelsp2 {

@@ -10,10 +10,10 @@
 #include "platform/screen/Display.h"
 #include "platform/system/Process.h"
 #include "recorder/app/CReelspanDlg.h"
+#include "recorder/app/RunningInstance.h"
 #include "recorder/settings/RecorderSettings.h"
 #include "recorder/settings/RegistryHelpers.h"
 #include "recorder/settings/ResourceStrings.h"
-#include "recorder/app/RunningInstance.h"
 #include "recorder/settings/state.h"
 
 namespace reelsp2 {

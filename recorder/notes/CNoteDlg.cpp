@@ -28,7 +28,8 @@ LogFont ToLogFont(const forms::NoteFont& font, const LogFont& kept) {
   return f;
 }
 
-CNoteDlg::CNoteDlg(ScreenNotes& notes, uint64_t serial) : CNoteAtt(notes.DefaultNote), m_notes(notes), m_serial(serial) {
+CNoteDlg::CNoteDlg(ScreenNotes& notes, uint64_t serial)
+    : CNoteAtt(notes.DefaultNote), m_notes(notes), m_serial(serial) {
   Visible = 0;
   timer1.Tick = [this] { m_notes.OnNoteTimer(*this); };
 }

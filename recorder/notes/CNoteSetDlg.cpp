@@ -6,11 +6,11 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/NoteWindow.h"
-#include "platform/forms/Screen.h"
 #include "platform/forms/ScopedFlag.h"
+#include "platform/forms/Screen.h"
 #include "recorder/hotkey/CHkDlg.h"
-#include "recorder/settings/ResourceStrings.h"
 #include "recorder/notes/ScreenNotes.h"
+#include "recorder/settings/ResourceStrings.h"
 #include "recorder/settings/state.h"
 
 namespace reelsp2 {

@@ -12,13 +12,13 @@
 #include "platform/forms/UiThread.h"
 #include "platform/registry/Registry.h"
 #include "platform/system/UserName.h"
+#include "recorder/engine/NoteFields.h"
+#include "recorder/engine/NotesFile.h"
 #include "recorder/hotkey/CHkDlg.h"
 #include "recorder/notes/CNoteSetDlg.h"
 #include "recorder/settings/RecorderSettings.h"
 #include "recorder/settings/ResourceStrings.h"
 #include "recorder/settings/state.h"
-#include "recorder/engine/NoteFields.h"
-#include "recorder/engine/NotesFile.h"
 
 namespace reelsp2 {
 
@@ -258,7 +258,9 @@ int ScreenNotes::CountVisibleNotes() const {
   return int(std::count_if(NoteList.begin(), NoteList.end(), [](const auto& n) { return n->Window() != nullptr; }));
 }
 
-CNoteDlg* ScreenNotes::GetNoteAt(int index) const { return index >= 0 && index < NoteCount() ? NoteList[size_t(index)].get() : nullptr; }
+CNoteDlg* ScreenNotes::GetNoteAt(int index) const {
+  return index >= 0 && index < NoteCount() ? NoteList[size_t(index)].get() : nullptr;
+}
 
 int ScreenNotes::IndexOfNote(const CNoteDlg& note) const {
   for (size_t i = 0; i < NoteList.size(); ++i) {

@@ -19,20 +19,20 @@
 #include <iostream>
 #include <thread>
 
-#include "tests/recorder/kit/AppFixture.h"
-#include "tests/recorder/kit/EventWaits.h"
+#include "platform/base/Bytes.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/FormsImpl.h"
 #include "platform/screen/HotKeys.h"
 #include "recorder/app/CReelspanDlg.h"
+#include "recorder/app/ScreenAreaPicks.h"
 #include "recorder/settings/RegistryHelpers.h"
 #include "recorder/settings/ResourceStrings.h"
-#include "recorder/app/ScreenAreaPicks.h"
-#include "platform/base/Bytes.h"
 #include "tests/platform/sound/TimedSoundInput.h"
 #include "tests/recorder/capture/CaptureTestKit.h"
 #include "tests/recorder/engine/AviTestKit.h"
+#include "tests/recorder/kit/AppFixture.h"
+#include "tests/recorder/kit/EventWaits.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "recorder/app/CDlgFrameRateInfo.h"
 #include "recorder/hotkey/CHkDlg.h"
 #include "recorder/notes/CNoteSetDlg.h"
-#include "recorder/update/CVersionCheckDlg.h"
 #include "recorder/notes/ScreenNotes.h"
+#include "recorder/update/CVersionCheckDlg.h"
 #include "tests/support/FormFitReport.h"
 
 namespace {

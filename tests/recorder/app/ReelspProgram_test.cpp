@@ -166,15 +166,16 @@ TEST_F(ProgramTest, AfterAKilledRecordingTheNextHiddenOneStartsAtOnceAndTellsOfT
   m_platform = "xcb";
   const std::vector<std::string> record{"-hidden", "-rec", "-x10", "-y10", "-w64", "-h48", "-f5", "-i-", "-a",
                                         m_home.File("cut.avi")};
-  const pid_t killed = Start(record);
-  ASSERT_TRUE(AwaitState(2));
+  const std::string firstSaid = m_home.File("first.txt");
+  const pid_t killed = Start(record, firstSaid);
+  ASSERT_TRUE(AwaitState(2)) << "not recording: " << testkit::ReadFile(firstSaid);
   std::this_thread::sleep_for(std::chrono::seconds(1));
   ::kill(killed, SIGKILL);
   Wait(killed);
 
   const std::string said = m_home.File("said.txt");
   const pid_t next = Start(record, said);
-  ASSERT_TRUE(AwaitState(2));
+  ASSERT_TRUE(AwaitState(2)) << "not recording: " << testkit::ReadFile(said);
   // The state says recording as soon as the start begins; the file shows it has.
   ASSERT_TRUE(AwaitFile(m_home.File("cut.avi.recording"))) << "nothing recorded: " << testkit::ReadFile(said);
   std::this_thread::sleep_for(std::chrono::seconds(1));

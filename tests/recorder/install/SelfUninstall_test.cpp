@@ -10,9 +10,9 @@
 #include "platform/base/Prompt.h"
 #include "recorder/app/CommandLine.h"
 #include "recorder/install/DesktopEntries.h"
+#include "recorder/install/SelfUninstall.h"
 #include "recorder/settings/RecorderSettings.h"
 #include "recorder/settings/RegistryHelpers.h"
-#include "recorder/install/SelfUninstall.h"
 #include "tests/recorder/kit/AppFixture.h"
 
 namespace {

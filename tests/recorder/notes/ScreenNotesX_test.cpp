@@ -13,16 +13,16 @@
 #include <iostream>
 #include <thread>
 
-#include "tests/recorder/kit/AppFixture.h"
-#include "tests/recorder/kit/EventWaits.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/FormsImpl.h"
 #include "platform/screen/Display.h"
-#include "recorder/notes/CNoteSetDlg.h"
 #include "recorder/app/CReelspanDlg.h"
+#include "recorder/notes/CNoteSetDlg.h"
 #include "recorder/notes/ScreenNotes.h"
 #include "tests/recorder/capture/CaptureTestKit.h"
+#include "tests/recorder/kit/AppFixture.h"
+#include "tests/recorder/kit/EventWaits.h"
 #include "tests/recorder/kit/TestKit.h"
 
 namespace {

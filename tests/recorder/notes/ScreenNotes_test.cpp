@@ -9,7 +9,6 @@
 #include <ctime>
 #include <thread>
 
-#include "tests/recorder/kit/AppFixture.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/ModalScript.h"
@@ -19,6 +18,7 @@
 #include "recorder/settings/RegistryHelpers.h"
 #include "recorder/settings/ResourceStrings.h"
 #include "recorder/settings/state.h"
+#include "tests/recorder/kit/AppFixture.h"
 
 namespace {
 

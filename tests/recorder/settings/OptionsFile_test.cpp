@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "tests/recorder/kit/AppFixture.h"
 #include "platform/base/TextFile.h"
+#include "tests/recorder/kit/AppFixture.h"
 
 namespace {
 

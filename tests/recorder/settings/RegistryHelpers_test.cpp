@@ -1,7 +1,7 @@
 #include "recorder/settings/RegistryHelpers.h"
 
-#include "tests/recorder/kit/AppFixture.h"
 #include "platform/base/TextFile.h"
+#include "tests/recorder/kit/AppFixture.h"
 
 namespace {
 

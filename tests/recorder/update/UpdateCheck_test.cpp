@@ -18,15 +18,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "tests/recorder/kit/AppFixture.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/FormsImpl.h"
 #include "recorder/app/CReelspanDlg.h"
+#include "recorder/settings/ResourceStrings.h"
 #include "recorder/update/CVerBarDlg.h"
 #include "recorder/update/CVersionCheckDlg.h"
-#include "recorder/settings/ResourceStrings.h"
 #include "tests/recorder/capture/CaptureTestKit.h"
+#include "tests/recorder/kit/AppFixture.h"
 #include "tests/support/Await.h"
 
 namespace {
