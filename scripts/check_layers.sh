@@ -10,8 +10,9 @@
 #    and returns results, its caller shows the messages, and it reports progress and asks whether
 #    to stop through the window it draws on;
 #  - the program state or the logic below the forms includes a form (a class made on forms::Form);
-#  - a folder that returns its messages (the format and algorithm folders, the program state, the
-#    draw path and the like) includes the prompt layer or a prompter that implements it;
+#  - a folder that returns its messages (every folder without forms: the format and algorithm
+#    folders, the program state, the draw path, the driver, the editor and the like) includes the
+#    prompt layer or a prompter that implements it;
 #  - the draw path declares a variable with extern: what it draws it takes from its caller;
 #  - a program includes a toolkit header (<Q...>): platform/ hides the toolkit;
 #  - a source file lies in no ranked folder, so that no folder goes unchecked.
@@ -40,8 +41,10 @@ RANKS=(
   "16 interface/viewer" "16 interface/editor" "17 interface/shell" "18 interface/main"
   # wendlor
   "10 metdata/finder" "11 metdata/builder" "12 metdata/app" "13 metdata/main"
-  # Reelsp2
-  "10 recorder/engine" "11 recorder/capture" "12 recorder/app" "13 recorder/main"
+  # Reelsp2. The settings and their stores lie below every room that reads them; the notes, the
+  # update check and the installation below the main dialog that opens them.
+  "10 recorder/engine" "11 recorder/capture" "12 recorder/settings" "13 recorder/hotkey"
+  "14 recorder/notes" "14 recorder/update" "14 recorder/install" "15 recorder/app" "16 recorder/main"
   # UnReelsp2
   "10 uninstaller/app" "11 uninstaller/main"
 )
@@ -74,11 +77,15 @@ FORMLESS=(postprocessor/runfiles postprocessor/portfolio postprocessor/state pos
           postprocessor/render postprocessor/driver postprocessor/editor
           interface/modelfiles interface/buildfile interface/buildic interface/backcalc interface/runs interface/grid
           interface/model.h interface/ProgramSettings.h metdata/finder metdata/builder
-          recorder/engine recorder/capture)
+          recorder/engine recorder/capture recorder/settings recorder/install)
 
 # Folders that return their messages to a caller that shows them: they include neither the prompt
-# layer nor a prompter. Every folder without forms is one; the forms' folders show the messages.
-SILENT=(platform/base "${CHECKED[@]%%|*}" "${FORMLESS[@]}")
+# layer nor a prompter. Every folder without forms is one, the forms' folders show the messages;
+# but the recorder's self-install still asks its own questions and chooses its folder itself.
+SILENT=(platform/base "${CHECKED[@]%%|*}")
+for folder in "${FORMLESS[@]}"; do
+  [ "$folder" = recorder/install ] || SILENT+=("$folder")
+done
 
 # The prompt layer; the headers of the prompters that implement it are found below.
 PROMPT=(platform/base/Prompt.h)
