@@ -2,6 +2,7 @@
 // this window or all of them, and reported as text or as a workbook.
 #include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/dialogs/frmstat.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/ExportCurveBlocks.h"
@@ -29,7 +30,7 @@ void window1::StatisticsAll_Click(int16_t flag) {
 void window1::cmdoverall_Click() {
   std::vector<StatisticsSums> sums(kPlotWindows + 1);
   for (int w = 1; w <= kPlotWindows; ++w) {
-    const auto& s = plotCommand.profileStatSums[w];
+    const auto& s = DrawCacheOf(w).profileStatSums;
     sums[static_cast<size_t>(w)] = {s[1], s[2], s[3]};
   }
   PlotWindowForms().StatisticsBox().ShowText(OverallStatisticsText(m_number, sums));
@@ -38,10 +39,10 @@ void window1::cmdoverall_Click() {
 void window1::cmdtable_Click() {
   std::vector<StatisticsRow> rows;
   for (int w = 1; w <= kPlotWindows; ++w) {
-    for (int p = 1; p <= plotCommand.profileStatCount[w] && p <= kProfileStatProfiles; ++p) {
-      rows.push_back({profileStatistics.profileStatDay[w][p], profileStatistics.profileStats[w][p][1],
-                      profileStatistics.profileStats[w][p][2], profileStatistics.profileStatLabel[w][p],
-                      profileStatistics.profileStatLocation[w][p]});
+    for (int p = 1; p <= DrawCacheOf(w).profileStatCount && p <= kProfileStatProfiles; ++p) {
+      rows.push_back({sharedDrawData.profileStatistics.profileStatDay[w][p], sharedDrawData.profileStatistics.profileStats[w][p][1],
+                      sharedDrawData.profileStatistics.profileStats[w][p][2], sharedDrawData.profileStatistics.profileStatLabel[w][p],
+                      sharedDrawData.profileStatistics.profileStatLocation[w][p]});
     }
   }
   SortStatisticsRows(rows);
