@@ -3,7 +3,7 @@
 // section and cell field of the Animation frame being drawn (with its tables by window), the time
 // records, the curves every window drew last (ten legend items a window), the dash pen whose phase
 // runs on from one curve to the next, the observations of the field-data file read last, the
-// points of the profile built last and the profile statistics by window.
+// points of the profile built last.
 #include "postprocessor/portfolio/CurveStore.h"
 #include "postprocessor/portfolio/FieldData.h"
 #include "postprocessor/portfolio/PlotElements.h"
@@ -23,7 +23,6 @@ struct SharedDrawData {
   DashPen dashPen;
   FieldObservations fieldObservations;
   ProfilePoints profilePoints;
-  ProfileStatistics profileStatistics;
 };
 
 }  // namespace vesk

@@ -113,7 +113,6 @@ bool SetPlotArea(int window, int device) {
   }
 
   WindowDrawCache& cache = CurrentDrawCache();
-  const size_t w = static_cast<size_t>(window);
   cache.windowScale[1] = v.plotLeft;
   cache.windowScale[2] = v.plotRight;
   cache.windowScale[3] = v.plotBottom;

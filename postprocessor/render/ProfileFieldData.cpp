@@ -92,18 +92,17 @@ void AddToWindowSums(WindowDrawCache& cache, const ProfileComparison& comparison
   sums[3] += comparison.count;
 }
 
-void StoreProfileStatistics(const PlotFrame& frame, const ProfileComparison& comparison, const std::string& label,
+void StoreProfileStatistics(WindowDrawCache& cache, const ProfileComparison& comparison, const std::string& label,
                             double day, double location) {
-  ProfileStatistics& stats = frame.shared.profileStatistics;
-  const size_t sw = static_cast<size_t>(frame.window);
-  int32_t& count = frame.cache.profileStatCount;
+  ProfileStatistics& stats = cache.profileStatistics;
+  int32_t& count = cache.profileStatCount;
   if (count >= kProfileStatProfiles) return;
   const size_t c = static_cast<size_t>(++count);
-  stats.profileStats[sw][c][1] = comparison.Abs();
-  stats.profileStats[sw][c][2] = comparison.Rms();
-  stats.profileStatLabel[sw][c] = label;
-  stats.profileStatDay[sw][c] = day;
-  stats.profileStatLocation[sw][c] = location;
+  stats.profileStats[c][1] = comparison.Abs();
+  stats.profileStats[c][2] = comparison.Rms();
+  stats.profileStatLabel[c] = label;
+  stats.profileStatDay[c] = day;
+  stats.profileStatLocation[c] = location;
 }
 
 void ResetProfileStatistics(WindowDrawCache& cache) {

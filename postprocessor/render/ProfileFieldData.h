@@ -59,9 +59,9 @@ ProfileComparison DrawProfileObservations(const FieldObservations& obs, const Pr
 // Adds a profile's comparison to the window's sums, as the statistics commands read them.
 void AddToWindowSums(WindowDrawCache& cache, const ProfileComparison& comparison);
 
-// Stores the figures of the next profile of the frame's window with statistics; more than the
-// window can hold are not stored.
-void StoreProfileStatistics(const PlotFrame& frame, const ProfileComparison& comparison, const std::string& label,
+// Stores the figures of the window's next profile with statistics; more than the window can hold
+// are not stored.
+void StoreProfileStatistics(WindowDrawCache& cache, const ProfileComparison& comparison, const std::string& label,
                             double day, double location);
 
 // Clears the window's sums and stored profiles at the start of a draw.

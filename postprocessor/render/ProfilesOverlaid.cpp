@@ -186,7 +186,7 @@ void OverlaidDraw::Item(int k, int i, RenderResult& result) {
       StatisticsRow(k, col, none ? "-------" : base::FormatPattern(comparison.Abs(), "##0.000"),
                     none ? "-------" : base::FormatPattern(comparison.Rms(), "##0.000"));
       if (OnScreen()) {
-        StoreProfileStatistics(m_area.frame, comparison, label, it.itemPlotOptions[2].Number(), it.itemPlotOptions[1].Number());
+        StoreProfileStatistics(m_area.frame.cache, comparison, label, it.itemPlotOptions[2].Number(), it.itemPlotOptions[1].Number());
       }
     }
   }

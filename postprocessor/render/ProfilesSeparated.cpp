@@ -318,7 +318,7 @@ void SeparatedDraw::FieldData(int i, int seg, DevicePen& pen) {
   pen.MoveTo(x0, y0 - 2.5 * h);
   pen.Print(indent + "R:" + (none ? "-------" : base::FormatPattern(comparison.Rms(), "##0.00")));
   if (OnScreen()) {
-    StoreProfileStatistics(m_area.frame, comparison, m_s.showLegend == 1 ? m_boxTitle : std::string(),
+    StoreProfileStatistics(m_area.frame.cache, comparison, m_s.showLegend == 1 ? m_boxTitle : std::string(),
                            it.itemPlotOptions[2].Number(), it.itemPlotOptions[1].Number());
   }
 }

@@ -241,7 +241,6 @@ void window1::RedrawWithGrid(bool modelGrid) {
   plotCommand.redrawSameFrame = 1;
   DrawOnScreen();
   graphics::Surface& canvas = Canvas();
-  const size_t n = static_cast<size_t>(m_number);
   if (s.windowType == kAnimation && s.orientation == 1) SetWindowScale(canvas, DrawCache(), true);
   if (modelGrid && s.hydrographFlag != 2) {
     const PlotFrame frame = PlotFrameOf(m_number);

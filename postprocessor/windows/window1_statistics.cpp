@@ -2,7 +2,6 @@
 // this window or all of them, and reported as text or as a workbook.
 #include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
-#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/dialogs/frmstat.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/ExportCurveBlocks.h"
@@ -39,10 +38,11 @@ void window1::cmdoverall_Click() {
 void window1::cmdtable_Click() {
   std::vector<StatisticsRow> rows;
   for (int w = 1; w <= kPlotWindows; ++w) {
-    for (int p = 1; p <= DrawCacheOf(w).profileStatCount && p <= kProfileStatProfiles; ++p) {
-      rows.push_back({sharedDrawData.profileStatistics.profileStatDay[w][p], sharedDrawData.profileStatistics.profileStats[w][p][1],
-                      sharedDrawData.profileStatistics.profileStats[w][p][2], sharedDrawData.profileStatistics.profileStatLabel[w][p],
-                      sharedDrawData.profileStatistics.profileStatLocation[w][p]});
+    const WindowDrawCache& cache = DrawCacheOf(w);
+    const ProfileStatistics& stats = cache.profileStatistics;
+    for (int p = 1; p <= cache.profileStatCount && p <= kProfileStatProfiles; ++p) {
+      rows.push_back({stats.profileStatDay[p], stats.profileStats[p][1], stats.profileStats[p][2], stats.profileStatLabel[p],
+                      stats.profileStatLocation[p]});
     }
   }
   SortStatisticsRows(rows);

@@ -96,7 +96,7 @@ TEST_F(OverlaidTest, AHiddenLegendOrThePrinterWritesPointLinesOnly) {
   EXPECT_EQ(SideFileLines(), expected);
   EXPECT_TRUE(result.hitBoxes.empty());
   ASSERT_EQ(CurrentDrawCache().profileStatCount, 1);
-  EXPECT_EQ(sharedDrawData.profileStatistics.profileStatLabel[1][1], "") << "no legend row, no label";
+  EXPECT_EQ(CurrentDrawCache().profileStatistics.profileStatLabel[1], "") << "no legend row, no label";
 
   portfolio.window[1].showLegend = 1;
   result = Draw(DrawProfilesOverlaid, 1);
@@ -131,11 +131,11 @@ TEST_F(OverlaidTest, MatchedObservationsAreComparedWithTheProfileAtTheirElevatio
   EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatSums[2], 14);
   EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatSums[3], 3);
   ASSERT_EQ(CurrentDrawCache().profileStatCount, 1);
-  EXPECT_DOUBLE_EQ(sharedDrawData.profileStatistics.profileStats[1][1][1], 2);
-  EXPECT_NEAR(sharedDrawData.profileStatistics.profileStats[1][1][2], std::sqrt(14.0 / 3), 1e-12);
-  EXPECT_EQ(sharedDrawData.profileStatistics.profileStatLabel[1][1], " run KM: 12.5  Day:1.");
-  EXPECT_DOUBLE_EQ(sharedDrawData.profileStatistics.profileStatDay[1][1], 1);
-  EXPECT_DOUBLE_EQ(sharedDrawData.profileStatistics.profileStatLocation[1][1], 12.5);
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatistics.profileStats[1][1], 2);
+  EXPECT_NEAR(CurrentDrawCache().profileStatistics.profileStats[1][2], std::sqrt(14.0 / 3), 1e-12);
+  EXPECT_EQ(CurrentDrawCache().profileStatistics.profileStatLabel[1], " run KM: 12.5  Day:1.");
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatistics.profileStatDay[1], 1);
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatistics.profileStatLocation[1], 12.5);
 }
 
 TEST_F(OverlaidTest, APrintedWindowShowsTheLegendAndTheStatisticsRows) {
@@ -167,7 +167,7 @@ TEST_F(OverlaidTest, ADayBetweenOutputsWarnsAndComparesNothing) {
                                             " 3.5           90 "}));
   EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatSums[3], 0);
   ASSERT_EQ(CurrentDrawCache().profileStatCount, 1);
-  EXPECT_DOUBLE_EQ(sharedDrawData.profileStatistics.profileStats[1][1][1], 0);
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatistics.profileStats[1][1], 0);
 }
 
 TEST_F(OverlaidTest, AModelInputFileAsFieldDataMatchesNoProfile) {
@@ -179,7 +179,7 @@ TEST_F(OverlaidTest, AModelInputFileAsFieldDataMatchesNoProfile) {
   Draw(DrawProfilesOverlaid);
   EXPECT_GT(sharedDrawData.fieldObservations.fieldCount, 100);
   EXPECT_EQ(SideFileLines().back(), kSideFileFieldDataHeader);
-  EXPECT_EQ(sharedDrawData.profileStatistics.profileStats[1][static_cast<size_t>(i)][1], 0);
+  EXPECT_EQ(CurrentDrawCache().profileStatistics.profileStats[static_cast<size_t>(i)][1], 0);
   EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatSums[3], 0);
 }
 

@@ -107,9 +107,9 @@ TEST_F(SeparatedTest, TheSideFileHoldsTheSecondTitleLineThePointsAndTheField) {
   EXPECT_EQ(portfolio.window[1].profileTitle[1], "run KM: 12.5");
   // 3.5 against 2.5 and 4 against the surface value 2.
   ASSERT_EQ(CurrentDrawCache().profileStatCount, 2);
-  EXPECT_DOUBLE_EQ(sharedDrawData.profileStatistics.profileStats[1][1][1], 1.5);
-  EXPECT_EQ(sharedDrawData.profileStatistics.profileStatLabel[1][1], "run KM: 12.5");
-  EXPECT_DOUBLE_EQ(sharedDrawData.profileStatistics.profileStats[1][2][1], 0);
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatistics.profileStats[1][1], 1.5);
+  EXPECT_EQ(CurrentDrawCache().profileStatistics.profileStatLabel[1], "run KM: 12.5");
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatistics.profileStats[2][1], 0);
   EXPECT_TRUE(window.SubPlotBox(0)->SavePng("profiles_separated.png"));
 
   // With dates in the legend the box shows the date, and the side file still the day.

@@ -481,15 +481,15 @@ TEST_F(MenuCommands, StatisticsTableIsWrittenSortedByDayAndLocationEvenWithoutAS
   // Locations compare as numbers: 9 before 10.
   const Row rows[] = {{2, 1, 120, 0.5, 0.6, "km 10 day 120", 10}, {2, 2, 100, 0.1, 0.2, "km 3 day 100", 3},
                       {3, 1, 120, 0.3, 0.4, "km 9 day 120", 9}, {3, 2, 100, 0, 0, "no values compared", 1}};
-  auto& stats = vesk::sharedDrawData.profileStatistics;
   for (int w = 1; w <= vesk::kPlotWindows; ++w) vesk::DrawCacheOf(w).profileStatCount = 0;
   for (const Row& r : rows) {
     vesk::DrawCacheOf(r.window).profileStatCount = r.profile;
-    stats.profileStatDay[r.window][r.profile] = r.day;
-    stats.profileStats[r.window][r.profile][1] = r.abs;
-    stats.profileStats[r.window][r.profile][2] = r.rms;
-    stats.profileStatLabel[r.window][r.profile] = r.label;
-    stats.profileStatLocation[r.window][r.profile] = r.location;
+    vesk::ProfileStatistics& stats = vesk::DrawCacheOf(r.window).profileStatistics;
+    stats.profileStatDay[r.profile] = r.day;
+    stats.profileStats[r.profile][1] = r.abs;
+    stats.profileStats[r.profile][2] = r.rms;
+    stats.profileStatLabel[r.profile] = r.label;
+    stats.profileStatLocation[r.profile] = r.location;
   }
   const auto saved = vesk::ExportOpener();
   std::vector<std::string> opened;
