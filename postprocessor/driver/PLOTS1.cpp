@@ -294,7 +294,7 @@ void KeepDrawChanges(int w, const RenderResult& result) {
   if (changes.differenceDropped) s.differenceFlag = 0;
   if (changes.multidayOff) s.multidayFlag = 0;
   for (const auto& [box, title] : changes.profileTitles) {
-    if (s.profileTitle.InRange(box)) s.profileTitle[box] = title;
+    if (s.profileTitle.InRange(static_cast<long long>(box))) s.profileTitle[box] = title;
   }
 }
 

@@ -41,7 +41,10 @@ class HydrographPanelClick : public PlotWindowTest {
     vesk::pointer.leftButtonDown = button == 1 ? 1 : 0;
     vesk::EditHydrographPlotArea(1);
   }
-  std::pair<int32_t, int32_t> Records() const { return {sharedDrawData.sections.windows.windowRecord[1], sharedDrawData.sections.windows.windowRecord[3]}; }
+  std::pair<int32_t, int32_t> Records() const {
+    const auto& record = sharedDrawData.sections.windows.windowRecord;
+    return {record[1], record[3]};
+  }
 
   double first = 0, interval = 0;
 };

@@ -117,7 +117,8 @@ TEST_F(PlotWindowKeys, StepKeysMoveEveryAnimationWindowByTheFrameSkipWhicheverWi
   vesk::portfolio.item[4].itemWindow = 3;
   Window().cmdgoplot_Click();
   vesk::startup.frameSkip = 2;
-  const int32_t start1 = vesk::sharedDrawData.sections.windows.windowRecord[1], start3 = vesk::sharedDrawData.sections.windows.windowRecord[3];
+  const auto& record = vesk::sharedDrawData.sections.windows.windowRecord;
+  const int32_t start1 = record[1], start3 = record[3];
   const std::pair<int, int> keys[] = {{39, 2}, {40, 4}, {34, 6}, {37, 4}, {38, 2}, {33, 0}, {36, 0}, {35, 0}};
   for (const auto& [key, offset] : keys) {
     SCOPED_TRACE("key " + std::to_string(key));

@@ -96,8 +96,8 @@ using PlotGrid = PlotWindowTest;
 int GridDotsAt(graphics::Surface& canvas, const vesk::PlotWindowSettings& s, double y) {
   const graphics::Color grey = graphics::PaletteColor(8);
   int dots = 0;
-  const int py = canvas.ToPixelY(y);
-  for (int px = canvas.ToPixelX(s.xMin + s.xStep / 4); px < canvas.ToPixelX(s.xMin + s.xStep * 3 / 4); ++px)
+  const int py = static_cast<int>(canvas.ToPixelY(y));
+  for (int px = static_cast<int>(canvas.ToPixelX(s.xMin + s.xStep / 4)); px < canvas.ToPixelX(s.xMin + s.xStep * 3 / 4); ++px)
     for (int dy = -1; dy <= 1; ++dy) dots += canvas.PointInPixels(px, py + dy) == grey ? 1 : 0;
   return dots;
 }
