@@ -47,9 +47,9 @@ void ShowZoneCriteriaDialog(dialogs::frmcriteria& dialog, int w, int branch);
 
 // The dialog opened by a click on window w's criteria label: zone marking switched on and the
 // portfolio marked changed whichever button closes it (the label is drawn only while marking is
-// on, so Cancel leaves it on), the criteria offered from the run of the window's main item,
-// without the zone's segment limits. The caller redraws the window.
-void ShowPlotCriteriaDialog(dialogs::frmcriteria& dialog, int w);
+// on, so Cancel leaves it on), the criteria offered from the run of the window's main item (slot
+// mainItem), without the zone's segment limits. The caller redraws the window.
+void ShowPlotCriteriaDialog(dialogs::frmcriteria& dialog, int w, int mainItem);
 
 // Event handlers of frmcriteria.
 void CriteriaCheckClick(dialogs::frmcriteria& form, int criterion);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/editor/ItemEditing.h"
 #include "postprocessor/editor/PortfolioWindow.h"
 #include "postprocessor/portfolio/NewItemDefaults.h"
@@ -36,7 +37,7 @@ std::optional<base::MessageRequest> ReadFieldDataSets(const std::vector<std::str
     reader.itemFieldSymbolSize = 3;
     ReadFieldDataFile(kEditSlot);
     if (reader.itemPlotFieldData == 0) continue;
-    if (const auto added = builder.AddFile(static_cast<int16_t>(f + 1), fieldObservations); !added) {
+    if (const auto added = builder.AddFile(static_cast<int16_t>(f + 1), sharedDrawData.fieldObservations); !added) {
       full = base::Warning(added.error().message);
       break;
     }

@@ -6,6 +6,7 @@
 #include "postprocessor/editor/WindowTypes.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/ReplotAllWindows.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 
 namespace vesk {
 namespace {
@@ -80,8 +81,8 @@ std::optional<base::MessageRequest> PlotClick(PortfolioWindow& f) {
   if (portfolio.itemCount == 0) return std::nullopt;
   for (int w = 1; w <= kPlotWindows; ++w) {
     plotCommand.windowResizePending[w] = 0;
-    plotCommand.profileStatSums[w].Fill(0);
-    plotCommand.profileStatCount[w] = 0;
+    DrawCacheOf(w).profileStatSums.Fill(0);
+    DrawCacheOf(w).profileStatCount = 0;
   }
   RebuildWindowTypes();
   for (int i = 1; i <= portfolio.itemCount; ++i) {
