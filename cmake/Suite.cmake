@@ -19,8 +19,8 @@ function(add_child_folders)
   endif()
   file(GLOB lists CONFIGURE_DEPENDS ${abs}/*/CMakeLists.txt)
   list(SORT lists)
-  foreach(list ${lists})
-    get_filename_component(child ${list} DIRECTORY)
+  foreach(child_list ${lists})
+    get_filename_component(child ${child_list} DIRECTORY)
     add_subdirectory(${child})
   endforeach()
 endfunction()
@@ -74,7 +74,7 @@ endfunction()
 # configure, holds links to the unit's folders and headers under their paths from the repository
 # root, and the repository root itself is on no library's path. A library thus finds the headers
 # of its own unit and of the libraries it links, and no other: an include of a folder it does not
-# link fails to compile with "file not found". Every include names its header from the root, so
+# link fails to compile, its header not found. Every include names its header from the root, so
 # each header is reached through its link alone and by one spelling.
 function(suite_add_library name)
   cmake_parse_arguments(L "" "" "UNIT;LIBS;PUBLIC_LIBS" ${ARGN})
