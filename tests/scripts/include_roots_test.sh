@@ -23,6 +23,7 @@ CASES=(
   'interface/helpers|interface/model.h|found|the model, a unit of single headers below the helpers'
   'interface/grid|interface/model.h|refused|a single header of the same rank'
   'interface/buildic|interface/backcalc|refused|a folder of the same rank'
+  'recorder/notes|recorder/update|refused|a room of the same rank'
   'metdata/finder|postprocessor/runfiles|refused|another program'
 )
 
