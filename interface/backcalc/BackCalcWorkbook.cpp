@@ -19,10 +19,10 @@ constexpr double kSecondsPerDay = 86400;
 constexpr int kFirstDataRow = 4;
 // Day 0 of the 1904 system, 1 January 1904, as a serial from 30 December 1899.
 constexpr double k1904Offset = 1462;
-// What is read of each worksheet: columns A and B, down to half the rows an .xlsx sheet holds (an
-// hourly series of 59 years, a daily one of over a thousand), so that a sheet that asks for more
-// is refused before it costs more. Cells of the columns beyond still mark the last used row.
-constexpr int64_t kMaxSheetRows = spreadsheet::kMaxRows / 2;
+// What is read of each worksheet: columns A and B, down to a quarter of the rows an .xlsx sheet
+// holds (an hourly series of almost 30 years, a daily one of 700), so that a sheet that asks for
+// more is refused before it costs more. Cells of the columns beyond still mark the last used row.
+constexpr int64_t kMaxSheetRows = spreadsheet::kMaxRows / 4;
 constexpr spreadsheet::SheetBounds kBackCalcSheetBounds{kMaxSheetRows, 2, kMaxSheetRows * 2};
 
 enum class Units { SI, US, Unknown };

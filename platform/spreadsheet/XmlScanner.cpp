@@ -1,5 +1,6 @@
 #include "platform/spreadsheet/XmlScanner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -11,6 +12,18 @@ namespace {
 // A cell holds at most 32767 characters; nothing of a workbook comes near this in one token.
 constexpr size_t kMaxTokenBytes = size_t(1) << 20;
 constexpr size_t kChunk = size_t(1) << 16;
+
+// Where c is in b from `from` to `to`, or npos. Most spans of a part are a few bytes, which a
+// loop looks through faster than a call.
+size_t FindByte(const char* b, size_t from, size_t to, char c) {
+  const size_t quick = std::min(to, from + 16);
+  for (size_t i = from; i < quick; ++i) {
+    if (b[i] == c) return i;
+  }
+  if (quick == to) return std::string_view::npos;
+  const void* at = std::memchr(b + quick, c, to - quick);
+  return at != nullptr ? static_cast<size_t>(static_cast<const char*>(at) - b) : std::string_view::npos;
+}
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -156,11 +169,9 @@ XmlScanner::Token XmlScanner::Next() {
     bool given = true;
     Scan scan = Scan::Ok;
     if (m_buffer[m_pos] != '<') {
-      const void* lt = std::memchr(m_buffer.data() + m_pos, '<', m_buffer.size() - m_pos);
-      if (lt != nullptr || m_ended) {
-        const size_t end = lt != nullptr ? static_cast<size_t>(static_cast<const char*>(lt) - m_buffer.data())
-                                         : m_buffer.size();
-        scan = ScanText(end, token, given);
+      const size_t lt = FindByte(m_buffer.data(), m_pos, m_buffer.size(), '<');
+      if (lt != std::string_view::npos || m_ended) {
+        scan = ScanText(lt != std::string_view::npos ? lt : m_buffer.size(), token, given);
       } else {
         scan = Scan::NeedMore;
       }
@@ -272,9 +283,8 @@ XmlScanner::Scan XmlScanner::ScanStartTag(Token& token) {
     if (i == n) return Scan::NeedMore;
     const char quote = b[i];
     if (quote != '"' && quote != '\'') return Scan::Bad;
-    const void* close = std::memchr(b + i + 1, quote, n - i - 1);
-    if (close == nullptr) return Scan::NeedMore;
-    const size_t valueEnd = static_cast<size_t>(static_cast<const char*>(close) - b);
+    const size_t valueEnd = FindByte(b, i + 1, n, quote);
+    if (valueEnd == std::string_view::npos) return Scan::NeedMore;
     const std::string_view value(b + i + 1, valueEnd - i - 1);
     resolve = resolve || value.find('&') != std::string_view::npos;
     m_attributes.push_back({LocalName(std::string_view(b + nameStart, nameEnd - nameStart)), value});
@@ -313,9 +323,8 @@ XmlScanner::Scan XmlScanner::ScanStartTag(Token& token) {
 
 XmlScanner::Scan XmlScanner::ScanEndTag(Token& token) {
   const char* b = m_buffer.data();
-  const void* gt = std::memchr(b + m_pos + 2, '>', m_buffer.size() - m_pos - 2);
-  if (gt == nullptr) return Scan::NeedMore;
-  const size_t end = static_cast<size_t>(static_cast<const char*>(gt) - b);
+  const size_t end = FindByte(b, m_pos + 2, m_buffer.size(), '>');
+  if (end == std::string_view::npos) return Scan::NeedMore;
   std::string_view qualified(b + m_pos + 2, end - m_pos - 2);
   while (!qualified.empty() && IsSpace(qualified.back())) qualified.remove_suffix(1);
   if (m_openStarts.empty() || std::string_view(m_open).substr(m_openStarts.back()) != qualified) {
@@ -333,11 +342,22 @@ XmlScanner::Scan XmlScanner::ScanEndTag(Token& token) {
 }
 
 bool XmlScanner::SkipElement() {
-  for (int depth = 1; depth > 0;) {
-    const Token token = Next();
-    if (token == Token::Start) ++depth;
-    if (token == Token::End) --depth;
-    if (token == Token::Done || token == Token::Failed) return false;
+  if (m_failure != Failure::None) return false;
+  if (m_emptyElement) return Next() == Token::End;
+  // By its tags alone: the texts within are passed over unread.
+  const size_t open = m_openStarts.size();
+  while (m_openStarts.size() >= open) {
+    const size_t lt = FindByte(m_buffer.data(), m_pos, m_buffer.size(), '<');
+    m_pos = lt != std::string_view::npos ? lt : m_buffer.size();
+    Token token = Token::Done;
+    bool given = true;
+    const Scan scan = lt != std::string_view::npos ? ScanMarkup(token, given) : Scan::NeedMore;
+    if (scan == Scan::Bad) Fail(Failure::Malformed);
+    if (scan == Scan::NeedMore && m_buffer.size() - m_pos > kMaxTokenBytes) Fail(Failure::TokenTooLarge);
+    if (scan == Scan::NeedMore && !Refill() && m_failure == Failure::None) Fail(Failure::Unclosed);
+    if (m_failure != Failure::None) return false;
+    // An empty element within ends with its start.
+    if (token == Token::Start) m_emptyElement = false;
   }
   return true;
 }

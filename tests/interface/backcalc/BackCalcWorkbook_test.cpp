@@ -130,7 +130,7 @@ TEST_F(BackCalcWorkbookTest, AYearOfHourlyDataInUsUnitsMatchesAnIndependentCompu
 // The reader needs columns A and B of a long hourly series and no more, and refuses the rest at
 // the cost of a workbook of only the rows it reads.
 TEST(BackCalcLinesTest, ASmallWorkbookOfAMillionRowsCostsNoMoreThanTheRowsItNeeds) {
-  constexpr int kRows = 524'288;
+  constexpr int kRows = 262'144;
   testsupport::ExpectAMillionBareRowsCostWhatIsNeeded("Vol(H)", kRows, 10, [](const std::string& path, int rows, int) {
     auto workbook = spreadsheet::Workbook::Open(path);
     if (!workbook) return false;
@@ -138,7 +138,7 @@ TEST(BackCalcLinesTest, ASmallWorkbookOfAMillionRowsCostsNoMoreThanTheRowsItNeed
     const BackCalcResult<std::vector<std::string>> lines = BackCalcLines(workbook.value(), step);
     if (lines || step != "reading Vol(H)") return false;
     // Of the rows it can read, the heading in A3 names no column; beyond them the sheet is refused.
-    const bool refused = lines.error().message.find("has a cell in row 524289, beyond the 524288 rows") !=
+    const bool refused = lines.error().message.find("has a cell in row 262145, beyond the 262144 rows") !=
                          std::string::npos;
     return refused == (rows > kRows);
   });
