@@ -232,7 +232,8 @@ class XlsxSource final : public Workbook::Source {
         const std::string_view ref = xml.Attribute("ref");
         const size_t colon = ref.find(':');
         int64_t lastRow = 0, lastColumn = 0;
-        if (colon != std::string_view::npos && colon > 0 && ParseReference(ref.substr(colon + 1), lastRow, lastColumn)) {
+        if (colon != std::string_view::npos && colon > 0 &&
+            ParseReference(ref.substr(colon + 1), lastRow, lastColumn)) {
           sheet.Expect(lastRow * lastColumn);
         }
       }
@@ -279,7 +280,8 @@ class XlsxSource final : public Workbook::Source {
         if (!ParseWhole(value, index) || index < 0 || static_cast<size_t>(index) >= sheet.TextCount()) return false;
         return sheet.Set(row, column, CellKind::Text, 0, static_cast<uint32_t>(index));
       }
-      case CellType::Error: return sheet.Set(row, column, CellKind::Error, 0, sheet.AddText(base::Utf8ToWin1252(value)));
+      case CellType::Error:
+        return sheet.Set(row, column, CellKind::Error, 0, sheet.AddText(base::Utf8ToWin1252(value)));
       case CellType::Boolean:
         return sheet.Set(row, column, CellKind::Text, 0, sheet.AddText(Trimmed(value) == "1" ? "TRUE" : "FALSE"));
       case CellType::Text: return sheet.Set(row, column, CellKind::Text, 0, sheet.AddText(base::Utf8ToWin1252(value)));

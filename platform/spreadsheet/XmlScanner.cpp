@@ -85,14 +85,12 @@ bool XmlScanner::Resolve(std::string_view raw, std::string& storage) {
       }
     }
     if (!known) {
+      if (!name.starts_with('#')) return false;
       const bool hex = name.starts_with("#x");
       const std::string_view digits = name.substr(hex ? 2 : 1);
       uint32_t code = 0;
       const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
-      if (!name.starts_with('#') || digits.empty() || ec != std::errc() || end != digits.data() + digits.size() ||
-          !IsXmlChar(code)) {
-        return false;
-      }
+      if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || !IsXmlChar(code)) return false;
       AppendUtf8(code, storage);
     }
     i = semicolon + 1;

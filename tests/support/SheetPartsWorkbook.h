@@ -22,8 +22,8 @@ inline bool WriteSheetPartsWorkbook(const std::string& path,
   for (size_t i = 1; i <= sheets.size(); ++i) {
     const std::string id = std::to_string(i);
     workbook += R"(<sheet name=")" + sheets[i - 1].first + R"(" sheetId=")" + id + R"(" r:id="rId)" + id + R"("/>)";
-    relationships += R"(<Relationship Id="rId)" + id + R"(" Type=")" + relType + R"(worksheet" Target="worksheets/sheet)" +
-                     id + R"(.xml"/>)";
+    relationships += R"(<Relationship Id="rId)" + id + R"(" Type=")" + relType +
+                     R"(worksheet" Target="worksheets/sheet)" + id + R"(.xml"/>)";
   }
   std::vector<std::pair<std::string, std::string>> parts = {
       {"_rels/.rels", "<Relationships " + ns + R"(package/2006/relationships"><Relationship Id="rId1" Type=")" +
@@ -32,7 +32,9 @@ inline bool WriteSheetPartsWorkbook(const std::string& path,
       {"xl/_rels/workbook.xml.rels", relationships + "</Relationships>"},
       {"xl/sharedStrings.xml", "<sst " + ns + R"(spreadsheetml/2006/main"><si><t>a</t></si></sst>)"},
   };
-  for (size_t i = 1; i <= sheets.size(); ++i) parts.emplace_back("xl/worksheets/sheet" + std::to_string(i) + ".xml", sheets[i - 1].second);
+  for (size_t i = 1; i <= sheets.size(); ++i) {
+    parts.emplace_back("xl/worksheets/sheet" + std::to_string(i) + ".xml", sheets[i - 1].second);
+  }
 
   int code = 0;
   zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace spreadsheet {
 namespace {
@@ -14,7 +13,7 @@ using Token = XmlScanner::Token;
 XmlScanner::Source BytesOf(const std::string& xml, size_t step) {
   return [xml, step, at = size_t(0)](char* into, size_t size) mutable {
     const size_t n = std::min({step, size, xml.size() - at});
-    std::memcpy(into, xml.data() + at, n);
+    std::copy_n(xml.data() + at, n, into);
     at += n;
     return static_cast<int64_t>(n);
   };
@@ -64,6 +63,8 @@ TEST(XmlScanner, RefusesWhatIsNotWellFormedAndSaysWhere) {
       {"<a><b>", "<a><b>!it ends before its elements do (byte 6 of its part)"},
       {"<a><b", "<a>!it ends before its elements do (byte 3 of its part)"},
       {"<a>&nbsp;</a>", "<a>!it holds a reference that XML does not define (byte 3 of its part)"},
+      {"<a>&;&#;</a>", "<a>!it holds a reference that XML does not define (byte 3 of its part)"},
+      {"<a>&#;</a>", "<a>!it holds a reference that XML does not define (byte 3 of its part)"},
       {"<a b=\"&#0;\"/>", "!it holds a reference that XML does not define (byte 0 of its part)"},
       {"<a b=1/>", "!a tag is malformed (byte 0 of its part)"},
       {"<a/><b/>", "<a></a>!it holds content outside its root element (byte 4 of its part)"},
@@ -80,13 +81,14 @@ TEST(XmlScanner, RefusesWhatIsNotWellFormedAndSaysWhere) {
 }
 
 TEST(XmlScanner, BoundsTheDepthAndATokensLength) {
-  std::string nested;
+  std::string nested, opened;
   for (int i = 0; i < 257; ++i) nested += "<a>";
-  EXPECT_EQ(Trace(nested, 4096).substr(256 * 3), "!its elements nest deeper than the 256 levels that can be read");
+  for (int i = 0; i < 256; ++i) opened += "<a>";
+  EXPECT_EQ(Trace(nested, 4096), opened + "!its elements nest deeper than the 256 levels that can be read");
   // Twice the bound, so that the token is cut wherever the part's pieces end.
-  const std::string longText = "<a>" + std::string(2 << 20, 'x') + "</a>";
+  const std::string longText = "<a>" + std::string(size_t(2) << 20, 'x') + "</a>";
   EXPECT_TRUE(Trace(longText, 1 << 16) == "<a>!one of its elements is longer than the 1 MB that can be read");
-  const std::string longTag = "<a b=\"" + std::string(2 << 20, 'x') + "\"/>";
+  const std::string longTag = "<a b=\"" + std::string(size_t(2) << 20, 'x') + "\"/>";
   EXPECT_TRUE(Trace(longTag, 1 << 16) == "!one of its elements is longer than the 1 MB that can be read");
   XmlScanner failing([](char*, size_t) { return int64_t(-1); });
   EXPECT_EQ(failing.Next(), Token::Failed);
