@@ -57,14 +57,15 @@ void LoadAndBuild(benchmark::State& state) {
   for (const char* name : {"Qin_br1.def", "Qin_br2.def", "Tin_br1.def", "Cin_br1.def", "Met.def"}) {
     fs::copy_file(fs::path(TEMPLATES_DIR) / name, root / "program" / name, fs::copy_options::overwrite_existing);
   }
-  tez::settings.appFolder = (root / "program").string();
-  tez::settings.modelVersion = "v4.0";
-  tez::excel.excelVersion = "12.0";
-  tez::buildFilePath = (root / "bench.newbuild.xlsx").string();
-  WriteBuildFile(tez::buildFilePath);
+  tez::Model model;
+  model.settings.appFolder = (root / "program").string();
+  model.settings.modelVersion = "v4.0";
+  model.excel.excelVersion = "12.0";
+  model.buildFilePath = (root / "bench.newbuild.xlsx").string();
+  WriteBuildFile(model.buildFilePath);
   base::ScriptedPrompter prompter;  // a message would block a benchmark; none is expected
   for (auto _ : state) {
-    tez::frmChkBuild window;
+    tez::frmChkBuild window(model);
     window.Form_Load();
     window.cmdCreate->Press();
     if (!prompter.messages.empty() || !fs::exists(root / "wsc.npt")) {
@@ -74,7 +75,7 @@ void LoadAndBuild(benchmark::State& state) {
       break;
     }
   }
-  state.counters["workbook MB"] = static_cast<double>(fs::file_size(tez::buildFilePath)) / 1e6;
+  state.counters["workbook MB"] = static_cast<double>(fs::file_size(model.buildFilePath)) / 1e6;
   fs::remove_all(root);
 }
 BENCHMARK(LoadAndBuild)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

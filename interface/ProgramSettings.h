@@ -1,7 +1,7 @@
 #pragma once
 // The settings of the running tez that start-up fixes and the settings file fills: versions,
-// edition, folders, tool paths and feature switches. Every window and task of tez reads this one
-// instance.
+// edition, folders, tool paths and feature switches. They are part of the model the main window
+// owns (interface/model.h).
 #include <string>
 
 namespace tez {
@@ -30,8 +30,5 @@ struct ProgramSettings {
 struct ExcelSession {
   std::string excelVersion = "0";
 };
-
-inline ProgramSettings settings;
-inline ExcelSession excel;
 
 }  // namespace tez

@@ -6,7 +6,6 @@
 #include "interface/ProgramSettings.h"
 #include "interface/editor/GridTyping.h"
 #include "interface/helpers/FormParts.h"
-#include "interface/model.h"
 #include "interface/modelfiles/FieldWriters.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -31,7 +30,8 @@ class HeldDrawing {
 
 }  // namespace
 
-frmGrid::frmGrid() {
+frmGrid::frmGrid(ModelDescription& model, ProgramSettings& settings)
+    : m_description(model), m_settings(settings) {
   form.SetCaption("W2 Grid");
   form.SetInnerSize(9000, 5400);
   grdGrid = std::make_unique<forms::FlexGrid>(form);
@@ -60,13 +60,13 @@ frmGrid::frmGrid() {
 frmGrid::~frmGrid() = default;
 
 bool frmGrid::Water(int row, int col) const {
-  const ModelGrid& g = model.grid;
+  const ModelGrid& g = m_description.grid;
   return row >= 1 && col >= 2 && g.CWidth.InRange(col - 1, row) && g.CWidth(size_t(col - 1), size_t(row)) > 0;
 }
 
 void frmGrid::Form_Load() {
   forms::WaitPointer wait;
-  const ModelGrid& g = model.grid;
+  const ModelGrid& g = m_description.grid;
   {
     HeldDrawing held(*grdGrid);
     grdGrid->SetRows(g.NLay + 1);
@@ -84,7 +84,7 @@ void frmGrid::Form_Load() {
     for (int c = 0; c <= g.NCol + 1; ++c) grdGrid->SetColCentred(c);
   }
   Form_Resize();
-  if (settings.gridCellMode == "uniform") {
+  if (m_settings.gridCellMode == "uniform") {
     optStd->SetValue(true);
   } else {
     optBath->SetValue(true);
@@ -92,7 +92,7 @@ void frmGrid::Form_Load() {
 }
 
 void frmGrid::optStd_Click() {
-  const ModelGrid& g = model.grid;
+  const ModelGrid& g = m_description.grid;
   {
     HeldDrawing held(*grdGrid);
     const double width = grdGrid->Width() - grdGrid->ColWidth(0) - grdGrid->ColWidth(1) - 250;
@@ -101,11 +101,11 @@ void frmGrid::optStd_Click() {
     for (int k = 1; k <= g.NLay; ++k) grdGrid->SetRowHeight(k, std::round(height / g.NLay));
     PaintGridCells();
   }
-  settings.gridCellMode = "uniform";
+  m_settings.gridCellMode = "uniform";
 }
 
 void frmGrid::optBath_Click() {
-  const ModelGrid& g = model.grid;
+  const ModelGrid& g = m_description.grid;
   {
     HeldDrawing held(*grdGrid);
     double S = 0, H = 0;
@@ -119,12 +119,12 @@ void frmGrid::optBath_Click() {
     }
     PaintGridCells();
   }
-  settings.gridCellMode = "bathymetry";
+  m_settings.gridCellMode = "bathymetry";
 }
 
 void frmGrid::PaintGridCells() {
   if (form.Visible()) return;
-  const ModelGrid& g = model.grid;
+  const ModelGrid& g = m_description.grid;
   for (int i = 1; i <= g.NCol; ++i) {
     for (int k = 1; k <= g.NLay; ++k) {
       if (!g.CWidth.InRange(i, k) || !g.GCSel.InRange(i, k)) continue;
@@ -197,8 +197,8 @@ void frmGrid::Form_Resize() {
 
 void frmGrid::cmdClear_Click() {
   HeldDrawing held(*grdGrid);
-  for (int i = 1; i <= model.grid.NCol; ++i) {
-    for (int k = 1; k <= model.grid.NLay; ++k) {
+  for (int i = 1; i <= m_description.grid.NCol; ++i) {
+    for (int k = 1; k <= m_description.grid.NLay; ++k) {
       if (!Water(k, i + 1)) continue;
       grdGrid->SetCellBackColor(k, i + 1, kWhiteCell);
       grdGrid->SetTextMatrix(k, i + 1, "");
@@ -207,7 +207,7 @@ void frmGrid::cmdClear_Click() {
 }
 
 void frmGrid::cmdOK_Click() {
-  ModelGrid& g = model.grid;
+  ModelGrid& g = m_description.grid;
   {
     HeldDrawing held(*grdGrid);
     const size_t ncol = size_t(std::max(g.NCol, 0)), nlay = size_t(std::max(g.NLay, 0));

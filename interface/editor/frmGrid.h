@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "interface/ProgramSettings.h"
+#include "interface/modelfiles/ModelDescription.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/Form.h"
@@ -23,7 +25,8 @@ inline constexpr uint32_t kWhiteCell = 0xFFFFFF;
 
 class frmGrid {
  public:
-  frmGrid();
+  // model: the grid whose cells it picks; settings: the cell mode it starts in and keeps.
+  frmGrid(ModelDescription& model, ProgramSettings& settings);
   ~frmGrid();
   frmGrid(const frmGrid&) = delete;
   frmGrid& operator=(const frmGrid&) = delete;
@@ -50,6 +53,8 @@ class frmGrid {
   // Whether a cell of the grid holds water.
   bool Water(int row, int col) const;
 
+  ModelDescription& m_description;
+  ProgramSettings& m_settings;
   struct CellLook {
     uint32_t color;
     std::string text;

@@ -8,7 +8,6 @@
 #include "interface/helpers/FileChoice.h"
 #include "interface/helpers/FormParts.h"
 #include "interface/helpers/Warnings.h"
-#include "interface/model.h"
 #include "interface/modelfiles/ControlFileReader.h"
 #include "interface/modelfiles/FieldWriters.h"
 #include "interface/modelfiles/IcCards.h"
@@ -37,8 +36,8 @@ bool Yes(const std::string& question) {
 
 void Tell(const std::string& text) { base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::None, kProgramTitle); }
 
-std::string ControlFolder() {
-  const auto folder = DirOnly(model.control.controlFilePath);
+std::string ControlFolder(const ControlFileData& control) {
+  const auto folder = DirOnly(control.controlFilePath);
   return folder ? folder.value() : std::string();
 }
 
@@ -49,7 +48,7 @@ bool FileExists(const std::string& path) {
 
 }  // namespace
 
-frmInEditor::frmInEditor() {
+frmInEditor::frmInEditor(Model& model) : m_model(model) {
   form.SetCaption("W2 Input Tools");
   form.SetInnerSize(7680, 6360);
   tbsInEditor = std::make_unique<forms::TabStrip>(form);
@@ -150,7 +149,7 @@ void frmInEditor::Form_Load() {
 
 void frmInEditor::tbsInEditor_Click() {
   forms::Application::DoEvents();
-  txtRunName->SetText(BaseNameOnly(runPlotFile));
+  txtRunName->SetText(BaseNameOnly(m_model.runPlotFile));
   const int selected = tbsInEditor->SelectedIndex() == 1 ? 1 : 0;
   fraIC[0]->SetVisible(selected == 0);
   fraIC[1]->SetVisible(selected == 1);
@@ -162,15 +161,15 @@ void frmInEditor::tbsInEditor_Click() {
 }
 
 void frmInEditor::FillInjectionTab() {
-  TribRead read = ReadTribCards(model.control);
-  model.control = read.control;
+  TribRead read = ReadTribCards(m_model.description.control);
+  m_model.description.control = read.control;
   ShowReport(read.report);
-  lblNTr->SetCaption("#tribs specified in control file:  " + std::to_string(model.control.NTR));
-  for (int j : MarkExistingTribs(model.grid, model.control)) {
+  lblNTr->SetCaption("#tribs specified in control file:  " + std::to_string(m_model.description.control.NTR));
+  for (int j : MarkExistingTribs(m_model.description.grid, m_model.description.control)) {
     Tell("Error... could not determine Trib Placement type for Trib " + std::to_string(j));
   }
-  txtFirstDay->SetText(Num(model.control.TMSTRT));
-  txtLastDay->SetText(Num(model.control.TMEND));
+  txtFirstDay->SetText(Num(m_model.description.control.TMSTRT));
+  txtLastDay->SetText(Num(m_model.description.control.TMEND));
 
   grdInject->SetRedraw(false);
   grdInject->SetRows(22);
@@ -181,7 +180,7 @@ void frmInEditor::FillInjectionTab() {
     grdInject->SetTextMatrix(0, c, columns[c].second);
   }
   grdInject->SetFixedCols(0);
-  auto names = ReadConstNames(base::JoinPath(settings.appFolder, "const.def"));
+  auto names = ReadConstNames(base::JoinPath(m_model.settings.appFolder, "const.def"));
   if (!names) {
     ShowWarning(names.error().message + msgBreak + "reading constituent names from const.def.");
   }
@@ -197,7 +196,7 @@ void frmInEditor::FillInjectionTab() {
 void frmInEditor::FillIcTab() {
   double temperature = 0;
   base::Array1<double> values(21);
-  if (ReadStatus read = ReadIcCards(model, temperature, values); !read) {
+  if (ReadStatus read = ReadIcCards(m_model.description, temperature, values); !read) {
     ShowWarning(read.error().message + msgBreak + "reading ICs from w2_con.npt.");
     return;
   }
@@ -208,7 +207,7 @@ void frmInEditor::FillIcTab() {
 
 void frmInEditor::cmdCell_Click() {
   if (!gridPicker || !gridPicker->form.Loaded()) {
-    gridPicker = std::make_unique<frmGrid>();
+    gridPicker = std::make_unique<frmGrid>(m_model.description, m_model.settings);
     gridPicker->Form_Load();
   }
   gridPicker->form.Show();
@@ -229,14 +228,16 @@ void frmInEditor::cmdBrowseFlow_Click() {
   std::optional<std::string> chosen =
       ChooseFileToOpen("Select Supplemental Trib Inflow File", "Input files (*.npt)|*.npt", "", "");
   if (!chosen) return;
-  supplementalFlowFile = *chosen;
-  const auto folder = DirOnly(supplementalFlowFile);
+  m_model.supplementalFlowFile = *chosen;
+  const auto folder = DirOnly(m_model.supplementalFlowFile);
   if (folder) MakeCurrentFolder(folder.value());
   txtQ->SetText("");
 }
 
 bool frmInEditor::RunNameChecked() {
-  runPlotFile = base::JoinPath(ControlFolder(), base::ToLower(base::Trim(txtRunName->Text())) + ".w2p");
+  std::string& runPlotFile = m_model.runPlotFile;
+  runPlotFile = base::JoinPath(ControlFolder(m_model.description.control),
+                               base::ToLower(base::Trim(txtRunName->Text())) + ".w2p");
   if (!FileExists(runPlotFile)) return true;
   return Yes("A run named:" + msgBreak + BaseNameOnly(runPlotFile) + msgBreak + "already exists.  It's VESK plot file is:" +
              msgBreak + runPlotFile + msgBreak + "If you do not want to overwrite it, answer No\r" +
@@ -245,14 +246,15 @@ bool frmInEditor::RunNameChecked() {
 
 void frmInEditor::cmdSave_Click() {
   if (!RunNameChecked()) return;
+  ModelDescription& model = m_model.description;
   const std::vector<InjectionCell> cells = InjectionCells(model.grid, model.buildHeader.elBot);
   const int n = static_cast<int>(cells.size());
   if (n == 0) {
     ShowWarning("No lat inflow placement specified." + msgBreak + "No changes made to w2_con.npt");
     return;
   }
-  if (n > NTP) {
-    if (!Yes("Your w2.inc indicates W2 is currently dimensioned to " + std::to_string(NTP) + " lat inflows." +
+  if (n > m_model.NTP) {
+    if (!Yes("Your w2.inc indicates W2 is currently dimensioned to " + std::to_string(m_model.NTP) + " lat inflows." +
              msgBreak + "Your new number of lat inflows with this save will be " + std::to_string(n) + "." + msgBreak +
              "You must modify your w2.inc NTP parameter to equal " + std::to_string(n) + msgBreak +
              "and recompile W2 before running with these new inputs." + msgBreak + "Continue building W2 inputs?")) {
@@ -271,14 +273,15 @@ void frmInEditor::cmdSave_Click() {
       ShowWarning("No lat flow specified." + msgBreak + kNoChanges);
       return;
     }
-  } else if (supplementalFlowFile.empty()) {
+  } else if (m_model.supplementalFlowFile.empty()) {
     ShowWarning("No lat flow or supplemental lat flow file specified!" + msgBreak + kNoChanges);
     return;
-  } else if (!FileExists(supplementalFlowFile)) {
-    ShowWarning("Supplemental lat flow file not found:" + msgBreak + supplementalFlowFile + msgBreak + kNoChanges);
+  } else if (!FileExists(m_model.supplementalFlowFile)) {
+    ShowWarning("Supplemental lat flow file not found:" + msgBreak + m_model.supplementalFlowFile + msgBreak +
+                kNoChanges);
     return;
   } else {
-    values.supplementalFlowFile = supplementalFlowFile;
+    values.supplementalFlowFile = m_model.supplementalFlowFile;
   }
   values.temperature = base::ReadNumber(txtTemp->Text());
   if (values.temperature == 0) {
@@ -315,7 +318,7 @@ void frmInEditor::cmdSave_Click() {
     return;
   }
   Tell("Building Trib Files 4 Select Cells");
-  values.folder = ControlFolder();
+  values.folder = ControlFolder(model.control);
   values.constNames = m_constNames;
   auto columns = TribConstituentColumns(model.control.controlFilePath, values.concentrations);
   if (!columns) {
@@ -332,7 +335,8 @@ void frmInEditor::cmdSaveICs_Click() {
   base::Array1<double> values(21);
   for (size_t i = 0; i < 21; ++i) values[i + 1] = base::ReadNumber(txtIC[i]->Text());
   if (!RunNameChecked()) return;
-  if (InjectionStatus saved = RewriteIcCards(model.control.controlFilePath, txtICTemp->Text(), values); !saved) {
+  const std::string& controlFile = m_model.description.control.controlFilePath;
+  if (InjectionStatus saved = RewriteIcCards(controlFile, txtICTemp->Text(), values); !saved) {
     ShowWarning(saved.error().message + msgBreak + "saving ICs; w2_con.npt is as it was.");
   }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "interface/model.h"
 #include "interface/editor/GridTyping.h"
 #include "interface/editor/frmGrid.h"
 #include "platform/base/Array1.h"
@@ -24,7 +25,8 @@ namespace tez {
 
 class frmInEditor {
  public:
-  frmInEditor();
+  // model: the open control file it changes, and the files it remembers.
+  explicit frmInEditor(Model& model);
   ~frmInEditor();
   frmInEditor(const frmInEditor&) = delete;
   frmInEditor& operator=(const frmInEditor&) = delete;
@@ -60,6 +62,7 @@ class frmInEditor {
   // The run name's plot file: false when the user keeps an existing run.
   bool RunNameChecked();
 
+  Model& m_model;
   base::Array1<std::string> m_constNames{21};
   std::vector<std::unique_ptr<forms::Label>> m_captions;
   std::vector<std::unique_ptr<forms::Panel>> m_frames;

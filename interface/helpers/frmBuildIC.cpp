@@ -8,7 +8,6 @@
 #include "interface/helpers/FileChoice.h"
 #include "interface/helpers/FormParts.h"
 #include "interface/helpers/Warnings.h"
-#include "interface/model.h"
 #include "interface/modelfiles/PathHelpers.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
@@ -27,7 +26,7 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-frmBuildIC::frmBuildIC() {
+frmBuildIC::frmBuildIC(Model& model) : m_model(model) {
   form.SetCaption("Build Spatially-Variable ICs");
   form.SetLeft(60);
   form.SetTop(450);
@@ -72,37 +71,38 @@ void frmBuildIC::SetStatus(const std::string& text) {
   form.Refresh();
 }
 
-void frmBuildIC::Form_Load() { txtBuildIC->SetText(FolderOf(model.control.controlFilePath)); }
+void frmBuildIC::Form_Load() { txtBuildIC->SetText(FolderOf(m_model.description.control.controlFilePath)); }
 
 void frmBuildIC::cmdBrowseCon_Click() {
   if (OpenControlFile) OpenControlFile();
 }
 
 void frmBuildIC::cmdBrowseBuildICFile_Click() {
-  const bool newer = base::ReadNumber(excel.excelVersion) >= 12;
+  const bool newer = base::ReadNumber(m_model.excel.excelVersion) >= 12;
   std::optional<std::string> chosen =
       ChooseFileToOpen("Specify IC Build File", "Build IC files (*.xls*)|*.xls*|All files (*.*)|*.*",
                        newer ? "test.xlsx" : "test.xls", "");
   if (!chosen) return;
-  buildIcFile = *chosen;
-  MakeCurrentFolder(FolderOf(buildIcFile));
-  txtBuildIC->SetText(buildIcFile);
+  m_model.buildIcFile = *chosen;
+  MakeCurrentFolder(FolderOf(m_model.buildIcFile));
+  txtBuildIC->SetText(m_model.buildIcFile);
 }
 
 void frmBuildIC::cmdReadBuildIC_Click() {
-  buildIcFile = txtBuildIC->Text();
-  if (base::FindNoCase(buildIcFile, ".xls") == std::string::npos) {
+  m_model.buildIcFile = txtBuildIC->Text();
+  if (base::FindNoCase(m_model.buildIcFile, ".xls") == std::string::npos) {
     ShowWarning("You did not specify a valid Excel file for your Build IC file.");
     return;
   }
-  if (base::ReadNumber(excel.excelVersion) == 0) {
+  if (base::ReadNumber(m_model.excel.excelVersion) == 0) {
     ShowWarning("Excel not found on this PC." + msgBreak + "BuildIC routine aborted.");
     return;
   }
   {
     forms::WaitPointer wait;
-    BuildIcRead read = ReadBuildICFIle3(buildIcFile, model.grid.NCol, [this](const std::string& s) { SetStatus(s); });
-    buildIcData = std::move(read.data);
+    BuildIcRead read = ReadBuildICFIle3(m_model.buildIcFile, m_model.description.grid.NCol,
+                                        [this](const std::string& s) { SetStatus(s); });
+    m_model.buildIcData = std::move(read.data);
     if (!ShowReport(read.report)) {
       SetStatus("");
       ShowWarning("Er=1 after return from ReadBuildICFIle3 routine");
@@ -111,7 +111,8 @@ void frmBuildIC::cmdReadBuildIC_Click() {
   }
   SetStatus("Creating lpr.npt file... ");
   const bool allSegs = optAllSegs->Value();
-  const std::string path = base::JoinPath(FolderOf(model.control.controlFilePath), IcProfileFileName(allSegs));
+  const std::string path =
+      base::JoinPath(FolderOf(m_model.description.control.controlFilePath), IcProfileFileName(allSegs));
   if (base::FileExists(path) &&
       base::MsgBox("This procedure will overwrite a previous file named:." + msgBreak + path + msgBreak + "Continue?",
                    base::MsgButtons::YesNo, base::MsgIcon::Question, kProgramTitle) != base::MsgResult::Yes) {
@@ -120,7 +121,8 @@ void frmBuildIC::cmdReadBuildIC_Click() {
   }
   forms::Application::DoEvents();
   Report<RunError> written =
-      WriteIcProfileFile(path, model.grid, buildIcData, allSegs, [this](const std::string& s) { SetStatus(s); });
+      WriteIcProfileFile(path, m_model.description.grid, m_model.buildIcData, allSegs,
+                         [this](const std::string& s) { SetStatus(s); });
   for (const Notice& notice : written.Notices()) ShowNotice(notice);
   SetStatus("");
   forms::Application::DoEvents();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "interface/model.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
@@ -19,7 +20,8 @@ namespace tez {
 
 class frmBuildIC {
  public:
-  frmBuildIC();
+  // model: the open control file whose grid it fills, and the workbook and tables it remembers.
+  explicit frmBuildIC(Model& model);
   ~frmBuildIC();
   frmBuildIC(const frmBuildIC&) = delete;
   frmBuildIC& operator=(const frmBuildIC&) = delete;
@@ -46,6 +48,7 @@ class frmBuildIC {
 
  private:
   void SetStatus(const std::string& text);
+  Model& m_model;
   std::vector<std::unique_ptr<forms::Label>> m_captions;
 };
 

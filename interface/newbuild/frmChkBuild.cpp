@@ -7,7 +7,6 @@
 #include "interface/buildfile/BuildFileReader.h"
 #include "interface/helpers/FormParts.h"
 #include "interface/helpers/Warnings.h"
-#include "interface/model.h"
 #include "interface/modelfiles/FieldWriters.h"
 #include "interface/modelfiles/PathHelpers.h"
 #include "interface/newbuild/BuildDriver.h"
@@ -38,7 +37,7 @@ std::string LoadFailure(const RunError& error) {
 
 }  // namespace
 
-frmChkBuild::frmChkBuild() {
+frmChkBuild::frmChkBuild(Model& model) : m_model(model) {
   form.SetCaption("Quick Build Template W2 Inputs For a New Reservoir");
   form.SetWidth(kWidth);
   form.SetHeight(kHeight);
@@ -119,7 +118,7 @@ frmChkBuild::frmChkBuild() {
   cmdCreate = Button(form, "Build W2 &Input Files (*.npt)", 7080, 7560, 2895, 375);
   cmdCreate->SetToolTipText("Create W2 inputs");
   // Without its picture file the button keeps its caption alone.
-  cmdCreate->SetPicture(base::JoinPath(settings.appFolder, "build.xpm"));
+  cmdCreate->SetPicture(base::JoinPath(m_model.settings.appFolder, "build.xpm"));
   cmdClost = Button(form, "&Close", 10080, 7560, 1695, 375);
   cmdClost->SetToolTipText("Close window");
   sbrStatus = std::make_unique<forms::StatusBar>(form, 1);
@@ -148,22 +147,23 @@ void frmChkBuild::Form_Load() {
   cmdCreate->SetEnabled(false);
   cmdClost->SetEnabled(false);
   forms::WaitPointer wait;
-  lblBuildFile->SetCaption(buildFilePath);
+  lblBuildFile->SetCaption(m_model.buildFilePath);
   form.Show();
   SetStatus(kStageOpening);
 
-  if (base::ToLower(buildFilePath).find(".xls") == std::string::npos) {
+  if (base::ToLower(m_model.buildFilePath).find(".xls") == std::string::npos) {
     ShowWarning("File must be an Excel file with .xls or .xlsx extension");
     LoadStopped();
     return;
   }
-  if (base::ReadNumber(excel.excelVersion) == 0) {
+  if (base::ReadNumber(m_model.excel.excelVersion) == 0) {
     ShowWarning("Excel not found on this PC." + msgBreak + "New Build routine aborted.");
     form.Unload();
     return;
   }
 
-  BuildFileRead read = ReadBuildFile4(buildFilePath, model, [this](const std::string& stage) { SetStatus(stage); });
+  BuildFileRead read = ReadBuildFile4(m_model.buildFilePath, m_model.description,
+                                      [this](const std::string& stage) { SetStatus(stage); });
   ShowReport(read.report);
   if (!read.report.ok()) {
     // No grid of this file is in memory for the summary to describe.
@@ -171,9 +171,9 @@ void frmChkBuild::Form_Load() {
     LoadStopped();
     return;
   }
-  model = std::move(read.model);
-  const ModelGrid& g = model.grid;
-  const BuildFileHeader& h = model.buildHeader;
+  m_model.description = std::move(read.model);
+  const ModelGrid& g = m_model.description.grid;
+  const BuildFileHeader& h = m_model.description.buildHeader;
 
   double vol = 0;
   int zeroCols = 0;
@@ -214,13 +214,13 @@ void frmChkBuild::Form_Load() {
       base::FormatPattern(vol * std::pow(kFeetPerMetre, 3) / kCubicFeetPerAcreFoot, "0") + " acre-ft");
 
   const NewBuildFields defaults;
-  txtRunName->SetText(base::ToLower(BaseNameOnly(buildFilePath)));
+  txtRunName->SetText(base::ToLower(BaseNameOnly(m_model.buildFilePath)));
   txtICTemp->SetText(defaults.txtICTemp);
   txtTSed->SetText(defaults.txtTSed);
   txtSOD->SetText(defaults.txtSOD);
   txtJDayStart->SetText(defaults.txtJDayStart);
   txtJDayEnd->SetText(defaults.txtJDayEnd);
-  model.control.YEAR = 1980;
+  m_model.description.control.YEAR = 1980;
   txtYr->SetText(defaults.txtYr);
   for (size_t n = 0; n < kFormConstituents; ++n) {
     lblIC[n]->SetCaption(kConstituentNames[n]);
@@ -247,10 +247,10 @@ NewBuildFields frmChkBuild::Fields() const {
 }
 
 void frmChkBuild::cmdCreate_Click() {
-  NewBuildValues values{model.buildHeader, Fields()};
-  const BuildRequest request{buildFilePath, settings.appFolder, settings.modelVersion,
+  NewBuildValues values{m_model.description.buildHeader, Fields()};
+  const BuildRequest request{m_model.buildFilePath, m_model.settings.appFolder, m_model.settings.modelVersion,
                              [this](const std::string& text) { SetStatus(text); }};
-  BuildW2Inputs(request, model, values);
+  BuildW2Inputs(request, m_model.description, values);
   txtIntakeCLElev->SetText(values.form.txtIntakeCLElev);
 }
 

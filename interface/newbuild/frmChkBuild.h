@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "interface/model.h"
 #include "interface/modelfiles/NewBuildValues.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
@@ -19,12 +20,13 @@ namespace tez {
 
 class frmChkBuild {
  public:
-  frmChkBuild();
+  // model: the Build File to read (buildFilePath) and the model description it fills.
+  explicit frmChkBuild(Model& model);
   ~frmChkBuild();
   frmChkBuild(const frmChkBuild&) = delete;
   frmChkBuild& operator=(const frmChkBuild&) = delete;
 
-  // Shows the window and reads the Build File at buildFilePath into the program's model. Closes
+  // Shows the window and reads the Build File at buildFilePath into the model description. Closes
   // the window itself when the file cannot give a model (the branch counts disagree, or there is
   // no spreadsheet support).
   void Form_Load();
@@ -55,6 +57,7 @@ class frmChkBuild {
   forms::Label& Fixed(forms::Container& parent, const std::string& text, double left, double top, double width,
                       double height);
 
+  Model& m_model;
   std::vector<std::unique_ptr<forms::Label>> m_captions;  // frame captions and fixed texts
   std::vector<std::unique_ptr<forms::Panel>> m_smallFrames;
 };

@@ -3,7 +3,6 @@
 #include "interface/backcalc/BackCalcWorkbook.h"
 #include "interface/helpers/FileChoice.h"
 #include "interface/helpers/Warnings.h"
-#include "interface/model.h"
 #include "interface/modelfiles/PathHelpers.h"
 #include "interface/shell/Launching.h"
 #include "platform/base/Numbers.h"
@@ -24,41 +23,43 @@ RunError OpenFailure(const base::Error<spreadsheet::WorkbookError>& error) {
   return {1004, error.message};
 }
 
-void ShowFailure(const RunError& error, const std::string& backCalcStep) {
+void ShowFailure(const RunError& error, const std::string& backCalcStep, const std::string& workbook) {
   std::string message = ErrorText(error) + msgBreak + backCalcStep + msgBreak + "using spreadsheet file:" + msgBreak +
-                        backCalcWorkbook;
+                        workbook;
   if (error.number == 9) message += msgBreak + "Try deleting extra non-blank lines below your Igage(t) input.";
   ShowWarning(message);
 }
 
-void ShowStop(const base::Error<BackCalcStop>& stop, const std::string& backCalcStep) {
+void ShowStop(const base::Error<BackCalcStop>& stop, const std::string& backCalcStep, const std::string& workbook) {
   switch (stop.kind.box) {
     case StopBox::Warning: ShowWarning(stop.message); break;
     case StopBox::Plain: base::MsgBox(stop.message, base::MsgButtons::OK, base::MsgIcon::None, kProgramTitle); break;
-    case StopBox::Numbered: ShowFailure(stop.kind.error, backCalcStep); break;
+    case StopBox::Numbered: ShowFailure(stop.kind.error, backCalcStep, workbook); break;
   }
 }
 
 }  // namespace
 
-void BackCalcCommand(ProgramSettings& s, const ExcelSession& excel) {
+void BackCalcCommand(Model& model) {
+  ProgramSettings& s = model.settings;
   std::optional<std::string> chosen =
       ChooseFileToOpen("Select Excel file to use", "Excel files (*.xls*)|*.xls*|All files (*.*)|*.*",
-                       FileOnly(backCalcWorkbook), s.lastFolder);
+                       FileOnly(model.backCalcWorkbook), s.lastFolder);
   if (!chosen) return;
   base::Result<std::string, PathError> folder = DirOnly(*chosen);
   if (!folder) {
     base::MsgBox(folder.error().message);
     return;
   }
-  backCalcWorkbook = *chosen;
+  model.backCalcWorkbook = *chosen;
   MakeCurrentFolder(folder.value());
   s.lastFolder = folder.value();
-  BackCalc(s, excel);
+  BackCalc(model);
 }
 
-void BackCalc(const ProgramSettings& s, const ExcelSession& excel) {
-  if (base::ReadNumber(excel.excelVersion) == 0) {
+void BackCalc(const Model& model) {
+  const std::string& backCalcWorkbook = model.backCalcWorkbook;
+  if (base::ReadNumber(model.excel.excelVersion) == 0) {
     ShowWarning("Excel not found on this PC." + msgBreak + "BackCalc routine aborted.");
     return;
   }
@@ -68,13 +69,13 @@ void BackCalc(const ProgramSettings& s, const ExcelSession& excel) {
   backCalcStep = "opening Excel file";
   base::Result<spreadsheet::Workbook, spreadsheet::WorkbookError> workbook = spreadsheet::Workbook::Open(backCalcWorkbook);
   if (!workbook) {
-    ShowFailure(OpenFailure(workbook.error()), backCalcStep);
+    ShowFailure(OpenFailure(workbook.error()), backCalcStep, backCalcWorkbook);
     return;
   }
   forms::Application::DoEvents();
   BackCalcResult<std::vector<std::string>> lines = BackCalcLines(workbook.value(), backCalcStep);
   if (!lines) {
-    ShowStop(lines.error(), backCalcStep);
+    ShowStop(lines.error(), backCalcStep, backCalcWorkbook);
     return;
   }
   // Written whole beside the old table and renamed over it, so a failure leaves that one as it was.
@@ -82,10 +83,11 @@ void BackCalc(const ProgramSettings& s, const ExcelSession& excel) {
   base::LineFileWriter table(output);
   for (const std::string& line : lines.value()) table.Line(line);
   if (base::Status<base::FileError> written = table.Commit(); !written) {
-    ShowFailure({ErrPathAccess().number, ErrPathAccess().description + ": " + written.error().message}, backCalcStep);
+    ShowFailure({ErrPathAccess().number, ErrPathAccess().description + ": " + written.error().message}, backCalcStep,
+                backCalcWorkbook);
     return;
   }
-  if (std::optional<RunError> failure = PlainLaunch({ToolOrOpener(s.editor), output})) {
+  if (std::optional<RunError> failure = PlainLaunch({ToolOrOpener(model.settings.editor), output})) {
     ShowWarning(ErrorText(*failure) + msgBreak + "opening " + output);
   }
 }

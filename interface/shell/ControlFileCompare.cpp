@@ -2,7 +2,6 @@
 
 #include "interface/helpers/FileChoice.h"
 #include "interface/helpers/Warnings.h"
-#include "interface/model.h"
 #include "interface/modelfiles/PathHelpers.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TextFile.h"
@@ -11,12 +10,13 @@
 
 namespace tez {
 
-void CompareControlFiles(ProgramSettings& s, std::unique_ptr<frmCompare>& window) {
+void CompareControlFiles(Model& model, std::unique_ptr<frmCompare>& window, forms::MdiArea& childArea) {
+  std::string& compareFolder = model.compareFolder;
   std::optional<std::string> chosen =
       ChooseFileToOpen("Select W2 control file to start comparing",
                        "Control files (w2_con*.npt)|w2_con*.npt|All files (*.*)|*.*", "", compareFolder);
   if (!chosen) return;
-  s.lastFile = *chosen;
+  model.settings.lastFile = *chosen;
   base::Result<std::string, PathError> folder = DirOnly(*chosen);
   if (!folder) {
     base::MsgBox(folder.error().message);
@@ -50,9 +50,12 @@ void CompareControlFiles(ProgramSettings& s, std::unique_ptr<frmCompare>& window
     ShowWarning(table.error().message);
     return;
   }
-  comparison = std::move(table.value());
-  if (!window || !window->form.Loaded()) window = std::make_unique<frmCompare>(s);
-  window->Fill(comparison);
+  model.comparison = std::move(table.value());
+  if (!window || !window->form.Loaded()) {
+    window = std::make_unique<frmCompare>(model.settings);
+    childArea.AddChild(window->form);
+  }
+  window->Fill(model.comparison);
   window->form.Show();
   window->Form_Resize();
 }

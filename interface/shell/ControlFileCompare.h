@@ -3,12 +3,14 @@
 // folder side by side in the comparison window.
 #include <memory>
 
-#include "interface/ProgramSettings.h"
+#include "interface/model.h"
 #include "interface/shell/frmCompare.h"
+#include "platform/forms/MdiArea.h"
 
 namespace tez {
 
-// window: the comparison window, made on the first comparison and reused by later ones.
-void CompareControlFiles(ProgramSettings& s, std::unique_ptr<frmCompare>& window);
+// window: the comparison window, made on the first comparison and reused by later ones; it opens
+// inside childArea.
+void CompareControlFiles(Model& model, std::unique_ptr<frmCompare>& window, forms::MdiArea& childArea);
 
 }  // namespace tez

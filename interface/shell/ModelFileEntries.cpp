@@ -3,7 +3,6 @@
 #include "interface/helpers/CreateBuildSpreadsheet.h"
 #include "interface/helpers/FileChoice.h"
 #include "interface/helpers/Warnings.h"
-#include "interface/model.h"
 #include "interface/modelfiles/PathHelpers.h"
 #include "interface/shell/Launching.h"
 #include "platform/base/Numbers.h"
@@ -74,9 +73,9 @@ std::optional<std::string> ChooseBuildFile(const ProgramSettings& s, const Excel
                          base::JoinPath(s.userFolder, "build"), folder);
 }
 
-W2ConTasks ModelFileTools() {
+W2ConTasks ModelFileTools(const Model& model) {
   W2ConTasks tools;
-  tools.createBuildSpreadsheet = [] { return CreateBuildSpreadsheet(model, excel); };
+  tools.createBuildSpreadsheet = [&model] { return CreateBuildSpreadsheet(model.description, model.excel); };
   return tools;
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "interface/ProgramSettings.h"
+#include "interface/model.h"
 #include "interface/helpers/OpenW2Con.h"
 
 namespace tez {
@@ -23,7 +23,8 @@ void OpenW2OutputFile(ProgramSettings& s);
 // chosen path, or nullopt when the dialog was cancelled.
 std::optional<std::string> ChooseBuildFile(const ProgramSettings& s, const ExcelSession& excel);
 
-// The tools that OpenW2Con's keys open, but those whose windows the main window keeps.
-W2ConTasks ModelFileTools();
+// The tools that OpenW2Con's keys open, but those whose windows the main window keeps; they work
+// on model.
+W2ConTasks ModelFileTools(const Model& model);
 
 }  // namespace tez

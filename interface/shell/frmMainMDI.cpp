@@ -6,7 +6,6 @@
 
 #include "interface/helpers/ExecCmd.h"
 #include "interface/helpers/ModelRun.h"
-#include "interface/model.h"
 #include "interface/shell/BackCalc.h"
 #include "interface/shell/ControlFileCompare.h"
 #include "interface/shell/Launching.h"
@@ -56,9 +55,9 @@ std::string ProgramFile(const std::string& folder, const std::string& name) { re
 }  // namespace
 
 frmMainMDI::frmMainMDI(std::string edition, std::string programFolder, std::string inputToolsOn)
-    : tools(ModelFileTools()), m_edition(std::move(edition)), m_programFolder(std::move(programFolder)) {
+    : tools(ModelFileTools(model)), m_edition(std::move(edition)), m_programFolder(std::move(programFolder)) {
   // Fixed before the menus are made: a switched-off input editor has neither menu item nor button.
-  settings.inputToolsOn = std::move(inputToolsOn);
+  model.settings.inputToolsOn = std::move(inputToolsOn);
   form.SetCaption("Tez-VESK Modeling System UI for CE-QUAL-W2 ");
   BuildMenus();
   BuildToolbar();
@@ -107,7 +106,7 @@ void frmMainMDI::BuildMenus() {
   mnuFileCompare = Entry(*mnuFile, "Com&pare Control Files...", &frmMainMDI::mnuFileCompare_Click);
   mnuBuildIC = Entry(*mnuFile, "&Build IC...", &frmMainMDI::mnuBuildIC_Click);
   mnuFindMet = Entry(*mnuFile, "&Find Met Station...", &frmMainMDI::mnuFindMet_Click);
-  if (settings.inputToolsOn == "yes") {
+  if (model.settings.inputToolsOn == "yes") {
     mnuW2InputEditor = Entry(*mnuFile, "&Mass Injection...", &frmMainMDI::mnuW2InputEditor_Click);
   }
   mnuFilePSUGUI = Entry(*mnuFile, "&Run DEZ GUI...", &frmMainMDI::mnuFilePSUGUI_Click);
@@ -164,61 +163,61 @@ void frmMainMDI::BuildToolbar() {
 
 bool frmMainMDI::Form_Load() {
   if (m_instance.EarlierInstanceFound()) return false;
-  settings.programVersion = "v3.51";
-  settings.plotterVersion = "v3.51";
-  settings.modelVersion = "v4.0";
-  settings.edition = m_edition;
-  settings.documentsFolder = ReadSpecialFolders();
-  settings.appFolder = m_programFolder;
-  settings.userFolder = base::JoinPath(settings.documentsFolder, "Tez_w2" + settings.modelVersion);
-  sys::SetCrashFolder(settings.userFolder);
+  model.settings.programVersion = "v3.51";
+  model.settings.plotterVersion = "v3.51";
+  model.settings.modelVersion = "v4.0";
+  model.settings.edition = m_edition;
+  model.settings.documentsFolder = ReadSpecialFolders();
+  model.settings.appFolder = m_programFolder;
+  model.settings.userFolder = base::JoinPath(model.settings.documentsFolder, "Tez_w2" + model.settings.modelVersion);
+  sys::SetCrashFolder(model.settings.userFolder);
   form.Move(0, 0, forms::Screen::Width(), kDesignHeight);
   forms::Application::DoEvents();
   // Help pages open in the browser.
-  settings.helpFile = ProgramFile(settings.appFolder, "tez.html");
+  model.settings.helpFile = ProgramFile(model.settings.appFolder, "tez.html");
   if (!InitProgram()) return false;
-  excel.excelVersion = kSpreadsheetVersion;
+  model.excel.excelVersion = kSpreadsheetVersion;
   forms::Application::DoEvents();
-  PlayWav(ProgramFile(settings.appFolder, "tez_start.wav"), "async", 1);
+  PlayWav(ProgramFile(model.settings.appFolder, "tez_start.wav"), "async", 1);
   return true;
 }
 
 bool frmMainMDI::InitProgram() {
-  settings.pi = 3.1415926536;
-  const bool release = settings.edition == "release", research = settings.edition == "research";
-  settings.newBuildOn = "yes";
-  settings.buildIcOn = "yes";
-  settings.runBatchOn = release || research ? "yes" : "no";
+  model.settings.pi = 3.1415926536;
+  const bool release = model.settings.edition == "release", research = model.settings.edition == "research";
+  model.settings.newBuildOn = "yes";
+  model.settings.buildIcOn = "yes";
+  model.settings.runBatchOn = release || research ? "yes" : "no";
   mnuBackCalc->SetVisible(research);
   HideSwitchedOff();
-  settings.gridCellMode = "uniform";
-  if (!PrepareUserFolder(settings.userFolder, settings.appFolder)) return false;
+  model.settings.gridCellMode = "uniform";
+  if (!PrepareUserFolder(model.settings.userFolder, model.settings.appFolder)) return false;
   std::error_code ec;
-  std::filesystem::current_path(settings.userFolder, ec);
-  StatusBar1->SetPanelText(3, "W2  " + settings.modelVersion);
+  std::filesystem::current_path(model.settings.userFolder, ec);
+  StatusBar1->SetPanelText(3, "W2  " + model.settings.modelVersion);
   LoadAbout();
-  form.SetCaption("Tez-VESK Modeling System UI for CE-QUAL-W2 " + settings.modelVersion);
-  if (!CreateSettingsFile(settings)) return false;
-  ReadSettings(settings);
-  settings.twipsPerPixelY = static_cast<float>(forms::Screen::TwipsPerPixelY());
+  form.SetCaption("Tez-VESK Modeling System UI for CE-QUAL-W2 " + model.settings.modelVersion);
+  if (!CreateSettingsFile(model.settings)) return false;
+  ReadSettings(model.settings);
+  model.settings.twipsPerPixelY = static_cast<float>(forms::Screen::TwipsPerPixelY());
   return true;
 }
 
 void frmMainMDI::HideSwitchedOff() {
-  if (settings.newBuildOn == "no") {
+  if (model.settings.newBuildOn == "no") {
     mnuRunW2InputBuilder->SetVisible(false);
     Toolbar1->SetButtonVisible("ID_NewBuild", false);
   }
-  if (settings.inputToolsOn == "no") {
+  if (model.settings.inputToolsOn == "no") {
     for (forms::MenuItem* item : {mnuFilePSUGUI.get(), mnuPSUGUI.get(), mnuRunPRE.get()}) item->SetVisible(false);
     for (const char* key : {"ID_PSUGUI", "ID_PRE"}) Toolbar1->SetButtonVisible(key, false);
   }
-  if (settings.newBuildOn == "no" && settings.inputToolsOn == "no") mnuBar00147->SetVisible(false);
-  if (settings.buildIcOn == "no") {
+  if (model.settings.newBuildOn == "no" && model.settings.inputToolsOn == "no") mnuBar00147->SetVisible(false);
+  if (model.settings.buildIcOn == "no") {
     mnuBuildIC->SetVisible(false);
     Toolbar1->SetButtonVisible("ID_BuildIC", false);
   }
-  if (settings.runBatchOn == "no") {
+  if (model.settings.runBatchOn == "no") {
     mnuRunBatch->SetVisible(false);
     Toolbar1->SetButtonVisible("ID_RunBatchW2", false);
   }
@@ -227,30 +226,40 @@ void frmMainMDI::HideSwitchedOff() {
   m_compileSeparator->SetVisible(false);
 }
 
+// The About box stays a window of its own, centred on the screen: taller than the child area, it
+// would open there out of sight.
 void frmMainMDI::LoadAbout() {
   if (about && about->form.Loaded()) {
     about->Form_Load();
     return;
   }
-  about = std::make_unique<frmAbout>(settings);
+  about = std::make_unique<frmAbout>(model.settings);
 }
 
 void frmMainMDI::ShowBuildIC(const std::string& controlFilePath) {
   if (!buildIC || !buildIC->form.Loaded()) {
-    buildIC = std::make_unique<frmBuildIC>();
+    buildIC = std::make_unique<frmBuildIC>(model);
     childArea->AddChild(buildIC->form);
     buildIC->OpenControlFile = [this] { mnuBuildIC_Click(); };
-    buildIC->ShowInEditor = [](const std::string& path) { ExecCmd({ToolOrOpener(settings.editor), path}, "nowait"); };
+    buildIC->ShowInEditor = [this](const std::string& path) { OpenInTextEditor(path); };
     buildIC->Form_Load();
   }
   buildIC->txtCon->SetText(controlFilePath);
   buildIC->form.Show();
 }
 
+void frmMainMDI::OpenW2Con(const std::string& key) {
+  tez::OpenW2Con(key, model.description, tools, model.settings.userFolder);
+}
+
+void frmMainMDI::OpenInTextEditor(const std::string& path) {
+  ExecCmd({ToolOrOpener(model.settings.editor), path}, "nowait");
+}
+
 // The editor stays open on another control file: its browse button reopens through the same task.
 void frmMainMDI::ShowInEditor(const std::string& caption) {
   if (!inEditor || !inEditor->form.Loaded()) {
-    inEditor = std::make_unique<frmInEditor>();
+    inEditor = std::make_unique<frmInEditor>(model);
     childArea->AddChild(inEditor->form);
     inEditor->OpenControlFile = [this] { mnuW2InputEditor_Click(); };
     inEditor->form.SetCaption(caption);
@@ -265,14 +274,14 @@ void frmMainMDI::ShowInEditor(const std::string& caption) {
 // A viewer that is open closes first: each opening loads the grid just read.
 void frmMainMDI::ShowViewBath() {
   if (viewBath) viewBath->form.Unload();
-  viewBath = std::make_unique<frmViewBath>();
+  viewBath = std::make_unique<frmViewBath>(model.description, model.settings);
   childArea->AddChild(viewBath->form);
-  viewBath->ShowInEditor = [](const std::string& path) { ExecCmd({ToolOrOpener(settings.editor), path}, "nowait"); };
+  viewBath->ShowInEditor = [this](const std::string& path) { OpenInTextEditor(path); };
   viewBath->ShowViewerWindow();
 }
 
 void frmMainMDI::Form_QueryUnload(bool&) {
-  PlayWav(ProgramFile(settings.appFolder, "tez_quit.wav"), "sync", 1);
+  PlayWav(ProgramFile(model.settings.appFolder, "tez_quit.wav"), "sync", 1);
   forms::Application::DoEvents();
 }
 
@@ -295,69 +304,69 @@ void frmMainMDI::mnuAbout_Click() {
   about->form.Show();
 }
 
-void frmMainMDI::mnuPlots_Click() { RunPlots(settings); }
-void frmMainMDI::mnuAVI_Click() { ViewAVI(settings); }
-void frmMainMDI::mnuExternalApps_Click() { OpenWebPage(settings, WebPage::Downloads); }
-void frmMainMDI::mnuFAQ_Click() { OpenWebPage(settings, WebPage::Faq); }
-void frmMainMDI::mnuHelpWeb_Click() { OpenWebPage(settings, WebPage::Website); }
-void frmMainMDI::mnuW2Manual_Click() { OpenWebPage(settings, WebPage::W2Manual); }
-void frmMainMDI::mnuOpenW2Manual_Click() { OpenW2Manual(settings); }
-void frmMainMDI::mnuFilePSUGUI_Click() { RunGuiEditor(settings); }
-void frmMainMDI::mnuFindMet_Click() { OpenW2Con("findmet", model, tools, settings.userFolder); }
-void frmMainMDI::mnuHelpContents_Click() { ShowHelp(settings); }
-void frmMainMDI::mnuHelpSearch_Click() { ShowHelp(settings); }
-void frmMainMDI::mnuOptionsPlots_Click() { SetToolPath(SetPathEntryOf("vesk"), settings); }
-void frmMainMDI::mnuAVIViewer_Click() { SetToolPath(SetPathEntryOf("aviviewer"), settings); }
-void frmMainMDI::mnuOptionsEditor_Click() { SetToolPath(SetPathEntryOf("editor"), settings); }
-void frmMainMDI::mnuOptionsWebBrowser_Click() { SetToolPath(SetPathEntryOf("webbrowser"), settings); }
-void frmMainMDI::mnuPSUGUI_Click() { SetToolPath(SetPathEntryOf("psugui"), settings); }
-void frmMainMDI::mnuAcrobat_Click() { SetToolPath(SetPathEntryOf("acrobat"), settings); }
+void frmMainMDI::mnuPlots_Click() { RunPlots(model.settings); }
+void frmMainMDI::mnuAVI_Click() { ViewAVI(model.settings); }
+void frmMainMDI::mnuExternalApps_Click() { OpenWebPage(model.settings, WebPage::Downloads); }
+void frmMainMDI::mnuFAQ_Click() { OpenWebPage(model.settings, WebPage::Faq); }
+void frmMainMDI::mnuHelpWeb_Click() { OpenWebPage(model.settings, WebPage::Website); }
+void frmMainMDI::mnuW2Manual_Click() { OpenWebPage(model.settings, WebPage::W2Manual); }
+void frmMainMDI::mnuOpenW2Manual_Click() { OpenW2Manual(model.settings); }
+void frmMainMDI::mnuFilePSUGUI_Click() { RunGuiEditor(model.settings); }
+void frmMainMDI::mnuFindMet_Click() { OpenW2Con("findmet"); }
+void frmMainMDI::mnuHelpContents_Click() { ShowHelp(model.settings); }
+void frmMainMDI::mnuHelpSearch_Click() { ShowHelp(model.settings); }
+void frmMainMDI::mnuOptionsPlots_Click() { SetToolPath(SetPathEntryOf("vesk"), model.settings); }
+void frmMainMDI::mnuAVIViewer_Click() { SetToolPath(SetPathEntryOf("aviviewer"), model.settings); }
+void frmMainMDI::mnuOptionsEditor_Click() { SetToolPath(SetPathEntryOf("editor"), model.settings); }
+void frmMainMDI::mnuOptionsWebBrowser_Click() { SetToolPath(SetPathEntryOf("webbrowser"), model.settings); }
+void frmMainMDI::mnuPSUGUI_Click() { SetToolPath(SetPathEntryOf("psugui"), model.settings); }
+void frmMainMDI::mnuAcrobat_Click() { SetToolPath(SetPathEntryOf("acrobat"), model.settings); }
 
-void frmMainMDI::mnuRunModel_Click() { RunModel(settings); }
+void frmMainMDI::mnuRunModel_Click() { RunModel(model.settings); }
 
 void frmMainMDI::mnuRunBatch_Click() {
   if (batch && batch->form.Loaded()) {
     forms::BringToFront(batch->form);
     return;
   }
-  batch = std::make_unique<frmBatchW2>(settings);
+  batch = std::make_unique<frmBatchW2>(model.settings);
   childArea->AddChild(batch->form);
   batch->Form_Load();
 }
 
-void frmMainMDI::mnuFileW2Input_Click() { OpenW2InputFile(settings); }
-void frmMainMDI::mnuFileOpenOutput_Click() { OpenW2OutputFile(settings); }
+void frmMainMDI::mnuFileW2Input_Click() { OpenW2InputFile(model.settings); }
+void frmMainMDI::mnuFileOpenOutput_Click() { OpenW2OutputFile(model.settings); }
 void frmMainMDI::mnuRunW2InputBuilder_Click() {
-  std::optional<std::string> chosen = ChooseBuildFile(settings, excel);
+  std::optional<std::string> chosen = ChooseBuildFile(model.settings, model.excel);
   if (!chosen) return;
-  buildFilePath = *chosen;
+  model.buildFilePath = *chosen;
   // A window still open on an earlier Build File would build that file's grid into this file's
   // folder: it closes, and a fresh one reads the new file.
   if (chkBuild && chkBuild->form.Loaded()) chkBuild->form.Unload();
-  chkBuild = std::make_unique<frmChkBuild>();
+  chkBuild = std::make_unique<frmChkBuild>(model);
   childArea->AddChild(chkBuild->form);
   chkBuild->Form_Load();
 }
 
-void frmMainMDI::mnuBuildIC_Click() { OpenW2Con("buildic", model, tools, settings.userFolder); }
-void frmMainMDI::mnuCreateXLS_Click() { OpenW2Con("createxls", model, tools, settings.userFolder); }
+void frmMainMDI::mnuBuildIC_Click() { OpenW2Con("buildic"); }
+void frmMainMDI::mnuCreateXLS_Click() { OpenW2Con("createxls"); }
 void frmMainMDI::mnuRunMgmt_Click() {
   if (runMgmt && runMgmt->form.Loaded()) {
     forms::BringToFront(runMgmt->form);
     return;
   }
-  runMgmt = std::make_unique<frmRunMgmt>(settings);
+  runMgmt = std::make_unique<frmRunMgmt>(model.settings);
   childArea->AddChild(runMgmt->form);
   runMgmt->Form_Load();
 }
 
-void frmMainMDI::mnuBackCalc_Click() { BackCalcCommand(settings, excel); }
-void frmMainMDI::mnuFileCompare_Click() { CompareControlFiles(settings, compare); }
-void frmMainMDI::mnuViewBath_Click() { OpenW2Con("viewbath", model, tools, settings.userFolder); }
-void frmMainMDI::mnuW2InputEditor_Click() { OpenW2Con("editor", model, tools, settings.userFolder); }
+void frmMainMDI::mnuBackCalc_Click() { BackCalcCommand(model); }
+void frmMainMDI::mnuFileCompare_Click() { CompareControlFiles(model, compare, *childArea); }
+void frmMainMDI::mnuViewBath_Click() { OpenW2Con("viewbath"); }
+void frmMainMDI::mnuW2InputEditor_Click() { OpenW2Con("editor"); }
 
 void frmMainMDI::mnuRunPRE_Click() {
-  std::optional<PreResults> results = RunPre(settings);
+  std::optional<PreResults> results = RunPre(model.settings);
   if (!results) return;
   // A fresh window for each check, so only this check's lines show.
   showPRE = std::make_unique<frmShowPRE>();
@@ -366,6 +375,6 @@ void frmMainMDI::mnuRunPRE_Click() {
   showPRE->form.Show();
 }
 
-void frmMainMDI::mnuMetrics_Click() { MetricsTable(settings); }
+void frmMainMDI::mnuMetrics_Click() { MetricsTable(model.settings); }
 
 }  // namespace tez

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "interface/ProgramSettings.h"
+#include "interface/model.h"
 #include "interface/helpers/OpenW2Con.h"
 #include "interface/editor/frmInEditor.h"
 #include "interface/helpers/frmBuildIC.h"
@@ -79,6 +79,9 @@ class frmMainMDI {
   void mnuRunPRE_Click();
   void mnuMetrics_Click();
 
+  // The model and settings of this run of tez, which every window and task opened here works on.
+  // It outlives the windows that hold on to it.
+  Model model;
   forms::Form form{"frmMainMDI"};
   std::unique_ptr<forms::MenuItem> mnuFile, mnuRunMgmt, mnuFileW2Input, mnuRunW2InputBuilder, mnuCreateXLS,
       mnuBackCalc, mnuFileCompare, mnuBuildIC, mnuFindMet, mnuW2InputEditor, mnuFilePSUGUI, mnuRunPRE, mnuBar00147,
@@ -122,6 +125,10 @@ class frmMainMDI {
   void ShowBuildIC(const std::string& controlFilePath);
   void ShowInEditor(const std::string& caption);
   void ShowViewBath();
+  // A control file chosen and read for the tool of the key.
+  void OpenW2Con(const std::string& key);
+  // A file written by a tool, in the user's text editor.
+  void OpenInTextEditor(const std::string& path);
   std::unique_ptr<forms::MenuItem> Entry(forms::MenuItem& menu, const std::string& caption,
                                          void (frmMainMDI::*click)() = nullptr);
   forms::MenuItem& Separator(forms::MenuItem& menu);

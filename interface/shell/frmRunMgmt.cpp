@@ -10,6 +10,7 @@
 #include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
+#include "platform/forms/MdiArea.h"
 #include "platform/forms/MousePointer.h"
 
 namespace tez {
@@ -133,6 +134,7 @@ void frmRunMgmt::cmdBrowseBase_Click() {
     txtBaseFolder->SetText(chosen);
     ListRunFolderFiles(chosen);
   });
+  forms::MdiArea::OpenBeside(form, browse->form);
   browse->Form_Load();
 }
 

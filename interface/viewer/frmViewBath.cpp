@@ -5,9 +5,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "interface/ProgramSettings.h"
 #include "interface/helpers/FormParts.h"
-#include "interface/model.h"
 #include "interface/grid/AdynXsecs.h"
 #include "interface/viewer/PlanView.h"
 #include "interface/viewer/ProfileView.h"
@@ -17,6 +15,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/MdiArea.h"
 #include "platform/forms/Screen.h"
 
 namespace tez {
@@ -51,7 +50,8 @@ void ViewerPicture::Move(double left, double top, double width, double height) {
                   std::max(1, static_cast<int>(height / forms::Screen::TwipsPerPixelY())));
 }
 
-frmViewBath::frmViewBath() {
+frmViewBath::frmViewBath(ModelDescription& model, const ProgramSettings& settings)
+    : m_description(model), m_settings(settings) {
   form.SetCaption("View W2 Bathymetry");
   form.Move(0, 0, 12855, 9060);
   picConnect = std::make_unique<ViewerPicture>(form, "Click to select a segment; drag rectangle to zoom");
@@ -126,13 +126,13 @@ frmViewBath::frmViewBath() {
 frmViewBath::~frmViewBath() = default;
 
 bool frmViewBath::DrawPlanView() {
-  const ModelGrid& g = model.grid;
+  const ModelGrid& g = m_description.grid;
   const auto layer = PlanLayer(txtLaySelect->Text(), g.NLay);
   if (!layer) {
     base::MsgBox(PlanLayerRangeMessage(g.NLay), base::MsgButtons::OK, base::MsgIcon::Exclamation);
     return false;
   }
-  PlanViewRequest request{*layer, std::nullopt, chkFixPV->Value() == 1, settings.pi};
+  PlanViewRequest request{*layer, std::nullopt, chkFixPV->Value() == 1, m_settings.pi};
   if (viewer.zoomDrag) request.zoom = PlanExtent{viewer.zoomX1, viewer.zoomX2, viewer.zoomY1, viewer.zoomY2};
   auto drawn = tez::DrawPlanView(*picConnect->surface, g, request, viewer.saved);
   picConnect->view->Refresh();
@@ -145,14 +145,14 @@ bool frmViewBath::DrawPlanView() {
 }
 
 void frmViewBath::SetViewerCaption() {
-  const ModelGrid& g = model.grid;
+  const ModelGrid& g = m_description.grid;
   form.SetCaption(g.NWB > 1 ? "Bathymetry:  " + std::to_string(g.NWB) + " waterbodies"
-                            : "Bathymetry:  1 waterbody [" + base::Trim(model.control.bathTitle) + "]");
+                            : "Bathymetry:  1 waterbody [" + base::Trim(m_description.control.bathTitle) + "]");
 }
 
 void frmViewBath::ShowViewerWindow() {
-  const ModelGrid& g = model.grid;
-  cmdAdyn->SetVisible(settings.edition == "research");
+  const ModelGrid& g = m_description.grid;
+  cmdAdyn->SetVisible(m_settings.edition == "research");
   viewer.selCol = g.NBr >= 1 && g.DS.Upper() >= 1 ? static_cast<int>(g.DS[1]) : 0;
   viewer.planPick = "no";
   lblStats->SetCaption(std::to_string(g.NBr) + (g.NBr == 1 ? " branch" : " branches") + "   (" +
@@ -227,7 +227,7 @@ void frmViewBath::LayoutViewerWindow() {
 }
 
 void frmViewBath::ChooseBranch() {
-  const ModelGrid& g = model.grid;
+  const ModelGrid& g = m_description.grid;
   lstRiverKm->Clear();
   if (cboBranch->Text() == "none" || cboBranch->ListIndex() < 1) {
     picLay->surface->Cls();
@@ -260,7 +260,7 @@ void frmViewBath::Outline(int column, graphics::Color color) {
 }
 
 void frmViewBath::ChooseRiverKm() {
-  const ModelGrid& g = model.grid;
+  const ModelGrid& g = m_description.grid;
   viewer.planPick = "no";
   const auto branch = BranchOfEntry(cboBranch->Text());
   if (!branch) {
@@ -318,7 +318,7 @@ void frmViewBath::ChooseRiverKm() {
 }
 
 void frmViewBath::WriteReadouts(double topElevation) {
-  const ModelGrid& g = model.grid;
+  const ModelGrid& g = m_description.grid;
   const auto c = static_cast<size_t>(viewer.selCol), k = static_cast<size_t>(viewer.selLay);
   lblBrStat->SetCaption(" " + std::to_string(viewer.selBranch) + "   " + std::to_string(viewer.selCol) + "    " +
                         std::to_string(viewer.selLay) + "   " + base::NumberTextTrimmed(topElevation) + "m");
@@ -378,7 +378,7 @@ void frmViewBath::PickPlanSegment() {
   // The release that ends a drag is no click on a segment: a drag too small to zoom leaves the
   // view as it was.
   if (std::exchange(m_dragged, false)) return;
-  const ModelGrid& g = model.grid;
+  const ModelGrid& g = m_description.grid;
   viewer.clickSource = "segments";
   const int best = NearestSegment(viewer.outlines, g.NCol, m_planPress.x, m_planPress.y);
   for (int b = 1; b <= g.NBr && cboBranch->ListCount() > g.NBr; ++b) {
@@ -407,7 +407,7 @@ void frmViewBath::MarkProfilePress(double px, double py) {
 // The layer at height y of the column: 2 above the grid, the column's last cell below it.
 int frmViewBath::LayerAt(double y, int column, int w, const base::Array1<double>& top,
                          const base::Array1<double>& bottom) const {
-  const ModelGrid& g = model.grid;
+  const ModelGrid& g = m_description.grid;
   if (y > g.EBOT[static_cast<size_t>(w)] + viewer.figures.gridDepth) return 2;
   const auto c = static_cast<size_t>(column);
   for (int k = 2; k <= g.NLay - 1; ++k) {
@@ -420,7 +420,7 @@ int frmViewBath::LayerAt(double y, int column, int w, const base::Array1<double>
 }
 
 void frmViewBath::PickSectionCell() {
-  const ModelGrid& g = model.grid;
+  const ModelGrid& g = m_description.grid;
   viewer.clickSource = "layers";
   const std::string shown = cboBranch->Text();
   const int b = base::ClampInt32(base::ReadNumber(base::Trim(shown.size() > 3 ? shown.substr(3) : "")));
@@ -435,7 +435,7 @@ void frmViewBath::PickSectionCell() {
 }
 
 void frmViewBath::PickProfileCell() {
-  const ModelGrid& g = model.grid;
+  const ModelGrid& g = m_description.grid;
   // With "none" chosen the profile is empty: nothing to pick.
   if (cboBranch->ListIndex() < 1) return;
   viewer.clickSource = "reservoir";
@@ -484,7 +484,7 @@ void frmViewBath::SectionCell(int layer, graphics::Color color) {
 
 void frmViewBath::HighLightSelection(int w, int DS, int column, double u, double d, double y,
                                      const std::string& source) {
-  const ModelGrid& g = model.grid;
+  const ModelGrid& g = m_description.grid;
   const auto nlay = static_cast<size_t>(g.NLay);
   if (viewer.prevLay != 0) {
     const CellEdgeColors c = ProfileEdgeColors(g, viewer.figures, viewer.selBranch, viewer.selCol, viewer.prevLay);
@@ -537,7 +537,7 @@ void frmViewBath::HighLightSelection(int w, int DS, int column, double u, double
 
 void frmViewBath::LayerUp() {
   const int n = base::ClampInt16(base::ReadNumber(txtLaySelect->Text())) + 1;
-  if (n > model.grid.NLay - 1) return;
+  if (n > m_description.grid.NLay - 1) return;
   txtLaySelect->SetText(std::to_string(n));
   DrawPlanView();
 }
@@ -557,7 +557,8 @@ void frmViewBath::OpenViewerControl() {
   // A closed window is made anew, so that its load runs again; it is not destroyed from its own
   // Close handler.
   if (!control || m_controlClosed) {
-    control = std::make_unique<frmViewBathCtrl>(settings.edition);
+    control = std::make_unique<frmViewBathCtrl>(m_description, m_settings.edition);
+    forms::MdiArea::OpenBeside(form, control->form);
     control->ShowInEditor = ShowInEditor;
     control->form.UnloadEvent = [this] { m_controlClosed = true; };
     m_controlClosed = false;
@@ -567,7 +568,7 @@ void frmViewBath::OpenViewerControl() {
 }
 
 void frmViewBath::ExportAdynXsecs() {
-  const ModelGrid& g = model.grid;
+  const ModelGrid& g = m_description.grid;
   base::MsgBox("NBr=" + std::to_string(g.NBr));
   base::MsgBox(AdynLayerNote(g));
   base::MsgBox(AdynElevationNote(g));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "interface/ProgramSettings.h"
+#include "interface/modelfiles/ModelDescription.h"
 #include "interface/viewer/frmViewBathCtrl.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
@@ -35,7 +37,8 @@ struct ViewerPicture {
 
 class frmViewBath {
  public:
-  frmViewBath();
+  // model: the grid it shows; settings: the edition and pi.
+  frmViewBath(ModelDescription& model, const ProgramSettings& settings);
   ~frmViewBath();
   frmViewBath(const frmViewBath&) = delete;
   frmViewBath& operator=(const frmViewBath&) = delete;
@@ -90,6 +93,8 @@ class frmViewBath {
   void HighLightSelection(int w, int DS, int column, double u, double d, double y, const std::string& source);
   void ProfileCell(int layer, graphics::Color top, graphics::Color bottom);
   void SectionCell(int layer, graphics::Color color);
+  ModelDescription& m_description;
+  const ProgramSettings& m_settings;
   Position m_planPress, m_sectionPress, m_profilePress;
   bool m_dragged = false;  // the drag that ended last moved its corner
   bool m_controlClosed = false;

@@ -4,7 +4,6 @@
 
 #include "interface/helpers/FileChoice.h"
 #include "interface/helpers/FormParts.h"
-#include "interface/model.h"
 #include "interface/modelfiles/RunError.h"
 #include "interface/grid/VolumeTables.h"
 #include "interface/grid/WidthAdjustment.h"
@@ -18,10 +17,6 @@ namespace {
 
 void Warn(const std::string& text) { base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::Exclamation); }
 
-std::string BesideBathymetry(const std::string& name) {
-  return base::JoinPath(base::FolderOf(model.control.bathFilePath), name);
-}
-
 bool IsFile(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
@@ -29,7 +24,7 @@ bool IsFile(const std::string& path) {
 
 }  // namespace
 
-frmViewBathCtrl::frmViewBathCtrl(const std::string& edition) {
+frmViewBathCtrl::frmViewBathCtrl(ModelDescription& model, const std::string& edition) : m_description(model) {
   form.SetCaption("Bathymetry Viewer Control");
   form.SetWidth(5685);
   form.SetHeight(6840);
@@ -99,16 +94,20 @@ void frmViewBathCtrl::ChooseByBranch() {
   lblSegRange->SetEnabled(false);
 }
 
+std::string frmViewBathCtrl::BesideBathymetry(const std::string& name) const {
+  return base::JoinPath(base::FolderOf(m_description.control.bathFilePath), name);
+}
+
 void frmViewBathCtrl::ChooseBySegment() {
   txtSegRange->SetEnabled(true);
   lblSegRange->SetEnabled(true);
 }
 
 void frmViewBathCtrl::MakeVolumeTables(const std::string& adjustMode, const std::string& adjFactorPath) {
-  ModelGrid& g = model.grid;
+  ModelGrid& g = m_description.grid;
   // Every run starts from the widths of the bathymetry file, so factors never accumulate.
   g.workWidths = g.CWidth;
-  const std::string& title = model.control.bathTitle;
+  const std::string& title = m_description.control.bathTitle;
   std::string path;
   base::Status<TableError> written;
   if (adjustMode == "no") {
@@ -135,11 +134,11 @@ void frmViewBathCtrl::MakeVolumeTables(const std::string& adjustMode, const std:
     path = BesideBathymetry(kAdjustedTableName);
     written = WriteVolumeTable(path, BranchVolumeLines(title, ComputeBranchVolumes(g, g.workWidths)));
     if (written && optBth->Value()) {
-      if (auto bathymetry = WriteAdjustedBathymetry(model.control.bathFilePath, g, g.workWidths); !bathymetry) {
+      if (auto bathymetry = WriteAdjustedBathymetry(m_description.control.bathFilePath, g, g.workWidths); !bathymetry) {
         Warn(bathymetry.error().message);
         return;
       }
-      path = AdjustedBathymetryFile(model.control.bathFilePath);
+      path = AdjustedBathymetryFile(m_description.control.bathFilePath);
     }
   } else {
     Warn("Cannot determine whether to use adjustment factors on bathymetry widths, so no adjustments will be made.");
@@ -162,7 +161,7 @@ void frmViewBathCtrl::ChooseFactorFile() {
 void frmViewBathCtrl::EditFactorFile() {
   std::string p = base::Trim(txtPathAdj->Text());
   if (p.empty()) {
-    p = DefaultFactorFile(model.control.bathFilePath);
+    p = DefaultFactorFile(m_description.control.bathFilePath);
     if (!IsFile(p)) {
       if (auto made = base::WriteLines(p, {""}); !made) {
         Warn(CannotWriteText(p, made.error().message));

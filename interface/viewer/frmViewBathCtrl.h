@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "interface/modelfiles/ModelDescription.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
@@ -19,7 +20,8 @@ namespace tez {
 
 class frmViewBathCtrl {
  public:
-  explicit frmViewBathCtrl(const std::string& edition);
+  // model: the grid it tabulates and adjusts; edition: the build's, "research" shows the adjustment.
+  frmViewBathCtrl(ModelDescription& model, const std::string& edition);
   frmViewBathCtrl(const frmViewBathCtrl&) = delete;
   frmViewBathCtrl& operator=(const frmViewBathCtrl&) = delete;
 
@@ -43,6 +45,8 @@ class frmViewBathCtrl {
 
  private:
   void Open(const std::string& path);
+  std::string BesideBathymetry(const std::string& name) const;
+  ModelDescription& m_description;
   std::vector<std::unique_ptr<forms::Label>> m_captions;
 };
 

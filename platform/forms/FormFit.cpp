@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMdiSubWindow>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/FormsImpl.h"
@@ -20,6 +21,15 @@ std::string Describe(const QWidget* widget) {
   return what;
 }
 
+// A window inside the form's child area is a form of its own: the area scrolls to it, and it is
+// measured on its own.
+bool InChildWindow(const QWidget* widget, const QWidget* client) {
+  for (const QWidget* w = widget->parentWidget(); w && w != client; w = w->parentWidget()) {
+    if (qobject_cast<const QMdiSubWindow*>(w)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<OutsideControl> ControlsOutsideInnerArea(const Form& form) {
@@ -32,7 +42,7 @@ std::vector<OutsideControl> ControlsOutsideInnerArea(const Form& form) {
   const int innerHeight = shown ? client->height() : form.ToPixelsY(form.ScaleHeight());
   for (const QWidget* widget : client->findChildren<QWidget*>()) {
     const QVariant owner = widget->property(kControlProperty);
-    if (!owner.isValid() || !widget->isVisibleTo(client)) continue;
+    if (!owner.isValid() || !widget->isVisibleTo(client) || InChildWindow(widget, client)) continue;
     if (dynamic_cast<const Line*>(static_cast<const Control*>(owner.value<void*>())) != nullptr) continue;
     const QPoint at = widget->mapTo(client, QPoint(0, 0));
     const int right = at.x() + widget->width(), bottom = at.y() + widget->height();

@@ -18,7 +18,8 @@ struct OutsideControl {
 // Every control of the form that shows when the form does (its own setting and its containers'
 // say so) and ends beyond the right or bottom edge of the inner area: the area the display gives
 // a shown form, else the one its frame leaves. Lines are left out: a
-// separator is drawn on past the edge so that it reaches it at any width.
+// separator is drawn on past the edge so that it reaches it at any width. So are the forms inside
+// the form's child area, which are measured on their own.
 std::vector<OutsideControl> ControlsOutsideInnerArea(const Form& form);
 
 }  // namespace forms

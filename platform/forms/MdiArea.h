@@ -20,6 +20,10 @@ class MdiArea {
   void AddChild(Form& child);
   bool Holds(const Form& child) const;
 
+  // Child opens where opener is: inside the child area that holds opener, or, when none does, as a
+  // window of its own.
+  static void OpenBeside(const Form& opener, Form& child);
+
  private:
   struct Impl;
   std::unique_ptr<Impl> m_impl;

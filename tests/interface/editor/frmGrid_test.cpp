@@ -22,20 +22,20 @@ class frmGridTest : public ::testing::Test {
  protected:
   void SetUp() override {
     forms::EnsureApplication("tez");
-    settings.gridCellMode = "uniform";
-    model = ModelDescription();
-    model.grid = testing::FixtureGrid();
-    model.grid.GCSel(3, 2) = 0.5;
-    model.grid.GCSel(6, 3) = 0;
+    m_model.settings.gridCellMode = "uniform";
+    m_model.description.grid = testing::FixtureGrid();
+    m_model.description.grid.GCSel(3, 2) = 0.5;
+    m_model.description.grid.GCSel(6, 3) = 0;
     Open();
   }
   void Open() {
-    m_picker = std::make_unique<frmGrid>();
+    m_picker = std::make_unique<frmGrid>(m_model.description, m_model.settings);
     m_picker->Form_Load();
     m_picker->form.Show();
   }
   uint32_t Color(int row, int col) const { return m_picker->grdGrid->CellBackColor(row, col); }
   const std::string& Text(int row, int col) const { return m_picker->grdGrid->TextMatrix(row, col); }
+  Model m_model;
   std::unique_ptr<frmGrid> m_picker;
 };
 
@@ -101,7 +101,7 @@ TEST_F(frmGridTest, TypedSharesAreStoredByOk) {
   EXPECT_EQ(Color(1, Col(7)), kSelectedCell);
   m_picker->cmdOK->Press();
   EXPECT_FALSE(m_picker->form.Loaded());
-  const ModelGrid& g = model.grid;
+  const ModelGrid& g = m_model.description.grid;
   EXPECT_EQ(g.GCSel(7, 3), 0.5);
   EXPECT_EQ(g.GCSel(3, 2), 0.5);
   EXPECT_EQ(g.GCSel(6, 3), 0);  // selected without a share
@@ -115,26 +115,26 @@ TEST_F(frmGridTest, TypedSharesAreStoredByOk) {
 }
 
 TEST_F(frmGridTest, ClearThenCancelKeepsTheSelectionAndClearThenOkEmptiesIt) {
-  const base::CellArray1<double> before = model.grid.GCSel;
+  const base::CellArray1<double> before = m_model.description.grid.GCSel;
   m_picker->cmdClear->Press();
   EXPECT_EQ(Color(kLayer2, Col(3)), kWhiteCell);
   EXPECT_EQ(Text(kLayer2, Col(3)), "");
   EXPECT_EQ(Color(1, Col(3)), kDryCell);
   m_picker->cmdCancel->Press();
-  EXPECT_EQ(model.grid.GCSel, before);
+  EXPECT_EQ(m_model.description.grid.GCSel, before);
 
   Open();
   m_picker->cmdClear->Press();
   m_picker->cmdOK->Press();
   for (size_t i = 1; i <= 8; ++i) {
-    for (size_t k = 1; k <= 4; ++k) EXPECT_EQ(model.grid.GCSel(i, k), -1) << i << " " << k;
+    for (size_t k = 1; k <= 4; ++k) EXPECT_EQ(m_model.description.grid.GCSel(i, k), -1) << i << " " << k;
   }
 }
 
 TEST_F(frmGridTest, TheLayoutChoiceKeepsTheMarksAndOutlivesThePicker) {
   m_picker->grdGrid->ClickCell(kLayer2, Col(2));
   m_picker->optBath->SetValue(true);
-  EXPECT_EQ(settings.gridCellMode, "bathymetry");
+  EXPECT_EQ(m_model.settings.gridCellMode, "bathymetry");
   EXPECT_EQ(Color(kLayer2, Col(2)), kSelectedCell);
   EXPECT_EQ(Text(kLayer2, Col(3)), "0.5");
   m_picker->cmdCancel->Press();

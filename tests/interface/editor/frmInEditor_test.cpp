@@ -36,16 +36,13 @@ class frmInEditorTest : public ::testing::Test {
     forms::EnsureApplication("tez");
     fs::copy_file(kData + "/w2_con.npt", m_folder.File("w2_con.npt"));
     m_folder.Write("const.def", "header, line, x\r\n1, 2, Tracer, x\r\n1, 2, ISS, x\r\n1, 2, Coliform, x\r\n");
-    settings.appFolder = m_folder.Path();
-    model = ModelDescription();
-    model.grid = testing::FixtureGrid();
-    model.control.controlFilePath = m_folder.File("w2_con.npt");
-    model.control.TMSTRT = 60;
-    model.control.TMEND = 300;
-    NTP = 50;
-    runPlotFile.clear();
-    supplementalFlowFile.clear();
-    m_editor = std::make_unique<frmInEditor>();
+    m_model.settings.appFolder = m_folder.Path();
+    m_model.description.grid = testing::FixtureGrid();
+    m_model.description.control.controlFilePath = m_folder.File("w2_con.npt");
+    m_model.description.control.TMSTRT = 60;
+    m_model.description.control.TMEND = 300;
+    m_model.NTP = 50;
+    m_editor = std::make_unique<frmInEditor>(m_model);
     m_editor->Form_Load();
   }
   bool Prompted(const std::string& text) const {
@@ -61,6 +58,7 @@ class frmInEditorTest : public ::testing::Test {
 
   testing::TestFolder m_folder;
   base::ScriptedPrompter m_prompter;  // every question answered Yes
+  Model m_model;
   std::unique_ptr<frmInEditor> m_editor;
 };
 
@@ -71,10 +69,10 @@ TEST_F(frmInEditorTest, TheInjectionTabShowsTheControlFilesTributaries) {
   // The distributed tributary of segment 2 and the density-placed one of segment 6 mark their
   // water cells.
   for (size_t i : {2, 6}) {
-    EXPECT_EQ(model.grid.GCSel(i, 2), 0) << i;
-    EXPECT_EQ(model.grid.GCSel(i, 3), 0) << i;
+    EXPECT_EQ(m_model.description.grid.GCSel(i, 2), 0) << i;
+    EXPECT_EQ(m_model.description.grid.GCSel(i, 3), 0) << i;
   }
-  EXPECT_EQ(model.grid.GCSel(3, 2), -1);
+  EXPECT_EQ(m_model.description.grid.GCSel(3, 2), -1);
   EXPECT_EQ(m_editor->grdInject->TextMatrix(0, 1), "constituent");
   EXPECT_EQ(m_editor->grdInject->TextMatrix(1, 1), " Tracer");
   EXPECT_EQ(m_editor->grdInject->TextMatrix(3, 1), " Coliform");
@@ -103,7 +101,7 @@ TEST_F(frmInEditorTest, ASaveWritesTheTributaryFilesAndRewritesTheControlFile) {
   m_editor->cmdSave->Press();
   EXPECT_TRUE(Prompted("calculated NT=4"));
   EXPECT_TRUE(Prompted("TTS,TTE=100 400"));
-  EXPECT_EQ(runPlotFile, m_folder.File("myrun.w2p"));
+  EXPECT_EQ(m_model.runPlotFile, m_folder.File("myrun.w2p"));
   for (int n = 1; n <= 4; ++n) {
     for (const char* stem : {"qtr_tr", "ttr_tr", "ctr_tr"}) {
       EXPECT_TRUE(fs::exists(m_folder.File(stem + std::to_string(n) + ".npt"))) << stem << n;
@@ -155,7 +153,7 @@ TEST_F(frmInEditorTest, TheInitialConditionsTabRewritesItsTwoCards) {
             std::string::npos);
   double temperature = -1;
   base::Array1<double> values(21);
-  ASSERT_TRUE(ReadIcCards(model, temperature, values).ok());
+  ASSERT_TRUE(ReadIcCards(m_model.description, temperature, values).ok());
   EXPECT_EQ(temperature, 0);
   EXPECT_EQ(values[1], 7);
   EXPECT_EQ(values[21], 3.3);
@@ -170,26 +168,26 @@ class frmInEditorV40Test : public ::testing::Test {
       fs::copy_file(SOURCE_ROOT "/samples/run/" + std::string(name), m_folder.File(name));
     }
     fs::copy_file(SOURCE_ROOT "/postprocessor/main/const.def", m_folder.File("const.def"));
-    settings.appFolder = m_folder.Path();
+    m_model.settings.appFolder = m_folder.Path();
     ModelDescription opened;
     opened.control.controlFilePath = m_folder.File("w2_con.npt");
     W2ConRead read = ReadW2Con(opened, "editor");
     ASSERT_TRUE(read.report.ok());
-    model = read.model;
-    model.grid.GCSel = base::CellArray1<double>(static_cast<size_t>(model.grid.NCol), static_cast<size_t>(model.grid.NLay), -1);
-    NTP = 50;
-    runPlotFile.clear();
-    supplementalFlowFile.clear();
-    m_editor = std::make_unique<frmInEditor>();
+    m_model.description = read.model;
+    ModelGrid& g = m_model.description.grid;
+    g.GCSel = base::CellArray1<double>(static_cast<size_t>(g.NCol), static_cast<size_t>(g.NLay), -1);
+    m_model.NTP = 50;
+    m_editor = std::make_unique<frmInEditor>(m_model);
     m_editor->Form_Load();
   }
   testing::TestFolder m_folder;
   base::ScriptedPrompter m_prompter;  // every question answered Yes
+  Model m_model;
   std::unique_ptr<frmInEditor> m_editor;
 };
 
 TEST_F(frmInEditorV40Test, AnInjectionKeepsTheCardsInTheFilesLayout) {
-  model.grid.GCSel(3, 2) = model.grid.GCSel(8, 3) = 0;
+  m_model.description.grid.GCSel(3, 2) = m_model.description.grid.GCSel(8, 3) = 0;
   m_editor->txtQ->SetText("2");
   m_editor->txtTemp->SetText("12");
   m_editor->txtRunName->SetText("lake");
@@ -227,7 +225,7 @@ TEST_F(frmInEditorV40Test, TheInitialConditionsTabReadsAndWritesTheLabelledLines
   EXPECT_NE(m_folder.Read("w2_con.npt").find("\r\nWb 1         14.   0.000   FRESH    RECT\r\n"), std::string::npos);
   double temperature = 0;
   base::Array1<double> values(21);
-  ASSERT_TRUE(ReadIcCards(model, temperature, values).ok());
+  ASSERT_TRUE(ReadIcCards(m_model.description, temperature, values).ok());
   EXPECT_EQ(temperature, 14);
   EXPECT_EQ(values[4], 150);
   EXPECT_EQ(values[1], 1000);

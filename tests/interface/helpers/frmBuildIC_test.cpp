@@ -29,7 +29,7 @@ class frmBuildICTest : public ::testing::Test {
  protected:
   void SetUp() override {
     forms::EnsureApplication("tez");
-    excel = ExcelSession{"12.0"};
+    m_model.excel = ExcelSession{"12.0"};
     for (const char* name : {"w2_con.npt", "bth_wb1.npt", "bth_wb2.npt"}) {
       fs::copy_file(kModels + "/two_wb/" + name, m_folder.File(name));
     }
@@ -37,8 +37,8 @@ class frmBuildICTest : public ::testing::Test {
     opened.control.controlFilePath = m_folder.File("w2_con.npt");
     W2ConRead read = ReadW2Con(opened, "buildic");
     ASSERT_TRUE(read.report.ok());
-    model = read.model;
-    m_window = std::make_unique<frmBuildIC>();
+    m_model.description = read.model;
+    m_window = std::make_unique<frmBuildIC>(m_model);
     m_window->ShowInEditor = [this](const std::string& path) { m_shown.push_back(path); };
     m_window->Form_Load();
   }
@@ -51,6 +51,7 @@ class frmBuildICTest : public ::testing::Test {
 
   testing::TestFolder m_folder;
   base::ScriptedPrompter m_prompter;
+  Model m_model;
   std::unique_ptr<frmBuildIC> m_window;  // made once the application is there
   std::vector<std::string> m_shown;
 };
@@ -84,7 +85,7 @@ TEST_F(frmBuildICTest, LoadsWithTheControlFilesFolderAndAllSegmentsChosen) {
 TEST_F(frmBuildICTest, RefusesANameWithoutXlsAndStopsWithoutASpreadsheetProgram) {
   m_window->txtBuildIC->SetText(m_folder.File("field.csv"));
   m_window->cmdReadBuildIC->Press();
-  excel.excelVersion = "0";
+  m_model.excel.excelVersion = "0";
   m_window->txtBuildIC->SetText(m_folder.File("field.xls"));
   m_window->cmdReadBuildIC->Press();
   EXPECT_EQ(Prompts(), (std::vector<std::string>{"You did not specify a valid Excel file for your Build IC file.",

@@ -19,7 +19,7 @@ class BuildDriverTest : public NewBuildFixture {
   // The window loaded on the three-branch Build File, ready to build.
   std::unique_ptr<frmChkBuild> Loaded() {
     UseBuildFile(testing::ThreeBranches());
-    auto w = std::make_unique<frmChkBuild>();
+    auto w = std::make_unique<frmChkBuild>(m_model);
     w->Form_Load();
     m_prompter.messages.clear();
     return w;
@@ -144,12 +144,13 @@ TEST_F(BuildDriverTest, OutletsStandAThirdOfTheWayUpTheWaterAboveTheDryLayers) {
   };
   for (const Case& c : cases) {
     ModelDescription m = c.model;
-    buildFilePath = m_root.File("Models/Res/outlet.xlsx");
+    m_model.buildFilePath = m_root.File("Models/Res/outlet.xlsx");
     NewBuildValues values{m.buildHeader, {}};
     values.form.txtRunName = "outlet";
     values.form.txtIntakeCLElev = "typed";
+    const ProgramSettings& settings = m_model.settings;
     const BuildOutcome outcome =
-        BuildW2Inputs({buildFilePath, settings.appFolder, settings.modelVersion, {}}, m, values);
+        BuildW2Inputs({m_model.buildFilePath, settings.appFolder, settings.modelVersion, {}}, m, values);
     ASSERT_TRUE(outcome.ran) << c.name;
     ASSERT_EQ(outcome.branchOutletElev.Upper(), 1u) << c.name;
     EXPECT_DOUBLE_EQ(outcome.branchOutletElev[1], c.elevation) << c.name;

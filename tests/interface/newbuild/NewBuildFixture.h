@@ -1,12 +1,11 @@
 #pragma once
 // A user of New Build: the program folder holds the shipped input templates, a Build File lies in
-// a folder of its own, and tez's state is fresh for each test.
+// a folder of its own, and tez's model is fresh for each test.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "interface/ProgramSettings.h"
 #include "interface/model.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
@@ -29,19 +28,16 @@ class NewBuildFixture : public ::testing::Test {
     }
     std::filesystem::copy_file(kTemplates + "/../build.xpm", m_root.File("program/build.xpm"),
                                std::filesystem::copy_options::overwrite_existing);
-    settings = ProgramSettings();
-    settings.appFolder = m_root.File("program");
-    settings.modelVersion = "v4.0";
-    excel = ExcelSession();
-    excel.excelVersion = "12.0";
-    model = ModelDescription();
+    m_model.settings.appFolder = m_root.File("program");
+    m_model.settings.modelVersion = "v4.0";
+    m_model.excel.excelVersion = "12.0";
   }
 
   // Saves the grid as the Build File test.newbuild.xlsx and makes it the one New Build reads.
   std::string UseBuildFile(const BuildFileGrid& grid, const std::string& name = "test.newbuild.xlsx") {
-    buildFilePath = m_root.File("Models/Res/" + name);
-    grid.Save(buildFilePath);
-    return buildFilePath;
+    m_model.buildFilePath = m_root.File("Models/Res/" + name);
+    grid.Save(m_model.buildFilePath);
+    return m_model.buildFilePath;
   }
   std::string Built(const std::string& name) const { return m_root.Read("Models/Res/" + name); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(m_root.File("Models/Res/" + name)); }
@@ -49,6 +45,7 @@ class NewBuildFixture : public ::testing::Test {
 
   TestFolder m_root;
   base::ScriptedPrompter m_prompter;
+  Model m_model;  // fresh for each test
 };
 
 }  // namespace tez::testing

@@ -58,11 +58,11 @@ class frmChkBuildTest : public NewBuildFixture {
 
 TEST_F(frmChkBuildTest, LoadSummarisesTheBuildFileAndSetsTheDefaults) {
   UseBuildFile(OneBranch());
-  frmChkBuild w;
+  frmChkBuild w(m_model);
   w.Form_Load();
   EXPECT_TRUE(m_prompter.messages.empty());
   EXPECT_TRUE(w.form.Visible());
-  EXPECT_EQ(w.lblBuildFile->Caption(), buildFilePath);
+  EXPECT_EQ(w.lblBuildFile->Caption(), m_model.buildFilePath);
   const std::pair<forms::Label*, const char*> labels[] = {
       {w.lblNBr.get(), "1 Branches"},
       {w.lblNCol.get(), "5 Segments"},
@@ -92,7 +92,7 @@ TEST_F(frmChkBuildTest, LoadSummarisesTheBuildFileAndSetsTheDefaults) {
   EXPECT_EQ(w.sbrStatus->PanelText(1), "New Build file has been read and summarized.");
   EXPECT_TRUE(w.cmdCreate->Enabled());
   EXPECT_TRUE(w.cmdClost->Enabled());
-  EXPECT_EQ(model.grid.NCol, 5);
+  EXPECT_EQ(m_model.description.grid.NCol, 5);
 
   // The settings it cannot change name the templates it copies, each text centred in its frame.
   const auto& texts = w.FixedTexts();
@@ -114,7 +114,7 @@ TEST_F(frmChkBuildTest, LoadSummarisesTheBuildFileAndSetsTheDefaults) {
 
 TEST_F(frmChkBuildTest, BuildWritesTheWholeInputSetThatTheControlFileReaderReadsBack) {
   UseBuildFile(ThreeBranches());
-  frmChkBuild w;
+  frmChkBuild w(m_model);
   w.Form_Load();
   EXPECT_EQ(w.lblNBr->Caption(), "3 Branches");
   EXPECT_EQ(w.lblELWS->Caption(), "Water Surface Elevation:  123.457 m");
@@ -146,7 +146,7 @@ TEST_F(frmChkBuildTest, BuildWritesTheWholeInputSetThatTheControlFileReaderReads
   W2ConRead back = ReadW2Con(read, "viewbath");
   ASSERT_TRUE(back.report.ok()) << back.report.Failure().message;
   const ModelGrid& g = back.model.grid;
-  const ModelGrid& built = model.grid;
+  const ModelGrid& built = m_model.description.grid;
   EXPECT_EQ(g.NBr, 3);
   EXPECT_EQ(g.KMX, built.NLay);
   EXPECT_EQ(g.IMX, built.NCol);
@@ -165,9 +165,9 @@ TEST_F(frmChkBuildTest, BuildWritesTheWholeInputSetThatTheControlFileReaderReads
 // The sample Build File builds the sample run folder file for file, and the v4.0 model's checker
 // takes the control file: its chlorophyll ratios per microgram, no macrophyte switched on.
 TEST_F(frmChkBuildTest, TheSampleBuildFileBuildsTheSampleRunFolder) {
-  buildFilePath = Folder() + "/test.newbuild.xlsx";
-  std::filesystem::copy_file(SOURCE_ROOT "/samples/build/test.newbuild.xlsx", buildFilePath);
-  frmChkBuild w;
+  m_model.buildFilePath = Folder() + "/test.newbuild.xlsx";
+  std::filesystem::copy_file(SOURCE_ROOT "/samples/build/test.newbuild.xlsx", m_model.buildFilePath);
+  frmChkBuild w(m_model);
   w.Form_Load();
   EXPECT_EQ(w.lblNBr->Caption(), "2 Branches");
   w.cmdCreate->Press();
@@ -244,7 +244,7 @@ TEST_F(frmChkBuildTest, ABranchCountThatTheWidthsDoNotBearOutClosesOnlyThisWindo
       for (auto& layer : grid.widths) layer.push_back(0);
     }
     UseBuildFile(grid);
-    frmChkBuild w;
+    frmChkBuild w(m_model);
     w.Form_Load();
     ASSERT_EQ(m_prompter.messages.size(), 1u) << c.NBr;
     const std::string& text = m_prompter.messages[0].prompt;
@@ -259,26 +259,26 @@ TEST_F(frmChkBuildTest, ABranchCountThatTheWidthsDoNotBearOutClosesOnlyThisWindo
 
 TEST_F(frmChkBuildTest, WithoutSpreadsheetSupportTheWindowSaysSoAndCloses) {
   UseBuildFile(OneBranch());
-  excel.excelVersion = "0";
-  frmChkBuild w;
+  m_model.excel.excelVersion = "0";
+  frmChkBuild w(m_model);
   w.Form_Load();
   ASSERT_EQ(m_prompter.messages.size(), 1u);
   EXPECT_EQ(m_prompter.messages[0].prompt, "Excel not found on this PC.\r\rNew Build routine aborted.");
   EXPECT_FALSE(w.form.Loaded());
-  EXPECT_EQ(model.grid.NCol, 0);
+  EXPECT_EQ(m_model.description.grid.NCol, 0);
 }
 
 TEST_F(frmChkBuildTest, AFileThatGivesNoModelLeavesTheWindowOpenWithoutBuild) {
   // Not a workbook by its name.
-  buildFilePath = m_root.File("Models/Res/notes.txt");
+  m_model.buildFilePath = m_root.File("Models/Res/notes.txt");
   m_root.Write("Models/Res/notes.txt", "text");
   {
-    frmChkBuild w;
+    frmChkBuild w(m_model);
     w.Form_Load();
     ASSERT_EQ(m_prompter.messages.size(), 1u);
     EXPECT_EQ(m_prompter.messages[0].prompt, "File must be an Excel file with .xls or .xlsx extension");
     EXPECT_TRUE(w.form.Loaded());
-    EXPECT_EQ(w.lblBuildFile->Caption(), buildFilePath);
+    EXPECT_EQ(w.lblBuildFile->Caption(), m_model.buildFilePath);
     EXPECT_EQ(w.lblNBr->Caption(), "#branches");
     EXPECT_FALSE(w.cmdCreate->Enabled());
     EXPECT_TRUE(w.cmdClost->Enabled());
@@ -287,9 +287,9 @@ TEST_F(frmChkBuildTest, AFileThatGivesNoModelLeavesTheWindowOpenWithoutBuild) {
   m_prompter.messages.clear();
   spreadsheet::WorkbookWriter book;
   book.SetNumber("Sheet1", 1, 1, 1);
-  buildFilePath = m_root.File("Models/Res/NoSheet.XLSX");
-  ASSERT_TRUE(book.Save(buildFilePath));
-  frmChkBuild w;
+  m_model.buildFilePath = m_root.File("Models/Res/NoSheet.XLSX");
+  ASSERT_TRUE(book.Save(m_model.buildFilePath));
+  frmChkBuild w(m_model);
   w.Form_Load();
   ASSERT_EQ(m_prompter.messages.size(), 2u);
   EXPECT_TRUE(m_prompter.messages[1].prompt.ends_with(

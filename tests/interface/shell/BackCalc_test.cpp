@@ -18,8 +18,7 @@ class BackCalcTest : public ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    backCalcWorkbook.clear();
-    excel.excelVersion = "12.0";
+    m_model.excel.excelVersion = "12.0";
     fs::create_directories(m_root.File("start"));
     fs::create_directories(Folder());
     fs::current_path(m_root.File("start"));
@@ -36,7 +35,7 @@ class BackCalcTest : public ShellFixture {
   }
   void Choose(const std::string& path) {
     m_prompter.AnswerFile(path);
-    BackCalcCommand(settings, excel);
+    BackCalcCommand(m_model);
   }
 };
 
@@ -53,8 +52,8 @@ TEST_F(BackCalcTest, TheTableIsWrittenBesideTheWorkbookAndOpensInTheEditor) {
   const std::string table = testing::TestFolder::ReadPath(Output());
   EXPECT_TRUE(table.starts_with("date        Igage(cms)")) << table;
   EXPECT_NE(table.find("\r\n01/02/2001    15.750 "), std::string::npos) << table;
-  EXPECT_EQ(backCalcWorkbook, workbook);
-  EXPECT_EQ(settings.lastFolder, Folder());
+  EXPECT_EQ(m_model.backCalcWorkbook, workbook);
+  EXPECT_EQ(m_model.settings.lastFolder, Folder());
   EXPECT_EQ(fs::current_path(), Folder());
 
   // The next run proposes the workbook in the folder used last, and replaces the table.
@@ -99,16 +98,16 @@ TEST_F(BackCalcTest, AStopLeavesTheEarlierTableWholeAndStartsNoEditor) {
 }
 
 TEST_F(BackCalcTest, CancellingOrHavingNoSpreadsheetProgramChangesNothing) {
-  settings.lastFolder = "/gone/folder";
+  m_model.settings.lastFolder = "/gone/folder";
   m_prompter.AnswerFile(std::nullopt);
-  BackCalcCommand(settings, excel);
+  BackCalcCommand(m_model);
   EXPECT_EQ(m_prompter.fileDialogs.at(0).initialFolder, m_root.File("start"));
-  EXPECT_EQ(settings.lastFolder, "/gone/folder");
-  EXPECT_EQ(backCalcWorkbook, "");
+  EXPECT_EQ(m_model.settings.lastFolder, "/gone/folder");
+  EXPECT_EQ(m_model.backCalcWorkbook, "");
   EXPECT_EQ(fs::current_path(), m_root.File("start"));
   EXPECT_TRUE(m_prompter.messages.empty());
 
-  excel.excelVersion = "0";
+  m_model.excel.excelVersion = "0";
   Choose(Make("example"));
   ASSERT_EQ(m_prompter.messages.size(), 1u);
   EXPECT_EQ(m_prompter.messages[0].prompt, "Excel not found on this PC.\r\rBackCalc routine aborted.");

@@ -17,12 +17,12 @@ namespace {
 using CaptionsFit = testing::ShellFixture;
 
 TEST_F(CaptionsFit, NoCaptionOfTheWindowsOfTezIsCutOff) {
-  settings.userFolder = UserFolder();
-  frmBatchW2 batch(settings);
+  m_model.settings.userFolder = UserFolder();
+  frmBatchW2 batch(m_model.settings);
   frmShowPRE results;
-  frmAbout about(settings);
-  frmCompare compare(settings);
-  frmRunMgmt runMgmt(settings);
+  frmAbout about(m_model.settings);
+  frmCompare compare(m_model.settings);
+  frmRunMgmt runMgmt(m_model.settings);
   frmBrowseFolder browse("", [](const std::string&) {});
   for (const forms::Form* form : {&batch.form, &results.form, &about.form, &compare.form, &runMgmt.form, &browse.form}) {
     const auto clipped = forms::CaptionsThatDoNotFit(*form);

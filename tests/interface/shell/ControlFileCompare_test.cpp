@@ -4,6 +4,8 @@
 
 #include "interface/model.h"
 #include "platform/base/Text.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/MdiArea.h"
 #include "platform/system/Process.h"
 #include "tests/interface/shell/ShellFixture.h"
 
@@ -21,26 +23,30 @@ class ControlFileCompareTest : public ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    compareFolder.clear();
-    comparison = ComparisonTable();
-    settings.userFolder = m_root.File("user");
-    fs::create_directories(settings.userFolder);
+    m_model.settings.userFolder = m_root.File("user");
+    fs::create_directories(m_model.settings.userFolder);
     fs::create_directories(Runs());
     for (const char* name : {"w2_con.npt", "w2_con.run2.npt", "w2_con_b.npt"}) {
       fs::copy_file(kCompareData + "/" + name, Runs() + "/" + name);
     }
     m_root.Write("Lake Runs/notes.txt", "not a control file\r\n");
+    m_frame = std::make_unique<forms::Form>("frmMainMDI");
+    m_area = std::make_unique<forms::MdiArea>(*m_frame);
   }
   std::string Runs() const { return m_root.File("Lake Runs"); }
   void Compare(std::optional<std::string> chosen) {
     m_prompter.AnswerFile(std::move(chosen));
-    CompareControlFiles(settings, m_window);
+    CompareControlFiles(m_model, m_window, *m_area);
   }
   std::vector<std::string> JunkLines() const {
-    std::vector<std::string> lines = base::Split(testing::TestFolder::ReadPath(settings.userFolder + "/junk.txt"), '\n');
+    std::vector<std::string> lines =
+        base::Split(testing::TestFolder::ReadPath(m_model.settings.userFolder + "/junk.txt"), '\n');
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
   }
+  // The main window's child area, which the comparison window opens in.
+  std::unique_ptr<forms::Form> m_frame;
+  std::unique_ptr<forms::MdiArea> m_area;
   std::unique_ptr<frmCompare> m_window;
 };
 
@@ -51,6 +57,7 @@ TEST_F(ControlFileCompareTest, TheFolderOfTheChosenFileIsComparedInTheWindow) {
   EXPECT_EQ(m_prompter.fileDialogs[0].filter, "Control files (w2_con*.npt)|w2_con*.npt|All files (*.*)|*.*");
   ASSERT_TRUE(m_window);
   EXPECT_TRUE(m_prompter.messages.empty());
+  EXPECT_TRUE(m_area->Holds(m_window->form));
   EXPECT_EQ(m_window->form.Caption(), "Compare W2 Control Files");
   const forms::FlexGrid& grid = *m_window->grdCompare;
   EXPECT_EQ(grid.Cols(), 5);
@@ -64,9 +71,9 @@ TEST_F(ControlFileCompareTest, TheFolderOfTheChosenFileIsComparedInTheWindow) {
   EXPECT_EQ(grid.ColWidth(4), 900);
   // Three file columns are narrower than the two frames.
   EXPECT_EQ(m_window->form.Width(), 10230);
-  EXPECT_EQ(comparison.compareRowCount, kRows);
-  EXPECT_EQ(compareFolder, Runs());
-  EXPECT_EQ(settings.lastFile, Runs() + "/notes.txt");
+  EXPECT_EQ(m_model.comparison.compareRowCount, kRows);
+  EXPECT_EQ(m_model.compareFolder, Runs());
+  EXPECT_EQ(m_model.settings.lastFile, Runs() + "/notes.txt");
   EXPECT_EQ(fs::current_path(), Runs());
 
   // Export: the header's five texts, an empty line, the rows; then the editor on the file.
@@ -76,8 +83,8 @@ TEST_F(ControlFileCompareTest, TheFolderOfTheChosenFileIsComparedInTheWindow) {
   EXPECT_EQ(lines[0].find('\r'), lines[0].size() - 1);
   EXPECT_EQ(base::Split(lines[0].substr(0, lines[0].size() - 1), '\t').size(), 5u);
   EXPECT_EQ(lines[1], "\r");
-  EXPECT_EQ(lines[2], comparison.compareRows[1] + "\r");
-  EXPECT_EQ(AwaitStart("xdg-open"), (std::vector<std::string>{Runs(), settings.userFolder + "/junk.txt"}));
+  EXPECT_EQ(lines[2], m_model.comparison.compareRows[1] + "\r");
+  EXPECT_EQ(AwaitStart("xdg-open"), (std::vector<std::string>{Runs(), m_model.settings.userFolder + "/junk.txt"}));
 
   // A later comparison that is cancelled or finds nothing leaves the table shown, and exported.
   Compare(std::nullopt);
@@ -101,7 +108,7 @@ TEST_F(ControlFileCompareTest, ABrokenFileStopsTheComparisonWithItsMessage) {
   EXPECT_EQ(m_prompter.messages[0].prompt,
             "Error 62 Input past end of file: " + Runs() + "/w2_con_cut.npt\r\ropening W2 input file.");
   EXPECT_FALSE(m_window);
-  EXPECT_EQ(comparison.compareRowCount, 0);
+  EXPECT_EQ(m_model.comparison.compareRowCount, 0);
 }
 
 TEST_F(ControlFileCompareTest, OnlyTheFirstSixteenColumnsWidenTheWindow) {
@@ -119,7 +126,7 @@ class CompareWindowTest : public ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    m_window = std::make_unique<frmCompare>(settings);
+    m_window = std::make_unique<frmCompare>(m_model.settings);
     ComparisonTable table;
     table.header = {"Input Group", "Variable", "a", "b", "c"};
     for (const char* row : {"G\tNUM\t1.0\t1\tx", "G\tBLANK\t \t5\t", "G\tZERO\t\t0\t0", "G\tCASE\ton\tON\ton",

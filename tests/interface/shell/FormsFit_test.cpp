@@ -39,41 +39,41 @@ class FormsFit : public testing::ShellFixture {
 };
 
 TEST_F(FormsFit, NoControlOfTheWindowsOfTezIsCutOff) {
-  settings.userFolder = UserFolder();
+  m_model.settings.userFolder = UserFolder();
   for (const char* edition : {"release", "research"}) {
     SCOPED_TRACE(edition);
-    settings.edition = edition;
+    m_model.settings.edition = edition;
     frmMainMDI main(edition, ProgramFolder(), "yes");
     ASSERT_TRUE(main.Form_Load());
-    frmChkBuild chkBuild;
+    frmChkBuild chkBuild(m_model);
     chkBuild.Form_Load();
-    frmBuildIC buildIC;
+    frmBuildIC buildIC(m_model);
     buildIC.Form_Load();
-    frmInEditor inEditor;
+    frmInEditor inEditor(m_model);
     inEditor.Form_Load();
-    frmGrid grid;
+    frmGrid grid(m_model.description, m_model.settings);
     grid.Form_Load();
     // The viewer lays itself out for the model it shows.
     ModelDescription opened;
     opened.control.controlFilePath = SOURCE_ROOT "/tests/interface/modelfiles/data/two_wb/w2_con.npt";
     const W2ConRead read = ReadW2Con(opened, "viewbath");
     ASSERT_TRUE(read.report.ok());
-    model = read.model;
-    frmViewBath viewBath;
+    m_model.description = read.model;
+    frmViewBath viewBath(m_model.description, m_model.settings);
     viewBath.ShowViewerWindow();
-    frmViewBathCtrl viewBathCtrl(edition);
-    frmBatchW2 batch(settings);
+    frmViewBathCtrl viewBathCtrl(m_model.description, edition);
+    frmBatchW2 batch(m_model.settings);
     frmShowPRE results;
-    frmAbout about(settings);
+    frmAbout about(m_model.settings);
     // The comparison window as it shows the control files of a folder.
     std::unique_ptr<frmCompare> compare;
     for (const char* name : {"w2_con.npt", "w2_con.run2.npt"})
       std::filesystem::copy_file(SOURCE_ROOT "/tests/interface/modelfiles/data/compare/" + std::string(name),
                                  m_root.File(name), std::filesystem::copy_options::overwrite_existing);
     m_prompter.AnswerFile(m_root.File("w2_con.npt"));
-    CompareControlFiles(settings, compare);
+    CompareControlFiles(m_model, compare, *main.childArea);
     ASSERT_TRUE(compare);
-    frmRunMgmt runMgmt(settings);
+    frmRunMgmt runMgmt(m_model.settings);
     frmBrowseFolder browse("", [](const std::string&) {});
     for (forms::Form* form : {&main.form, &chkBuild.form, &buildIC.form, &inEditor.form, &grid.form, &viewBath.form,
                               &viewBathCtrl.form, &batch.form, &results.form, &about.form, &compare->form,

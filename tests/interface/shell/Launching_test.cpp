@@ -14,15 +14,15 @@ class LaunchingTest : public ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    settings.appFolder = ProgramFolder();
-    settings.modelVersion = "v4.0";
-    settings.helpFile = ProgramFolder() + "/tez.html";
+    m_model.settings.appFolder = ProgramFolder();
+    m_model.settings.modelVersion = "v4.0";
+    m_model.settings.helpFile = ProgramFolder() + "/tez.html";
     fs::create_directories(m_root.File("tools"));
     for (const char* tool : {"vesk32", "viewer", "browser", "reader"}) MakeStub(m_root.File(std::string("tools/") + tool));
-    settings.plotsExePath = m_root.File("tools/vesk32");
-    settings.aviViewer = m_root.File("tools/viewer");
-    settings.webBrowser = m_root.File("tools/browser");
-    settings.acrobatReader = m_root.File("tools/reader");
+    m_model.settings.plotsExePath = m_root.File("tools/vesk32");
+    m_model.settings.aviViewer = m_root.File("tools/viewer");
+    m_model.settings.webBrowser = m_root.File("tools/browser");
+    m_model.settings.acrobatReader = m_root.File("tools/reader");
     fs::create_directories(m_root.File("start"));
     fs::current_path(m_root.File("start"));
   }
@@ -30,12 +30,12 @@ class LaunchingTest : public ShellFixture {
 };
 
 TEST_F(LaunchingTest, ThePostProcessorStartsWithoutArgumentsInTheCurrentFolder) {
-  RunPlots(settings);
+  RunPlots(m_model.settings);
   EXPECT_EQ(AwaitStart("vesk32"), std::vector<std::string>{m_root.File("start")});
   EXPECT_TRUE(m_prompter.messages.empty());
 
-  settings.plotsExePath = Missing();
-  RunPlots(settings);
+  m_model.settings.plotsExePath = Missing();
+  RunPlots(m_model.settings);
   ASSERT_EQ(m_prompter.messages.size(), 1u);
   EXPECT_EQ(m_prompter.messages[0].prompt, "Error 53 File not found\r\rusing ExecCmd routine.\r\r" + Missing());
 }
@@ -44,10 +44,10 @@ TEST_F(LaunchingTest, AnAviFilePlaysInItsFolderWhichLaterStartsInherit) {
   fs::create_directories(m_root.File("Films/Lake Run"));
   const std::string film = m_root.File("Films/Lake Run/Temp Anim.AVI");
   m_root.Write("Films/Lake Run/Temp Anim.AVI", "RIFF");
-  settings.lastFile = "/old/place/last.avi";
-  settings.lastFolder = m_root.File("Films");
+  m_model.settings.lastFile = "/old/place/last.avi";
+  m_model.settings.lastFolder = m_root.File("Films");
   m_prompter.AnswerFile(film);
-  ViewAVI(settings);
+  ViewAVI(m_model.settings);
   ASSERT_EQ(m_prompter.fileDialogs.size(), 1u);
   const base::FileDialogRequest& dialog = m_prompter.fileDialogs[0];
   EXPECT_EQ(dialog.title, "Select AVI file to View");
@@ -55,32 +55,32 @@ TEST_F(LaunchingTest, AnAviFilePlaysInItsFolderWhichLaterStartsInherit) {
   EXPECT_EQ(dialog.fileName, "last.avi");
   EXPECT_EQ(dialog.initialFolder, m_root.File("Films"));
   EXPECT_EQ(AwaitStart("viewer"), (std::vector<std::string>{m_root.File("Films/Lake Run"), film}));
-  EXPECT_EQ(settings.lastFile, "/old/place/last.avi");
+  EXPECT_EQ(m_model.settings.lastFile, "/old/place/last.avi");
 
-  RunPlots(settings);
+  RunPlots(m_model.settings);
   EXPECT_EQ(AwaitStart("vesk32"), std::vector<std::string>{m_root.File("Films/Lake Run")});
   EXPECT_TRUE(m_prompter.messages.empty());
 }
 
 TEST_F(LaunchingTest, TheAviViewerIsTheOpenerOnlyWhenNoneIsNamed) {
   const std::string film = m_root.File("start/a.avi");
-  settings.lastFolder = m_root.File("no such folder");
-  settings.aviViewer = "  ";
+  m_model.settings.lastFolder = m_root.File("no such folder");
+  m_model.settings.aviViewer = "  ";
   m_prompter.AnswerFile(film);
-  ViewAVI(settings);
+  ViewAVI(m_model.settings);
   EXPECT_EQ(m_prompter.fileDialogs[0].initialFolder, m_root.File("start"));
   EXPECT_EQ(AwaitStart("xdg-open"), (std::vector<std::string>{m_root.File("start"), film}));
 
-  settings.aviViewer = Missing();
+  m_model.settings.aviViewer = Missing();
   m_prompter.AnswerFile(film);
-  ViewAVI(settings);
+  ViewAVI(m_model.settings);
   ASSERT_EQ(m_prompter.messages.size(), 1u);
   EXPECT_EQ(m_prompter.messages[0].prompt,
             "Error 53 opening media player.\r\rMake sure you have properly specified your default media player "
             "using Options... Media Player...");
 
   m_prompter.AnswerFile(std::nullopt);
-  ViewAVI(settings);
+  ViewAVI(m_model.settings);
   EXPECT_EQ(m_prompter.messages.size(), 1u);
   EXPECT_FALSE(Started("xdg-open"));
 }
@@ -95,12 +95,12 @@ TEST_F(LaunchingTest, WebPagesOpenInTheBrowserAndAMissingBrowserIsNamed) {
                         {WebPage::Website, "/wqm/", "   "},
                         {WebPage::W2Manual, "/w2/docs/", "   "}};
   for (const Case& c : cases) {
-    settings.webBrowser = m_root.File("tools/browser");
-    OpenWebPage(settings, c.page);
+    m_model.settings.webBrowser = m_root.File("tools/browser");
+    OpenWebPage(m_model.settings, c.page);
     EXPECT_EQ(AwaitStart("browser"), (std::vector<std::string>{m_root.File("start"), kWebSite + c.path})) << c.path;
-    settings.webBrowser = Missing();
+    m_model.settings.webBrowser = Missing();
     base::ScriptedPrompter prompter;
-    OpenWebPage(settings, c.page);
+    OpenWebPage(m_model.settings, c.page);
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0].prompt,
               "Web browser file not found!" + c.blanks + "Specify using Options... Set Paths> Web Browser.");
@@ -109,13 +109,13 @@ TEST_F(LaunchingTest, WebPagesOpenInTheBrowserAndAMissingBrowserIsNamed) {
 
 TEST_F(LaunchingTest, TheManualOpensInThePdfReaderElseInTheBrowser) {
   const std::string manual = ProgramFolder() + "/w2/manual/manualv40.pdf";
-  OpenW2Manual(settings);
+  OpenW2Manual(m_model.settings);
   EXPECT_EQ(AwaitStart("reader"), (std::vector<std::string>{m_root.File("start"), manual}));
-  settings.acrobatReader = Missing();
-  OpenW2Manual(settings);
+  m_model.settings.acrobatReader = Missing();
+  OpenW2Manual(m_model.settings);
   EXPECT_EQ(AwaitStart("browser"), (std::vector<std::string>{m_root.File("start"), manual}));
-  settings.webBrowser = "";
-  OpenW2Manual(settings);
+  m_model.settings.webBrowser = "";
+  OpenW2Manual(m_model.settings);
   EXPECT_EQ(AwaitStart("xdg-open"), (std::vector<std::string>{m_root.File("start"), manual}));
   EXPECT_TRUE(m_prompter.messages.empty());
   EXPECT_EQ(ManualPath("/p", "v3.71"), "/p/w2/manual/manualv371.pdf");
@@ -123,19 +123,19 @@ TEST_F(LaunchingTest, TheManualOpensInThePdfReaderElseInTheBrowser) {
 }
 
 TEST_F(LaunchingTest, HelpOpensThePagesInTheBrowser) {
-  ShowHelp(settings);
+  ShowHelp(m_model.settings);
   EXPECT_EQ(AwaitStart("browser"), (std::vector<std::string>{m_root.File("start"), ProgramFolder() + "/tez.html"}));
 }
 
 TEST_F(LaunchingTest, TheDevelopersProgramMustExist) {
-  settings.guiEditor = Missing();
-  RunGuiEditor(settings);
+  m_model.settings.guiEditor = Missing();
+  RunGuiEditor(m_model.settings);
   ASSERT_EQ(m_prompter.messages.size(), 1u);
   EXPECT_EQ(m_prompter.messages[0].prompt,
             "The file specified in Options... Set Paths> DEZ GUI... :\r\r" + Missing() +
                 "\r\rdoes not exist on your PC.\r\rPlease use Options... Set Paths> DEZ GUI... and set the correct path.");
-  settings.guiEditor = m_root.File("tools/reader");
-  RunGuiEditor(settings);
+  m_model.settings.guiEditor = m_root.File("tools/reader");
+  RunGuiEditor(m_model.settings);
   EXPECT_EQ(AwaitStart("reader"), std::vector<std::string>{m_root.File("start")});
 }
 

@@ -29,13 +29,13 @@ class ModelToolsTest : public ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    settings.appFolder = ProgramFolder();
-    settings.userFolder = UserFolder();
+    m_model.settings.appFolder = ProgramFolder();
+    m_model.settings.userFolder = UserFolder();
     fs::create_directories(UserFolder());
-    settings.editor = m_root.File("tools/editor");
-    StubModel::Install(settings.editor);
+    m_model.settings.editor = m_root.File("tools/editor");
+    StubModel::Install(m_model.settings.editor);
   }
-  StubRecord EditorRecord() const { return StubModel::AwaitEnd(settings.editor); }
+  StubRecord EditorRecord() const { return StubModel::AwaitEnd(m_model.settings.editor); }
   // A fixture file, its folders made first.
   void Put(const std::string& name, const std::string& bytes) const {
     fs::create_directories(fs::path(m_root.File(name)).parent_path());
@@ -84,37 +84,37 @@ TEST_F(ModelToolsTest, InputAndOutputFilesOpenInTheEditorAsOneArgumentEach) {
   Put("My Run/Qin br1.npt", "");
   Put("My Run/out/snp.opt", "");
   m_prompter.AnswerFile(m_root.File("My Run/Qin br1.npt"));
-  OpenW2InputFile(settings);
+  OpenW2InputFile(m_model.settings);
   ASSERT_EQ(m_prompter.fileDialogs.size(), 1u);
   EXPECT_EQ(m_prompter.fileDialogs[0].title, "Select Input file to Edit");
   EXPECT_EQ(m_prompter.fileDialogs[0].fileName, "*.npt");
   EXPECT_EQ(base::Split(m_prompter.fileDialogs[0].filter, '|').size(), 28u);
   StubRecord input = EditorRecord();
   EXPECT_EQ(input.args, std::vector<std::string>{m_root.File("My Run/Qin br1.npt")});
-  EXPECT_EQ(settings.lastFile, m_root.File("My Run/Qin br1.npt"));
-  EXPECT_EQ(settings.lastFolder, m_root.File("My Run"));
+  EXPECT_EQ(m_model.settings.lastFile, m_root.File("My Run/Qin br1.npt"));
+  EXPECT_EQ(m_model.settings.lastFolder, m_root.File("My Run"));
   EXPECT_EQ(fs::current_path(), fs::path(m_root.File("My Run")));
 
   // An output file is remembered apart: the Run dialog keeps starting in the input file's folder.
-  fs::remove(settings.editor + ".record");
+  fs::remove(m_model.settings.editor + ".record");
   m_prompter.AnswerFile(m_root.File("My Run/out/snp.opt"));
-  OpenW2OutputFile(settings);
+  OpenW2OutputFile(m_model.settings);
   EXPECT_EQ(m_prompter.fileDialogs[1].title, "Select Output file to Edit");
   EXPECT_EQ(m_prompter.fileDialogs[1].filter,
             "Output files (*.opt)|*.opt|Snapshot file (snp.opt)|snp.opt|All files (*.*)|*.*");
   EXPECT_EQ(EditorRecord().args, std::vector<std::string>{m_root.File("My Run/out/snp.opt")});
-  EXPECT_EQ(settings.outputFolder, m_root.File("My Run/out"));
-  EXPECT_EQ(settings.lastFolder, m_root.File("My Run"));
+  EXPECT_EQ(m_model.settings.outputFolder, m_root.File("My Run/out"));
+  EXPECT_EQ(m_model.settings.lastFolder, m_root.File("My Run"));
   EXPECT_TRUE(m_prompter.messages.empty());
 }
 
 TEST_F(ModelToolsTest, AMissingEditorIsReportedByEachEntry) {
-  settings.editor = m_root.File("tools/no such editor");
+  m_model.settings.editor = m_root.File("tools/no such editor");
   Put("r/w2_con.npt", "");
   m_prompter.AnswerFile(m_root.File("r/w2_con.npt"));
   m_prompter.AnswerFile(m_root.File("r/w2_con.npt"));
-  OpenW2InputFile(settings);
-  OpenW2OutputFile(settings);
+  OpenW2InputFile(m_model.settings);
+  OpenW2OutputFile(m_model.settings);
   ASSERT_EQ(m_prompter.messages.size(), 2u);
   EXPECT_EQ(m_prompter.messages[0].prompt,
             "Error 53 opening input file.\r\rMake sure you have properly specified your external text editor using "
@@ -149,10 +149,19 @@ TEST_F(ModelToolsTest, ViewBathymetryOpensTheViewerOnTheChosenModelAndAgainAfres
   ASSERT_TRUE(main.viewBath);
   EXPECT_EQ(main.viewBath->cboBranch->Text(), "Br 1");
   EXPECT_TRUE(main.childArea->Holds(main.viewBath->form));
-  // The other tools' windows open there too.
+  // So does its volume window, and the other tools' windows and those they open.
+  main.viewBath->cmdAV->Press();
+  ASSERT_TRUE(main.viewBath->control);
+  EXPECT_TRUE(main.viewBath->control->form.Visible());
+  EXPECT_TRUE(main.childArea->Holds(main.viewBath->control->form));
   main.mnuRunMgmt->Choose();
   ASSERT_TRUE(main.runMgmt);
   EXPECT_TRUE(main.childArea->Holds(main.runMgmt->form));
+  main.runMgmt->cmdBrowseBase->Press();
+  ASSERT_TRUE(main.runMgmt->browse);
+  EXPECT_TRUE(main.runMgmt->browse->form.Visible());
+  EXPECT_TRUE(main.childArea->Holds(main.runMgmt->browse->form));
+  // The About box, centred on the screen, stays a window of its own.
   EXPECT_FALSE(main.childArea->Holds(main.about->form));
 }
 
@@ -215,7 +224,7 @@ TEST_F(ModelToolsTest, CreateSpreadsheetWritesTheBuildFileOfTheChosenWaterbodyAn
   EXPECT_EQ(AwaitStart("xdg-open").back(), book);
   // Row 5 is waterbody 2's: the surface of its first segment, 8, and its bottom.
   const std::vector<std::string> row5 = base::Split(base::Split(m_root.ReadPath(text), '\n')[4], '\t');
-  EXPECT_EQ(row5[0], DefaultNumberText(model.grid.ELWS[8]));
+  EXPECT_EQ(row5[0], DefaultNumberText(main.model.description.grid.ELWS[8]));
   EXPECT_EQ(row5[1], "1190");
   EXPECT_TRUE(fs::exists(book));
 }
@@ -223,7 +232,7 @@ TEST_F(ModelToolsTest, CreateSpreadsheetWritesTheBuildFileOfTheChosenWaterbodyAn
 TEST_F(ModelToolsTest, BuildIcWritesTheProfileFileOfTheChosenWorkbookAndAsksBeforeReplacingIt) {
   frmMainMDI main("release", ProgramFolder());
   ASSERT_TRUE(main.Form_Load());
-  settings.editor = m_root.File("tools/editor");  // in place of the settings file's
+  main.model.settings.editor = m_root.File("tools/editor");  // in place of the settings file's
   m_prompter.messages.clear();
   fs::create_directories(m_root.File("Two WB"));
   for (const char* name : {"w2_con.npt", "bth_wb1.npt", "bth_wb2.npt"}) {
@@ -267,14 +276,14 @@ TEST_F(ModelToolsTest, BuildIcWritesTheProfileFileOfTheChosenWorkbookAndAsksBefo
   window.cmdBrowseCon->Press();
   EXPECT_EQ(main.buildIC.get(), &window);
   EXPECT_EQ(window.txtCon->Text(), m_root.File("Other/w2_con.npt"));
-  EXPECT_EQ(model.grid.NCol, 9);
+  EXPECT_EQ(main.model.description.grid.NCol, 9);
   window.cmdClose->Press();
   EXPECT_FALSE(window.form.Loaded());
 }
 
 TEST_F(ModelToolsTest, TheBatchListIsSavedOnlyByAddingAndHoldsAHundredRuns) {
   const std::string first = m_root.File("r1/w2_ms.exe"), second = m_root.File("r2/w2_ms.exe");
-  frmBatchW2 batch(settings);
+  frmBatchW2 batch(m_model.settings);
   batch.Form_Load();
   EXPECT_EQ(batch.form.Caption(), "Run Batch W2 Simulations");
   // The Close button under the frames is whole.
@@ -300,7 +309,7 @@ TEST_F(ModelToolsTest, TheBatchListIsSavedOnlyByAddingAndHoldsAHundredRuns) {
   batch.cmdRunBatch->Press();  // an empty list starts nothing and says nothing
   EXPECT_TRUE(m_prompter.messages.empty());
   batch.cmdClose->Press();
-  frmBatchW2 again(settings);
+  frmBatchW2 again(m_model.settings);
   again.Form_Load();
   ASSERT_EQ(again.lstRuns->ListCount(), 2);
   EXPECT_EQ(again.lstRuns->List(1), second);
@@ -308,7 +317,7 @@ TEST_F(ModelToolsTest, TheBatchListIsSavedOnlyByAddingAndHoldsAHundredRuns) {
   std::string hundred;
   for (int i = 0; i < 100; ++i) hundred += "/runs/r" + std::to_string(i) + "/w2_ms.exe\r\n";
   Put("home/Documents/Tez_w2v4.0/batchlist.txt", hundred);
-  frmBatchW2 full(settings);
+  frmBatchW2 full(m_model.settings);
   full.Form_Load();
   m_prompter.AnswerFile(first);
   full.cmdBrowse->Press();
@@ -320,7 +329,7 @@ TEST_F(ModelToolsTest, TheBatchListIsSavedOnlyByAddingAndHoldsAHundredRuns) {
   // A list edited by hand past the limit loads its first hundred runs with the same message.
   const std::string more = hundred + "/runs/r100/w2_ms.exe\r\n/runs/r101/w2_ms.exe\r\n";
   Put("home/Documents/Tez_w2v4.0/batchlist.txt", more);
-  frmBatchW2 tooLong(settings);
+  frmBatchW2 tooLong(m_model.settings);
   tooLong.Form_Load();
   ASSERT_EQ(m_prompter.messages.size(), 2u);
   EXPECT_EQ(m_prompter.messages[1].prompt, "Max. number runs in batch list is 100.  No more allowed.");
@@ -352,7 +361,7 @@ TEST_F(ModelToolsTest, PreCopiesItsMasterIntoTheRunFolderAndListsWhatItWrote) {
   // The copy reads its steps beside itself: it writes errors only.
   Put("run/pre.exe.do", "line pre.err ERROR - bad card\nline pre.err ERROR - second\n");
   m_prompter.AnswerFile(m_root.File("run/w2_con.npt"));
-  std::optional<PreResults> results = RunPre(settings);
+  std::optional<PreResults> results = RunPre(m_model.settings);
   ASSERT_TRUE(results);
   EXPECT_EQ(m_prompter.fileDialogs[0].title, "Select W2 control file (or pre.exe program) to run");
   EXPECT_EQ(results->runFolder, m_root.File("run"));
@@ -381,9 +390,9 @@ TEST_F(ModelToolsTest, PreRefusesWhatItCannotRunWithItsMessages) {
   m_prompter.AnswerFile(m_root.File("run/notes.txt"));
   m_prompter.AnswerFile(m_root.File("run/w2_con.npt"));
   m_prompter.AnswerFile(m_root.File("other/pre.exe"));
-  EXPECT_FALSE(RunPre(settings));
-  EXPECT_FALSE(RunPre(settings));
-  EXPECT_FALSE(RunPre(settings));
+  EXPECT_FALSE(RunPre(m_model.settings));
+  EXPECT_FALSE(RunPre(m_model.settings));
+  EXPECT_FALSE(RunPre(m_model.settings));
   ASSERT_EQ(m_prompter.messages.size(), 3u);
   EXPECT_EQ(m_prompter.messages[0].prompt, "File selected is not .exe or .npt file extension");
   EXPECT_EQ(m_prompter.messages[1].prompt, ProgramFolder() + "/w2/utils/pre.exe\r\rnot found, and no pre.exe found "
@@ -399,7 +408,7 @@ TEST_F(ModelToolsTest, MetricsReplacesTheOldTableAndHandsTheNewOneToTheEditor) {
   Put("run/run1.w2p", "");
   Put("run/metrics.txt", "old table\r\n");
   m_prompter.AnswerFile(m_root.File("run/run1.w2p"));
-  MetricsTable(settings);
+  MetricsTable(m_model.settings);
   EXPECT_EQ(m_prompter.fileDialogs[0].title, "Select VESK Plot File");
   EXPECT_EQ(m_prompter.fileDialogs[0].filter, "VESK Plot Files (*.w2p)|*.w2p");
   const StubRecord metrics = StubModel::Read(ProgramFolder() + "/metrics.exe");
@@ -415,17 +424,17 @@ TEST_F(ModelToolsTest, MetricsWithoutItsProgramOrItsTableSaysSoAndOpensNothing) 
   Put("run/run1.w2p", "");
   Put("run/metrics.txt", "old table\r\n");
   m_prompter.AnswerFile(m_root.File("run/run1.w2p"));
-  MetricsTable(settings);
+  MetricsTable(m_model.settings);
   StubModel::Install(ProgramFolder() + "/metrics.exe");  // writes no table
   m_prompter.AnswerFile(m_root.File("run/run1.w2p"));
-  MetricsTable(settings);
+  MetricsTable(m_model.settings);
   ASSERT_EQ(m_prompter.messages.size(), 2u);
   EXPECT_EQ(m_prompter.messages[0].prompt,
             "Error 53 File not found\r\rusing ExecCmd routine.\r\r" + ProgramFolder() + "/metrics.exe");
   EXPECT_EQ(m_prompter.messages[1].prompt,
             "The metrics program ended without writing its table:\r\r" + m_root.File("run/metrics.txt"));
   EXPECT_FALSE(fs::exists(m_root.File("run/metrics.txt")));
-  EXPECT_FALSE(StubModel::StartsSoon(settings.editor));
+  EXPECT_FALSE(StubModel::StartsSoon(m_model.settings.editor));
 }
 
 }  // namespace

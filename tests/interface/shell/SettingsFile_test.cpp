@@ -15,9 +15,9 @@ class SetPathsTest : public ShellFixture {
   void SetUp() override {
     ShellFixture::SetUp();
     fs::create_directories(UserFolder());
-    settings.userFolder = UserFolder();
+    m_model.settings.userFolder = UserFolder();
     m_root.Write("home/Documents/Tez_w2v4.0/tez.ini", kFile);
-    settings.editor = "/usr/bin/ed";
+    m_model.settings.editor = "/usr/bin/ed";
   }
   static constexpr const char* kFile =
       "[tez]\r\nEditor=/usr/bin/ed\r\nPlotsExePath=/p/vesk32\r\nWebBrowser=w\r\nCompileString=c\r\n"
@@ -27,14 +27,14 @@ class SetPathsTest : public ShellFixture {
 
 TEST_F(SetPathsTest, AChosenProgramReplacesOnlyItsKeyLineAndKeepsItsCase) {
   m_prompter.AnswerFile("/Tools/Edit.EXE");
-  SetToolPath(SetPathEntryOf("editor"), settings);
+  SetToolPath(SetPathEntryOf("editor"), m_model.settings);
   ASSERT_EQ(m_prompter.fileDialogs.size(), 1u);
   const base::FileDialogRequest& dialog = m_prompter.fileDialogs[0];
   EXPECT_EQ(dialog.title, "Select a Text Editor to Open Long Files");
   EXPECT_EQ(dialog.filter, "Programs (*.exe)|*.exe");
   EXPECT_EQ(dialog.initialFolder, "/usr/bin");
   EXPECT_EQ(dialog.fileName, "/usr/bin/ed");
-  EXPECT_EQ(settings.editor, "/Tools/Edit.EXE");
+  EXPECT_EQ(m_model.settings.editor, "/Tools/Edit.EXE");
   std::string expected = kFile;
   expected.replace(expected.find("Editor=/usr/bin/ed"), 18, "Editor=/Tools/Edit.EXE");
   EXPECT_EQ(File(), expected);
@@ -57,16 +57,16 @@ TEST_F(SetPathsTest, EachEntryHasItsTitleFilterAndKey) {
       {"acrobat", "Specify Path to Acrobat Reader", true, "AcrobatReader", &ProgramSettings::acrobatReader},
   };
   for (const Case& c : cases) {
-    settings.*c.field = "/opt/old/prog";
+    m_model.settings.*c.field = "/opt/old/prog";
     base::ScriptedPrompter prompter;
     prompter.AnswerFile("/opt/New/" + std::string(c.key));
-    SetToolPath(SetPathEntryOf(c.entry), settings);
+    SetToolPath(SetPathEntryOf(c.entry), m_model.settings);
     ASSERT_EQ(prompter.fileDialogs.size(), 1u) << c.entry;
     EXPECT_EQ(prompter.fileDialogs[0].title, c.title);
     EXPECT_EQ(prompter.fileDialogs[0].filter,
               c.all ? "Programs (*.exe)|*.exe|All files (*.*)|*.*" : "Programs (*.exe)|*.exe");
     EXPECT_EQ(prompter.fileDialogs[0].initialFolder, "/opt/old");
-    EXPECT_EQ(settings.*c.field, "/opt/New/" + std::string(c.key));
+    EXPECT_EQ(m_model.settings.*c.field, "/opt/New/" + std::string(c.key));
     EXPECT_NE(File().find("\r\n" + std::string(c.key) + "=/opt/New/" + c.key + "\r\n"), std::string::npos) << c.entry;
   }
   EXPECT_EQ(base::Split(File(), '\n').size(), 9u);
@@ -74,16 +74,16 @@ TEST_F(SetPathsTest, EachEntryHasItsTitleFilterAndKey) {
 
 TEST_F(SetPathsTest, CancellingChangesNeitherFieldNorFile) {
   m_prompter.AnswerFile(std::nullopt);
-  SetToolPath(SetPathEntryOf("editor"), settings);
-  EXPECT_EQ(settings.editor, "/usr/bin/ed");
+  SetToolPath(SetPathEntryOf("editor"), m_model.settings);
+  EXPECT_EQ(m_model.settings.editor, "/usr/bin/ed");
   EXPECT_EQ(File(), kFile);
   EXPECT_TRUE(m_prompter.messages.empty());
 }
 
 TEST_F(SetPathsTest, ABareProgramNameGivesTheFolderMessageBeforeTheDialog) {
-  settings.editor = "gedit";
+  m_model.settings.editor = "gedit";
   m_prompter.AnswerFile(std::nullopt);
-  SetToolPath(SetPathEntryOf("editor"), settings);
+  SetToolPath(SetPathEntryOf("editor"), m_model.settings);
   ASSERT_EQ(m_prompter.messages.size(), 1u);
   EXPECT_EQ(m_prompter.messages[0].prompt.rfind("DirOnly: Error ", 0), 0u);
   EXPECT_EQ(m_prompter.messages[0].icon, base::MsgIcon::None);

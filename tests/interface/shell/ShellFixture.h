@@ -1,6 +1,6 @@
 #pragma once
 // A user with an empty home folder, a program folder of stand-in programs that record how they
-// were started, and the settings of tez reset for each test.
+// were started, and a model of tez fresh for each test.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "interface/ProgramSettings.h"
+#include "interface/model.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/forms/Application.h"
@@ -40,8 +40,6 @@ class ShellFixture : public ::testing::Test {
     setenv("PATH", (m_root.File("opener") + ":" + path).c_str(), 1);
     fs::create_directories(m_root.File("opener"));
     MakeStub(m_root.File("opener/xdg-open"));
-    settings = ProgramSettings();
-    excel = ExcelSession();
   }
 
   void TearDown() override {
@@ -90,6 +88,8 @@ class ShellFixture : public ::testing::Test {
 
   TestFolder m_root;
   base::ScriptedPrompter m_prompter;
+  // The model of the commands a test calls without the main window, fresh for each test.
+  Model m_model;
 
  private:
   fs::path m_savedFolder;

@@ -46,14 +46,14 @@ TEST_F(MainWindowTest, FirstStartMakesTheUserFolderAndTheSettingsFile) {
   EXPECT_EQ(m_prompter.messages[0].icon, base::MsgIcon::None);
   EXPECT_EQ(m_root.ReadPath(UserFolder() + "/tez.ini"), ExpectedSettingsFile());
   EXPECT_EQ(fs::current_path(), fs::path(UserFolder()));
-  EXPECT_EQ(settings.userFolder, UserFolder());
-  EXPECT_EQ(settings.settingsFile, UserFolder() + "/tez.ini");
-  EXPECT_EQ(settings.editor, Opener());
-  EXPECT_EQ(settings.plotsExePath, ProgramFolder() + "/vesk32");
-  EXPECT_EQ(settings.guiEditor, "c:\\program files\\z2edovire v3.1\\z2edovire31.exe");
-  EXPECT_EQ(settings.compileString, "FL32 w2_ms.for veskw2.for");
-  EXPECT_EQ(excel.excelVersion, kSpreadsheetVersion);
-  EXPECT_GE(std::stod(excel.excelVersion), 12.0);
+  EXPECT_EQ(main->model.settings.userFolder, UserFolder());
+  EXPECT_EQ(main->model.settings.settingsFile, UserFolder() + "/tez.ini");
+  EXPECT_EQ(main->model.settings.editor, Opener());
+  EXPECT_EQ(main->model.settings.plotsExePath, ProgramFolder() + "/vesk32");
+  EXPECT_EQ(main->model.settings.guiEditor, "c:\\program files\\z2edovire v3.1\\z2edovire31.exe");
+  EXPECT_EQ(main->model.settings.compileString, "FL32 w2_ms.for veskw2.for");
+  EXPECT_EQ(main->model.excel.excelVersion, kSpreadsheetVersion);
+  EXPECT_GE(std::stod(main->model.excel.excelVersion), 12.0);
 
   // A second start reads the file it finds and says nothing.
   base::ScriptedPrompter again;
@@ -116,13 +116,12 @@ TEST_F(MainWindowTest, EditionsSwitchBackCalculationAndBatchRuns) {
     bool backCalc, batch;
   };
   for (const Case& c : {Case{"release", false, true}, Case{"research", true, true}, Case{"trial", false, false}}) {
-    settings = ProgramSettings();
     frmMainMDI main(c.edition, ProgramFolder());
     ASSERT_TRUE(main.Form_Load()) << c.edition;
     EXPECT_EQ(main.mnuBackCalc->Visible(), c.backCalc) << c.edition;
     EXPECT_EQ(main.mnuRunBatch->Visible(), c.batch) << c.edition;
     EXPECT_EQ(main.Toolbar1->ButtonVisible("ID_RunBatchW2"), c.batch) << c.edition;
-    EXPECT_EQ(settings.runBatchOn, c.batch ? "yes" : "no") << c.edition;
+    EXPECT_EQ(main.model.settings.runBatchOn, c.batch ? "yes" : "no") << c.edition;
     EXPECT_TRUE(main.mnuBar00147->Visible()) << c.edition;
     EXPECT_TRUE(main.mnuRunW2InputBuilder->Visible()) << c.edition;
     // The input editor's switch is off in every edition: it has neither menu item nor button.
@@ -153,10 +152,10 @@ TEST_F(MainWindowTest, SettingsFileFaultsAreWarnedInReadingOrder) {
   EXPECT_EQ(m_prompter.messages[0].prompt, "Error 3 in Readini... WebBrowser= line not found in tez.ini");
   EXPECT_EQ(m_prompter.messages[1].prompt, "Error 2 in Readini... PlotsExePath= line not found in tez.ini");
   EXPECT_EQ(m_prompter.messages[2].prompt, "Error 3 in Readini... AVIViewer= line not found in tez.ini");
-  EXPECT_EQ(settings.webBrowser, "");
-  EXPECT_EQ(settings.aviViewer, "");
-  EXPECT_EQ(settings.editor, "/bin/ed");
-  EXPECT_EQ(settings.plotsExePath, ProgramFolder() + "/vesk32");
+  EXPECT_EQ(main->model.settings.webBrowser, "");
+  EXPECT_EQ(main->model.settings.aviViewer, "");
+  EXPECT_EQ(main->model.settings.editor, "/bin/ed");
+  EXPECT_EQ(main->model.settings.plotsExePath, ProgramFolder() + "/vesk32");
 
   // A post-processor path that names no file falls back without a word.
   m_root.Write("home/Documents/Tez_w2v4.0/tez.ini",
@@ -164,10 +163,9 @@ TEST_F(MainWindowTest, SettingsFileFaultsAreWarnedInReadingOrder) {
                "AVIViewer=v\r\nPSUGUI=p\r\nAcrobatReader=a\r\n");
   base::ScriptedPrompter quiet;
   main.reset();
-  settings = ProgramSettings();
   auto again = Load();
   EXPECT_TRUE(quiet.messages.empty());
-  EXPECT_EQ(settings.plotsExePath, ProgramFolder() + "/vesk32");
+  EXPECT_EQ(again->model.settings.plotsExePath, ProgramFolder() + "/vesk32");
 }
 
 TEST_F(MainWindowTest, AUserFolderThatCannotBeMadeEndsTheStartInOrder) {

@@ -22,8 +22,8 @@ class RunMgmtTest : public ShellFixture {
                  "W2 v4.0\r\n\r\nGRID         NWB     NBR\r\n               1       1\r\n\r\n"
                  "TIME CON  TMSTRT   TMEND\r\n             90.    120.\r\n");
     m_root.Write("base1/vesk.npt", testing::VeskFile("base1"));
-    settings.lastFolder = Base();
-    m_form = std::make_unique<frmRunMgmt>(settings);
+    m_model.settings.lastFolder = Base();
+    m_form = std::make_unique<frmRunMgmt>(m_model.settings);
     m_form->Form_Load();
   }
   std::string Base() const { return m_root.File("base1"); }
@@ -90,7 +90,7 @@ TEST_F(RunMgmtTest, ARunFolderWithoutAWindowsProgramListsItsInputs) {
   fs::remove(m_root.File("base1/w2.exe"));
   fs::remove(m_root.File("base1/W2_MS.EXE"));
   m_form->form.Unload();
-  m_form = std::make_unique<frmRunMgmt>(settings);
+  m_form = std::make_unique<frmRunMgmt>(m_model.settings);
   m_form->Form_Load();
   EXPECT_EQ(m_form->lstW2->ListCount(), 0);
   ASSERT_EQ(m_form->lstFiles->ListCount(), 2);

@@ -26,7 +26,7 @@ class frmViewBathCtrlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     forms::EnsureApplication("tez");
-    settings.pi = 3.1415926536;
+    m_model.settings.pi = 3.1415926536;
     for (const char* name : {"w2_con.npt", "bth_wb1.npt"}) {
       m_folder.Write(name, testing::TestFolder::ReadPath(kSample + "/" + name));
     }
@@ -34,11 +34,11 @@ class frmViewBathCtrlTest : public ::testing::Test {
     m.control.controlFilePath = m_folder.File("w2_con.npt");
     W2ConRead read = ReadW2Con(m, "viewbath");
     ASSERT_TRUE(read.report.ok());
-    model = read.model;
+    m_model.description = read.model;
   }
   std::unique_ptr<frmViewBathCtrl> Window(const std::string& edition) {
-    settings.edition = edition;
-    auto w = std::make_unique<frmViewBathCtrl>(edition);
+    m_model.settings.edition = edition;
+    auto w = std::make_unique<frmViewBathCtrl>(m_model.description, edition);
     w->ShowInEditor = [this](const std::string& path) { m_opened.push_back(path); };
     return w;
   }
@@ -51,6 +51,7 @@ class frmViewBathCtrlTest : public ::testing::Test {
 
   testing::TestFolder m_folder;
   base::ScriptedPrompter m_prompter;
+  Model m_model;
   std::vector<std::string> m_opened;
 };
 
@@ -133,10 +134,10 @@ TEST_F(frmViewBathCtrlTest, EditWithAnEmptyBoxMakesTheDefaultFileAndGoThenAsksFo
 }
 
 TEST_F(frmViewBathCtrlTest, TheViewerOpensTheVolumeWindowAndExportsTheSectionsInTheResearchEdition) {
-  settings.edition = "research";
+  m_model.settings.edition = "research";
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(m_folder.Path());
-  frmViewBath viewer;
+  frmViewBath viewer(m_model.description, m_model.settings);
   viewer.ShowInEditor = [this](const std::string& path) { m_opened.push_back(path); };
   viewer.ShowViewerWindow();
   EXPECT_TRUE(viewer.cmdAdyn->Visible());
@@ -153,8 +154,8 @@ TEST_F(frmViewBathCtrlTest, TheViewerOpensTheVolumeWindowAndExportsTheSectionsIn
   viewer.control->cmdEditor->Press();
   EXPECT_EQ(m_opened.back(), m_folder.File("br_vol.bybranch.txt"));
 
-  settings.edition = "release";
-  frmViewBath release;
+  m_model.settings.edition = "release";
+  frmViewBath release(m_model.description, m_model.settings);
   release.ShowViewerWindow();
   EXPECT_FALSE(release.cmdAdyn->Visible());
 }

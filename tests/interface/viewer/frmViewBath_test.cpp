@@ -56,11 +56,11 @@ class frmViewBathTest : public ::testing::Test {
  protected:
   void SetUp() override {
     forms::EnsureApplication("tez");
-    settings.pi = 3.1415926536;
-    model = Lake();
+    m_model.settings.pi = 3.1415926536;
+    m_model.description = Lake();
   }
   void Open() {
-    m_window = std::make_unique<frmViewBath>();
+    m_window = std::make_unique<frmViewBath>(m_model.description, m_model.settings);
     m_window->ShowViewerWindow();
   }
   std::vector<std::string> Prompts() const {
@@ -75,6 +75,7 @@ class frmViewBathTest : public ::testing::Test {
   }
 
   base::ScriptedPrompter m_prompter;
+  Model m_model;
   std::unique_ptr<frmViewBath> m_window;
 };
 
@@ -160,7 +161,7 @@ TEST_F(frmViewBathTest, ASmallWindowKeepsItsLayoutAndALargerOneReturnsToBranchOn
 }
 
 TEST_F(frmViewBathTest, AGridThatGivesNoScaleGetsTheFaultMessageAndNoDrawing) {
-  model.grid.DLX[4] = 0;
+  m_model.description.grid.DLX[4] = 0;
   Open();
   ASSERT_EQ(Prompts().size(), 1u);
   EXPECT_NE(Prompts()[0].find("Error 11 Division by zero"), std::string::npos);
@@ -170,8 +171,9 @@ TEST_F(frmViewBathTest, AGridThatGivesNoScaleGetsTheFaultMessageAndNoDrawing) {
 
   // Every cell of the layer dry: nothing to scale by.
   m_prompter.messages.clear();
-  model = Lake();
-  for (int i = 1; i <= model.grid.NCol; ++i) model.grid.CWidth(static_cast<size_t>(i), 2) = 0;
+  m_model.description = Lake();
+  ModelGrid& g = m_model.description.grid;
+  for (int i = 1; i <= g.NCol; ++i) g.CWidth(static_cast<size_t>(i), 2) = 0;
   Open();
   ASSERT_FALSE(Prompts().empty());
   EXPECT_NE(Prompts()[0].find("Error 11"), std::string::npos);
@@ -182,7 +184,7 @@ TEST_F(frmViewBathTest, OpensOnTheTwoWaterbodyModelAsTheControlFileReaderFillsIt
   opened.control.controlFilePath = kModels + "/two_wb/w2_con.npt";
   const W2ConRead read = ReadW2Con(opened, "viewbath");
   ASSERT_TRUE(read.report.ok());
-  model = read.model;
+  m_model.description = read.model;
   Open();
   EXPECT_TRUE(Prompts().empty());
   EXPECT_EQ(m_window->form.Caption(), "Bathymetry:  2 waterbodies");
@@ -206,7 +208,7 @@ class frmViewBathMouseTest : public frmViewBathTest {
   void SetUp() override {
     frmViewBathTest::SetUp();
     // Segment 3's cells end at layer 10.
-    for (size_t k = 11; k <= 39; ++k) model.grid.CWidth(3, k) = 0;
+    for (size_t k = 11; k <= 39; ++k) m_model.description.grid.CWidth(3, k) = 0;
     Open();
   }
   // A press and release at a point of a view, in the view's own units.
