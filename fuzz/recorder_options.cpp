@@ -1,6 +1,6 @@
 // The recorder's options file, read into its table and asked for some values of each kind.
 #include "FuzzInput.h"
-#include "recorder/app/OptionsFile.h"
+#include "recorder/settings/OptionsFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = fuzzing::WriteInput(data, size, "Reelsp2.options");

@@ -40,8 +40,10 @@ RANKS=(
   "16 interface/viewer" "16 interface/editor" "17 interface/shell" "18 interface/main"
   # wendlor
   "10 metdata/finder" "11 metdata/builder" "12 metdata/app" "13 metdata/main"
-  # Reelsp2
-  "10 recorder/engine" "11 recorder/capture" "12 recorder/app" "13 recorder/main"
+  # Reelsp2. The settings and their stores lie below every room that reads them; the notes, the
+  # update check and the installation below the main dialog that opens them.
+  "10 recorder/engine" "11 recorder/capture" "12 recorder/settings" "13 recorder/hotkey"
+  "14 recorder/notes" "14 recorder/update" "14 recorder/install" "15 recorder/app" "16 recorder/main"
   # UnReelsp2
   "10 uninstaller/app" "11 uninstaller/main"
 )
@@ -74,12 +76,12 @@ FORMLESS=(postprocessor/runfiles postprocessor/portfolio postprocessor/state pos
           postprocessor/render postprocessor/driver postprocessor/editor
           interface/modelfiles interface/buildfile interface/buildic interface/backcalc interface/runs interface/grid
           interface/model.h interface/ProgramSettings.h metdata/finder metdata/builder
-          recorder/engine recorder/capture)
+          recorder/engine recorder/capture recorder/settings recorder/install)
 
 # Folders that return their messages to a caller that shows them: they include neither the prompt
 # layer nor a prompter. The driver and the editor are such callers.
 SILENT=(platform/base "${CHECKED[@]%%|*}" "${DRAW_PATH[@]}" "${PROGRAM_STATE[@]}"
-        interface/model.h interface/ProgramSettings.h recorder/capture)
+        interface/model.h interface/ProgramSettings.h recorder/capture recorder/settings)
 
 # The prompt layer; the headers of the prompters that implement it are found below.
 PROMPT=(platform/base/Prompt.h)

@@ -4,7 +4,7 @@
 
 #include "platform/forms/Screen.h"
 #include "recorder/app/Icons.h"
-#include "recorder/app/state.h"
+#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 

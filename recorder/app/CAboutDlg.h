@@ -5,7 +5,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
-#include "recorder/app/ProgramVersion.h"
+#include "recorder/settings/ProgramVersion.h"
 
 namespace reelsp2 {
 

@@ -5,13 +5,13 @@
 #include "platform/forms/ScopedFlag.h"
 #include "platform/registry/Registry.h"
 #include "recorder/app/PageFields.h"
-#include "recorder/app/ResourceStrings.h"
-#include "recorder/app/ScreenNotes.h"
-#include "recorder/app/state.h"
+#include "recorder/notes/ScreenNotes.h"
+#include "recorder/settings/ResourceStrings.h"
+#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 
-CCursorDlg::CCursorDlg(forms::Container& dialog)
+CCursorDlg::CCursorDlg(forms::Container& dialog, ScreenNotes& notes)
     : TabPage(dialog, LoadResString(169), "Other_Options"),
       chkRecordCursor(Window(), "Record the mouse &cursor"),
       chkStarburst(Window(), "Draw a &starburst at each mouse click"),
@@ -23,7 +23,8 @@ CCursorDlg::CCursorDlg(forms::Container& dialog)
       txtStarSize(Window()),
       lblClickVolume(Window(), "Click sound volume:"),
       sldClickVolume(Window()),
-      cmdNotes(Window(), "Screen &Notes...") {
+      cmdNotes(Window(), "Screen &Notes..."),
+      m_notes(notes) {
   Window().SetTwipsPerUnit(15);
   chkRecordCursor.Move(12, 12, 380, 20);
   chkStarburst.Move(12, 40, 380, 20);
@@ -61,24 +62,28 @@ CCursorDlg::CCursorDlg(forms::Container& dialog)
   cmdNotes.Click = [this] { OnNotesButton(); };
   Refresh();
   // The notes of the last run come back, those that were shown on the screen again.
-  if (registry::Key::Open(registry::Root::CurrentUser, NotesKeyPath()).IsOpen()) LoadNotesFromRegistry(NotesKeyPath());
+  if (registry::Key::Open(registry::Root::CurrentUser, NotesKeyPath()).IsOpen()) {
+    m_notes.LoadNotesFromRegistry(NotesKeyPath());
+  }
 }
 
 CCursorDlg::~CCursorDlg() {
-  if (registry::Key::Create(registry::Root::CurrentUser, NotesKeyPath()).IsOpen()) SaveNotesToRegistry(NotesKeyPath());
-  RemoveAllNotes(false);
+  if (registry::Key::Create(registry::Root::CurrentUser, NotesKeyPath()).IsOpen()) {
+    m_notes.SaveNotesToRegistry(NotesKeyPath());
+  }
+  m_notes.RemoveAllNotes(false);
   if (ResetMouseHook) ResetMouseHook();
 }
 
 void CCursorDlg::OnNotesButton() {
   const forms::CursorPoint at = forms::CursorPosition();
-  if (const std::optional<int> id = forms::TrackPopupMenu(NotesMenu(nullptr), at.x, at.y)) OnNotesCommand(*id);
+  if (const std::optional<int> id = forms::TrackPopupMenu(m_notes.NotesMenu(nullptr), at.x, at.y)) OnNotesCommand(*id);
 }
 
 void CCursorDlg::OnNotesCommand(int id) {
   // A note's own commands need their note: none here.
   if (id >= kCmdHideNote && id <= kCmdDeleteNote) return;
-  OnNoteCommand(id, nullptr);
+  m_notes.OnNoteCommand(id, nullptr);
 }
 
 void CCursorDlg::Refresh() {

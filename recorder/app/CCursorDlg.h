@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "platform/forms/CheckBox.h"
-#include "platform/forms/CommandButton.h"
 #include "platform/forms/ColorSwatch.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/HScrollBar.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"
@@ -14,9 +14,11 @@
 
 namespace reelsp2 {
 
+class ScreenNotes;
+
 class CCursorDlg : public TabPage {
  public:
-  explicit CCursorDlg(forms::Container& dialog);
+  CCursorDlg(forms::Container& dialog, ScreenNotes& notes);
   // The notes are saved to the Notes key, then removed.
   ~CCursorDlg() override;
 
@@ -49,6 +51,7 @@ class CCursorDlg : public TabPage {
   // The colour dialog from the setting's colour; only OK changes it.
   static void ChooseClickColor(forms::ColorSwatch& swatch, int32_t& setting);
 
+  ScreenNotes& m_notes;
   bool ignoreEvents = false;
 };
 

@@ -1,7 +1,7 @@
 #include "recorder/app/CDlgFrameRateInfo.h"
 
 #include "platform/forms/Screen.h"
-#include "recorder/app/state.h"
+#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 

@@ -1,11 +1,11 @@
 #include "recorder/app/CMyPropertyPage1.h"
 
 #include "platform/forms/ScopedFlag.h"
-#include "recorder/app/CHkDlg.h"
 #include "recorder/app/CReelspanDlg.h"
 #include "recorder/app/HotKeys.h"
-#include "recorder/app/ResourceStrings.h"
-#include "recorder/app/state.h"
+#include "recorder/hotkey/CHkDlg.h"
+#include "recorder/settings/ResourceStrings.h"
+#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 

@@ -5,10 +5,10 @@
 #include "platform/forms/ScopedFlag.h"
 #include "recorder/app/CReelspanDlg.h"
 #include "recorder/app/PageFields.h"
-#include "recorder/app/ResourceStrings.h"
 #include "recorder/app/ScreenAreaPicks.h"
-#include "recorder/app/ScreenNotes.h"
-#include "recorder/app/state.h"
+#include "recorder/notes/ScreenNotes.h"
+#include "recorder/settings/ResourceStrings.h"
+#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 
@@ -101,7 +101,7 @@ void CMyPropertyPage2::SetWndHide(int32_t id) {
 }
 
 void CMyPropertyPage2::AreaChanged() {
-  MoveNotesWithArea({settings.StartX, settings.StartY, settings.StartX + settings.Width,
+  m_dialog.notes.MoveNotesWithArea({settings.StartX, settings.StartY, settings.StartX + settings.Width,
                      settings.StartY + settings.Height},
                     false);
 }

@@ -7,8 +7,8 @@
 #include "platform/forms/ScopedFlag.h"
 #include "recorder/app/CReelspanDlg.h"
 #include "recorder/app/PageFields.h"
-#include "recorder/app/ResourceStrings.h"
-#include "recorder/app/state.h"
+#include "recorder/settings/ResourceStrings.h"
+#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 

@@ -22,14 +22,14 @@
 #include "recorder/app/CReelspanDlgAutoProxy.h"
 #include "recorder/app/CommandLine.h"
 #include "recorder/app/HotKeys.h"
-#include "recorder/app/OptionsFile.h"
-#include "recorder/app/RecorderSettings.h"
-#include "recorder/app/RegistryHelpers.h"
-#include "recorder/app/ResourceStrings.h"
 #include "recorder/app/RunningInstance.h"
 #include "recorder/app/StartupOptions.h"
-#include "recorder/app/UpdateCheck.h"
-#include "recorder/app/state.h"
+#include "recorder/settings/OptionsFile.h"
+#include "recorder/settings/RecorderSettings.h"
+#include "recorder/settings/RegistryHelpers.h"
+#include "recorder/settings/ResourceStrings.h"
+#include "recorder/settings/state.h"
+#include "recorder/update/UpdateCheck.h"
 
 namespace reelsp2 {
 
@@ -90,10 +90,11 @@ int InitInstance(const std::vector<std::string>& commandLine) {
   int argc = 1;
   std::string name = programBaseName;
   char* argv[] = {name.data(), nullptr};
+  // The display is looked at once: a display that answers a second look after failing the first
+  // would otherwise end the program with 1 and no word.
+  const std::string displayProblem = forms::Application::StartProblem();
   std::unique_ptr<forms::Application> application;
-  if (forms::Application::StartProblem().empty()) {
-    application = std::make_unique<forms::Application>(argc, argv, applicationName);
-  }
+  if (displayProblem.empty()) application = std::make_unique<forms::Application>(argc, argv, applicationName);
   std::unique_ptr<forms::DialogPrompter> prompter = forms::PrompterOnScreen();
   // Started by the bus for a client, the recorder belongs to that client and takes no orders
   // from the command line.
@@ -106,7 +107,7 @@ int InitInstance(const std::vector<std::string>& commandLine) {
   LoadKeySettings();
 
   if (!application) {
-    forms::Application::CanStart(programBaseName);  // says why, on standard error
+    std::fprintf(stderr, "%s: %s\n", programBaseName.c_str(), displayProblem.c_str());
     return 1;
   }
 
@@ -121,7 +122,7 @@ int InitInstance(const std::vector<std::string>& commandLine) {
   CReelspanDlg dialog;
   dialog.closeAfterRecording = options.closeAfterRecording;
   dialog.OnInitDialog();
-  UpdateChecker updates(dialog);
+  UpdateChecker updates = dialog.MakeUpdateChecker();
   dialog.windowHidden = options.windowHidden || automationStart ? 1 : 0;
 
   // A recorder of a client's own is not the running recorder that second starts drive.

@@ -16,11 +16,11 @@
 #include "recorder/app/CAboutDlg.h"
 #include "recorder/app/CDlgFrameRateInfo.h"
 #include "recorder/app/Icons.h"
-#include "recorder/app/RecorderSettings.h"
-#include "recorder/app/RegistryHelpers.h"
-#include "recorder/app/ResourceStrings.h"
-#include "recorder/app/ScreenNotes.h"
-#include "recorder/app/state.h"
+#include "recorder/notes/ScreenNotes.h"
+#include "recorder/settings/RecorderSettings.h"
+#include "recorder/settings/RegistryHelpers.h"
+#include "recorder/settings/ResourceStrings.h"
+#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 
@@ -149,9 +149,9 @@ CReelspanDlg::CReelspanDlg(ScreenSourceFactory screens, std::unique_ptr<IHotKeyG
   };
   ActiveChanged = [this](bool active) {
     if (!active && RecordState() == Stopped) {
-      if (AutomaticUpdateCheck) AutomaticUpdateCheck();
-    } else if (ShowVersionBar) {
-      ShowVersionBar();
+      if (updateHooks.AutomaticUpdateCheck) updateHooks.AutomaticUpdateCheck();
+    } else if (updateHooks.ShowVersionBar) {
+      updateHooks.ShowVersionBar();
     }
     if (currentPage != nullptr) currentPage->Window().SetFocus();
   };
@@ -179,7 +179,7 @@ CReelspanDlg::~CReelspanDlg() {
   aviFilePage.reset();
   screenAreaPage.reset();
   hotKeysPage.reset();
-  notesOwnerWindow = nullptr;
+  notes.notesOwnerWindow = nullptr;
   openHelpTopic = nullptr;
 }
 
@@ -190,18 +190,22 @@ void CReelspanDlg::Post(std::function<void()> task) {
   });
 }
 
+UpdateChecker CReelspanDlg::MakeUpdateChecker() {
+  return {*this, lblStatus, updateHooks, [this](std::function<void()> task) { Post(std::move(task)); }};
+}
+
 void CReelspanDlg::OnInitDialog() {
   if (m_initialised) return;
   m_initialised = true;
   // The notes post their checks of the keyboard hook here; loaded by the Other-options tab.
-  notesOwnerWindow = [this](int wParam) { OnCheckKeyHook(wParam); };
+  notes.notesOwnerWindow = [this](int wParam) { OnCheckKeyHook(wParam); };
   openHelpTopic = [this](const std::string& topic) { OpenWithDesktop(helpFolder + topic + ".html"); };
   hotKeysPage = std::make_unique<CMyPropertyPage1>(*this);
   screenAreaPage = std::make_unique<CMyPropertyPage2>(*this);
   // The sound page before the AVI-file page, whose rates decide whether sound can be recorded.
   soundPage = std::make_unique<CSoundPage>(*this);
   aviFilePage = std::make_unique<CMyPropertyPage3>(*this);
-  otherOptionsPage = std::make_unique<CCursorDlg>(*this);
+  otherOptionsPage = std::make_unique<CCursorDlg>(*this, notes);
   otherOptionsPage->SetMouseHook = [this] { SetMouseHook(); };
   otherOptionsPage->ResetMouseHook = [this] { ResetMouseHook(); };
   otherOptionsPage->ApplyMouseHookRule();
@@ -210,7 +214,7 @@ void CReelspanDlg::OnInitDialog() {
   }
   RebuildTabPages();
   PlaceWindow();
-  if (NotesUseKeyMacro()) SetKeyHook();
+  if (notes.NotesUseKeyMacro()) SetKeyHook();
   SetIcon(windowIcon);
   for (int d = 9; d >= 0; --d) {
     if (removedTabs[size_t(d)] != 0) RemoveTabPage(d);
@@ -409,8 +413,8 @@ void CReelspanDlg::SetKeyHook() {
     m_keyWatch->Ready = [this] { TakeKeys(); };
   }
   std::vector<screen::KeyHook::Grab> grabs;
-  for (int i = 0; i < NoteCount(); ++i) {
-    const CNoteDlg& note = *GetNoteAt(i);
+  for (int i = 0; i < notes.NoteCount(); ++i) {
+    const CNoteDlg& note = *notes.GetNoteAt(i);
     if (note.HotKey == 0) continue;
     // The note's modifiers are those of its key field: 1 Shift, 2 Ctrl, 4 Alt.
     const uint32_t mods = ((note.HotKeyMod & 1) != 0 ? screen::kModShift : 0) +
@@ -431,7 +435,7 @@ void CReelspanDlg::ResetKeyHook() {
 void CReelspanDlg::TakeKeys() {
   if (!m_keyHook) return;
   for (const screen::KeyEvent& key : m_keyHook->TakeEvents()) {
-    const int swallow = HandleNoteKey(key.virtualKey, key.released, key.shift);
+    const int swallow = notes.HandleNoteKey(key.virtualKey, key.released, key.shift);
     // Only the notes' own keys wait for the answer.
     if (key.grabbed && m_keyHook) m_keyHook->Answer(swallow == 0);
     if (!m_keyHook) return;
@@ -444,13 +448,13 @@ void CReelspanDlg::TakeKeys() {
 
 void CReelspanDlg::OnCheckKeyHook(int wParam) {
   if (wParam == 0) return;
-  if (NotesUseKeyMacro()) SetKeyHook();
+  if (notes.NotesUseKeyMacro()) SetKeyHook();
   else ResetKeyHook();
 }
 
 void CReelspanDlg::OnNotesPopup(int x, int y) {
   const std::optional<int> id = forms::TrackPopupMenu(
-      {forms::PopupItem::Submenu(reelsp2::LoadResString(174), NotesMenu(nullptr)), forms::PopupItem::Separator(),
+      {forms::PopupItem::Submenu(reelsp2::LoadResString(174), notes.NotesMenu(nullptr)), forms::PopupItem::Separator(),
        forms::PopupItem::Command(reelsp2::LoadResString(101), kCmdAbout)},
       x, y);
   if (id == kCmdAbout) {
@@ -474,7 +478,7 @@ void CReelspanDlg::OnAbout() {
 
 void CReelspanDlg::AreaPanned(int32_t startX, int32_t startY) {
   const RecorderSettings s = m_engine.Settings();
-  MoveNotesWithArea({startX, startY, startX + s.Width, startY + s.Height}, true);
+  notes.MoveNotesWithArea({startX, startY, startX + s.Width, startY + s.Height}, true);
 }
 
 int32_t CReelspanDlg::OnMouseHookMessage(const screen::ButtonEvent& event) {
@@ -645,7 +649,7 @@ void CReelspanDlg::TakeWindowArea(intptr_t window) {
   }
   if (screenAreaPage) {
     screenAreaPage->Refresh();
-    MoveNotesWithArea({area->left, area->top, area->right, area->bottom}, false);
+    notes.MoveNotesWithArea({area->left, area->top, area->right, area->bottom}, false);
   }
 }
 
@@ -681,7 +685,7 @@ void CReelspanDlg::ReloadFromStore(intptr_t what) {
       }
       if (screenAreaPage) {
         screenAreaPage->Refresh();
-        MoveNotesWithArea({settings.StartX, settings.StartY, settings.StartX + settings.Width,
+        notes.MoveNotesWithArea({settings.StartX, settings.StartY, settings.StartX + settings.Width,
                            settings.StartY + settings.Height},
                           false);
         settings.RecordCursor = 0;

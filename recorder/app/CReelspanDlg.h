@@ -13,18 +13,20 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/TabStrip.h"
+#include "platform/screen/KeyHook.h"
+#include "platform/screen/MouseButtons.h"
 #include "recorder/app/CCursorDlg.h"
 #include "recorder/app/CMyPropertyPage1.h"
 #include "recorder/app/CMyPropertyPage2.h"
 #include "recorder/app/CMyPropertyPage3.h"
+#include "recorder/app/CReelspanDlgAutoProxy.h"
 #include "recorder/app/CSoundPage.h"
 #include "recorder/app/CompressorList.h"
-#include "recorder/app/CReelspanDlgAutoProxy.h"
 #include "recorder/app/HotKeys.h"
 #include "recorder/app/TabPage.h"
-#include "platform/screen/KeyHook.h"
-#include "platform/screen/MouseButtons.h"
 #include "recorder/capture/CaptureEngine.h"
+#include "recorder/notes/ScreenNotes.h"
+#include "recorder/update/UpdateChecker.h"
 
 namespace reelsp2 {
 
@@ -129,6 +131,9 @@ class CReelspanDlg : public forms::Form {
   forms::CommandButton cmdHelp;             // 57670
   forms::CommandButton cmdClose;            // 1113
 
+  // The screen notes of this run: the Other-options tab loads them and saves them when it goes,
+  // before them.
+  ScreenNotes notes;
   // The automation object while a client holds it.
   CReelspanDlgAutoProxy* autoProxy = nullptr;
   int32_t automationStarted = 0;
@@ -145,8 +150,9 @@ class CReelspanDlg : public forms::Form {
 
   // The update check: run when the idle dialog is left, and its new-version bar shown on the
   // other activation changes (set by the update check).
-  std::function<void()> AutomaticUpdateCheck;
-  std::function<void()> ShowVersionBar;
+  UpdateCheckHooks updateHooks;
+  // The update check of this dialog, hooked into it while the checker lives.
+  UpdateChecker MakeUpdateChecker();
   // The AVI-file tab's compressor list, filled when it is first asked for (the compressors that
   // take the capture format of the settings at that moment).
   const std::vector<CompressorItem>& CompressorList();

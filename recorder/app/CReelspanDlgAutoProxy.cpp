@@ -5,8 +5,8 @@
 #include "recorder/app/CReelspanDlg.h"
 #include "recorder/app/HotKeys.h"
 #include "recorder/app/ScreenAreaPicks.h"
-#include "recorder/app/ScreenNotes.h"
-#include "recorder/app/state.h"
+#include "recorder/notes/ScreenNotes.h"
+#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 
@@ -234,24 +234,24 @@ void CReelspanDlgAutoProxy::CallMethod(const std::shared_ptr<IncomingCall>& call
     case kPlay: return call->Reply(int16_t(d.OnPlay() ? 1 : 0));
     case kCreateNote: {
       // The list holds at most 256 notes: a further one is refused.
-      CNoteDlg* note = NewNote();
+      CNoteDlg* note = d.notes.NewNote();
       if (note != nullptr && !args.empty() && !std::get<std::string>(args.at(0)).empty()) {
-        SetNoteTextValue(*note, std::get<std::string>(args.at(0)));
+        d.notes.SetNoteTextValue(*note, std::get<std::string>(args.at(0)));
       }
       return call->Reply(note != nullptr);
     }
-    case kDeleteAllNotes: RemoveAllNotes(false); return call->Reply();
-    case kHideAllNotes: HideAllNoteWindows(); return call->Reply();
-    case kShowAllNotes: ShowAllNoteWindows(); return call->Reply();
+    case kDeleteAllNotes: d.notes.RemoveAllNotes(false); return call->Reply();
+    case kHideAllNotes: d.notes.HideAllNoteWindows(); return call->Reply();
+    case kShowAllNotes: d.notes.ShowAllNoteWindows(); return call->Reply();
     case kReadNotes: {
       const auto bytes = base::ReadBytes(std::get<std::string>(args.at(0)));
       if (!bytes) return call->Reply(false);
-      ParseNotesFile(bytes.value());
+      d.notes.ParseNotesFile(bytes.value());
       return call->Reply(true);
     }
-    case kSaveNotes: return call->Reply(WriteNotesFile(std::get<std::string>(args.at(0))));
-    case kGetNumNotes: return call->Reply(int32_t(NoteCount()));
-    case kGetNumNotesVisible: return call->Reply(int32_t(CountVisibleNotes()));
+    case kSaveNotes: return call->Reply(d.notes.WriteNotesFile(std::get<std::string>(args.at(0))));
+    case kGetNumNotes: return call->Reply(int32_t(d.notes.NoteCount()));
+    case kGetNumNotesVisible: return call->Reply(int32_t(d.notes.CountVisibleNotes()));
     default: return CallNoteMethod(call);
   }
 }
@@ -259,13 +259,14 @@ void CReelspanDlgAutoProxy::CallMethod(const std::shared_ptr<IncomingCall>& call
 void CReelspanDlgAutoProxy::CallNoteMethod(const std::shared_ptr<IncomingCall>& call) {
   const std::vector<Value>& args = call->arguments();
   const int32_t dispid = call->member().dispid;
+  ScreenNotes& notes = m_dialog.notes;
   // Notes are numbered from 1 in list order.
-  CNoteDlg* note = args.empty() ? nullptr : GetNoteAt(AsInt(args.at(0)) - 1);
+  CNoteDlg* note = args.empty() ? nullptr : notes.GetNoteAt(AsInt(args.at(0)) - 1);
   const auto colour = [&args] { return uint32_t(AsInt(args.at(1))); };
   switch (dispid) {
     case kToggleNote:
       if (note == nullptr) return call->Reply(false);
-      ToggleNoteWindow(AsInt(args.at(0)) - 1);
+      notes.ToggleNoteWindow(AsInt(args.at(0)) - 1);
       return call->Reply(true);
     case kIsNoteVisible: return call->Reply(note != nullptr && note->Visible != 0);
     case kGetNoteText: return call->Reply(note != nullptr ? note->Text : std::string());
@@ -279,15 +280,15 @@ void CReelspanDlgAutoProxy::CallNoteMethod(const std::shared_ptr<IncomingCall>& 
     return noteMember ? call->Reply(false) : call->Reply();
   }
   switch (dispid) {
-    case kSetNoteText: SetNoteTextValue(*note, std::get<std::string>(args.at(1))); break;
-    case kSetNoteBackColor: ApplyNoteBackColor(*note, colour()); break;
-    case kSetNoteTextColor: ApplyNoteFont(*note, note->Font, colour()); break;
-    case kSetNoteFrameColor: ApplyNoteFrameColor(*note, colour()); break;
-    case kSetNoteFrameWidth: ApplyNoteFrameWidth(*note, AsInt(args.at(1))); break;
+    case kSetNoteText: notes.SetNoteTextValue(*note, std::get<std::string>(args.at(1))); break;
+    case kSetNoteBackColor: notes.ApplyNoteBackColor(*note, colour()); break;
+    case kSetNoteTextColor: notes.ApplyNoteFont(*note, note->Font, colour()); break;
+    case kSetNoteFrameColor: notes.ApplyNoteFrameColor(*note, colour()); break;
+    case kSetNoteFrameWidth: notes.ApplyNoteFrameWidth(*note, AsInt(args.at(1))); break;
     case kSetNoteFontHeight: {
       LogFont font = note->Font;
       font.lfHeight = AsInt(args.at(1));
-      ApplyNoteFont(*note, font, note->FontColor);
+      notes.ApplyNoteFont(*note, font, note->FontColor);
       break;
     }
     default: return call->Reply();

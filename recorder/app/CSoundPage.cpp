@@ -2,8 +2,8 @@
 
 #include "platform/forms/ScopedFlag.h"
 #include "platform/sound/WaveInput.h"
-#include "recorder/app/ResourceStrings.h"
-#include "recorder/app/state.h"
+#include "recorder/settings/ResourceStrings.h"
+#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 

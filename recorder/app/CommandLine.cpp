@@ -10,11 +10,11 @@
 #include "platform/screen/Display.h"
 #include "platform/system/Process.h"
 #include "recorder/app/CReelspanDlg.h"
-#include "recorder/app/RecorderSettings.h"
-#include "recorder/app/RegistryHelpers.h"
-#include "recorder/app/ResourceStrings.h"
 #include "recorder/app/RunningInstance.h"
-#include "recorder/app/state.h"
+#include "recorder/settings/RecorderSettings.h"
+#include "recorder/settings/RegistryHelpers.h"
+#include "recorder/settings/ResourceStrings.h"
+#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/media/VideoEncoder.h"
-#include "recorder/app/ResourceStrings.h"
+#include "recorder/settings/ResourceStrings.h"
 
 namespace reelsp2 {
 

@@ -3,8 +3,8 @@
 #include "platform/base/Prompt.h"
 #include "platform/screen/HotKeys.h"
 #include "recorder/app/CReelspanDlg.h"
-#include "recorder/app/ResourceStrings.h"
-#include "recorder/app/state.h"
+#include "recorder/settings/ResourceStrings.h"
+#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "recorder/app/RecorderSettings.h"
+#include "recorder/settings/RecorderSettings.h"
 
 namespace reelsp2 {
 

@@ -6,7 +6,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
 #include "recorder/app/CReelspanDlg.h"
-#include "recorder/app/state.h"
+#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 

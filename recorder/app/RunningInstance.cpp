@@ -9,7 +9,7 @@
 #include "platform/base/Text.h"
 #include "platform/forms/WindowActivation.h"
 #include "recorder/app/CReelspanDlg.h"
-#include "recorder/app/ResourceStrings.h"
+#include "recorder/settings/ResourceStrings.h"
 
 namespace reelsp2 {
 

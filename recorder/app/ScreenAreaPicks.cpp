@@ -8,8 +8,8 @@
 #include "recorder/app/CTxCoverWin.h"
 #include "recorder/app/HotKeys.h"
 #include "recorder/app/PageFields.h"
-#include "recorder/app/ScreenNotes.h"
-#include "recorder/app/state.h"
+#include "recorder/notes/ScreenNotes.h"
+#include "recorder/settings/state.h"
 
 namespace reelsp2 {
 
@@ -42,7 +42,7 @@ void TakeArea(CReelspanDlg& dialog, screen::CoverPoint first, screen::CoverPoint
   settings.Width = *width;
   settings.Height = *height;
   if (dialog.screenAreaPage) dialog.screenAreaPage->Refresh();
-  MoveNotesWithArea({settings.StartX, settings.StartY, settings.StartX + settings.Width,
+  dialog.notes.MoveNotesWithArea({settings.StartX, settings.StartY, settings.StartX + settings.Width,
                      settings.StartY + settings.Height},
                     false);
 }

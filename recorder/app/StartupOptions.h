@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/screen/Display.h"
-#include "recorder/app/RecorderSettings.h"
+#include "recorder/settings/RecorderSettings.h"
 
 namespace reelsp2 {
 

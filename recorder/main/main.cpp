@@ -5,8 +5,8 @@
 #include "recorder/app/CReelspanApp.h"
 #include "recorder/app/CommandLine.h"
 #include "recorder/app/ProcessSetup.h"
-#include "recorder/app/SelfInstall.h"
-#include "recorder/app/SelfUninstall.h"
+#include "recorder/install/SelfInstall.h"
+#include "recorder/install/SelfUninstall.h"
 
 int main(int argc, char** argv) {
   reelsp2::PrepareProcess();

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "AppFixture.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/ModalScript.h"
+#include "tests/recorder/kit/AppFixture.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "DialogFixture.h"
 #include "platform/forms/FormsImpl.h"
 #include "platform/forms/ModalScript.h"
-#include "recorder/app/CHkDlg.h"
-#include "recorder/app/ResourceStrings.h"
+#include "recorder/hotkey/CHkDlg.h"
+#include "recorder/settings/ResourceStrings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "DialogFixture.h"
 #include "platform/media/VideoEncoder.h"
-#include "recorder/app/ResourceStrings.h"
+#include "recorder/settings/ResourceStrings.h"
 #include "tests/recorder/engine/AviTestKit.h"
 
 namespace {

@@ -19,20 +19,20 @@
 #include <iostream>
 #include <thread>
 
-#include "AppFixture.h"
-#include "EventWaits.h"
+#include "platform/base/Bytes.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/FormsImpl.h"
 #include "platform/screen/HotKeys.h"
 #include "recorder/app/CReelspanDlg.h"
-#include "recorder/app/RegistryHelpers.h"
-#include "recorder/app/ResourceStrings.h"
 #include "recorder/app/ScreenAreaPicks.h"
-#include "platform/base/Bytes.h"
+#include "recorder/settings/RegistryHelpers.h"
+#include "recorder/settings/ResourceStrings.h"
 #include "tests/platform/sound/TimedSoundInput.h"
 #include "tests/recorder/capture/CaptureTestKit.h"
 #include "tests/recorder/engine/AviTestKit.h"
+#include "tests/recorder/kit/AppFixture.h"
+#include "tests/recorder/kit/EventWaits.h"
 
 namespace {
 
@@ -214,7 +214,7 @@ TEST_F(DialogOnXTest, TakeWindowGivesTheAreaOfWhatShowsAtTheWindowsMiddle) {
   EXPECT_EQ(settings.StartY, 240);
   EXPECT_EQ(settings.Width, 300) << "to a multiple of 4";
   EXPECT_EQ(settings.Height, 200);
-  EXPECT_EQ(reelsp2::LastAreaRect, (reelsp2::NoteRect{350, 240, 651, 442})) << "the notes know the area";
+  EXPECT_EQ(dialog.notes.LastAreaRect, (reelsp2::NoteRect{350, 240, 651, 442})) << "the notes know the area";
   // A handle that is no window changes nothing.
   EXPECT_TRUE(dialog.OnCommand(reelsp2::kCmdTakeWindow, 0x7FFFFFF));
   EXPECT_EQ(settings.StartX, 350);

@@ -22,9 +22,10 @@
 #include "platform/forms/PopupMenu.h"
 #include "platform/forms/Screen.h"
 #include "recorder/app/CAboutDlg.h"
-#include "recorder/app/RegistryHelpers.h"
-#include "recorder/app/ResourceStrings.h"
 #include "recorder/app/RunningInstance.h"
+#include "recorder/notes/ScreenNotes.h"
+#include "recorder/settings/RegistryHelpers.h"
+#include "recorder/settings/ResourceStrings.h"
 #include "tests/platform/sound/TimedSoundInput.h"
 #include "tests/recorder/capture/CaptureTestKit.h"
 #include "tests/recorder/engine/AviTestKit.h"
@@ -496,6 +497,43 @@ TEST_F(DialogTest, TheDialogsMenuAndItsAboutLinkOpenTheAboutBoxAboveTheDialog) {
   const std::string version = reelsp2::AboutVersionText(reelsp2::CurrentVersion());
   EXPECT_EQ(versions, (std::vector<std::string>{version, version}));
   EXPECT_EQ(dialog->lblAbout.GetMousePointer(), forms::MousePointer::Hand);
+}
+
+TEST_F(DialogTest, TheNotesMenusOfTheDialogAndOfItsTabRunTheNotesCommandsAndTheNotesOutliveTheRun) {
+  std::vector<std::vector<forms::PopupItem>> shown;
+  int answer = reelsp2::kCmdNewNote;
+  forms::SetPopupAnswerer([&](const std::vector<forms::PopupItem>& items) {
+    shown.push_back(items);
+    return std::optional<int>(answer);
+  });
+  auto dialog = Make();
+  dialog->OnNotesPopup(10, 10);
+  ASSERT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown[0].size(), 3u) << "the notes, a separator and the About box";
+  EXPECT_EQ(shown[0][0].caption, reelsp2::LoadResString(174));
+  EXPECT_EQ(shown[0][0].submenu.at(0).caption, "&Show/Hide Note") << "without the commands of one note";
+  EXPECT_EQ(dialog->notes.NoteCount(), 0) << "carried out after the menu";
+  RunPosted();
+  ASSERT_EQ(dialog->notes.NoteCount(), 1);
+  EXPECT_EQ(dialog->notes.CountVisibleNotes(), 1);
+
+  answer = reelsp2::kCmdHideAllNotes;
+  dialog->otherOptionsPage->cmdNotes.Press();
+  EXPECT_EQ(dialog->notes.CountVisibleNotes(), 0);
+  answer = reelsp2::kCmdDeleteNote;
+  dialog->otherOptionsPage->cmdNotes.Press();
+  EXPECT_EQ(dialog->notes.NoteCount(), 1) << "a command of one note has no note here";
+  dialog->notes.GetNoteAt(0)->Text = "kept for the next run";
+
+  // The dialog's notes go with it; the Other-options tab, which goes first, stores and removes them.
+  dialog->otherOptionsPage.reset();
+  EXPECT_EQ(dialog->notes.NoteCount(), 0) << "removed when the dialog goes";
+  dialog.reset();
+  dialog = Make();
+  ASSERT_EQ(dialog->notes.NoteCount(), 1) << "and back with the next";
+  EXPECT_EQ(dialog->notes.GetNoteAt(0)->Text, "kept for the next run");
+  dialog.reset();
+  forms::SetPopupAnswerer(nullptr);
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 
 #include <QWidget>
 
-#include "AppFixture.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
-#include "recorder/app/ResourceStrings.h"
+#include "recorder/settings/ResourceStrings.h"
+#include "tests/recorder/kit/AppFixture.h"
 
 namespace {
 

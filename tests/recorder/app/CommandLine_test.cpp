@@ -4,14 +4,14 @@
 
 #include <cstring>
 
-#include "AppFixture.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TextFile.h"
 #include "recorder/app/CReelspanApp.h"
 #include "recorder/app/CommandLine.h"
-#include "recorder/app/RegistryHelpers.h"
-#include "recorder/app/ResourceStrings.h"
 #include "recorder/app/StartupOptions.h"
+#include "recorder/settings/RegistryHelpers.h"
+#include "recorder/settings/ResourceStrings.h"
+#include "tests/recorder/kit/AppFixture.h"
 #include "tests/support/SpecialFiles.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "recorder/app/ResourceStrings.h"
 #include "recorder/capture/CaptureEngine.h"
+#include "recorder/settings/ResourceStrings.h"
 
 namespace reelsp2 {
 namespace {

@@ -5,12 +5,12 @@
 #include <set>
 #include <vector>
 
-#include "AppFixture.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "recorder/app/CReelspanDlg.h"
-#include "recorder/app/RegistryHelpers.h"
+#include "recorder/settings/RegistryHelpers.h"
 #include "tests/recorder/capture/CaptureTestKit.h"
+#include "tests/recorder/kit/AppFixture.h"
 
 class FakeGrabber : public reelsp2::IHotKeyGrabber {
  public:

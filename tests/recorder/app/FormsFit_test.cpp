@@ -6,10 +6,10 @@
 
 #include "DialogFixture.h"
 #include "recorder/app/CDlgFrameRateInfo.h"
-#include "recorder/app/CHkDlg.h"
-#include "recorder/app/CNoteSetDlg.h"
-#include "recorder/app/CVersionCheckDlg.h"
-#include "recorder/app/ScreenNotes.h"
+#include "recorder/hotkey/CHkDlg.h"
+#include "recorder/notes/CNoteSetDlg.h"
+#include "recorder/notes/ScreenNotes.h"
+#include "recorder/update/CVersionCheckDlg.h"
 #include "tests/support/FormFitReport.h"
 
 namespace {
@@ -27,13 +27,13 @@ TEST_F(FormsFit, NoControlOfTheRecordersDialogsIsCutOff) {
   reelsp2::CDlgFrameRateInfo frameRate([](const std::string&) {});
   reelsp2::CVersionCheckDlg versionCheck;
   reelsp2::CHkDlg hotKey(0x71, 0, "Start/Stop Recording");
-  reelsp2::CNoteDlg* note = reelsp2::CreateNote();
+  reelsp2::CNoteDlg* note = main->notes.CreateNote();
   ASSERT_NE(note, nullptr);
-  reelsp2::CNoteSetDlg noteSettings(*note);
+  reelsp2::CNoteSetDlg noteSettings(main->notes, *note);
   for (forms::Form* form : std::initializer_list<forms::Form*>{main.get(), &frameRate, &versionCheck, &hotKey,
                                                                  &noteSettings})
     EXPECT_EQ(testsupport::FitFailure(*form), "");
-  reelsp2::RemoveAllNotes(false);
+  main->notes.RemoveAllNotes(false);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 // The program itself on an X display: a second start that drives the first over the user's
 // channel, "-getstat", and the end asked for by the system while recording.
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <atomic>
 
 #include <chrono>
 #include <cstdio>
@@ -21,6 +26,98 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// An X display that turns its first client away and passes the later ones on to the test's own
+// display, as a display does that a moment's trouble kept from answering.
+class OnceRefusingDisplay {
+ public:
+  OnceRefusingDisplay() {
+    // DISPLAY is ":N" or ":N.S" here: the test's own X server.
+    const std::string real = std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : ":0";
+    m_realSocket = "/tmp/.X11-unix/X" + real.substr(1, real.find('.') - 1);
+    for (int number = 600; number < 700 && m_listener < 0; ++number) {
+      const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+      if (fs::exists(path)) continue;
+      m_listener = Listen(path);
+      if (m_listener >= 0) {
+        m_path = path;
+        m_name = ":" + std::to_string(number);
+      }
+    }
+    m_thread = std::thread([this] { Serve(); });
+  }
+  ~OnceRefusingDisplay() {
+    m_stop = true;
+    m_thread.join();
+    if (m_listener >= 0) ::close(m_listener);
+    if (!m_path.empty()) ::unlink(m_path.c_str());
+  }
+  OnceRefusingDisplay(const OnceRefusingDisplay&) = delete;
+  OnceRefusingDisplay& operator=(const OnceRefusingDisplay&) = delete;
+
+  // Empty when no display number was free.
+  const std::string& Name() const { return m_name; }
+
+ private:
+  static int Listen(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0) {
+      ::close(fd);
+      return -1;
+    }
+    return fd;
+  }
+  static int Connect(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      ::close(fd);
+      return -1;
+    }
+    return fd;
+  }
+  // One client at a time: the programs here open their connections one after another.
+  void Serve() {
+    bool refused = false;
+    while (!m_stop) {
+      pollfd wait{m_listener, POLLIN, 0};
+      if (m_listener < 0 || ::poll(&wait, 1, 100) <= 0) continue;
+      const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+      if (client < 0) continue;
+      if (!refused) {
+        refused = true;
+        ::close(client);
+        continue;
+      }
+      const int server = Connect(m_realSocket);
+      if (server >= 0) Relay(client, server);
+      ::close(client);
+      if (server >= 0) ::close(server);
+    }
+  }
+  void Relay(int a, int b) {
+    char buffer[65536];
+    while (!m_stop) {
+      pollfd ends[2] = {{a, POLLIN, 0}, {b, POLLIN, 0}};
+      if (::poll(ends, 2, 100) <= 0) continue;
+      for (int i = 0; i < 2; ++i) {
+        if ((ends[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+        const ssize_t got = ::recv(ends[i].fd, buffer, sizeof buffer, 0);
+        if (got <= 0 || ::send(ends[1 - i].fd, buffer, size_t(got), MSG_NOSIGNAL) != got) return;
+      }
+    }
+  }
+
+  std::string m_realSocket, m_path, m_name;
+  int m_listener = -1;
+  std::atomic<bool> m_stop = false;
+  std::thread m_thread;
+};
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -162,19 +259,33 @@ TEST_F(ProgramTest, TheInstalledDesktopEntryStartsTheDialog) {
 
 // On the X display, where a box would wait for a click: the recording after a killed one starts
 // at once, and the recovery is told on standard error, the hidden window's only line to the user.
+TEST_F(ProgramTest, ADisplayThatTurnsTheFirstLookAwaySaysSoAndEnds) {
+  OnceRefusingDisplay display;
+  ASSERT_FALSE(display.Name().empty()) << "no display number free";
+  m_platform = "xcb";
+  std::vector<std::string> command = Command({"-hidden"});
+  command.insert(command.begin() + 1, "DISPLAY=" + display.Name());
+  const testkit::ProgramRun run = testkit::Run(command);
+  EXPECT_EQ(run.exitCode, 1);
+  const std::string said = "Reelsp2: There is no display to show windows on: no X server lets this program in at "
+                           "DISPLAY " + display.Name();
+  EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
+}
+
 TEST_F(ProgramTest, AfterAKilledRecordingTheNextHiddenOneStartsAtOnceAndTellsOfTheRecovery) {
   m_platform = "xcb";
   const std::vector<std::string> record{"-hidden", "-rec", "-x10", "-y10", "-w64", "-h48", "-f5", "-i-", "-a",
                                         m_home.File("cut.avi")};
-  const pid_t killed = Start(record);
-  ASSERT_TRUE(AwaitState(2));
+  const std::string firstSaid = m_home.File("first.txt");
+  const pid_t killed = Start(record, firstSaid);
+  ASSERT_TRUE(AwaitState(2)) << "not recording: " << testkit::ReadFile(firstSaid);
   std::this_thread::sleep_for(std::chrono::seconds(1));
   ::kill(killed, SIGKILL);
   Wait(killed);
 
   const std::string said = m_home.File("said.txt");
   const pid_t next = Start(record, said);
-  ASSERT_TRUE(AwaitState(2));
+  ASSERT_TRUE(AwaitState(2)) << "not recording: " << testkit::ReadFile(said);
   // The state says recording as soon as the start begins; the file shows it has.
   ASSERT_TRUE(AwaitFile(m_home.File("cut.avi.recording"))) << "nothing recorded: " << testkit::ReadFile(said);
   std::this_thread::sleep_for(std::chrono::seconds(1));
