@@ -8,6 +8,7 @@
 #include "platform/base/Path.h"
 #include "platform/base/TextFile.h"
 #include "platform/forms/Application.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/portfolio/PortfolioWriter.h"
 #include "postprocessor/state.h"
@@ -81,15 +82,15 @@ inline bool PlotSession(vesk::ProgramForms& forms) {
 }
 
 // Whether the frames are near the run's end, where a step would end the run instead.
-inline bool NearTheEnd() { return vesk::sections.windows.windowRecord[1] >= kOutputs - 5; }
+inline bool NearTheEnd() { return vesk::sharedDrawData.sections.windows.windowRecord[1] >= kOutputs - 5; }
 
 // Back to the start of the run.
 inline void Rewind() {
   using namespace vesk;
   for (int w = 1; w <= kPlotWindows; ++w) {
-    sections.windows.windowRecord[w] = 1;
+    sharedDrawData.sections.windows.windowRecord[w] = 1;
     // A shown day later than the next one reads as a step back, which ends the run.
-    sections.windows.windowRecordDay[w] = 0;
+    sharedDrawData.sections.windows.windowRecordDay[w] = 0;
   }
   startup.animationRunning = 1;
 }

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "platform/forms/Application.h"
+#include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/windows/AnimationTimer.h"
 #include "postprocessor/render/AnimationPlot.h"
@@ -73,7 +75,7 @@ void SetUp(const std::string& path, int16_t vertical, int16_t horizontal) {
   s.yMin = 0, s.yMax = kLayers + 2;
   s.colorLegendMin = 0, s.colorLegendMax = 30;
   s.verticalSmoothing = vertical, s.horizontalSmoothing = horizontal;
-  auto& scale = driverState.scales.windowScale[1];
+  auto& scale = CurrentDrawCache().windowScale;
   scale[1] = s.xMin - 1, scale[2] = s.xMax + 1, scale[3] = -2, scale[4] = kLayers + 4;
   window.Canvas().SetScale(scale[1], scale[4], scale[2], scale[3]);
   const PlotFrame frame = PlotFrameOf(1);
@@ -91,9 +93,9 @@ void BM_AnimationStep(benchmark::State& state) {
   SetUp(path, static_cast<int16_t>(state.range(0)), static_cast<int16_t>(state.range(1)));
   for (auto _ : state) {
     // Between outputs 2 and 1,999, so that no step ends the run.
-    if (sections.windows.windowRecord[1] >= kOutputs - 1) {
-      sections.windows.windowRecord[1] = 1;
-      sections.windows.windowRecordDay[1] = 1;
+    if (sharedDrawData.sections.windows.windowRecord[1] >= kOutputs - 1) {
+      sharedDrawData.sections.windows.windowRecord[1] = 1;
+      sharedDrawData.sections.windows.windowRecordDay[1] = 1;
     }
     Tick();
   }

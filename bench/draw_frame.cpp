@@ -47,12 +47,12 @@ void BM_WindowFrame(benchmark::State& state) {
   portfolio.item[1].itemWindow = 1;
   portfolio.item[1].itemPlotType = kAnimation;
   portfolio.item[1].itemModelType = kPlotFileRun;
-  const auto& scale = driverState.scales.windowScale[1];
+  const auto& scale = CurrentDrawCache().windowScale;
   int device = 0;
   for (auto _ : state) {
     DrawPlotWindow(device, report);
-    FillOverlayList(drawState.windowOverlays[1]);
-    ReplayOverlayList(drawState.windowOverlays[1], window.Canvas(), scale[1], scale[2], scale[3], scale[4]);
+    FillOverlayList(CurrentDrawCache().overlays);
+    ReplayOverlayList(CurrentDrawCache().overlays, window.Canvas(), scale[1], scale[2], scale[3], scale[4]);
     benchmark::DoNotOptimize(window.Canvas().Point(50, 5));
   }
   ResetProgramState();

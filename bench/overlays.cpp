@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "platform/forms/Application.h"
+#include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/ModelGrid.h"
 #include "postprocessor/render/VelocityVectors.h"
@@ -88,12 +90,12 @@ struct Window {
     s.windowType = kAnimation, s.windowWidth = kWidth * 15;
     s.xMin = E[2], s.xMax = E[kSegments], s.yMin = 8, s.yMax = 110;
     s.xScalingFactor = 0.1f, s.yScalingFactor = 0.001f;
-    auto& scale = driverState.scales.windowScale[1];
+    auto& scale = CurrentDrawCache().windowScale;
     const double margin = (s.xMax - s.xMin) / 20;
     scale[1] = s.xMin - margin, scale[2] = s.xMax + margin, scale[3] = 0, scale[4] = 115;
     form.Canvas().SetScale(scale[1], scale[4], scale[2], scale[3]);
-    driverState.hitBoxes[1].dayLabelBox = {s.xMin, s.xMax, 111, 114};
-    sections.windows.windowRecord[1] = 1;
+    CurrentDrawCache().hitBoxes.dayLabelBox = {s.xMin, s.xMax, 111, 114};
+    sharedDrawData.sections.windows.windowRecord[1] = 1;
     colorScale.scaleColorCount = 200;
     for (size_t i = 1; i <= 200; ++i) {
       colorScale.scaleColor[i] = graphics::Rgb(int(i), 255 - int(i), 40);
@@ -101,7 +103,7 @@ struct Window {
     }
   }
   RenderArea Area() {
-    const auto& scale = driverState.scales.windowScale[1];
+    const auto& scale = CurrentDrawCache().windowScale;
     frame.emplace(PlotFrameOf(1));
     return RenderArea{.window = 1, .device = 0, .surface = form.Canvas(), .frame = *frame, .plotLeft = scale[1],
                       .plotRight = scale[2], .plotBottom = scale[3], .plotTop = scale[4], .mainItem = 1,

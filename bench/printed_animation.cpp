@@ -13,9 +13,12 @@
 
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
+#include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/PrintedAnimation.h"
 #include "postprocessor/state.h"
+#include "tests/support/NullPlotWindow.h"
 #include "tests/support/PlotFileWriter.h"
 
 namespace {
@@ -58,6 +61,8 @@ void BM_PrintedAnimationPage(benchmark::State& state) {
   for (int i = 1; i <= 200; ++i) colorScale.scaleColor[size_t(i)] = graphics::Rgb(i, 255 - i, 40);
   colorScale.mapPaletteCount = 200;
   programFlags.currentWindow = 1;
+  testsupport::NullPlotWindow window(1000, 600);
+  plotDevices.currentPlotForm = &window;
   portfolio.itemCount = 1;
   PortfolioItem& item = portfolio.item[1];
   item.itemWindow = 1, item.itemPlotType = kAnimation, item.itemModelType = kPlotFileRun;
@@ -75,9 +80,9 @@ void BM_PrintedAnimationPage(benchmark::State& state) {
   const auto& distance = runs.runHeader[1].segmentBoundaryDistance;
   s.xMin = distance[2], s.xMax = distance[kSegments];
   s.yMin = 85, s.yMax = 205;
-  auto& scale = driverState.scales.windowScale[1];
+  auto& scale = window.DrawCache().windowScale;
   scale[1] = s.xMin - 20, scale[2] = s.xMax + 20, scale[3] = 60, scale[4] = 215;
-  sections.windows.windowRecord[1] = 1;
+  sharedDrawData.sections.windows.windowRecord[1] = 1;
   auto work = CreateWorkCanvas();
   const std::string pdf = (folder / "page.pdf").string();
   const PlotFrame frame = AnimationFrameOf(programFlags.currentWindow);

@@ -25,6 +25,8 @@
 #include <vector>
 
 #include "platform/forms/Application.h"
+#include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/draw/CellPolygons.h"
 #include "postprocessor/draw/SectionCells.h"
 #include "postprocessor/draw/ZoneOutline.h"
@@ -64,7 +66,7 @@ void FillSection(bool alongX, int16_t colorType) {
     s.bandColor[static_cast<size_t>(b)] = static_cast<int16_t>(8 + b);
   }
   s.bandValue[kBandBreaks] = 100;
-  SectionFrameState& f = sections.frame;
+  SectionFrameState& f = sharedDrawData.sections.frame;
   for (int i = 1; i <= kColumns; ++i) {
     const size_t si = static_cast<size_t>(i);
     f.segmentEdgeDistance[si] = static_cast<float>(i - 1);
@@ -76,8 +78,8 @@ void FillSection(bool alongX, int16_t colorType) {
     f.windowBottomElevation(1, si) = f.prevWindowBottomElevation(1, si) = 0;
     for (int k = 1; k <= kCells; ++k) {
       const size_t sk = static_cast<size_t>(k);
-      sections.cells.cellInterfaceDepths(si, sk) = static_cast<float>(k);
-      sections.cells.cellValues(si, sk) = static_cast<float>(k) * 0.8f + (alongX ? 10 * std::sin(static_cast<float>(i) * 0.05f) : 0);
+      sharedDrawData.sections.cells.cellInterfaceDepths(si, sk) = static_cast<float>(k);
+      sharedDrawData.sections.cells.cellValues(si, sk) = static_cast<float>(k) * 0.8f + (alongX ? 10 * std::sin(static_cast<float>(i) * 0.05f) : 0);
       f.wetLayerIndex[sk] = static_cast<int16_t>(k);
     }
   }
@@ -256,7 +258,7 @@ void BM_ZoneOutline(benchmark::State& state) {
   // The branch's segments 2 to 251, all of them inside the axis.
   s.xMin = run.segmentBoundaryDistance[2], s.xMax = run.segmentBoundaryDistance[static_cast<size_t>(run.segmentCount)];
   s.yMin = 0, s.yMax = 105, s.cellMarkingFlag = 1, s.criteriaConstituent1 = 1, s.criteriaLowerBound1 = 1, s.criteriaUpperBound1 = 1;
-  auto& scale = driverState.scales.windowScale[1];
+  auto& scale = CurrentDrawCache().windowScale;
   scale[1] = s.xMin, scale[2] = s.xMax, scale[3] = -5, scale[4] = 110;
   window.Canvas().SetScale(scale[1], scale[4], scale[2], scale[3]);
   const PlotFrame frame = PlotFrameOf(1);

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "platform/forms/Application.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/DamReleasesPlot.h"
 #include "postprocessor/render/TimeSeriesExtraction.h"
@@ -191,7 +192,7 @@ void CompanionSeries(const std::string& folder) {
   };
   ours();
   std::printf("  %lld points of the main curve, %d companions of %d points\n", (long long)points, 9,
-              curveStore.curvePointCount[2]);
+              sharedDrawData.curves.curvePointCount[2]);
   Print("ours, warm", Time(ours));
   // numpy.memmap in a fresh process, the same cells.
   std::vector<std::string> args = {"/usr/bin/python3", SERIES_NUMPY_SCRIPT, path, std::to_string(handle.recordHeaderLength),
@@ -252,7 +253,7 @@ void DamReleases(const std::string& folder, testsupport::NullPlotWindow& window)
   };
   Evict(path);
   Print("ours (drawn on an offscreen window), cold", Time(ours));
-  std::printf("  %d points stored\n", curveStore.curvePointCount[1]);
+  std::printf("  %d points stored\n", sharedDrawData.curves.curvePointCount[1]);
   Evict(path);
   Print("pread loop of the same time records, cold", Time(peer));
   Evict(path);

@@ -15,6 +15,7 @@
 #include "platform/graphics/Surface.h"
 #include "platform/system/CrashHandler.h"
 #include "platform/system/Process.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/AnimationTimer.h"
 #include "postprocessor/app/DataFolder.h"
@@ -149,7 +150,7 @@ bool frmadd::Form_Load() {
   CentreOnScreen(f.frmsaveas);
   f.frmabt.pictureScaleWidth = 500;
   f.frmabt.pictureScaleHeight = 500;
-  fieldObservations.fieldDataCapacity = kFieldDataStep;
+  sharedDrawData.fieldObservations.fieldDataCapacity = kFieldDataStep;
   startup.aboutBurstState.Fill(0);
   CentreOnScreen(f.frmabt);
   portfolio.portfolioChanged = 0;

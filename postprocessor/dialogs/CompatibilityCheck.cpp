@@ -9,7 +9,7 @@
 
 namespace vesk {
 
-void CheckRunCompatibility(dialogs::frmcheck& form) {
+void CheckRunCompatibility(dialogs::frmcheck& form, int main) {
   PlotWindowSettings& window = portfolio.window[programFlags.currentWindow];
   if (auto read = ReadPlotFileHeader(window.differenceFile, kEditSlot); !read) {
     base::MsgBox(read.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
@@ -18,7 +18,7 @@ void CheckRunCompatibility(dialogs::frmcheck& form) {
     return;
   }
   runs.runHeader[kEditSlot].runDisplayName = DifferenceRunDisplayName(window.differenceFile);
-  const auto mainItem = static_cast<size_t>(driverState.windowMainItem[programFlags.currentWindow]);
+  const auto mainItem = static_cast<size_t>(main);
 
   const CompatibilityReport report =
       CompareRuns(portfolio.item[mainItem], runs.runHeader[mainItem], portfolio.item[kEditSlot],

@@ -232,11 +232,11 @@ void ShowZoneCriteriaDialog(dialogs::frmcriteria& dialog, int w, int branch) {
   if (dialog.UpstreamIndex() >= 0) s.zoneUpstreamSegment = first + dialog.UpstreamIndex();
 }
 
-void ShowPlotCriteriaDialog(dialogs::frmcriteria& dialog, int w) {
+void ShowPlotCriteriaDialog(dialogs::frmcriteria& dialog, int w, int mainItem) {
   PlotWindowSettings& s = portfolio.window[w];
   portfolio.portfolioChanged = 1;
   s.cellMarkingFlag = 1;
-  FillCriteriaLists(dialog, driverState.windowMainItem[static_cast<size_t>(w)]);
+  FillCriteriaLists(dialog, mainItem);
   forms::ScopedFlag muted(programFlags.ignoreEvents);
   FillCriteriaControls(dialog, w, false);
   dialog.ShowZoneLimits(false);

@@ -41,8 +41,9 @@ void ShowZoneCriteriaDialog(dialogs::frmcriteria& dialog, int w, int branch);
 
 // The dialog opened by a click on window w's criteria label: zone marking switched on and the
 // portfolio marked changed whichever button closes it, the criteria offered from the run of the
-// window's main item, without the zone's segment limits. The caller redraws the window.
-void ShowPlotCriteriaDialog(dialogs::frmcriteria& dialog, int w);
+// window's main item (slot mainItem), without the zone's segment limits. The caller redraws the
+// window.
+void ShowPlotCriteriaDialog(dialogs::frmcriteria& dialog, int w, int mainItem);
 
 // Event handlers of frmcriteria.
 void CriteriaCheckClick(dialogs::frmcriteria& form, int criterion);

@@ -14,10 +14,9 @@ constexpr double kSwatchWidth = 975, kSwatchHeight = 375;
 
 }  // namespace
 
-void FillStyleSwatches(frmchange& form) {
+void FillStyleSwatches(frmchange& form, DashPen& pen) {
   const int w = programFlags.currentWindow;
   const bool colours = !IsPlotWindow(w) || portfolio.window[static_cast<size_t>(w)].colorOption == 0;
-  DashPen& pen = drawState.dashPen;
   // The swatch's own scale in twips, which the dash walker restores after each line.
   base::Array1<double> twipScale(4);
   twipScale[1] = 0, twipScale[2] = kSwatchWidth, twipScale[3] = kSwatchHeight, twipScale[4] = 0;

@@ -119,13 +119,13 @@ void DrawCellPolygons(const PlotFrame& frame, graphics::Surface& surface, int it
   const graphics::Color fill = surface.FillColor(), fore = surface.ForeColor();
   const int16_t fillStyle = surface.FillStyle();
 
-  const SlotTables& slotTables = frame.memory.itemSlots;
+  const SlotTables& slotTables = frame.itemSlots;
   const RunHeader& run = slotTables.headers[static_cast<size_t>(item)];
   const RecordColumns columns = ColumnsOf(run);
   const int b = std::clamp(static_cast<int>(slotTables.items[static_cast<size_t>(item)].itemBranch), 1, kMaxBranches);
   const int first = std::max(1, run.branchUpstreamSegment[static_cast<size_t>(b)]);
   const int last = std::min(columns.LastSegment(record, b), kMaxSegments);
-  SectionFrameState& f = frame.memory.sections.frame;
+  SectionFrameState& f = frame.shared.sections.frame;
   for (int i = first; i <= last; ++i) {
     float elevation = columns.SurfaceElevation(record, i);
     if (frame.autoConvert) elevation = static_cast<float>(elevation / kFeetPerMetre);

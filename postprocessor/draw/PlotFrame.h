@@ -3,15 +3,17 @@
 // window's settings, its items with their run headers and handles, the colour scale, the Scale
 // rectangles and clickable boxes of the window, the built-in tables and the program's settings that
 // change how a plot reads or where it writes. The renderer only reads them; what it records goes
-// into its result. Two things are lent, not given: the window's form, on which a screen draw
-// paints, shows its progress, asks whether to stop and sets the window's menus, and the memory
-// that later draws read again.
+// into its result. Some things are lent, not given: the window's form, on which a screen draw
+// paints, shows its progress, asks whether to stop and sets the window's menus; the window's draw
+// cache, which later draws, its keys and commands read again; and the draw data and item slots
+// that all windows share.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "postprocessor/draw/DrawMemory.h"
 #include "postprocessor/draw/PlotWindowTarget.h"
+#include "postprocessor/draw/SharedDrawData.h"
+#include "postprocessor/draw/WindowDrawCache.h"
 #include "postprocessor/draw/WindowScale.h"
 #include "postprocessor/portfolio/BuiltInTables.h"
 #include "postprocessor/portfolio/ColorScale.h"
@@ -22,6 +24,7 @@
 #include "postprocessor/runfiles/PortfolioItem.h"
 #include "postprocessor/runfiles/RunHandle.h"
 #include "postprocessor/runfiles/RunHeader.h"
+#include "postprocessor/runfiles/ItemSlots.h"
 
 namespace vesk {
 
@@ -39,6 +42,7 @@ struct PlotFrame {
   const PlotWindowSettings& settings;
   std::vector<FrameItem> items;  // in portfolio order
   const ColorScale& colorScale;
+  // The window's Scale rectangles and boxes of its last draw, from its cache.
   const base::Array1<double>& windowScale;  // the main Scale rectangle: left, right, bottom, top (1..4)
   const base::Array1<double>& windowAltScale;  // the mirrored one of an Animation window
   const base::Array1<double>& hydrographScale;  // the hydrograph panel's
@@ -74,7 +78,11 @@ struct PlotFrame {
   // The plot form being drawn (device 0 paints on its canvas; a print still sets its menus); none
   // without one.
   PlotWindowTarget* form = nullptr;
-  DrawMemory& memory;
+  // The cache of the window drawn, the data all windows' draws share, and the item slots 0..61
+  // with their run headers and handles, which every window's items are in.
+  WindowDrawCache& cache;
+  SharedDrawData& shared;
+  SlotTables itemSlots;
 
   // Whether the user has asked a long draw of the form to stop; never without a form.
   bool StopRequested() const { return form != nullptr && form->StopRequested(); }

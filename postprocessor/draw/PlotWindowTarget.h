@@ -1,9 +1,11 @@
 #pragma once
 // What the plot driver needs of a plot window (`window1`): its drawing surface, its placement in
-// twips, the few controls the driver itself shows or hides, and showing the window.
+// twips, the few controls the driver itself shows or hides, showing the window, and the cache of
+// what its draws leave for later, which the window owns and lends to each draw.
 #include <string>
 
 #include "platform/graphics/Surface.h"
+#include "postprocessor/draw/WindowDrawCache.h"
 
 namespace vesk {
 
@@ -49,6 +51,12 @@ class PlotWindowTarget {
   // Shows the window modeless, without owner; Hide hides it.
   virtual void Show() = 0;
   virtual void Hide() = 0;
+
+  WindowDrawCache& DrawCache() { return m_drawCache; }
+  const WindowDrawCache& DrawCache() const { return m_drawCache; }
+
+ private:
+  WindowDrawCache m_drawCache;
 };
 
 }  // namespace vesk

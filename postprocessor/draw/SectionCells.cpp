@@ -35,7 +35,7 @@ struct Section {
   float Edge(int i) const { return f.segmentEdgeDistance.InRange(i) ? f.segmentEdgeDistance[Index(i)] : 0.0f; }
 };
 
-Section SectionOf(const PlotFrame& frame) { return {frame.memory.sections.cells, frame.memory.sections.frame}; }
+Section SectionOf(const PlotFrame& frame) { return {frame.shared.sections.cells, frame.shared.sections.frame}; }
 
 // A linear blend of two values by their distances; cells of no thickness have coinciding centres,
 // and the cell keeps its own value.
@@ -120,7 +120,7 @@ struct Window {
 
 Window WindowOf(const PlotFrame& frame) {
   const size_t w = static_cast<size_t>(std::clamp<int>(frame.window, 1, kPlotWindows));
-  return {w, frame.settings, SectionOf(frame), frame.memory.sections.frame};
+  return {w, frame.settings, SectionOf(frame), frame.shared.sections.frame};
 }
 
 // Colour numbers of values: scale levels for a blended window, band numbers for a banded one.
@@ -342,7 +342,7 @@ void AddSteps(std::vector<StepRun>& runs, size_t begin, size_t end, double b0, d
 
 bool BarrierAt(const PlotFrame& frame, int item, int segment, int layer) {
   if (item < 1 || item > kEditSlot) return false;
-  const RunHeader& run = frame.memory.itemSlots.headers[static_cast<size_t>(item)];
+  const RunHeader& run = frame.itemSlots.headers[static_cast<size_t>(item)];
   const int count = std::min<int>(run.barrierCount, kMaxBarriers);
   for (int b = 1; b <= count; ++b) {
     const size_t sb = static_cast<size_t>(b);
@@ -411,7 +411,7 @@ class SmoothedSection {
                   double day, bool printed)
       : m_frame(frame), m_window(window), m_item(item), m_KT(KT), m_day(day), m_printed(printed),
         m_win(WindowOf(frame)), m_s(m_win.settings), m_banded(m_s.colorType == 1),
-        m_superSmooth(!printed && frame.memory.sections.windows.superSmooth == 1),
+        m_superSmooth(!printed && frame.shared.sections.windows.superSmooth == 1),
         // Equal limits leave no range to spread the levels over: each step then takes the level of
         // its own value, as an unsmoothed part would.
         m_inValues(m_banded || !(start != end)),
@@ -420,7 +420,7 @@ class SmoothedSection {
         m_r(m_inValues ? 1.0f : static_cast<float>(m_levels - 1) / static_cast<float>(end - start)),
         m_offset(m_inValues ? 0 : start), m_steps(StepsPerColumn(m_s.horizontalSmoothing, m_superSmooth)),
         m_colourOf{m_banded, start, end, m_s, frame.colorScale}, m_parts(m_win.section, KT, m_colourOf),
-        m_rowEdges(window.EdgesInScale()), m_runs(window), m_trace(frame.memory.sections.trace) {}
+        m_rowEdges(window.EdgesInScale()), m_runs(window), m_trace(frame.shared.sections.trace) {}
 
   void Paint(int first, int last) {
     first = std::max(first, 1);

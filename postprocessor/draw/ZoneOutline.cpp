@@ -38,8 +38,8 @@ bool OutlineZone(graphics::Surface& target, int device, const PlotFrame& frame, 
   const PlotWindowSettings& s = frame.settings;
   const RunHeader& run = first.header;
   const RunHandle& handle = first.handle;
-  SectionState& sections = frame.memory.sections;
-  OutputRecord& record = frame.memory.currentRecord;
+  SectionState& sections = frame.shared.sections;
+  OutputRecord& record = frame.shared.currentRecord;
   if (!ReadOutputRecord(handle, sections.windows.windowRecord[w], file, record)) return false;
   const RecordColumns columns = ColumnsOf(run);
   const int S = std::clamp<int>(run.segmentCount, 0, kMaxSegments);
@@ -155,7 +155,7 @@ std::optional<std::string> DrawZoneOutline(const PlotFrame& frame, graphics::Sur
   std::optional<std::string> unread;
   const size_t sw = static_cast<size_t>(w);
   const PlotWindowSettings& s = frame.settings;
-  SectionState& sections = frame.memory.sections;
+  SectionState& sections = frame.shared.sections;
   graphics::Surface& target = device == 0 ? window : *printer;
   const FrameItem* first = frame.FirstItem();
   const bool animation = first != nullptr && first->item.itemPlotType == kAnimation;
@@ -183,7 +183,7 @@ std::optional<std::string> DrawZoneOutline(const PlotFrame& frame, graphics::Sur
     window.SetDrawWidth(1);
     window.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::PaletteColor(0), false);
     const auto& scale = frame.windowScale;
-    ReplayOverlayList(frame.memory.windowOverlays[sw], window, scale[1], scale[2], scale[3], scale[4]);
+    ReplayOverlayList(frame.cache.overlays, window, scale[1], scale[2], scale[3], scale[4]);
   }
   SetWindowScale(window, frame.Corners(mirrored));
   if (device != 0) {

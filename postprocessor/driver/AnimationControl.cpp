@@ -6,6 +6,7 @@
 #include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
 #include "platform/forms/Timer.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/portfolio/AnimationTraces.h"
 #include "postprocessor/state.h"
 
@@ -16,7 +17,7 @@ std::string WindowDataFile(int w) {
 }
 
 void WriteAnimationTraces() {
-  const AnimationTrace& trace = sections.trace;
+  const AnimationTrace& trace = sharedDrawData.sections.trace;
   for (int w = 1; w <= kPlotWindows; ++w) {
     const size_t sw = static_cast<size_t>(w);
     if (portfolio.window[sw].windowType != kAnimation) continue;

@@ -55,11 +55,11 @@ void DrawXAxisTitle(int window, int device) {
     pen.Print(s.xTitle);
     return;
   }
-  HitBox& box = driverState.hitBoxes[w].xTitleBox;
+  HitBox& box = CurrentDrawCache().hitBoxes.xTitleBox;
   box.MinX = pen.X();
   box.MaxY = pen.Y();
   box.MinY = box.MaxY - pen.Height("X");
-  AppendOverlayText(drawState.windowOverlays[w], pen.X(), pen.Y(), s.xTitle);
+  AppendOverlayText(CurrentDrawCache().overlays, pen.X(), pen.Y(), s.xTitle);
   pen.Print(s.xTitle);
   box.MaxX = pen.X();
 }
@@ -70,7 +70,7 @@ void DrawCriteriaLabel(int window, int device) {
   const int16_t type = MainItem().itemPlotType;
   if (IsZonePlot(type)) {
     s.cellMarkingFlag = 1;
-    driverState.windowMainItem[w] = driverState.values.mainItem;
+    CurrentDrawCache().mainItem = driverState.values.mainItem;
   }
   if (s.cellMarkingFlag != 1 || s.hydrographFlag == 2) return;
   DevicePen pen = DriverPen(device);
@@ -80,13 +80,13 @@ void DrawCriteriaLabel(int window, int device) {
     return;
   }
   pen.MoveTo(s.xMin, s.yMin - pen.Height("X") * (s.hydrographFlag == 1 ? 2.25 : 2.5));
-  HitBox& box = driverState.hitBoxes[w].criteriaBox;
+  HitBox& box = CurrentDrawCache().hitBoxes.criteriaBox;
   box.MinX = pen.X();
   box.MaxY = pen.Y();
   box.MinY = box.MaxY - pen.Height("X");
   std::string text = s.criteriaLegend;
   if (IsZonePlot(type) && s.zoneDownstreamSegment >= 0) text += ZoneRangeText(s);
-  AppendOverlayText(drawState.windowOverlays[w], pen.X(), pen.Y(), text);
+  AppendOverlayText(CurrentDrawCache().overlays, pen.X(), pen.Y(), text);
   pen.Print(text);
   box.MaxX = pen.X();
 }

@@ -198,13 +198,13 @@ void DrawHydrographPanel(int window, int device) {
   // A range of no width has no scale to draw in: no frame, ticks or curve, and nothing divided by it.
   const std::optional<PanelScale> panel = HydrographPanelScale(s, v);
   if (!panel) return;
-  auto& stored = driverState.scales.hydrographScale[w];
+  base::Array1<double>& stored = CurrentDrawCache().hydrographScale;
   stored[1] = panel->left;
   stored[2] = panel->right;
   stored[3] = panel->bottom;
   stored[4] = panel->top;
   const bool screen = device == 0;
-  WindowHitBoxes* boxes = screen ? &driverState.hitBoxes[w] : nullptr;
+  WindowHitBoxes* boxes = screen ? &CurrentDrawCache().hitBoxes : nullptr;
 
   surface->SetScale(panel->left, panel->top, panel->right, panel->bottom);
   surface->Box(s.hgXMin, s.hgYMin, s.hgXMax, s.hgYMax, graphics::PaletteColor(0), false);

@@ -108,7 +108,7 @@ void Keep(int w, int device, const RenderResult& result) {
     s.colorLegendMin = scale->min, s.colorLegendMax = scale->max, s.colorLegendStep = scale->step;
   }
   if (device != 0) return;
-  WindowHitBoxes& boxes = driverState.hitBoxes[sw];
+  WindowHitBoxes& boxes = CurrentDrawCache().hitBoxes;
   for (const RecordedBox& recorded : result.hitBoxes) {
     switch (recorded.element) {
       case RenderedBox::ColorLegend: boxes.colorLegendBox = recorded.box; break;
@@ -121,7 +121,7 @@ void Keep(int w, int device, const RenderResult& result) {
         break;
     }
   }
-  for (const OverlayElement& element : result.overlay) AppendOverlayElement(drawState.windowOverlays[sw], element);
+  for (const OverlayElement& element : result.overlay) AppendOverlayElement(CurrentDrawCache().overlays, element);
 }
 
 // Runs a renderer the program has; a file it cannot read is reported and the draw goes on without
@@ -150,7 +150,7 @@ void Dispatch(int w, int device, const Renderers& renderers) {
   DriverValues& v = driverState.values;
   const int16_t type = settings.windowType;
   const bool resizePending = plotCommand.windowResizePending[static_cast<size_t>(w)] != 0;
-  const PlotScales& scales = driverState.scales;
+  const WindowDrawCache& cache = CurrentDrawCache();
   const size_t sw = static_cast<size_t>(w);
   PlotWindowTarget& form = *plotDevices.currentPlotForm;
   // A curve plot waits for the resize timer; its frame is drawn again over the curves. The window
@@ -177,13 +177,13 @@ void Dispatch(int w, int device, const Renderers& renderers) {
       if (device == 0) ColorDepthWarning();
       Render(renderers.animation, w, device);
     } else {
-      driverState.hgTimeMarkerX[sw] = -999;
+      CurrentDrawCache().hgTimeMarkerX = -999;
       Render(renderers.animationFrame, w, device);
     }
     // The overlays of the picture on the window; a printed window gets its vectors from the
     // print command, after the picture.
     if (device == 0 && settings.hydrographFlag != 2) {
-      SetWindowScale(form.Canvas(), sw, settings.orientation == 1);
+      SetWindowScale(form.Canvas(), form.DrawCache(), settings.orientation == 1);
       if (settings.arrowOption == 1) Render(renderers.velocityVectorOverlay, w, device);
       if (settings.gridFlag == 1) Render(renderers.modelGridOverlay, w, device);
     }
@@ -196,14 +196,14 @@ void Dispatch(int w, int device, const Renderers& renderers) {
   // go to the window whatever the device.
   const bool mirrored = type == kAnimation && settings.orientation == 1;
   if (mirrored) {
-    v.plotLeft = scales.windowAltScale[sw][1];
-    v.plotRight = scales.windowAltScale[sw][2];
+    v.plotLeft = cache.windowAltScale[1];
+    v.plotRight = cache.windowAltScale[2];
     form.Canvas().SetScale(v.plotRight, v.plotTop, v.plotLeft, v.plotBottom);
   }
   DrawGridLines(settings, *DeviceSurface(device), device);
   if (mirrored) {
-    v.plotLeft = scales.windowScale[sw][1];
-    v.plotRight = scales.windowScale[sw][2];
+    v.plotLeft = cache.windowScale[1];
+    v.plotRight = cache.windowScale[2];
     form.Canvas().SetScale(v.plotLeft, v.plotTop, v.plotRight, v.plotBottom);
   }
   if (type == kZoneVolume) curves(renderers.zoneVolume);
@@ -294,7 +294,7 @@ void KeepDrawChanges(int w, const RenderResult& result) {
   if (changes.differenceDropped) s.differenceFlag = 0;
   if (changes.multidayOff) s.multidayFlag = 0;
   for (const auto& [box, title] : changes.profileTitles) {
-    if (s.profileTitle.InRange(box)) s.profileTitle[box] = title;
+    if (s.profileTitle.InRange(static_cast<long long>(box))) s.profileTitle[box] = title;
   }
 }
 

@@ -112,21 +112,20 @@ bool SetPlotArea(int window, int device) {
     surface->Box(xMin, yMax, xMax, yMax + up * (v.legendRows + 1) * h, graphics::PaletteColor(0), false);
   }
 
-  PlotScales& scales = driverState.scales;
-  const size_t w = static_cast<size_t>(window);
-  scales.windowScale[w][1] = v.plotLeft;
-  scales.windowScale[w][2] = v.plotRight;
-  scales.windowScale[w][3] = v.plotBottom;
-  scales.windowScale[w][4] = v.plotTop;
-  scales.windowAltScale[w][1] = v.mirrorLeft;
-  scales.windowAltScale[w][2] = v.mirrorRight;
-  scales.windowAltScale[w][3] = v.plotBottom;
-  scales.windowAltScale[w][4] = v.plotTop;
+  WindowDrawCache& cache = CurrentDrawCache();
+  cache.windowScale[1] = v.plotLeft;
+  cache.windowScale[2] = v.plotRight;
+  cache.windowScale[3] = v.plotBottom;
+  cache.windowScale[4] = v.plotTop;
+  cache.windowAltScale[1] = v.mirrorLeft;
+  cache.windowAltScale[2] = v.mirrorRight;
+  cache.windowAltScale[3] = v.plotBottom;
+  cache.windowAltScale[4] = v.plotTop;
 
   if (device == 0) {
-    driverState.hitBoxes[w].xAxisBox.MinX = xMin;
-    driverState.hitBoxes[w].xAxisBox.MaxX = xMax;
-    EmptyOverlayList(drawState.windowOverlays[w]);
+    CurrentDrawCache().hitBoxes.xAxisBox.MinX = xMin;
+    CurrentDrawCache().hitBoxes.xAxisBox.MaxX = xMax;
+    EmptyOverlayList(CurrentDrawCache().overlays);
   }
   v.dateAxisTwoRows = 0;
   v.dateAxisTitle = "Date";

@@ -10,6 +10,8 @@ graphics::Surface* DeviceSurface(int device) {
   return plotDevices.currentPlotForm != nullptr ? &plotDevices.currentPlotForm->Canvas() : nullptr;
 }
 
+WindowDrawCache& CurrentDrawCache() { return plotDevices.currentPlotForm->DrawCache(); }
+
 graphics::Surface& WorkCanvas() {
   // The hidden form `work` is made once, when printed text first needs it.
   static const std::unique_ptr<graphics::Surface> work = CreateWorkCanvas();

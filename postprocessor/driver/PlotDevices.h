@@ -12,6 +12,8 @@ namespace vesk {
 // The surface of a device: 0 the current plot window, any other value the printer. Null when
 // that device is not there.
 graphics::Surface* DeviceSurface(int device);
+// The draw cache of the current plot form, the window being drawn; the form must be set.
+WindowDrawCache& CurrentDrawCache();
 // The canvas `work`, made as designed on first use.
 graphics::Surface& WorkCanvas();
 // The printed-text routines on the current printer; the printer must be set.

@@ -2,42 +2,22 @@
 
 #include "platform/forms/Screen.h"
 #include "postprocessor/draw/ColorMapping.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/state.h"
 
 namespace vesk {
 
-DrawMemory& ProgramDrawMemory() {
-  static DrawMemory memory{.itemSlots = ProgramSlots(),
-                           .sections = sections,
-                           .recordBits = runs.recordBits,
-                           .currentRecord = runs.currentRecord,
-                           .differenceRecordBits = runs.differenceRecordBits,
-                           .differenceRecord = runs.differenceRecord,
-                           .curves = curveStore,
-                           .dashPen = drawState.dashPen,
-                           .fieldObservations = fieldObservations,
-                           .profilePoints = profilePoints,
-                           .profileStatistics = profileStatistics,
-                           .profileStatSums = plotCommand.profileStatSums,
-                           .profileStatCount = plotCommand.profileStatCount,
-                           .scales = driverState.scales,
-                           .hitBoxes = driverState.hitBoxes,
-                           .windowOverlays = drawState.windowOverlays,
-                           .windowMainItem = driverState.windowMainItem,
-                           .hgTimeMarkerX = driverState.hgTimeMarkerX};
-  return memory;
-}
-
 PlotFrame PlotFrameOf(int w) {
   const size_t sw = static_cast<size_t>(w >= 1 && w <= kPlotWindows ? w : 0);
+  WindowDrawCache& cache = plotDevices.currentPlotForm->DrawCache();
   PlotFrame frame{.window = static_cast<int32_t>(sw),
                   .settings = portfolio.window[sw],
                   .items = {},
                   .colorScale = colorScale,
-                  .windowScale = driverState.scales.windowScale[sw],
-                  .windowAltScale = driverState.scales.windowAltScale[sw],
-                  .hydrographScale = driverState.scales.hydrographScale[sw],
-                  .hitBoxes = driverState.hitBoxes[sw],
+                  .windowScale = cache.windowScale,
+                  .windowAltScale = cache.windowAltScale,
+                  .hydrographScale = cache.hydrographScale,
+                  .hitBoxes = cache.hitBoxes,
                   .tables = builtInTables,
                   .kmDistances = programSettings.kmDistances != 0,
                   .mixedConstituents = plotCommand.windowMixedConstituents[sw] == 1,
@@ -59,7 +39,9 @@ PlotFrame PlotFrameOf(int w) {
                   .screenHeightTwips = windowForms.screenHeightTwips,
                   .screenDepth = forms::Screen::Depth(),
                   .form = plotDevices.currentPlotForm,
-                  .memory = ProgramDrawMemory()};
+                  .cache = cache,
+                  .shared = sharedDrawData,
+                  .itemSlots = ProgramSlots()};
   for (int i = 1; i <= portfolio.itemCount && i <= kMaxItems; ++i) {
     const size_t si = static_cast<size_t>(i);
     if (portfolio.item[si].itemWindow == w) frame.items.push_back({i, portfolio.item[si], runs.runHeader[si], runs.runHandle[si]});
@@ -72,8 +54,8 @@ PlotFrame AnimationFrameOf(int w) {
   return PlotFrameOf(w);
 }
 
-void SetWindowScale(graphics::Surface& surface, size_t w, bool mirrored) {
-  SetWindowScale(surface, WindowScaleCorners(driverState.scales.windowScale[w], driverState.scales.windowAltScale[w], mirrored));
+void SetWindowScale(graphics::Surface& surface, const WindowDrawCache& cache, bool mirrored) {
+  SetWindowScale(surface, WindowScaleCorners(cache.windowScale, cache.windowAltScale, mirrored));
 }
 
 }  // namespace vesk

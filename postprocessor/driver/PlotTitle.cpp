@@ -56,7 +56,7 @@ void DrawPlotTitle(int window, int device) {
     const double y = aboveLegend ? s.yMax + h * (driverState.values.legendRows + 2.5) : s.yMax + 1.25 * h;
     pen.MoveTo((static_cast<double>(s.xMin) + s.xMax) / 2 - pen.Width(s.plotTitle) / 2, y);
     if (screen) {
-      HitBox& box = driverState.hitBoxes[w].plotTitleBox;
+      HitBox& box = CurrentDrawCache().hitBoxes.plotTitleBox;
       box.MinX = pen.X();
       box.MaxY = pen.Y();
       box.MinY = pen.Y() - h;

@@ -28,7 +28,7 @@ void DrawRotatedYTitle(int window, int device, double leftmostLabelX) {
   ScanTitle(surface, s.yTitle, buffer, width, height);
   surface.SetScale(v.plotLeft, v.plotTop, v.plotRight, v.plotBottom);
 
-  HitBox& box = driverState.hitBoxes[w].yTitleBox;
+  HitBox& box = CurrentDrawCache().hitBoxes.yTitleBox;
   const double left = leftmostLabelX - pen.Width("xxx");
   box.MinX = left;
   box.MaxX = box.MinX + pen.Width("X");
@@ -38,7 +38,7 @@ void DrawRotatedYTitle(int window, int device, double leftmostLabelX) {
   box.MaxY = box.MinY;
 
   const std::optional<double> lastY =
-      SetTurnedTitle(surface, buffer, width, height, x0, y0, &drawState.windowOverlays[w]);
+      SetTurnedTitle(surface, buffer, width, height, x0, y0, &CurrentDrawCache().overlays);
   surface.SetScale(v.plotLeft, v.plotTop, v.plotRight, v.plotBottom);
   if (lastY) box.MaxY = surface.FromPixelY(*lastY);
   surface.SetCurrentX(surface.FromPixelX(x0));

@@ -29,7 +29,7 @@ void DrawVelocityAxis(int window, int device) {
   const size_t w = static_cast<size_t>(window);
   const PlotWindowSettings& s = portfolio.window[w];
   if (MainItem().itemPlotType != kProfile || s.withdrawalZone != 1) return;
-  HitBox& box = driverState.hitBoxes[w].vAxisBox;
+  HitBox& box = CurrentDrawCache().hitBoxes.vAxisBox;
   box.MinX = s.xMin;
   box.MaxX = s.xMax;
   const double range = static_cast<double>(s.vAxisMax) - s.vAxisMin;

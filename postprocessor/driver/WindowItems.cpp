@@ -2,6 +2,7 @@
 
 #include "postprocessor/dialogs/CompatibilityCheck.h"
 #include "postprocessor/driver/HydrographData.h"
+#include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/runfiles/PlotFileHeader.h"
 #include "postprocessor/state/compatibility.h"
 #include "postprocessor/state/driver.h"
@@ -81,9 +82,9 @@ bool TakeFirstItem(int window, dialogs::frmcheck& compatibilityReport) {
     if (item.itemWindow != window) continue;
     driverState.values.mainItem = i;
     if (item.itemPlotType == kAnimation) {
-      driverState.windowMainItem[static_cast<size_t>(window)] = i;
+      CurrentDrawCache().mainItem = i;
       compatibility.showCompatibilityReport = 0;
-      if (settings.differenceFlag == 1) CheckRunCompatibility(compatibilityReport);
+      if (settings.differenceFlag == 1) CheckRunCompatibility(compatibilityReport, i);
       if (settings.differenceFlag == 1) {
         RunHeader& run = runs.runHeader[static_cast<size_t>(i)];
         const RunHeader& difference = runs.runHeader[kEditSlot];

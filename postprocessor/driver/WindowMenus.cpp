@@ -4,9 +4,9 @@
 
 #include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/runfiles/PlotFileHeader.h"
 #include "postprocessor/state/portfolio_model.h"
-#include "postprocessor/state/sections.h"
 #include "postprocessor/state/settings.h"
 
 namespace vesk {
@@ -75,7 +75,7 @@ const PortfolioItem* FirstItemOf(int window) {
 
 // A Time-Depth window that shows its stored picture: its item's second plot option is 1.
 bool InPictureMode(int window) {
-  const int32_t item = sections.windows.timeDepthItem[static_cast<size_t>(window)];
+  const int32_t item = sharedDrawData.sections.windows.timeDepthItem[static_cast<size_t>(window)];
   return item >= 1 && item <= kMaxItems && portfolio.item[static_cast<size_t>(item)].itemPlotOptions[2].Number() == 1;
 }
 

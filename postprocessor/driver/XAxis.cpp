@@ -38,8 +38,8 @@ void DrawDateXAxis(int window, int device) {
                           .startDay = driverState.dateAxisStartDay,
                           .multiplotFlag = s.multiplotFlag,
                           .longYearLinesFollowMultiplot = true,
-                          .box = screen ? &driverState.hitBoxes[w].xAxisBox : nullptr,
-                          .overlay = screen ? &drawState.windowOverlays[w] : nullptr};
+                          .box = screen ? &CurrentDrawCache().hitBoxes.xAxisBox : nullptr,
+                          .overlay = screen ? &CurrentDrawCache().overlays : nullptr};
   v.dateAxisTwoRows = DrawCalendarDateLabels(pen, axis);
 }
 
@@ -53,8 +53,8 @@ void DrawNumericXAxis(int window, int device) {
   // The top band of a Profile window with a withdrawal zone holds the velocity axis.
   const float gridTop = type == kProfile && s.withdrawalZone == 1 ? s.yMax - s.yStep : s.yMax;
   const bool mirrored = s.windowType == kAnimation && s.orientation == 1;
-  HitBox& box = driverState.hitBoxes[w].xAxisBox;
-  OverlayList& overlay = drawState.windowOverlays[w];
+  HitBox& box = CurrentDrawCache().hitBoxes.xAxisBox;
+  OverlayList& overlay = CurrentDrawCache().overlays;
   DevicePen pen = DriverPen(device);
   const double tick = pen.Height("x") / 4;
 

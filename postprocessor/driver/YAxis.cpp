@@ -18,7 +18,7 @@ double DrawYAxis(int window, int device) {
   const size_t w = static_cast<size_t>(window);
   const PlotWindowSettings& s = portfolio.window[w];
   const bool screen = device == 0;
-  HitBox& box = driverState.hitBoxes[w].yAxisBox;
+  HitBox& box = CurrentDrawCache().hitBoxes.yAxisBox;
   if (screen) {
     box.MaxY = s.yMax;
     box.MinY = s.yMin;
@@ -31,7 +31,7 @@ double DrawYAxis(int window, int device) {
   const int16_t type = MainItem().itemPlotType;
   const bool gridLines = type != kAnimation && type != kTimeDepth;
   const bool shown = s.multiplotFlag == 0;
-  OverlayList& overlay = drawState.windowOverlays[w];
+  OverlayList& overlay = CurrentDrawCache().overlays;
   DevicePen pen = DriverPen(device);
   const double tick = pen.Width("x") / 2;
   const double crowding = pen.Height("x");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Prompt.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/editor/ItemEditing.h"
 #include "postprocessor/editor/PortfolioWindow.h"
 #include "postprocessor/portfolio/NewItemDefaults.h"
@@ -41,7 +42,7 @@ void ReadFieldDataSets(const std::vector<std::string>& files, const SetOrder& or
     reader.itemFieldSymbolSize = 3;
     ReadFieldDataFile(kEditSlot);
     if (reader.itemPlotFieldData == 0) continue;
-    if (const auto added = builder.AddFile(static_cast<int16_t>(f + 1), fieldObservations); !added) {
+    if (const auto added = builder.AddFile(static_cast<int16_t>(f + 1), sharedDrawData.fieldObservations); !added) {
       Warn(added.error().message);
       break;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/dialogs/CriteriaDialog.h"
 #include "postprocessor/dialogs/PlacementDialog.h"
 #include "postprocessor/dialogs/ScaleDialog.h"
@@ -14,6 +15,7 @@
 #include "postprocessor/windows/LegendEntries.h"
 #include "postprocessor/windows/SaveWindowPlacement.h"
 #include "postprocessor/windows/StartingDay.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 
 namespace vesk {
 
@@ -69,7 +71,7 @@ bool RunBranch(const ClickedElement& hit, int w, PlotElementForms& forms) {
       EditClickedTitle(w, dialogs::TitleRow::Plot, forms);
       return true;
     case PlotElement::CriteriaLabel:
-      ShowPlotCriteriaDialog(forms.CriteriaDialog(), w);
+      ShowPlotCriteriaDialog(forms.CriteriaDialog(), w, DrawCacheOf(w).mainItem);
       forms.RedrawPlotWindow(w);
       return true;
     case PlotElement::Placement:
@@ -158,7 +160,7 @@ ClickContext ClickContextOf(int w) {
   const size_t n = static_cast<size_t>(w);
   const PlotWindowSettings& s = portfolio.window[n];
   ClickContext c;
-  c.boxes = driverState.hitBoxes[n];
+  c.boxes = DrawCacheOf(w).hitBoxes;
   c.mouseX = pointer.mouseX;
   c.mouseY = pointer.mouseY;
   c.altKeyDown = pointer.altKeyDown;
@@ -169,10 +171,10 @@ ClickContext ClickContextOf(int w) {
   c.showLegend = s.showLegend;
   c.arrowOption = s.arrowOption;
   c.animationRunning = startup.animationRunning;
-  const int timeDepthItem = sections.windows.timeDepthItem[n];
+  const int timeDepthItem = sharedDrawData.sections.windows.timeDepthItem[n];
   c.pictureShown = s.windowType == kTimeDepth && portfolio.item.InRange(timeDepthItem) &&
                    portfolio.item[static_cast<size_t>(timeDepthItem)].itemPlotOptions[2].Number() == 1;
-  const int mainItem = driverState.windowMainItem[n];
+  const int mainItem = DrawCacheOf(w).mainItem;
   if (portfolio.item.InRange(mainItem) && mainItem > 0) {
     const PortfolioItem& item = portfolio.item[static_cast<size_t>(mainItem)];
     c.colorLegendEditable = item.itemModelType == kPlotFileRun ||

@@ -1,10 +1,12 @@
 #include "postprocessor/editor/HydrographPanelEditing.h"
 
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/dialogs/ScaleDialog.h"
 #include "postprocessor/dialogs/TitlesDialog.h"
 #include "postprocessor/editor/PlotElementForms.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/AnimationCommands.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 
 namespace vesk {
 
@@ -12,14 +14,14 @@ namespace {
 
 // Window w at output record r, drawn at that frame.
 void ShowRecord(int w, int64_t r) {
-  sections.windows.windowRecord[w] = static_cast<int32_t>(r);
+  sharedDrawData.sections.windows.windowRecord[w] = static_cast<int32_t>(r);
   plotCommand.redrawSameFrame = 1;
   DrawAnimationWindowFrame(w);
   plotCommand.redrawSameFrame = 0;
 }
 
 int AnimationMainItem(int w) {
-  const int32_t m = driverState.windowMainItem[w];
+  const int32_t m = DrawCacheOf(w).mainItem;
   if (portfolio.window[w].windowType != kAnimation || m < 1 || m > portfolio.itemCount) return 0;
   return portfolio.item[m].itemPlotType == kAnimation ? m : 0;
 }
@@ -58,11 +60,11 @@ void EditHydrographPanel(PlotElement element, int w, PlotElementForms& forms) {
 }
 
 void EditHydrographPlotArea(int w) {
-  const HitBox& box = driverState.hitBoxes[w].hgPlotBox;
+  const HitBox& box = DrawCacheOf(w).hitBoxes.hgPlotBox;
   const PlotWindowSettings& s = portfolio.window[w];
   const double day = s.hgXMin + (s.hgXMax - s.hgXMin) * (pointer.mouseX - box.MinX) / (box.MaxX - box.MinX);
   plotClick.clickHandled = 1;
-  const int m = driverState.windowMainItem[w];
+  const int m = DrawCacheOf(w).mainItem;
   if (m < 1 || m > portfolio.itemCount) return;
   const int64_t i = NearestOutputDay(day, m).n;
   if (i == 0) return;

@@ -7,6 +7,7 @@
 #include "postprocessor/editor/WindowTypes.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/ReplotAllWindows.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 
 namespace vesk {
 namespace {
@@ -86,8 +87,8 @@ void PlotClick(PortfolioWindow& f) {
   if (portfolio.itemCount == 0) return;
   for (int w = 1; w <= kPlotWindows; ++w) {
     plotCommand.windowResizePending[w] = 0;
-    plotCommand.profileStatSums[w].Fill(0);
-    plotCommand.profileStatCount[w] = 0;
+    DrawCacheOf(w).profileStatSums.Fill(0);
+    DrawCacheOf(w).profileStatCount = 0;
   }
   RebuildWindowTypes();
   for (int i = 1; i <= portfolio.itemCount; ++i) {

@@ -7,6 +7,7 @@
 #include "postprocessor/editor/PlotElementForms.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/SaveWindowPlacement.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 
 namespace vesk {
 
@@ -26,7 +27,7 @@ void EditBoxScale(dialogs::ScaleMember member, int w, PlotElementForms& forms) {
 
 void EditSubPlotBox(int w, int box, PlotElementForms& forms) {
   programFlags.currentWindow = static_cast<int16_t>(w);
-  const WindowHitBoxes& b = driverState.hitBoxes[w];
+  const WindowHitBoxes& b = DrawCacheOf(w).hitBoxes;
   const double x = pointer.mouseX, y = pointer.mouseY;
   const int subPlot = box + 1;
   if (InHitBox(b.plotTitleBox, x, y)) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the profile plots leave behind: the points of the profile built last for an item, which
-// its field data are compared with, and each window's profile statistics, which the plot
-// window's statistics commands report.
+// its field data are compared with, and a window's profile statistics, which the plot window's
+// statistics commands report.
 #include <cstdint>
 #include <string>
 
@@ -22,16 +22,13 @@ struct ProfilePoints {
   int16_t profilePointCount = 0;  // points 1..count, surface first
 };
 
-// Each window's sums over its profiles and its count of profiles with statistics are
-// plotCommand's profileStatSums and profileStatCount, which PLOT clears.
+// The profiles of one window with statistics; the window keeps their sums and count beside them.
 struct ProfileStatistics {
-  // (window, profile, 1..2): the mean absolute and the root-mean-square difference.
-  base::Array1<base::Array1<base::Array1<double>>> profileStats{
-      kPlotWindows, base::Array1<base::Array1<double>>(kProfileStatProfiles, base::Array1<double>(2))};
-  base::Array1<base::Array1<std::string>> profileStatLabel{kPlotWindows,
-                                                           base::Array1<std::string>(kProfileStatProfiles)};
-  base::Array1<base::Array1<double>> profileStatDay{kPlotWindows, base::Array1<double>(kProfileStatProfiles)};
-  base::Array1<base::Array1<double>> profileStatLocation{kPlotWindows, base::Array1<double>(kProfileStatProfiles)};
+  // (profile, 1..2): the mean absolute and the root-mean-square difference.
+  base::Array1<base::Array1<double>> profileStats{kProfileStatProfiles, base::Array1<double>(2)};
+  base::Array1<std::string> profileStatLabel{kProfileStatProfiles};
+  base::Array1<double> profileStatDay{kProfileStatProfiles};
+  base::Array1<double> profileStatLocation{kProfileStatProfiles};
 };
 
 }  // namespace vesk

@@ -32,7 +32,7 @@ constexpr double kFeetPerMetre = 0.3048;
 bool TakeDifferenceRun(const PlotFrame& frame, int item, RenderResult& reports) {
   const PlotWindowSettings& s = frame.settings;
   if (s.differenceFlag != 1) return false;
-  const SlotTables& tables = frame.memory.itemSlots;
+  const SlotTables& tables = frame.itemSlots;
   const size_t si = static_cast<size_t>(item);
   const auto read = ReadSlotHeader(tables, s.differenceFile, kEditSlot, frame.autoConvert);
   if (!read) reports.messages.push_back(read.error().message);
@@ -67,7 +67,7 @@ double PrintDayLabel(const PlotFrame& frame, graphics::Surface& window, const Ou
   window.SetCurrentX(s.xMax - window.TextWidth(date + "  "));
   if (s.dateOption == 1) window.Print(date);
   window.SetCurrentX(s.xMin + window.TextWidth("x"));
-  HitBox& box = frame.memory.hitBoxes[static_cast<size_t>(frame.window)].dayLabelBox;
+  HitBox& box = frame.cache.hitBoxes.dayLabelBox;
   box.MinX = window.CurrentX();
   box.MaxX = window.CurrentX() + window.TextWidth("DAY: ####.###");
   box.MaxY = window.CurrentY();
@@ -79,7 +79,7 @@ double PrintDayLabel(const PlotFrame& frame, graphics::Surface& window, const Ou
 // The time marker moves from the day it stood at to the new day.
 void MoveHydrographMarker(const PlotFrame& frame, graphics::Surface& window, int item, double day) {
   const PlotWindowSettings& s = frame.settings;
-  double& marker = frame.memory.hgTimeMarkerX[static_cast<size_t>(frame.window)];
+  double& marker = frame.cache.hgTimeMarkerX;
   if (marker >= 0) {
     DrawHydrographMarker(frame, window, item, marker);
     marker = -999;
@@ -105,7 +105,7 @@ void PaintFrame(const PlotFrame& frame, graphics::Surface& window, int item, con
   const int w = frame.window;
   const size_t sw = static_cast<size_t>(w);
   const PlotWindowSettings& s = frame.settings;
-  DrawMemory& memory = frame.memory;
+  SharedDrawData& memory = frame.shared;
   SectionFrameState& f = memory.sections.frame;
   const OutputRecord& record = memory.currentRecord;
   const bool panelOnly = s.hydrographFlag == 2;
@@ -114,11 +114,11 @@ void PaintFrame(const PlotFrame& frame, graphics::Surface& window, int item, con
   if (!panelOnly) window.Box(s.xMin, e0, s.xMax, labelBottom, back, true);
   if (!built) {
     DrawCellPolygons(frame, window, item, 0, record, f.colorScaleStart, f.colorScaleEnd, values, s.gridFlag == 1,
-                     memory.hitBoxes[sw].dayLabelBox.MinY);
+                     frame.cache.hitBoxes.dayLabelBox.MinY);
     frame.form->Refresh();
     return;
   }
-  if (!panelOnly) window.Box(s.xMin, s.yMin, s.xMax, memory.hitBoxes[sw].dayLabelBox.MinY, back, true);
+  if (!panelOnly) window.Box(s.xMin, s.yMin, s.xMax, frame.cache.hitBoxes.dayLabelBox.MinY, back, true);
   const SectionRange range = *built;
   const FrameItem& shown = *frame.FirstItem();
   const RunHeader& run = shown.header;
@@ -180,7 +180,7 @@ FrameStep DrawAnimationFrame(const PlotFrame& frame) {
   PlotWindowTarget& form = *frame.form;
   graphics::Surface& window = form.Canvas();
   const PlotWindowSettings& s = frame.settings;
-  DrawMemory& memory = frame.memory;
+  SharedDrawData& memory = frame.shared;
   const int item = frame.FirstSlot();
   if (item == 0 || frame.FirstItem()->item.itemPlotType != kAnimation) {
     DrawFrameFurniture(frame, window);
@@ -215,7 +215,7 @@ FrameStep DrawAnimationFrame(const PlotFrame& frame) {
   }
   const AnimationFiles& files = *opened;
   // Past either file's end, or a time record the end of a file cuts short, is the end of the run.
-  if (files.PastEnd(memory.itemSlots, item, h) || !ReadOutputTime(frame, item, h, files.Files())) {
+  if (files.PastEnd(frame.itemSlots, item, h) || !ReadOutputTime(frame, item, h, files.Files())) {
     return Ending(step, FrameOutcome::Ended);
   }
   const OutputRecord& record = memory.currentRecord;

@@ -42,7 +42,7 @@ HitBox PrintDayLabel(graphics::Surface& window, const PlotWindowSettings& s, con
 // The start day's output time; a day that is none becomes the run's first output day, and the
 // items' data are to be read again.
 int64_t StartRecord(const PlotFrame& frame, int item, RenderResult& result) {
-  const SlotTables& tables = frame.memory.itemSlots;
+  const SlotTables& tables = frame.itemSlots;
   PortfolioItem& it = tables.items[static_cast<size_t>(item)];
   int64_t h = RecordForDay(it.itemPlotOptions[1].Number(), OutputTimesOf(tables, item));
   if (h == 0) {
@@ -61,7 +61,7 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   if (w < 1 || w > kPlotWindows || area.device != 0) return result;
   const size_t sw = static_cast<size_t>(w);
   const PlotFrame& frame = area.frame;
-  DrawMemory& memory = frame.memory;
+  SharedDrawData& memory = frame.shared;
   const PlotWindowSettings& s = frame.settings;
   graphics::Surface& window = area.surface;
   const int item = frame.FirstSlot();
@@ -69,16 +69,16 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   const PortfolioItem& it = frame.FirstItem()->item;
   const RunHeader& run = frame.FirstItem()->header;
   for (size_t c = 1; c <= kTraceColumns; ++c) memory.sections.trace.animationTraceValue(c, sw) = 0;
-  memory.windowMainItem[sw] = item;
+  frame.cache.mainItem = item;
   result.drawnRun = DrawnRun{it.itemFolder, it.itemRunName};
   if (it.itemModelType != kPlotFileRun) return result;
   const std::string path = it.itemFolder + it.itemRunName + ".w2p";
-  if (const auto read = ReadSlotHeader(memory.itemSlots, path, item, frame.autoConvert); !read) {
+  if (const auto read = ReadSlotHeader(frame.itemSlots, path, item, frame.autoConvert); !read) {
     result.messages.push_back(read.error().message);
     return result;
   }
   // The driver has read the difference run into slot 61 and checked it before the axes.
-  if (s.differenceFlag == 1) ShortenToDifferenceRun(memory.itemSlots, item);
+  if (s.differenceFlag == 1) ShortenToDifferenceRun(frame.itemSlots, item);
   if (frame.form != nullptr) SetRunMenuItems(*frame.form, it, run, s, true);
   // A failure from here on ends the draw; what it already has goes with it.
   auto failure = [&](const std::string& message) { return PlotDrawError(path, message, result); };
@@ -101,9 +101,9 @@ RenderResult DrawAnimationPlot(const RenderArea& area) {
   const bool panelOnly = s.hydrographFlag == 2;
   if (!panelOnly) result.hitBoxes.push_back({RenderedBox::DayLabel, 0, PrintDayLabel(window, s, record)});
   if (s.hydrographFlag != 0) {
-    memory.hgTimeMarkerX[sw] = -999;
+    frame.cache.hgTimeMarkerX = -999;
     if (s.hgXMin < record.day && record.day < s.hgXMax) {
-      memory.hgTimeMarkerX[sw] = record.day;
+      frame.cache.hgTimeMarkerX = record.day;
       DrawHydrographMarker(frame, window, item, record.day);
     }
   }

@@ -17,7 +17,7 @@ bool AnimationFiles::PastEnd(const SlotTables& tables, int item, int64_t h) cons
 }
 
 AnimationFiles OpenAnimationFiles(const PlotFrame& frame, int item, bool difference) {
-  const PortfolioItem& it = frame.memory.itemSlots.items[static_cast<size_t>(item)];
+  const PortfolioItem& it = frame.itemSlots.items[static_cast<size_t>(item)];
   const PlotWindowSettings& s = frame.settings;
   AnimationFiles files;
   files.path = it.itemFolder + it.itemRunName + ".w2p";
@@ -42,7 +42,7 @@ void ReportUnreadDifference(const AnimationFiles& files, RenderResult& result) {
 void ReadFramesAhead(const PlotFrame& frame, int item, int64_t h, const AnimationFiles& files) {
   constexpr int kFramesAhead = 8;
   const int64_t step = frame.animationDirection == 1 ? frame.frameSkip : -frame.frameSkip;
-  const SlotTables& tables = frame.memory.itemSlots;
+  const SlotTables& tables = frame.itemSlots;
   const int32_t p = tables.items[static_cast<size_t>(item)].itemConstituentPosition;
   for (int k = 1; k <= kFramesAhead; ++k) {
     WillReadOutputTime(tables.handles[static_cast<size_t>(item)], h + k * step, p, files.run.file);

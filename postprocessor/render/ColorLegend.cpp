@@ -58,7 +58,7 @@ class Legend {
     const double bx1 = m_xMax + 0.15 * m, bx2 = m_xMax + 0.20 * m;
     int n = 0;
     for (int k = 1; k <= kBandBreaks; ++k) n += m_s.bandActive[static_cast<size_t>(k)] == 1 ? 1 : 0;
-    SectionFrameState& section = m_area.frame.memory.sections.frame;
+    SectionFrameState& section = m_area.frame.shared.sections.frame;
     section.colorScaleStart = 0;
     section.colorScaleEnd = static_cast<float>(n + 1);
     const double pitch = std::min(1.5 * H("X"), std::fabs(m_top - m_columns.bottom) / (n + 1));
@@ -91,7 +91,7 @@ class Legend {
       if (m_columns.differenceDefaults && m_s.differenceFlag == 1) scale = {-10, 10, 2};
       result.legendScale = scale;
     }
-    SectionFrameState& section = m_area.frame.memory.sections.frame;
+    SectionFrameState& section = m_area.frame.shared.sections.frame;
     section.colorScaleStart = scale.min;
     section.colorScaleEnd = scale.max;
     LayOutTicks(xL, scale);
@@ -153,7 +153,7 @@ LegendColumns ConstituentColumns(const RenderArea& area, int codes, const base::
                                  const base::Array1<double>& max, const base::Array1<double>& step,
                                  const base::Array1<LegendTitles>& titles) {
   LegendColumns columns;
-  const int q = area.frame.memory.itemSlots.items[static_cast<size_t>(area.mainItem)].itemConstituent;
+  const int q = area.frame.itemSlots.items[static_cast<size_t>(area.mainItem)].itemConstituent;
   if (q < 1 || q > codes) return columns;
   const size_t sq = static_cast<size_t>(q);
   columns.min = min[sq];

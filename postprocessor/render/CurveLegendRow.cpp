@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "postprocessor/draw/DashedLines.h"
-#include "postprocessor/draw/DrawMemory.h"
+#include "postprocessor/draw/SharedDrawData.h"
 #include "postprocessor/draw/PlotWindowTarget.h"
 #include "postprocessor/portfolio/CurveStore.h"
 #include "postprocessor/portfolio/FieldData.h"
@@ -73,7 +73,7 @@ int DrawItemLegendRow(const RenderArea& area, CurveLegendLayout& layout, int n, 
   const int color = ItemCurveColorNumber(s, n, it);
   area.surface.SetForeColor(graphics::PaletteColor(s.colorOption == 1 ? 0 : color));
   if (s.showLegend == 1) {
-    if (const auto box = DrawCurveLegendRow(area, layout, text, color, area.frame.memory.dashPen, tmpFile)) {
+    if (const auto box = DrawCurveLegendRow(area, layout, text, color, area.frame.shared.dashPen, tmpFile)) {
       result.hitBoxes.push_back({RenderedBox::LegendItem, n, *box});
     }
     layout.Advance();
@@ -85,12 +85,12 @@ int DrawItemLegendRow(const RenderArea& area, CurveLegendLayout& layout, int n, 
 
 bool ReadCurveItem(const RenderArea& area, int n, const FrameItem& fi, const std::string& path, RenderResult& result) {
   const PlotFrame& frame = area.frame;
-  DrawMemory& memory = frame.memory;
+  SharedDrawData& memory = frame.shared;
   const size_t sw = static_cast<size_t>(area.window);
   const PortfolioItem& it = fi.item;
   bool readable = false;
   if (it.itemModelType == kPlotFileRun) {
-    const auto read = ReadSlotHeader(memory.itemSlots, path, fi.slot, frame.autoConvert);
+    const auto read = ReadSlotHeader(frame.itemSlots, path, fi.slot, frame.autoConvert);
     readable = read.ok();
     if (readable) {
       memory.sections.windows.windowHasDates[sw] = 1;
@@ -102,7 +102,7 @@ bool ReadCurveItem(const RenderArea& area, int n, const FrameItem& fi, const std
       memory.curves.curvePointCount[static_cast<size_t>(CurveNumber(area.window, n))] = 0;
     }
   }
-  ReadItemFieldData(memory.itemSlots.items[static_cast<size_t>(fi.slot)], memory.fieldObservations);
+  ReadItemFieldData(frame.itemSlots.items[static_cast<size_t>(fi.slot)], memory.fieldObservations);
   return readable;
 }
 

@@ -42,7 +42,7 @@ class ReleasePen {
  public:
   ReleasePen(const RenderArea& area, int colorNumber)
       : m_device(area.surface),
-        m_dashPen(area.frame.memory.dashPen),
+        m_dashPen(area.frame.shared.dashPen),
         m_monochrome(area.frame.settings.colorOption == 1),
         m_scale(area.frame.windowScale),
         m_style(colorNumber),
@@ -94,7 +94,7 @@ void DrawReleaseCurve(const RenderArea& area, const FrameItem& item, int n, cons
   const RunHeader& run = item.header;
   const RunHandle& handle = item.handle;
   const PlotWindowSettings& s = area.frame.settings;
-  CurveStore& curves = area.frame.memory.curves;
+  CurveStore& curves = area.frame.shared.curves;
   const int k = CurveNumber(w, n);
   PlotWindowTarget* form = area.device == 0 ? area.frame.form : nullptr;
   const std::string caption = form != nullptr ? form->WindowCaption() : std::string();
@@ -107,7 +107,7 @@ void DrawReleaseCurve(const RenderArea& area, const FrameItem& item, int n, cons
   double previousDay = run.runTimes[kFirstDayColumn];
   ReleasePoint previous;
   const double interval = run.runTimes[kIntervalDaysColumn] + run.runTimes[kIntervalHoursColumn] / 24;
-  OutputRecord& record = area.frame.memory.recordBits;
+  OutputRecord& record = area.frame.shared.recordBits;
   for (int64_t r = FirstOutputAtOrAfter(run.runTimes[kFirstDayColumn], interval, s.xMin); opened.file.IsOpen(); ++r) {
     if (TimeRecordOffset(handle, r) >= opened.size || area.frame.StopRequested()) break;
     if (!ReadOutputRecord(handle, r, opened.file, record)) break;
@@ -147,7 +147,7 @@ RenderResult DrawDamReleasesPlot(const RenderArea& area) {
   const int w = area.window;
   if (w < 1 || w > kPlotWindows) return result;
   const PlotFrame& frame = area.frame;
-  DrawMemory& memory = frame.memory;
+  SharedDrawData& memory = frame.shared;
   PlotSideFileWriter tmpFile;
   OpenWindowSideFile(tmpFile, frame, result);
   PlotWindowTarget* form = frame.form;

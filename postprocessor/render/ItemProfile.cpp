@@ -41,7 +41,7 @@ int ItemProfileSegment(const SlotTables& tables, int item) {
 }
 
 base::Status<PlotFileError> ReadProfileRun(const PlotFrame& frame, int item, const std::string& path) {
-  const SlotTables& tables = frame.memory.itemSlots;
+  const SlotTables& tables = frame.itemSlots;
   auto read = ReadSlotHeader(tables, path, item, frame.autoConvert);
   if (!read) return read;
   const size_t si = static_cast<size_t>(item);
@@ -55,10 +55,10 @@ base::Status<PlotFileError> ReadProfileRun(const PlotFrame& frame, int item, con
 
 std::vector<ProfilePoint> ReadItemProfile(const PlotFrame& frame, int item, int64_t t, int seg, const BigFile& file) {
   const size_t si = static_cast<size_t>(item);
-  DrawMemory& memory = frame.memory;
-  const PortfolioItem& it = memory.itemSlots.items[si];
-  RunHeader& run = memory.itemSlots.headers[si];
-  const RunHandle& handle = memory.itemSlots.handles[si];
+  SharedDrawData& memory = frame.shared;
+  const PortfolioItem& it = frame.itemSlots.items[si];
+  RunHeader& run = frame.itemSlots.headers[si];
+  const RunHandle& handle = frame.itemSlots.handles[si];
   const int segments = std::clamp<int>(run.segmentCount, 0, kMaxSegments);
   const int layers = std::clamp<int>(run.layerCount, 0, kMaxLayers);
   std::vector<ProfilePoint> points;

@@ -15,7 +15,7 @@ RenderResult DrawModelGrid(const RenderArea& area) {
   if (item == 0 || area.frame.FirstItem()->item.itemPlotType != kAnimation) return result;
   const PortfolioItem& it = area.frame.FirstItem()->item;
   const PlotWindowSettings& s = area.frame.settings;
-  DrawMemory& memory = area.frame.memory;
+  SharedDrawData& memory = area.frame.shared;
   SectionFrameState& f = memory.sections.frame;
   f.colorScaleStart = s.colorLegendMin;
   f.colorScaleEnd = s.colorLegendMax;
@@ -35,7 +35,7 @@ RenderResult DrawModelGrid(const RenderArea& area) {
     return result;
   }
   const OverlayFrame& frame = read.value();
-  RunHeader& run = memory.itemSlots.headers[static_cast<size_t>(item)];
+  RunHeader& run = area.frame.itemSlots.headers[static_cast<size_t>(item)];
   const base::Array1<float>& E = run.segmentBoundaryDistance;
   for (int s1 = frame.first; s1 <= frame.last; ++s1) {
     // A dry column keeps a count of one cell, but has no cell to outline.

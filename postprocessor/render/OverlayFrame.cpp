@@ -22,10 +22,10 @@ base::Error<OverlayFrameError> Unread() { return {OverlayFrameError::Unread, "",
 base::Result<OverlayFrame, OverlayFrameError> ReadOverlayFrame(const PlotFrame& plot, int item, const BigFile& file,
                                                                const OverlayRecords& records) {
   const size_t si = static_cast<size_t>(item), sw = static_cast<size_t>(plot.window);
-  const SlotTables& tables = plot.memory.itemSlots;
+  const SlotTables& tables = plot.itemSlots;
   RunHeader& run = tables.headers[si];
   const RunHandle& handle = tables.handles[si];
-  SectionState& section = plot.memory.sections;
+  SectionState& section = plot.shared.sections;
   const int64_t h = section.windows.windowRecord[sw];
   OutputRecord record;
   if (h < 1 || !ReadOutputRecord(handle, h, file, record)) return Unread();

@@ -25,9 +25,9 @@ struct PrintedRecord {
 PrintedRecord ReadPrintedRecord(const PlotFrame& frame, int item, const AnimationFiles& files) {
   const int w = frame.window;
   const PortfolioItem& it = frame.FirstItem()->item;
-  const int64_t h = frame.memory.sections.windows.windowRecord[static_cast<size_t>(w)];
+  const int64_t h = frame.shared.sections.windows.windowRecord[static_cast<size_t>(w)];
   PrintedRecord printed;
-  if (files.PastEnd(frame.memory.itemSlots, item, h) || !ReadOutputTime(frame, item, h, files.Files()) ||
+  if (files.PastEnd(frame.itemSlots, item, h) || !ReadOutputTime(frame, item, h, files.Files()) ||
       !ReadSectionValues(frame, item, h, files.Files(), printed.values)) {
     throw PlotDrawError(files.path, UnreadRecordMessage(h));
   }
@@ -59,7 +59,7 @@ void PrintLabels(const PrinterText& printer, const PlotWindowSettings& s, const 
 void PrintTimeMarker(const PlotFrame& frame, graphics::Surface& page, double day) {
   const PlotWindowSettings& s = frame.settings;
   if (s.hydrographFlag == 0 || !(s.hgXMin < day && day < s.hgXMax)) return;
-  frame.memory.hgTimeMarkerX[static_cast<size_t>(frame.window)] = day;
+  frame.cache.hgTimeMarkerX = day;
   const auto& panel = frame.hydrographScale;
   page.SetScale(panel[1], panel[4], panel[2], panel[3]);
   page.Line(day, s.hgYMin, day, s.hgYMax, graphics::PaletteColor(12));
@@ -70,11 +70,11 @@ void PrintSection(const PlotFrame& frame, const PrinterText& printer, int item, 
   const PlotWindowSettings& s = frame.settings;
   graphics::Surface& page = printer.printer;
   const PrintedRecord printed = ReadPrintedRecord(frame, item, files);
-  const OutputRecord& record = frame.memory.currentRecord;
+  const OutputRecord& record = frame.shared.currentRecord;
   PrintLabels(printer, s, frame.windowScale, record);
   PrintTimeMarker(frame, page, record.day);
   SetWindowScale(page, frame.Corners(s.orientation == 1));
-  const SectionFrameState& f = frame.memory.sections.frame;
+  const SectionFrameState& f = frame.shared.sections.frame;
   if (!printed.range) {
     DrawCellPolygons(frame, page, item, 1, record, f.colorScaleStart, f.colorScaleEnd, printed.values, s.gridFlag == 1, s.yMax);
     return;
@@ -100,7 +100,7 @@ RenderResult PrintAnimationWindow(const PlotFrame& frame, const PrinterText& pri
   const int item = frame.FirstSlot();
   if (item == 0 || frame.FirstItem()->item.itemPlotType != kAnimation) return result;
   const PortfolioItem& it = frame.FirstItem()->item;
-  DrawMemory& memory = frame.memory;
+  SharedDrawData& memory = frame.shared;
   memory.sections.frame.colorScaleStart = s.colorLegendMin;
   memory.sections.frame.colorScaleEnd = s.colorLegendMax;
   result.drawnRun = DrawnRun{it.itemFolder, it.itemRunName};
@@ -112,7 +112,7 @@ RenderResult PrintAnimationWindow(const PlotFrame& frame, const PrinterText& pri
   try {
     // The plot driver has checked the difference run into slot 61 for this page; the item's days
     // end with the shorter run.
-    if (s.differenceFlag == 1) ShortenToDifferenceRun(memory.itemSlots, item);
+    if (s.differenceFlag == 1) ShortenToDifferenceRun(frame.itemSlots, item);
     const AnimationFiles files = OpenAnimationFiles(frame, item, s.differenceFlag == 1);
     ReportUnreadDifference(files, result);
     PrintSection(frame, printer, item, files);

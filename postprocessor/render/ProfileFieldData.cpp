@@ -15,7 +15,7 @@ constexpr float kNoPoint = -9999;
 
 ProfileFieldWindow FieldWindowOf(const PlotFrame& frame, int item, int seg, double day) {
   const size_t si = static_cast<size_t>(item);
-  const SlotTables& tables = frame.memory.itemSlots;
+  const SlotTables& tables = frame.itemSlots;
   const RunHeader& run = tables.headers[si];
   const PlotWindowSettings& s = frame.settings;
   ProfileFieldWindow window;
@@ -85,31 +85,29 @@ ProfileComparison DrawProfileObservations(const FieldObservations& obs, const Pr
   return comparison;
 }
 
-void AddToWindowSums(DrawMemory& memory, int w, const ProfileComparison& comparison) {
-  base::Array1<double>& sums = memory.profileStatSums[static_cast<size_t>(w)];
+void AddToWindowSums(WindowDrawCache& cache, const ProfileComparison& comparison) {
+  base::Array1<double>& sums = cache.profileStatSums;
   sums[1] += comparison.sumAbs;
   sums[2] += comparison.sumSquares;
   sums[3] += comparison.count;
 }
 
-void StoreProfileStatistics(DrawMemory& memory, int w, const ProfileComparison& comparison, const std::string& label,
+void StoreProfileStatistics(WindowDrawCache& cache, const ProfileComparison& comparison, const std::string& label,
                             double day, double location) {
-  ProfileStatistics& stats = memory.profileStatistics;
-  const size_t sw = static_cast<size_t>(w);
-  int32_t& count = memory.profileStatCount[sw];
+  ProfileStatistics& stats = cache.profileStatistics;
+  int32_t& count = cache.profileStatCount;
   if (count >= kProfileStatProfiles) return;
   const size_t c = static_cast<size_t>(++count);
-  stats.profileStats[sw][c][1] = comparison.Abs();
-  stats.profileStats[sw][c][2] = comparison.Rms();
-  stats.profileStatLabel[sw][c] = label;
-  stats.profileStatDay[sw][c] = day;
-  stats.profileStatLocation[sw][c] = location;
+  stats.profileStats[c][1] = comparison.Abs();
+  stats.profileStats[c][2] = comparison.Rms();
+  stats.profileStatLabel[c] = label;
+  stats.profileStatDay[c] = day;
+  stats.profileStatLocation[c] = location;
 }
 
-void ResetProfileStatistics(DrawMemory& memory, int w) {
-  const size_t sw = static_cast<size_t>(w);
-  memory.profileStatSums[sw].Fill(0);
-  memory.profileStatCount[sw] = 0;
+void ResetProfileStatistics(WindowDrawCache& cache) {
+  cache.profileStatSums.Fill(0);
+  cache.profileStatCount = 0;
 }
 
 }  // namespace vesk

@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "postprocessor/draw/DrawMemory.h"
 #include "postprocessor/draw/PlotFrame.h"
 #include "postprocessor/portfolio/FieldData.h"
 #include "postprocessor/portfolio/PlotSideFileWriter.h"
@@ -57,15 +56,15 @@ ProfileComparison DrawProfileObservations(const FieldObservations& obs, const Pr
                                           const ProfileFieldWindow& window, PlotSideFileWriter& side,
                                           const ObservationDrawing& drawing);
 
-// Adds a profile's comparison to window w's sums, as the statistics commands read them.
-void AddToWindowSums(DrawMemory& memory, int w, const ProfileComparison& comparison);
+// Adds a profile's comparison to the window's sums, as the statistics commands read them.
+void AddToWindowSums(WindowDrawCache& cache, const ProfileComparison& comparison);
 
-// Stores the figures of the next profile of window w with statistics; more than the window can
-// hold are not stored.
-void StoreProfileStatistics(DrawMemory& memory, int w, const ProfileComparison& comparison, const std::string& label,
+// Stores the figures of the window's next profile with statistics; more than the window can hold
+// are not stored.
+void StoreProfileStatistics(WindowDrawCache& cache, const ProfileComparison& comparison, const std::string& label,
                             double day, double location);
 
-// Clears window w's sums and stored profiles at the start of a draw.
-void ResetProfileStatistics(DrawMemory& memory, int w);
+// Clears the window's sums and stored profiles at the start of a draw.
+void ResetProfileStatistics(WindowDrawCache& cache);
 
 }  // namespace vesk

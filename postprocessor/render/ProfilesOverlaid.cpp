@@ -30,7 +30,7 @@ class OverlaidDraw {
       : m_area(area),
         m_w(area.window),
         m_s(area.frame.settings),
-        m_memory(area.frame.memory),
+        m_shared(area.frame.shared),
         m_pen(pen),
         m_device(area.surface),
         m_scale(area.frame.windowScale),
@@ -52,7 +52,7 @@ class OverlaidDraw {
   const RenderArea& m_area;
   const int m_w;
   const PlotWindowSettings& m_s;
-  DrawMemory& m_memory;
+  SharedDrawData& m_shared;
   DevicePen& m_pen;
   graphics::Surface& m_device;
   const base::Array1<double>& m_scale;
@@ -70,13 +70,13 @@ std::string OverlaidDraw::LegendRow(int k, int i, int col, RenderResult& result)
     const double x = (m_middleColumn ? (m_s.xMin + m_s.xMax) / 2 : m_s.xMin) + m_pen.Width("x");
     const double y = m_s.yMax + th * m_rho;
     if (OnScreen()) m_device.SetFontBold(false);
-    const std::string text = ProfileLegendText(m_area.frame, m_memory.itemSlots.items[static_cast<size_t>(i)]);
+    const std::string text = ProfileLegendText(m_area.frame, m_area.frame.itemSlots.items[static_cast<size_t>(i)]);
     m_pen.MoveTo(x, y);
     if (blackAndWhite) {
       // A sample of the curve's dash pattern in front of its text.
       const double sampleY = OnScreen() ? y - th / 2 : y - m_pen.Height("x") / 2;
-      StyledMoveTo(m_memory.dashPen, m_device, x, sampleY);
-      StyledLineTo(m_memory.dashPen, m_device, x + m_pen.Width("XXXXXX"), sampleY, col, m_scale);
+      StyledMoveTo(m_shared.dashPen, m_device, x, sampleY);
+      StyledLineTo(m_shared.dashPen, m_device, x + m_pen.Width("XXXXXX"), sampleY, col, m_scale);
       m_pen.MoveTo(m_device.CurrentX() + m_pen.Width("X"), y);
     }
     m_pen.Print(text);
@@ -97,9 +97,9 @@ std::string OverlaidDraw::LegendRow(int k, int i, int col, RenderResult& result)
 }
 
 void OverlaidDraw::DrawProfile(int i, int col, const BigFile& file, RenderResult& result) {
-  const PortfolioItem& it = m_memory.itemSlots.items[static_cast<size_t>(i)];
+  const PortfolioItem& it = m_area.frame.itemSlots.items[static_cast<size_t>(i)];
   const double day = it.itemPlotOptions[2].Number();
-  const int64_t t = RecordForDay(day, OutputTimesOf(m_memory.itemSlots, i));
+  const int64_t t = RecordForDay(day, OutputTimesOf(m_area.frame.itemSlots, i));
   if (t == 0) {
     // The warning of a day between outputs; the profile is left out rather than read before the
     // run's first record.
@@ -107,14 +107,14 @@ void OverlaidDraw::DrawProfile(int i, int col, const BigFile& file, RenderResult
     return;
   }
   const std::vector<ProfilePoint> points =
-      ReadItemProfile(m_area.frame, i, t, ItemProfileSegment(m_memory.itemSlots, i), file);
-  KeepProfilePoints(m_memory.profilePoints, points);
+      ReadItemProfile(m_area.frame, i, t, ItemProfileSegment(m_area.frame.itemSlots, i), file);
+  KeepProfilePoints(m_shared.profilePoints, points);
   if (points.empty()) return;
   for (const ProfilePoint& p : points) m_side.Point({p.value, p.elevation});
   if (m_s.colorOption == 1) {
-    StyledMoveTo(m_memory.dashPen, m_device, points.front().value, points.front().elevation);
+    StyledMoveTo(m_shared.dashPen, m_device, points.front().value, points.front().elevation);
     for (size_t j = 1; j < points.size(); ++j) {
-      StyledLineTo(m_memory.dashPen, m_device, points[j].value, points[j].elevation, col, m_scale);
+      StyledLineTo(m_shared.dashPen, m_device, points[j].value, points[j].elevation, col, m_scale);
     }
     return;
   }
@@ -126,7 +126,7 @@ void OverlaidDraw::DrawProfile(int i, int col, const BigFile& file, RenderResult
 }
 
 ProfileComparison OverlaidDraw::FieldData(int i, int seg, int colPrime) {
-  const PortfolioItem& it = m_memory.itemSlots.items[static_cast<size_t>(i)];
+  const PortfolioItem& it = m_area.frame.itemSlots.items[static_cast<size_t>(i)];
   m_side.FieldDataHeader();
   const ProfileFieldWindow window = FieldWindowOf(m_area.frame, i, seg, it.itemPlotOptions[2].Number());
   const double size = (static_cast<double>(m_s.xMax) - m_s.xMin) / 200 * MarkerSizeFactor(it.itemFieldSymbolSize);
@@ -137,7 +137,7 @@ ProfileComparison OverlaidDraw::FieldData(int i, int seg, int colPrime) {
     DrawMarker(m_area.device, m_device, size, v, e, it.itemFieldDataSymbol, colPrime, m_scale);
   };
   drawing.line = [&](float x1, float y1, float x2, float y2) { m_device.Line(x1, y1, x2, y2, lineColor); };
-  return DrawProfileObservations(m_memory.fieldObservations, m_memory.profilePoints, window, m_side, drawing);
+  return DrawProfileObservations(m_shared.fieldObservations, m_shared.profilePoints, window, m_side, drawing);
 }
 
 void OverlaidDraw::StatisticsRow(int k, int col, const std::string& absText, const std::string& rmsText) {
@@ -155,8 +155,8 @@ void OverlaidDraw::StatisticsRow(int k, int col, const std::string& absText, con
 
 void OverlaidDraw::Item(int k, int i, RenderResult& result) {
   const size_t si = static_cast<size_t>(i);
-  PortfolioItem& it = m_memory.itemSlots.items[si];
-  if (k == 1) m_memory.windowMainItem[static_cast<size_t>(m_w)] = i;
+  PortfolioItem& it = m_area.frame.itemSlots.items[si];
+  if (k == 1) m_area.frame.cache.mainItem = i;
   bool runRead = false;
   std::string path;
   if (it.itemModelType == kPlotFileRun) {
@@ -167,26 +167,26 @@ void OverlaidDraw::Item(int k, int i, RenderResult& result) {
     if (!read) result.messages.push_back(read.error().message);
     runRead = read.ok();
   }
-  ReadItemFieldData(it, m_memory.fieldObservations);
+  ReadItemFieldData(it, m_shared.fieldObservations);
   // Only a plot-file run whose header was read has a file to open.
   OpenedBigFile opened;
   if (runRead) opened = OpenBigFile(path);
   const int col = ItemCurveColorNumber(m_s, k, it);
   const int colPrime = m_s.colorOption == 1 ? 0 : col;
-  m_memory.profilePoints.profilePointCount = 0;
+  m_shared.profilePoints.profilePointCount = 0;
   const std::string label = LegendRow(k, i, col, result);
   if (runRead && opened.file.IsOpen()) DrawProfile(i, col, opened.file, result);
   const bool statistics = m_s.statisticsFlag == 1;
   if (statistics && it.itemPlotFieldData == 0) StatisticsRow(k, col, "-------", "-------");
   if (it.itemPlotFieldData == 1) {
-    const ProfileComparison comparison = FieldData(i, ItemProfileSegment(m_memory.itemSlots, i), colPrime);
+    const ProfileComparison comparison = FieldData(i, ItemProfileSegment(m_area.frame.itemSlots, i), colPrime);
     if (statistics) {
-      AddToWindowSums(m_memory, m_w, comparison);
+      AddToWindowSums(m_area.frame.cache, comparison);
       const bool none = comparison.count == 0;
       StatisticsRow(k, col, none ? "-------" : base::FormatPattern(comparison.Abs(), "##0.000"),
                     none ? "-------" : base::FormatPattern(comparison.Rms(), "##0.000"));
       if (OnScreen()) {
-        StoreProfileStatistics(m_memory, m_w, comparison, label, it.itemPlotOptions[2].Number(), it.itemPlotOptions[1].Number());
+        StoreProfileStatistics(m_area.frame.cache, comparison, label, it.itemPlotOptions[2].Number(), it.itemPlotOptions[1].Number());
       }
     }
   }
@@ -208,7 +208,7 @@ RenderResult DrawProfilesOverlaid(const RenderArea& area) {
   }
   OverlaidDraw draw(area, *pen);
   OpenWindowSideFile(draw.Side(), area.frame, result);
-  ResetProfileStatistics(area.frame.memory, w);
+  ResetProfileStatistics(area.frame.cache);
   int k = 0;
   for (const FrameItem& fi : area.frame.items) {
     const int i = fi.slot;

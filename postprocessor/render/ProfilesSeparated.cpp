@@ -46,7 +46,7 @@ struct BoxPlace {
 class SeparatedDraw {
  public:
   SeparatedDraw(const RenderArea& area, RenderResult& result)
-      : m_area(area), m_result(result), m_w(area.window), m_memory(area.frame.memory),
+      : m_area(area), m_result(result), m_w(area.window), m_shared(area.frame.shared),
         m_s(area.frame.settings), m_multiday(m_s.multidayFlag == 1 && m_s.secondProfileFlag != 1),
         m_dx(static_cast<double>(m_s.xMax) - m_s.xMin), m_dy(static_cast<double>(m_s.yMax) - m_s.yMin) {}
 
@@ -55,7 +55,7 @@ class SeparatedDraw {
  private:
   bool OnScreen() const { return m_area.device == 0; }
   PlotWindowTarget& Form() const { return *m_area.frame.form; }
-  PortfolioItem& ItemIn(int slot) const { return m_memory.itemSlots.items[static_cast<size_t>(slot)]; }
+  PortfolioItem& ItemIn(int slot) const { return m_area.frame.itemSlots.items[static_cast<size_t>(slot)]; }
   void LayOutBoxes(int n);
   void FrameBox(int b);
   // Puts the box's surface into the box's scale and gives the pen that draws on it.
@@ -69,7 +69,7 @@ class SeparatedDraw {
   const RenderArea& m_area;
   RenderResult& m_result;
   const int m_w;
-  DrawMemory& m_memory;
+  SharedDrawData& m_shared;
   const PlotWindowSettings& m_s;
   // A second run turns the neighbouring days off.
   const bool m_multiday;
@@ -150,7 +150,7 @@ void SeparatedDraw::FrameBox(int b) {
   const double xMin = m_s.xMin, xMax = m_s.xMax, yMin = m_s.yMin, yMax = m_s.yMax;
   pen.Line(xMin, yMin, xMax, yMin);
   pen.Line(xMin, yMax, xMax, yMax);
-  WindowHitBoxes& hit = m_memory.hitBoxes[static_cast<size_t>(m_w)];
+  WindowHitBoxes& hit = m_area.frame.cache.hitBoxes;
   if (OnScreen()) {
     hit.xAxisBox.MinX = xMin, hit.xAxisBox.MaxX = xMax, hit.xAxisBox.MaxY = yMin;
     hit.yAxisBox.MinX = xMin, hit.yAxisBox.MinY = yMin, hit.yAxisBox.MaxY = yMax;
@@ -185,7 +185,7 @@ void SeparatedDraw::FrameBox(int b) {
 
 int SeparatedDraw::SecondRunSegment(int i, int seg) const {
   const size_t si = static_cast<size_t>(i);
-  const RunHeader& run = m_memory.itemSlots.headers[si];
+  const RunHeader& run = m_area.frame.itemSlots.headers[si];
   const int b = std::clamp(static_cast<int>(ItemIn(i).itemBranch), 1, kMaxBranches);
   const int first = std::max(1, run.branchUpstreamSegment[static_cast<size_t>(b)]);
   const int last = std::min<int>(run.branchDownstreamSegment[static_cast<size_t>(b)], kMaxSegments);
@@ -209,7 +209,7 @@ void SeparatedDraw::Titles(int pass, int i, int b, DevicePen& pen) {
   const double x = m_s.xMin + pen.Width("x");
   surface.SetFontBold(false);
   if (pass == 1 && OnScreen()) {
-    m_memory.hitBoxes[static_cast<size_t>(m_w)].plotTitleBox = {m_s.xMin, m_s.xMax, m_s.yMax, m_s.yMax + 2 * th};
+    m_area.frame.cache.hitBoxes.plotTitleBox = {m_s.xMin, m_s.xMax, m_s.yMax, m_s.yMax + 2 * th};
   }
   std::string title;
   if (it.itemModelType == kPlotFileRun) {
@@ -255,29 +255,29 @@ void SeparatedDraw::Profiles(int pass, int i, int b, DevicePen& pen, const BigFi
   if (pass == 2) days = {{D, kSecondRun}};
   const base::Array1<double>& scale = m_area.frame.windowScale;
   for (const Day& d : days) {
-    const int64_t t = RecordForDay(d.day, OutputTimesOf(m_memory.itemSlots, i));
+    const int64_t t = RecordForDay(d.day, OutputTimesOf(m_area.frame.itemSlots, i));
     if (t == 0) continue;
-    int seg = ItemProfileSegment(m_memory.itemSlots, i);
+    int seg = ItemProfileSegment(m_area.frame.itemSlots, i);
     if (pass == 2) seg = SecondRunSegment(i, seg);
     const std::vector<ProfilePoint> points = ReadItemProfile(m_area.frame, i, t, seg, file);
     const bool ownDay = d.day == D;
     if (pass == 1 && ownDay && m_s.legendDateFlag == 1 && m_s.showLegend == 1) {
       surface.SetFontBold(true);
       pen.MoveTo(m_dateX, m_dateY);
-      pen.Print(ProfileDateText(m_memory.currentRecord, d.day));
+      pen.Print(ProfileDateText(m_shared.currentRecord, d.day));
       surface.SetFontBold(false);
     }
     if (points.empty()) continue;
     if (ownDay) {
-      KeepProfilePoints(m_memory.profilePoints, points);
+      KeepProfilePoints(m_shared.profilePoints, points);
       if (pass == 1) for (const ProfilePoint& p : points) m_side.Point({p.value, p.elevation});
     }
     if (m_s.colorOption == 1) {
       // In black and white the day's colour number chooses its dash pattern.
       surface.SetForeColor(graphics::PaletteColor(0));
-      StyledMoveTo(m_memory.dashPen, surface, points.front().value, points.front().elevation);
+      StyledMoveTo(m_shared.dashPen, surface, points.front().value, points.front().elevation);
       for (size_t j = 1; j < points.size(); ++j) {
-        StyledLineTo(m_memory.dashPen, surface, points[j].value, points[j].elevation, d.color, scale);
+        StyledLineTo(m_shared.dashPen, surface, points[j].value, points[j].elevation, d.color, scale);
       }
       // The pattern's walk leaves the surface in the window's scale; the box takes its own again.
       PenOf(b);
@@ -303,9 +303,9 @@ void SeparatedDraw::FieldData(int i, int seg, DevicePen& pen) {
   drawing.marker = [&](float v, float z) { surface.Circle(v, z, radius, black); };
   drawing.line = [&](float x1, float y1, float x2, float y2) { surface.Line(x1, y1, x2, y2, black); };
   const ProfileComparison comparison =
-      DrawProfileObservations(m_memory.fieldObservations, m_memory.profilePoints, window, m_side, drawing);
+      DrawProfileObservations(m_shared.fieldObservations, m_shared.profilePoints, window, m_side, drawing);
   if (m_s.statisticsFlag != 1) return;
-  AddToWindowSums(m_memory, m_w, comparison);
+  AddToWindowSums(m_area.frame.cache, comparison);
   const double h = pen.Height("x");
   const double y0 = m_s.yMin + 4 * h;
   const double x0 = m_s.xMax - pen.Width("------------");
@@ -318,7 +318,7 @@ void SeparatedDraw::FieldData(int i, int seg, DevicePen& pen) {
   pen.MoveTo(x0, y0 - 2.5 * h);
   pen.Print(indent + "R:" + (none ? "-------" : base::FormatPattern(comparison.Rms(), "##0.00")));
   if (OnScreen()) {
-    StoreProfileStatistics(m_memory, m_w, comparison, m_s.showLegend == 1 ? m_boxTitle : std::string(),
+    StoreProfileStatistics(m_area.frame.cache, comparison, m_s.showLegend == 1 ? m_boxTitle : std::string(),
                            it.itemPlotOptions[2].Number(), it.itemPlotOptions[1].Number());
   }
 }
@@ -336,8 +336,8 @@ void SeparatedDraw::Item(int pass, int i, int b) {
     runRead = read.ok();
   }
   if (pass == 1) {
-    ReadItemFieldData(it, m_memory.fieldObservations);
-    m_memory.profilePoints.profilePointCount = 0;
+    ReadItemFieldData(it, m_shared.fieldObservations);
+    m_shared.profilePoints.profilePointCount = 0;
     m_boxTitle.clear();
   }
   OpenedBigFile opened;
@@ -348,7 +348,7 @@ void SeparatedDraw::Item(int pass, int i, int b) {
   if (m_s.showLegend == 1) Titles(pass, i, b, pen);
   surface.SetForeColor(graphics::PaletteColor(0));
   if (runRead && opened.file.IsOpen()) Profiles(pass, i, b, pen, opened.file);
-  if (pass == 1 && it.itemPlotFieldData == 1) FieldData(i, ItemProfileSegment(m_memory.itemSlots, i), pen);
+  if (pass == 1 && it.itemPlotFieldData == 1) FieldData(i, ItemProfileSegment(m_area.frame.itemSlots, i), pen);
   CloseBigFile(opened.file);
 }
 
@@ -357,7 +357,7 @@ void SeparatedDraw::Run() {
   form.SetMenuVisible("cmddatel", true);
   form.SetMenuChecked("cmddatel2", m_s.legendDateFlag == 1);
   m_result.settingChanges.multidayOff = m_s.secondProfileFlag == 1;
-  ResetProfileStatistics(m_memory, m_w);
+  ResetProfileStatistics(m_area.frame.cache);
   OpenWindowSideFile(m_side, m_area.frame, m_result);
   if (OnScreen()) {
     form.Canvas().Cls();
@@ -376,7 +376,7 @@ void SeparatedDraw::Run() {
   for (int pass = 1; pass <= passes; ++pass) {
     m_result.redrawRequested = 0;
     for (size_t b = 0; b < items.size() && b < m_boxes.size(); ++b) {
-      if (pass == 1 && b == 0) m_memory.windowMainItem[static_cast<size_t>(m_w)] = items[b];
+      if (pass == 1 && b == 0) m_area.frame.cache.mainItem = items[b];
       Item(pass, items[b], static_cast<int>(b));
     }
   }

@@ -25,7 +25,7 @@ float Converted(const PlotFrame& frame, float elevation) {
 
 bool ColumnInside(const PlotFrame& frame, int i) {
   const PlotWindowSettings& s = frame.settings;
-  const base::Array1<float>& edge = frame.memory.sections.frame.segmentEdgeDistance;
+  const base::Array1<float>& edge = frame.shared.sections.frame.segmentEdgeDistance;
   return edge[static_cast<size_t>(i)] >= s.xMin && edge[static_cast<size_t>(i) + 1] <= s.xMax;
 }
 
@@ -61,8 +61,8 @@ base::Status<SectionError> CheckRecord(const RunHeader& run, const RecordColumns
 }  // namespace
 
 base::Status<RecordError> ReadOutputTime(const PlotFrame& frame, int item, int64_t h, const SectionFiles& files) {
-  DrawMemory& memory = frame.memory;
-  const base::Array1<RunHandle>& handles = memory.itemSlots.handles;
+  SharedDrawData& memory = frame.shared;
+  const base::Array1<RunHandle>& handles = frame.itemSlots.handles;
   if (auto read = ReadOutputRecord(handles[static_cast<size_t>(item)], h, files.run, memory.recordBits); !read) {
     return read;
   }
@@ -76,7 +76,7 @@ base::Status<RecordError> ReadOutputTime(const PlotFrame& frame, int item, int64
 base::Status<RecordError> ReadSectionValues(const PlotFrame& frame, int item, int64_t h, const SectionFiles& files,
                                             base::CellArray1<float>& values) {
   const size_t si = static_cast<size_t>(item);
-  const SlotTables& slotTables = frame.memory.itemSlots;
+  const SlotTables& slotTables = frame.itemSlots;
   const RunHeader& run = slotTables.headers[si];
   const auto segments = static_cast<size_t>(std::clamp<int>(run.segmentCount, 0, kMaxSegments));
   const auto layers = static_cast<size_t>(std::clamp<int>(run.layerCount, 0, kMaxLayers));
@@ -95,12 +95,12 @@ base::Result<SectionRange, SectionError> BuildSectionField(const PlotFrame& fram
                                                            const base::CellArray1<float>& values, bool fullDraw,
                                                            bool difference) {
   const size_t si = static_cast<size_t>(item), sw = static_cast<size_t>(frame.window);
-  DrawMemory& memory = frame.memory;
-  RunHeader& run = memory.itemSlots.headers[si];
+  SharedDrawData& memory = frame.shared;
+  RunHeader& run = frame.itemSlots.headers[si];
   const RecordColumns columns = ColumnsOf(run);
   const OutputRecord& record = memory.currentRecord;
   const OutputRecord* differenceRecord = difference ? &memory.differenceRecord : nullptr;
-  const int b = static_cast<int>(memory.itemSlots.items[si].itemBranch);
+  const int b = static_cast<int>(frame.itemSlots.items[si].itemBranch);
   if (b < 1 || b > kMaxBranches) return OutOfRange(record, "a branch");
   const int first = std::max(1, run.branchUpstreamSegment[static_cast<size_t>(b)]);
   int last = kMaxSegments;
@@ -192,7 +192,7 @@ void PaintParts(const PlotFrame& frame, graphics::Surface& window, const Section
                 AnimationTrace* trace) {
   const size_t sw = static_cast<size_t>(frame.window);
   const PlotWindowSettings& s = frame.settings;
-  const SectionFrameState& f = frame.memory.sections.frame;
+  const SectionFrameState& f = frame.shared.sections.frame;
   const int n = PartsPerCell(s.verticalSmoothing);
   const bool paint = s.hydrographFlag != 2 && (s.colorType == 0 || s.colorType == 1);
   // Read once: the boxes written for every part could, for all the compiler knows, change them.
@@ -267,7 +267,7 @@ void PaintParts(const PlotFrame& frame, graphics::Surface& window, const Section
 }  // namespace
 
 void PaintSectionCells(const PlotFrame& frame, graphics::Surface& window, const SectionRange& range, int KT, double day) {
-  PaintParts(frame, window, range, KT, day, &frame.memory.sections.trace);
+  PaintParts(frame, window, range, KT, day, &frame.shared.sections.trace);
 }
 
 void PrintSectionParts(const PlotFrame& frame, graphics::Surface& printer, const SectionRange& range, int KT) {
@@ -276,7 +276,7 @@ void PrintSectionParts(const PlotFrame& frame, graphics::Surface& printer, const
 
 void DrawDifferenceSurfaces(const PlotFrame& frame, graphics::Surface& surface, const SectionRange& range, bool difference) {
   if (!difference) return;
-  const SectionFrameState& f = frame.memory.sections.frame;
+  const SectionFrameState& f = frame.shared.sections.frame;
   const graphics::Color black = graphics::PaletteColor(0);
   for (int i = range.first; i <= range.last; ++i) {
     if (!ColumnInside(frame, i)) continue;
@@ -290,9 +290,9 @@ void DrawDifferenceSurfaces(const PlotFrame& frame, graphics::Surface& surface, 
 void DrawSectionLines(const PlotFrame& frame, graphics::Surface& window, int item, const SectionRange& range, int KT,
                       bool difference) {
   const PlotWindowSettings& s = frame.settings;
-  const RunHeader& run = frame.memory.itemSlots.headers[static_cast<size_t>(item)];
-  const SectionFrameState& f = frame.memory.sections.frame;
-  const CellField& cells = frame.memory.sections.cells;
+  const RunHeader& run = frame.itemSlots.headers[static_cast<size_t>(item)];
+  const SectionFrameState& f = frame.shared.sections.frame;
+  const CellField& cells = frame.shared.sections.cells;
   const size_t sw = static_cast<size_t>(frame.window);
   const graphics::Color black = graphics::PaletteColor(0);
   DrawDifferenceSurfaces(frame, window, range, difference);

@@ -65,7 +65,7 @@ void DrawStrips(const RenderArea& area, const FrameItem& item, const BigFile& fi
   const PlotFrame& frame = area.frame;
   const PlotWindowSettings& s = frame.settings;
   const PortfolioItem& it = item.item;
-  RunHeader& run = frame.memory.itemSlots.headers[static_cast<size_t>(item.slot)];
+  RunHeader& run = frame.itemSlots.headers[static_cast<size_t>(item.slot)];
   const RunHandle& handle = item.handle;
   const RecordColumns columns = ColumnsOf(run);
   const int segments = std::clamp<int>(run.segmentCount, 0, kMaxSegments);
@@ -86,14 +86,14 @@ void DrawStrips(const RenderArea& area, const FrameItem& item, const BigFile& fi
   const std::vector<int16_t> codes = BlockQuantityCodes(run, it.itemFileVariant);
   TimeDepthZones zones(s, segments, layers);
   std::optional<TimeDepthIsoLine> iso;
-  SectionState& sections = frame.memory.sections;
+  SectionState& sections = frame.shared.sections;
   if (sections.windows.isoLineValue > -998) iso.emplace(sections.windows.isoLineValue);
   const int parts = TimeDepthParts(s.verticalSmoothing);
   const bool banded = s.colorType == 1;
   base::CellArray1<float> field(static_cast<size_t>(segments), static_cast<size_t>(layers));
   SectionFrameState& f = sections.frame;
   CellField& cells = sections.cells;
-  OutputRecord& record = frame.memory.currentRecord;
+  OutputRecord& record = frame.shared.currentRecord;
   TimeDepthStrip strip;
   strip.segment = seg;
   strip.layerDepth = &run.layerDepth;
@@ -184,15 +184,15 @@ RenderResult DrawTimeDepthPlot(const RenderArea& area) {
   const size_t sw = static_cast<size_t>(w);
   const PlotFrame& frame = area.frame;
   const PlotWindowSettings& s = frame.settings;
-  SectionState& sections = frame.memory.sections;
+  SectionState& sections = frame.shared.sections;
   sections.frame.colorScaleStart = s.colorLegendMin;
   sections.frame.colorScaleEnd = s.colorLegendMax;
   const FrameItem* first = frame.FirstItem();
   if (first == nullptr) return {};
   const int item = first->slot;
   // Writable: without a contouring program the item's grid option (option 2) is turned off.
-  PortfolioItem& it = frame.memory.itemSlots.items[static_cast<size_t>(item)];
-  frame.memory.windowMainItem[sw] = item;
+  PortfolioItem& it = frame.itemSlots.items[static_cast<size_t>(item)];
+  frame.cache.mainItem = item;
   sections.windows.timeDepthItem[sw] = item;
   PrintLocationLabel(area, s, it);
   PlotWindowTarget& form = *frame.form;
@@ -204,7 +204,7 @@ RenderResult DrawTimeDepthPlot(const RenderArea& area) {
   if (it.itemModelType == kPlotFileRun) {
     const std::string path = it.itemFolder + it.itemRunName + ".w2p";
     // A file the header reader cannot read is reported alone; the plot then has no strips.
-    if (const auto read = ReadSlotHeader(frame.memory.itemSlots, path, item, frame.autoConvert); !read) {
+    if (const auto read = ReadSlotHeader(frame.itemSlots, path, item, frame.autoConvert); !read) {
       result.messages.push_back(read.error().message);
     } else {
       sections.windows.windowHasDates[sw] = 1;

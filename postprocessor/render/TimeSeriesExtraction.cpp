@@ -27,8 +27,8 @@ class SeriesPass {
  public:
   SeriesPass(const PlotFrame& frame, const FrameItem& item)
       : m_item(item.item),
-        m_run(frame.memory.itemSlots.headers[static_cast<size_t>(item.slot)]),
-        m_sectionFrame(frame.memory.sections.frame),
+        m_run(frame.itemSlots.headers[static_cast<size_t>(item.slot)]),
+        m_sectionFrame(frame.shared.sections.frame),
         m_autoConvert(frame.autoConvert) {
     m_columns = ColumnsOf(m_run);
     m_segments = std::clamp<int>(m_run.segmentCount, 0, kMaxSegments);
@@ -107,7 +107,7 @@ class SeriesPass {
 };
 
 std::string& KeyOf(const PlotFrame& frame, int legendItem) {
-  return frame.memory.curves.curveSourceKey[static_cast<size_t>(frame.window)][static_cast<size_t>(legendItem)];
+  return frame.shared.curves.curveSourceKey[static_cast<size_t>(frame.window)][static_cast<size_t>(legendItem)];
 }
 
 }  // namespace
@@ -179,7 +179,7 @@ std::vector<SeriesCurve> RegisterCompanions(const PlotFrame& frame, const FrameI
       continue;
     }
     KeyOf(frame, n) = CurveSourceKey(frame, it, path);
-    frame.memory.curves.curvePointCount[static_cast<size_t>(CurveNumber(frame.window, n))] = 0;
+    frame.shared.curves.curvePointCount[static_cast<size_t>(CurveNumber(frame.window, n))] = 0;
     // The companion's own header may not have been read in this draw yet; its file is the main item's.
     companions.push_back({n, ItemSegment(main.header, it), it.itemPlotOptions[2].Number(), static_cast<int>(it.itemBranch)});
   }
@@ -192,7 +192,7 @@ void ReadSeries(const PlotFrame& frame, const FrameItem& item, int legendItem, c
   const PlotWindowSettings& s = frame.settings;
   const RunHeader& run = item.header;
   const RunHandle& handle = item.handle;
-  CurveStore& store = frame.memory.curves;
+  CurveStore& store = frame.shared.curves;
   KeyOf(frame, legendItem) = key;
   const int k = CurveNumber(frame.window, legendItem);
   store.curvePointCount[static_cast<size_t>(k)] = 0;
@@ -211,7 +211,7 @@ void ReadSeries(const PlotFrame& frame, const FrameItem& item, int legendItem, c
   const float step = static_cast<float>(interval);
   const float lastDay = static_cast<float>(run.runTimes[kEndDayColumn]);
   float acceptedDay = static_cast<float>(run.runTimes[kFirstDayColumn]);
-  OutputRecord& record = frame.memory.currentRecord;
+  OutputRecord& record = frame.shared.currentRecord;
   for (int64_t r = FirstOutputAtOrAfter(run.runTimes[kFirstDayColumn], interval, s.xMin);; ++r) {
     if (TimeRecordOffset(handle, r) >= opened.size) break;
     if (frame.StopRequested()) {

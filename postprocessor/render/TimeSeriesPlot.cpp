@@ -28,7 +28,7 @@ class CurvePen {
       : m_area(area), m_tmpFile(tmpFile),
         m_monochrome(area.frame.settings.colorOption == 1),
         m_scale(area.frame.windowScale),
-        m_dashPen(area.frame.memory.dashPen) {}
+        m_dashPen(area.frame.shared.dashPen) {}
 
   void Start(int colorNumber) {
     m_color = colorNumber;
@@ -103,7 +103,7 @@ void DrawObservations(const RenderArea& area, const FrameItem& item, int colorNu
   const PlotWindowSettings& window = area.frame.settings;
   const RunHeader& run = item.header;
   const double size = FieldMarkerSize(window, it.itemFieldSymbolSize);
-  const FieldObservations& obs = area.frame.memory.fieldObservations;
+  const FieldObservations& obs = area.frame.shared.fieldObservations;
   for (int32_t o = 1; o <= obs.fieldCount; ++o) {
     const float t = obs.fieldTime[static_cast<size_t>(o)];
     if (t < window.xMin || t > window.xMax) continue;
@@ -148,7 +148,7 @@ RenderResult DrawTimeSeriesPlot(const RenderArea& area) {
   if (w < 1 || w > kPlotWindows) return result;
   const size_t sw = static_cast<size_t>(w);
   const PlotFrame& frame = area.frame;
-  DrawMemory& memory = frame.memory;
+  SharedDrawData& memory = frame.shared;
   CurveStore& curves = memory.curves;
   PlotSideFileWriter tmpFile;
   OpenWindowSideFile(tmpFile, frame, result);

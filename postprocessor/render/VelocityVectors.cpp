@@ -73,9 +73,9 @@ class VectorField {
  public:
   VectorField(const RenderArea& area, graphics::Surface& window, const FrameItem& item, const OverlayFrame& frame)
       : m_device(area.device), m_out(area.surface), m_window(window), m_w(static_cast<size_t>(area.window)),
-        m_run(area.frame.memory.itemSlots.headers[static_cast<size_t>(item.slot)]), m_frame(frame),
+        m_run(area.frame.itemSlots.headers[static_cast<size_t>(item.slot)]), m_frame(frame),
         m_s(area.frame.settings), m_boxes(area.frame.hitBoxes),
-        m_sections(area.frame.memory.sections), m_scale(area.frame.colorScale),
+        m_sections(area.frame.shared.sections), m_scale(area.frame.colorScale),
         m_arrows(area.surface, area.device, area.frame, m_s.orientation == 1), m_E(item.header.segmentBoundaryDistance),
         m_labelBottom(m_boxes.dayLabelBox.MinY), m_levelOf(m_scale, area.frame.screenDepth) {}
 
@@ -204,7 +204,7 @@ void DrawFrameAndAnnotations(graphics::Surface& out, int device, const PlotFrame
   SetWindowScale(out, frame.Corners(false));
   out.Box(s.xMin, s.yMin, s.xMax, s.yMax, graphics::kBlack, false);
   if (device == 0) {
-    ReplayOverlayList(frame.memory.windowOverlays[static_cast<size_t>(frame.window)], out, scale[1], scale[2], scale[3], scale[4]);
+    ReplayOverlayList(frame.cache.overlays, out, scale[1], scale[2], scale[3], scale[4]);
   }
   SetWindowScale(out, frame.Corners(s.orientation == 1));
 }
@@ -224,7 +224,7 @@ RenderResult DrawVelocityVectors(const RenderArea& area) {
   const bool animationItem = first != nullptr && first->item.itemPlotType == kAnimation;
   if (animationItem) {
     const PortfolioItem& it = first->item;
-    SectionFrameState& f = area.frame.memory.sections.frame;
+    SectionFrameState& f = area.frame.shared.sections.frame;
     f.colorScaleStart = s.colorLegendMin;
     f.colorScaleEnd = s.colorLegendMax;
     if (it.itemModelType == kCommandFileRun) return result;

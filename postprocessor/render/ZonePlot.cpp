@@ -96,7 +96,7 @@ bool SumStretch(const PlotFrame& frame, const RunHeader& run, const OutputRecord
   first = std::max(first, 1);
   last = std::min(last, segments);
   if (last >= first && 2 + columns.leading + 2 * segments + columns.branches + last > kRecordValues) return false;
-  SectionFrameState& f = frame.memory.sections.frame;
+  SectionFrameState& f = frame.shared.sections.frame;
   float weightSum = 0, weightedSum = 0;
   sums = ZoneSums{};
   for (int seg = first; seg <= last; ++seg) {
@@ -141,7 +141,7 @@ void DrawZoneItem(const RenderArea& area, const FrameItem& item, ZonePlotMode mo
   const float lastDay = static_cast<float>(run.runTimes[kEndDayColumn]);
   float previousDay = static_cast<float>(run.runTimes[kFirstDayColumn]);
   const int b = static_cast<int>(it.itemBranch);
-  OutputRecord& record = area.frame.memory.currentRecord;
+  OutputRecord& record = area.frame.shared.currentRecord;
   ZoneSums previous;
   float previousX = 0;
   int drawn = 0;
@@ -193,13 +193,13 @@ RenderResult DrawZonePlot(const RenderArea& area, ZonePlotMode mode) {
   if (first == nullptr) return result;
   const PortfolioItem& it = first->item;
   if (it.itemModelType != kPlotFileRun) return result;
-  if (auto read = ReadSlotHeader(area.frame.memory.itemSlots, it.itemFolder + it.itemRunName + ".w2p", first->slot,
+  if (auto read = ReadSlotHeader(area.frame.itemSlots, it.itemFolder + it.itemRunName + ".w2p", first->slot,
                                  area.frame.autoConvert);
       !read) {
     result.messages.push_back(read.error().message);
     return result;
   }
-  AnimationWindows& windows = area.frame.memory.sections.windows;
+  AnimationWindows& windows = area.frame.shared.sections.windows;
   windows.windowHasDates[sw] = 1;
   windows.windowRunDates[sw] = it.itemStartDate;
   area.surface.SetForeColor(graphics::PaletteColor(0));

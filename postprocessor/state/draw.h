@@ -1,6 +1,6 @@
 #pragma once
-// Drawing state shared by the plot driver, the renderers and the overlays: each window's overlay
-// list and the numbers of printed text and printer orientation.
+// Drawing state of the plot driver: the numbers of printed text and printer orientation and the
+// buffer of a turned title.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,9 +21,7 @@ struct TitlePixelBuffer {
 };
 
 struct DrawState {
-  base::Array1<OverlayList> windowOverlays{kPlotWindows};
   PrinterTextState printing;
-  DashPen dashPen;
   TitlePixelBuffer titlePixelBuffer;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
-// State of the plot driver: the scales and clickable boxes of each window's last draw, the driver
-// values that survive between calls and that the renderers read, and the per-window flags the
-// driver keeps.
+// State of the plot driver: the driver values that survive between calls and that the renderers
+// read, and the per-window flags the driver keeps.
 #include <cstdint>
 #include <string>
 
@@ -39,13 +38,9 @@ struct DriverValues {
 };
 
 struct DriverState {
-  PlotScales scales;
-  base::Array1<WindowHitBoxes> hitBoxes{kPlotWindows};
   DriverValues values;
   base::Array1<int16_t> windowPlotted{kPlotWindows};
   base::Array1<double> windowAnimationDrawn{kPlotWindows};
-  base::Array1<int32_t> windowMainItem{kPlotWindows};
-  base::Array1<double> hgTimeMarkerX{kPlotWindows, -999};
   // While a window is busy every plot-window command returns at once; Esc then sets
   // cancelDrawing and the drawing routine that runs stops.
   base::Array1<int16_t> windowBusy{kPlotWindows};

@@ -13,9 +13,6 @@ struct PlotCommandState {
   std::string windowCaptionPrefix;
   base::Array1<int16_t> windowMixedConstituents{kPlotWindows};
   base::Array1<int16_t> windowResizePending{kPlotWindows};
-  // Model-versus-field-data statistics of each window's profiles: sums (w, 1..3) and count.
-  base::Array1<base::Array1<double>> profileStatSums{kPlotWindows, base::Array1<double>(3)};
-  base::Array1<int32_t> profileStatCount{kPlotWindows};
   int16_t animationTickBusy = 0;
   int16_t redrawSameFrame = 0;
   int16_t exportToExcel = 0;  // 1 when Export was ordered "to Excel", 0 "to File"

@@ -1,10 +1,8 @@
 #pragma once
-// The runs behind the item slots: one run header and one run handle per slot 0..61, and the time
-// records of the run drawn in the current window and of its difference run.
+// The runs behind the item slots: one run header and one run handle per slot 0..61.
 #include <cstdint>
 
 #include "platform/base/Array1.h"
-#include "postprocessor/runfiles/OutputRecord.h"
 #include "postprocessor/runfiles/RunHandle.h"
 #include "postprocessor/runfiles/RunHeader.h"
 #include "postprocessor/runfiles/RunLimits.h"
@@ -16,10 +14,6 @@ struct RunState {
   base::Array1<RunHeader> runHeader{kEditSlot};  // parallel to portfolio.item
   // Where each slot's records lie in its own file, from the slot's last header read.
   base::Array1<RunHandle> runHandle{kEditSlot};
-  // The readers fill recordBits and differenceRecordBits; the drawing code copies each into its
-  // partner and reads through either.
-  OutputRecord recordBits, currentRecord;
-  OutputRecord differenceRecordBits, differenceRecord;
 };
 
 inline RunState runs;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Numbers.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/dialogs/picktype.h"
 #include "postprocessor/runfiles/BigFile.h"
 #include "postprocessor/runfiles/RecordColumns.h"
@@ -117,7 +118,7 @@ void AddItemAtClick(double x, double y) {
   // does not arrive whole adds nothing.
   OpenedBigFile opened = OpenBigFile(animation.itemFolder + animation.itemRunName + ".w2p");
   if (!opened.file.IsOpen()) return;
-  const int32_t t = sections.windows.windowRecord[static_cast<size_t>(w)];
+  const int32_t t = sharedDrawData.sections.windows.windowRecord[static_cast<size_t>(w)];
   if (t < 1) return;
   OutputRecord record;
   if (!ReadOutputRecord(runs.runHandle[si], t, opened.file, record)) return;
@@ -155,7 +156,7 @@ void AddItemAtClick(double x, double y) {
   portfolio.window[static_cast<size_t>(W)].windowType = added.itemPlotType;
   added.itemPlotOptions[1] = PlotOption::FromText(LocationText(distance));
   if (answer == 1) {
-    added.itemPlotOptions[2] = sections.windows.windowRecordDay[static_cast<size_t>(w)];
+    added.itemPlotOptions[2] = sharedDrawData.sections.windows.windowRecordDay[static_cast<size_t>(w)];
   } else {
     const double middle = (static_cast<double>(cell->upper) + cell->lower) / 2;
     added.itemPlotOptions[2] = 5000 + base::ReadNumber(base::FormatPattern(middle, "#####0.###"));

@@ -28,7 +28,7 @@ void DrawFrameOverlays(int w) {
   const size_t sw = static_cast<size_t>(w);
   const PlotWindowSettings& s = portfolio.window[sw];
   graphics::Surface& window = plotDevices.currentPlotForm->Canvas();
-  if (s.orientation == 1) SetWindowScale(window, sw, true);
+  if (s.orientation == 1) SetWindowScale(window, plotDevices.currentPlotForm->DrawCache(), true);
   const PlotFrame frame = PlotFrameOf(w);
   if (s.arrowOption == 1) {
     DrawVelocityVectors(RenderArea{.window = w, .device = 0, .surface = window, .frame = frame, .printerText = {}});
@@ -39,7 +39,7 @@ void DrawFrameOverlays(int w) {
     }
   }
   DrawGridLines(s, window, 0);
-  if (s.orientation == 1) SetWindowScale(window, sw, false);
+  if (s.orientation == 1) SetWindowScale(window, plotDevices.currentPlotForm->DrawCache(), false);
 }
 
 void AnimationTick(const std::function<PlotWindowTarget&(int)>& plotWindow, const std::function<void()>& letEventsRun) {

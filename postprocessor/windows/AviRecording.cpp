@@ -29,7 +29,7 @@ void ShowRecorderMissing() {
 
 // The run's folder and name with ".avi", as a full path: the recorder has a folder of its own.
 std::string DefaultAviFileName(int window) {
-  const PortfolioItem& item = portfolio.item[driverState.windowMainItem[window]];
+  const PortfolioItem& item = portfolio.item[DrawCacheOf(window).mainItem];
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::absolute(base::ResolvePath(item.itemFolder), error);
   return base::WithTrailingSeparator(folder.lexically_normal().string()) + item.itemRunName + ".avi";

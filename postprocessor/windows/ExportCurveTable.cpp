@@ -3,6 +3,7 @@
 #include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TextFile.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/portfolio/CurveTable.h"
 #include "postprocessor/driver/AnimationControl.h"
 #include "postprocessor/state.h"
@@ -29,7 +30,7 @@ void ExportCurveTable(int w, int16_t& result) {
   const std::string target = WindowDataFile(w);
   int rows = 0;
   {
-    const auto lines = CurveTableLines(curveStore, w, curves);
+    const auto lines = CurveTableLines(sharedDrawData.curves, w, curves);
     if (!lines) return;
     result = 0;
     if (auto written = base::WriteLines(target, lines.value()); !written) {

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "postprocessor/windows/window1.h"
+
 namespace vesk {
 
 namespace {
@@ -18,5 +20,7 @@ FormsOfPlotWindows& PlotWindowForms() {
 }
 
 bool PlotWindowFormsInstalled() { return g_windowForms != nullptr; }
+
+WindowDrawCache& DrawCacheOf(int w) { return PlotWindowForms().PlotWindow(w).DrawCache(); }
 
 }  // namespace vesk

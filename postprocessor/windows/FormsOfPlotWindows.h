@@ -4,6 +4,7 @@
 // them while they live, so that the plot windows call no form of the program's top directly.
 #include <string>
 
+#include "postprocessor/draw/WindowDrawCache.h"
 #include "postprocessor/windows/DeferredCommands.h"
 #include "postprocessor/windows/PlotEditors.h"
 
@@ -66,5 +67,7 @@ class FormsOfPlotWindows {
 
 FormsOfPlotWindows& PlotWindowForms();
 bool PlotWindowFormsInstalled();
+// What the last draws of plot window w = 1..6 left, which the window keeps.
+WindowDrawCache& DrawCacheOf(int w);
 
 }  // namespace vesk

@@ -5,6 +5,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/dialogs/StyleSwatches.h"
 #include "postprocessor/dialogs/frmchange.h"
 #include "postprocessor/state.h"
@@ -25,7 +26,7 @@ int HitRow(int w, int rows, int& r) {
   for (int j = 1; j <= portfolio.itemCount; ++j) {
     if (portfolio.item[static_cast<size_t>(j)].itemWindow != w) continue;
     if (++r > rows) return 0;
-    if (InHitBox(driverState.hitBoxes[static_cast<size_t>(w)].legendItemBox[static_cast<size_t>(r)], pointer.mouseX,
+    if (InHitBox(DrawCacheOf(w).hitBoxes.legendItemBox[static_cast<size_t>(r)], pointer.mouseX,
               pointer.mouseY)) {
       return j;
     }
@@ -237,15 +238,15 @@ void CopyLegendItem(int w, int i, int r) {
   if (legendEditing.legendEditPlotType == kTimeSeries) {
     // The redraw takes the new row's curve from the store instead of reading the run again.
     programFlags.reloadData = 0;
-    auto& keys = curveStore.curveSourceKey[static_cast<size_t>(w)];
+    auto& keys = sharedDrawData.curves.curveSourceKey[static_cast<size_t>(w)];
     keys[static_cast<size_t>(n) + 1] = keys[static_cast<size_t>(r)];
     const int k = CurveNumber(w, r), k2 = CurveNumber(w, n + 1);
-    curveStore.curvePointCount[static_cast<size_t>(k2)] = 0;
-    for (int32_t p = 1; p <= curveStore.curvePointCount[static_cast<size_t>(k)]; ++p) {
+    sharedDrawData.curves.curvePointCount[static_cast<size_t>(k2)] = 0;
+    for (int32_t p = 1; p <= sharedDrawData.curves.curvePointCount[static_cast<size_t>(k)]; ++p) {
       float x = 0, y = 0;
-      GetCurvePoint(curveStore, k, p, x, y);
-      ++curveStore.curvePointCount[static_cast<size_t>(k2)];
-      AddCurvePoint(curveStore, k2, x, y);
+      GetCurvePoint(sharedDrawData.curves, k, p, x, y);
+      ++sharedDrawData.curves.curvePointCount[static_cast<size_t>(k2)];
+      AddCurvePoint(sharedDrawData.curves, k2, x, y);
     }
   }
   runList.currentRunName = portfolio.item[static_cast<size_t>(i)].itemRunName;
@@ -271,7 +272,7 @@ void EditInLegendOptions(int w, int i, const std::function<void(dialogs::frmchan
   ShowFieldData(form, i);
   showRows(form);
   ShowDescription(form, i);
-  dialogs::FillStyleSwatches(form);
+  dialogs::FillStyleSwatches(form, sharedDrawData.dashPen);
   programFlags.ignoreEvents = 0;
   form.ShowModal();
   PortfolioItem& it = portfolio.item[static_cast<size_t>(i)];

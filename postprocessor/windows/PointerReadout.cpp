@@ -2,6 +2,7 @@
 
 #include "platform/base/Numbers.h"
 #include "postprocessor/state/driver.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 
 namespace vesk {
 
@@ -21,8 +22,8 @@ float ColorLevelValue(float legendMin, float legendMax, int scaleColorCount, int
 }
 
 double MirroredX(int w, double x) {
-  const base::Array1<double>& main = driverState.scales.windowScale[static_cast<size_t>(w)];
-  const base::Array1<double>& alt = driverState.scales.windowAltScale[static_cast<size_t>(w)];
+  const base::Array1<double>& main = DrawCacheOf(w).windowScale;
+  const base::Array1<double>& alt = DrawCacheOf(w).windowAltScale;
   if (main[2] == main[1]) return x;
   const double f = (x - main[1]) / (main[2] - main[1]);
   return alt[2] - f * (alt[2] - alt[1]);

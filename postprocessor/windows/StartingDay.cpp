@@ -11,7 +11,7 @@ namespace vesk {
 
 void SetStartingDay(int w) {
   if (startup.animationRunning == 1 || !IsPlotWindow(w)) return;
-  const int item = driverState.windowMainItem[static_cast<size_t>(w)];
+  const int item = DrawCacheOf(w).mainItem;
   if (item < 1 || item > portfolio.itemCount) return;
   dialogs::frmtime& form = PlotWindowForms().TimeDialog();
   programFlags.ignoreEvents = 1;

@@ -4,6 +4,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/forms/Screen.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/windows/bigform.h"
 #include "postprocessor/windows/window1.h"
@@ -29,7 +30,7 @@ std::string MapPictureFile(int k) { return "window" + std::to_string(k) + ".wmf"
 
 bool ShowsMapPicture(int k) {
   if (portfolio.window[k].windowType != kTimeDepth) return false;
-  const int32_t item = sections.windows.timeDepthItem[k];
+  const int32_t item = sharedDrawData.sections.windows.timeDepthItem[k];
   return item >= 1 && item <= portfolio.itemCount && portfolio.item[item].itemPlotOptions[2].Number() == 1;
 }
 
@@ -52,7 +53,7 @@ void ComposeWholeWindow(int k) {
   graphics::Surface& picture = big.BoxPicture(box);
   picture.SetScaleMode(graphics::ScaleMode::Pixels);
   picture.PaintPicture(w.Canvas(), 0, 0);
-  SetWindowScale(w.Canvas(), static_cast<size_t>(k), false);
+  SetWindowScale(w.Canvas(), w.DrawCache(), false);
 }
 
 namespace {

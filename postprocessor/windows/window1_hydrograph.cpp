@@ -2,6 +2,7 @@
 // line of a Time-Depth window.
 #include "platform/base/Numbers.h"
 #include "platform/base/Prompt.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/DrawingGuard.h"
 #include "postprocessor/windows/FormsOfPlotWindows.h"
@@ -17,7 +18,7 @@ void SetupHydrographFileDialog() {
   const int w = programFlags.currentWindow;
   PlotWindowSettings& s = portfolio.window[w];
   s.hydrographFlag = 1;
-  const int main = driverState.windowMainItem[w];
+  const int main = DrawCacheOf(w).mainItem;
   const std::string runFolder =
       main >= 1 && main <= kMaxItems ? portfolio.item[static_cast<size_t>(main)].itemFolder : std::string();
   const std::string folder = HydrographStartFolder(s.hydrographFile, runFolder, programSettings.dataFolder);
@@ -62,11 +63,11 @@ void window1::cmdiso_Click() {
   if (AnyWindowBusy()) return;
   const std::optional<std::string> answer = base::InputBox("Enter constituent value:");
   if (!answer || answer->empty()) return;
-  sections.windows.isoLineValue = static_cast<float>(base::ReadNumber(*answer));
+  sharedDrawData.sections.windows.isoLineValue = static_cast<float>(base::ReadNumber(*answer));
   MakeCurrent();
   DrawOnScreen();
   // The line belongs to this one draw.
-  sections.windows.isoLineValue = -999;
+  sharedDrawData.sections.windows.isoLineValue = -999;
 }
 
 }  // namespace vesk

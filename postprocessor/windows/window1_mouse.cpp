@@ -24,7 +24,7 @@ bool InAxisRanges(const PlotWindowSettings& s, double x, double y) {
 // Z is read from the colours of a blended field of a run whose values map onto the legend.
 bool ShowsZ(const PlotWindowSettings& s, int n) {
   if ((s.windowType != kTimeDepth && s.windowType != kAnimation) || s.colorType != 0) return false;
-  const int32_t m = driverState.windowMainItem[n];
+  const int32_t m = DrawCacheOf(n).mainItem;
   if (m < 1 || m > kMaxItems) return false;
   const PortfolioItem& item = portfolio.item[m];
   return (item.itemConstituent <= 17 && item.itemModelType == kCommandFileRun) || item.itemModelType == kPlotFileRun;
@@ -70,7 +70,7 @@ void window1::Form_MouseDown(int button, int shift) {
   const PlotWindowSettings& s = portfolio.window[m_number];
   if (s.windowType == kAnimation && startup.animationRunning == 0) {
     if (s.hydrographFlag == 2) return;
-    if (InHitBox(driverState.hitBoxes[m_number].dayLabelBox, pointer.mouseX, pointer.mouseY)) return;
+    if (InHitBox(DrawCache().hitBoxes.dayLabelBox, pointer.mouseX, pointer.mouseY)) return;
   }
   if (InAxisRanges(s, pointer.mouseX, pointer.mouseY)) zoomBand.zoomDragging = 1;
 }
@@ -99,7 +99,7 @@ void window1::Form_MouseMove(int, int shift, double x, double y) {
   SelectColorPalette(s.colorOption, colorScale);
   if (!InAxisRanges(s, pointer.mouseX, pointer.mouseY)) return ShowCaptions("");
 
-  const base::Array1<double>& scale = driverState.scales.windowScale[m_number];
+  const base::Array1<double>& scale = DrawCache().windowScale;
   const double fx = Fraction(pointer.mouseX, scale[1], scale[2]);
   const double fy = Fraction(pointer.mouseY, scale[3], scale[4]);
   pointer.mouseScreenX = Left() + Width() * fx;
@@ -195,7 +195,7 @@ void window1::Form_Click() {
   if (startup.animationRunning == 1) return;
   const PlotWindowSettings& s = portfolio.window[m_number];
   if (s.windowType == kAnimation && s.hydrographFlag != 2) {
-    if (InHitBox(driverState.hitBoxes[m_number].dayLabelBox, pointer.mouseX, pointer.mouseY)) return DispatchClick();
+    if (InHitBox(DrawCache().hitBoxes.dayLabelBox, pointer.mouseX, pointer.mouseY)) return DispatchClick();
     if (pointer.rightButtonDown == 1) {
       const double x = s.orientation == 1 ? MirroredX(m_number, pointer.mouseX) : pointer.mouseX;
       if (const PlotEditors& editors = PlotWindowForms().Editors(); editors.AddItemAtClick) editors.AddItemAtClick(x, pointer.mouseY);

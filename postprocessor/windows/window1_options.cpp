@@ -2,6 +2,7 @@
 // toggles, smoothing, fonts, the profile layout and the withdrawal zones; and the Animation menu's
 // model grid.
 #include "platform/forms/Screen.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/dialogs/frmwithdraw.h"
 #include "postprocessor/draw/GridLines.h"
 #include "postprocessor/driver/PlotFrames.h"
@@ -141,9 +142,9 @@ void window1::cmdsuper_Click() {
   if (Animating() || AnyWindowBusy()) return;
   MakeCurrent();
   // Only this one redraw: the next frame is drawn with the window's own smoothing again.
-  sections.windows.superSmooth = 1;
+  sharedDrawData.sections.windows.superSmooth = 1;
   DrawSameFrame();
-  sections.windows.superSmooth = 0;
+  sharedDrawData.sections.windows.superSmooth = 0;
 }
 
 void window1::cmdsmall_Click() {
@@ -240,15 +241,14 @@ void window1::RedrawWithGrid(bool modelGrid) {
   plotCommand.redrawSameFrame = 1;
   DrawOnScreen();
   graphics::Surface& canvas = Canvas();
-  const size_t n = static_cast<size_t>(m_number);
-  if (s.windowType == kAnimation && s.orientation == 1) SetWindowScale(canvas, n, true);
+  if (s.windowType == kAnimation && s.orientation == 1) SetWindowScale(canvas, DrawCache(), true);
   if (modelGrid && s.hydrographFlag != 2) {
     const PlotFrame frame = PlotFrameOf(m_number);
     DrawModelGrid(RenderArea{.window = m_number, .device = 0, .surface = canvas, .frame = frame, .printerText = {}});
   }
   plotCommand.redrawSameFrame = 0;
   DrawGridLines(s, canvas, 0);
-  SetWindowScale(canvas, n, false);
+  SetWindowScale(canvas, DrawCache(), false);
   Refresh();
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/base/Path.h"
 #include "platform/base/Prompt.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/dialogs/CompatibilityCheck.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/FormsOfPlotWindows.h"
@@ -150,7 +151,7 @@ void window1::cmddiff_Click() {
   s.differenceFlag = 0;
   if (!cmddiff.Checked()) return DrawOnScreen();
   s.differenceFlag = 1;
-  const std::optional<std::string> file = ChooseRunFile(FolderOfItem(driverState.windowMainItem[m_number]));
+  const std::optional<std::string> file = ChooseRunFile(FolderOfItem(DrawCache().mainItem));
   if (!file) {
     // The mark follows the flag when the Animation menu next opens.
     s.differenceFlag = 0;
@@ -158,7 +159,7 @@ void window1::cmddiff_Click() {
   }
   s.differenceFile = *file;
   compatibility.showCompatibilityReport = 1;
-  CheckRunCompatibility(PlotWindowForms().CompatibilityReport());
+  CheckRunCompatibility(PlotWindowForms().CompatibilityReport(), DrawCache().mainItem);
   if (compatibility.runMismatch == 1) s.differenceFlag = 0;
   DrawOnScreen();
 }
@@ -166,7 +167,7 @@ void window1::cmddiff_Click() {
 void window1::cmdsurf_Click() {
   if (programFlags.ignoreEvents == 1 || startup.animationRunning == 1) return;
   MakeCurrent();
-  const int item = sections.windows.timeDepthItem[m_number];
+  const int item = sharedDrawData.sections.windows.timeDepthItem[m_number];
   if (item < 1 || item > kMaxItems) return;
   PlotOption& picture = portfolio.item[static_cast<size_t>(item)].itemPlotOptions[2];
   picture = picture.Number() == 0 ? 1 : 0;

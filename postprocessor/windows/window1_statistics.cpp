@@ -29,7 +29,7 @@ void window1::StatisticsAll_Click(int16_t flag) {
 void window1::cmdoverall_Click() {
   std::vector<StatisticsSums> sums(kPlotWindows + 1);
   for (int w = 1; w <= kPlotWindows; ++w) {
-    const auto& s = plotCommand.profileStatSums[w];
+    const auto& s = DrawCacheOf(w).profileStatSums;
     sums[static_cast<size_t>(w)] = {s[1], s[2], s[3]};
   }
   PlotWindowForms().StatisticsBox().ShowText(OverallStatisticsText(m_number, sums));
@@ -38,10 +38,11 @@ void window1::cmdoverall_Click() {
 void window1::cmdtable_Click() {
   std::vector<StatisticsRow> rows;
   for (int w = 1; w <= kPlotWindows; ++w) {
-    for (int p = 1; p <= plotCommand.profileStatCount[w] && p <= kProfileStatProfiles; ++p) {
-      rows.push_back({profileStatistics.profileStatDay[w][p], profileStatistics.profileStats[w][p][1],
-                      profileStatistics.profileStats[w][p][2], profileStatistics.profileStatLabel[w][p],
-                      profileStatistics.profileStatLocation[w][p]});
+    const WindowDrawCache& cache = DrawCacheOf(w);
+    const ProfileStatistics& stats = cache.profileStatistics;
+    for (int p = 1; p <= cache.profileStatCount && p <= kProfileStatProfiles; ++p) {
+      rows.push_back({stats.profileStatDay[p], stats.profileStats[p][1], stats.profileStats[p][2], stats.profileStatLabel[p],
+                      stats.profileStatLocation[p]});
     }
   }
   SortStatisticsRows(rows);

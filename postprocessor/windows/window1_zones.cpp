@@ -22,7 +22,7 @@ void MarkZones(int w, bool on) {
   }
   s.cellMarkingFlag = 1;
   dialogs::frmcriteria& dialog = PlotWindowForms().CriteriaDialog();
-  FillCriteriaLists(dialog, driverState.windowMainItem[w]);
+  FillCriteriaLists(dialog, DrawCacheOf(w).mainItem);
   FillCriteriaControls(dialog, w, false);
   programFlags.ignoreEvents = 1;
   // The zone limits serve the portfolio editor's zone plots only.
@@ -50,7 +50,7 @@ void window1::cmdmark_Click() {
   portfolio.portfolioChanged = 1;
   cmdmark.SetChecked(!cmdmark.Checked());
   MakeCurrent();
-  const int main = driverState.windowMainItem[m_number];
+  const int main = DrawCache().mainItem;
   if (main < 1 || main > kMaxItems || portfolio.item[static_cast<size_t>(main)].itemModelType != kPlotFileRun) return;
   MarkZones(m_number, cmdmark.Checked());
   DrawOnScreen();

@@ -1,9 +1,11 @@
 #pragma once
 // An Animation item of a section run (SectionRun.h) placed in plot window w, as PLOT leaves it:
-// plot area x -1..11, elevations 40..100, the window's main scale a little wider.
+// plot area x -1..11, elevations 40..100, the window's main scale (in its draw cache) a little
+// wider.
 #include <string>
 
 #include "postprocessor/draw/ColorMapping.h"
+#include "postprocessor/draw/WindowDrawCache.h"
 #include "postprocessor/state.h"
 #include "tests/support/PlotItems.h"
 
@@ -25,13 +27,13 @@ inline void UseTestColourMap() {
   SelectColorPalette(0, scale);
 }
 
-inline int AddAnimationItem(int w, const std::string& folder, const std::string& runName) {
+inline int AddAnimationItem(int w, vesk::WindowDrawCache& cache, const std::string& folder, const std::string& runName) {
   using namespace vesk;
   AddRunItem(w, folder, runName, kAnimation).itemPlotOptions[1] = 1;
   const int item = portfolio.itemCount;
   PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
   s.xMin = -1, s.xMax = 11, s.yMin = 40, s.yMax = 100;
-  auto& scale = driverState.scales.windowScale[static_cast<size_t>(w)];
+  auto& scale = cache.windowScale;
   scale[1] = -1.5, scale[2] = 11.5, scale[3] = 35, scale[4] = 105;
   return item;
 }

@@ -33,14 +33,13 @@ class CompatibilityCheckTest : public ::testing::Test {
     portfolio.item[1].itemWindow = 3;
     portfolio.item[1].itemPlotOptions[1] = 1;
     programFlags.currentWindow = 3;
-    driverState.windowMainItem[3] = 1;
     portfolio.window[3].differenceFlag = 1;
   }
   void Check(const testsupport::PlotFileLayout& layout, int16_t justChosen) {
     portfolio.window[3].differenceFile = folder.File("other.run.w2p");
     testsupport::WritePlotFile(portfolio.window[3].differenceFile, layout);
     compatibility.showCompatibilityReport = justChosen;
-    CheckRunCompatibility(form);
+    CheckRunCompatibility(form, 1);
   }
   size_t Shown() const { return script.shownCaptions.size(); }
   testsupport::ScratchFolder folder;
@@ -62,7 +61,7 @@ TEST_F(CompatibilityCheckTest, DifferentSegmentCountsSwitchTheDifferenceOff) {
 TEST_F(CompatibilityCheckTest, AnUnreadableDifferenceRunShowsTheReadersMessageAndSwitchesTheDifferenceOff) {
   base::ScriptedPrompter prompter;
   portfolio.window[3].differenceFile = folder.File("gone.w2p");
-  CheckRunCompatibility(form);
+  CheckRunCompatibility(form, 1);
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].prompt,
             "Fatal Error reading geometry in file: " + folder.File("gone.w2p") + "\rCould not open file");
@@ -99,7 +98,7 @@ TEST_F(CompatibilityCheckTest, PlainAgainstRiverineRun) {
 TEST_F(CompatibilityCheckTest, UnreadableDifferenceRunCountsAsAnError) {
   base::ScriptedPrompter prompter;
   portfolio.window[3].differenceFile = folder.File("missing.w2p");
-  CheckRunCompatibility(form);
+  CheckRunCompatibility(form, 1);
   EXPECT_EQ(compatibility.runMismatch, 1);
   EXPECT_EQ(portfolio.window[3].differenceFlag, 0);
   EXPECT_EQ(Shown(), 0u);

@@ -1,5 +1,6 @@
 // The swatches of "Legend Options": colour fields under the colour palette, dash patterns drawn
 // across them under the grey one.
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/dialogs/StyleSwatches.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ class StyleSwatchesTest : public ::testing::Test {
 
 TEST_F(StyleSwatchesTest, TheGreyPaletteDrawsEachSwatchsDashPattern) {
   portfolio.window[2].colorOption = 1;
-  FillStyleSwatches(form);
+  FillStyleSwatches(form, sharedDrawData.dashPen);
   const Ink thick = InkOf(0), solid = InkOf(4), dotted = InkOf(2);
   EXPECT_EQ(thick.rows, 2);
   EXPECT_EQ(thick.runs.size(), 1u);  // one unbroken line
@@ -84,9 +85,9 @@ TEST_F(StyleSwatchesTest, TheGreyPaletteDrawsEachSwatchsDashPattern) {
 
 TEST_F(StyleSwatchesTest, TheColourPaletteShowsPlainFieldsAfterTheGreyOne) {
   portfolio.window[2].colorOption = 1;
-  FillStyleSwatches(form);
+  FillStyleSwatches(form, sharedDrawData.dashPen);
   portfolio.window[2].colorOption = 0;
-  FillStyleSwatches(form);
+  FillStyleSwatches(form, sharedDrawData.dashPen);
   for (int k = 0; k < kSwatches; ++k) {
     EXPECT_EQ(InkOf(k).rows, k == 0 ? form.Swatch(0).PixelHeight() : 0) << k;  // black fills swatch 0
     EXPECT_EQ(form.Swatch(k).PointInPixels(32, 12), graphics::PaletteColor(k)) << k;

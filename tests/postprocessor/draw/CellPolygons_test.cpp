@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/NullPlotWindow.h"
+
 #include <bit>
 #include <memory>
 
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/state.h"
 
@@ -22,6 +25,7 @@ class CellPolygonsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetProgramState();
+    plotDevices.currentPlotForm = &plotWindow;
     programFlags.currentWindow = 1;
     PlotWindowSettings& s = portfolio.window[1];
     s.xMin = -0.5f, s.xMax = 4.5f, s.yMin = 5, s.yMax = 20;
@@ -63,6 +67,8 @@ class CellPolygonsTest : public ::testing::Test {
 
   base::CellArray1<float> cells;
   std::unique_ptr<graphics::Surface> window;
+  // The plot window drawn, whose draw cache the frames lend.
+  testsupport::NullPlotWindow plotWindow{600, 400};
 };
 
 TEST_F(CellPolygonsTest, AFlatBedStacksUprightBoxesFilledDownToTheLowestWetLayer) {
@@ -72,7 +78,7 @@ TEST_F(CellPolygonsTest, AFlatBedStacksUprightBoxesFilledDownToTheLowestWetLayer
   EXPECT_EQ(window->Point(1, 10.5), graphics::kWhite) << "layer 4 lies below the lowest wet layer";
   EXPECT_EQ(window->Point(1, 13.5), graphics::kWhite) << "erased above the water";
   EXPECT_EQ(window->Point(-0.5, 15), graphics::kBlack) << "framed";
-  EXPECT_EQ(sections.frame.windowLastSegment[1], 3);
+  EXPECT_EQ(sharedDrawData.sections.frame.windowLastSegment[1], 3);
 }
 
 TEST_F(CellPolygonsTest, WithTheGridEveryCellIsOutlinedFilledOrNot) {

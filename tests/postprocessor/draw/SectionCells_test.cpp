@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/NullPlotWindow.h"
+
 #include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
 
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/state.h"
 
@@ -23,6 +26,7 @@ class SectionCellsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetProgramState();
+    plotDevices.currentPlotForm = &plotWindow;
     programFlags.currentWindow = 1;
     PlotWindowSettings& s = portfolio.window[1];
     s.xMin = 0, s.xMax = 200, s.yMin = 0, s.yMax = 100;
@@ -34,7 +38,7 @@ class SectionCellsTest : public ::testing::Test {
 
   // Column i from x left to right with `values` in cells 1.. of 10 units each.
   void Column(int i, float left, float right, const std::vector<float>& values, float surface = 100) {
-    SectionFrameState& f = sections.frame;
+    SectionFrameState& f = sharedDrawData.sections.frame;
     const size_t si = static_cast<size_t>(i);
     f.segmentEdgeDistance[si] = left;
     f.segmentEdgeDistance[si + 1] = right;
@@ -45,8 +49,8 @@ class SectionCellsTest : public ::testing::Test {
     const float bottom = surface - 10.0f * static_cast<float>(values.size());
     f.windowBottomElevation(1, si) = f.prevWindowBottomElevation(1, si) = bottom;
     for (size_t k = 1; k <= values.size(); ++k) {
-      sections.cells.cellValues(si, k) = values[k - 1];
-      sections.cells.cellInterfaceDepths(si, k) = 10.0f * static_cast<float>(k);
+      sharedDrawData.sections.cells.cellValues(si, k) = values[k - 1];
+      sharedDrawData.sections.cells.cellInterfaceDepths(si, k) = 10.0f * static_cast<float>(k);
       f.wetLayerIndex[k] = static_cast<int16_t>(k);
     }
   }
@@ -67,6 +71,8 @@ class SectionCellsTest : public ::testing::Test {
   }
 
   std::unique_ptr<graphics::Surface> window;
+  // The plot window drawn, whose draw cache the frames lend.
+  testsupport::NullPlotWindow plotWindow{400, 200};
 };
 
 TEST_F(SectionCellsTest, HorizontalSmoothingPaintsFourSixOrTenStepsAndSuperSmoothTheColumnsPixels) {
@@ -81,7 +87,7 @@ TEST_F(SectionCellsTest, HorizontalSmoothingPaintsFourSixOrTenStepsAndSuperSmoot
     SCOPED_TRACE(c.smoothing * 10 + c.superSmooth);
     SetUp();
     portfolio.window[1].horizontalSmoothing = c.smoothing;
-    sections.windows.superSmooth = c.superSmooth;
+    sharedDrawData.sections.windows.superSmooth = c.superSmooth;
     Column(1, 0, 20, {0});
     Column(2, 20, 40, {10});
     Column(3, 40, 60, {20});
@@ -95,9 +101,9 @@ TEST_F(SectionCellsTest, HorizontalSmoothingPaintsFourSixOrTenStepsAndSuperSmoot
 TEST_F(SectionCellsTest, FiveFoldVerticalPartBlendsTowardsTheCellAbove) {
   // d = 1, 2, 4 and values 10, 20, 40: part 1 of cell 3 spans depths 2.0 to 2.4, centres 1.5 and 3.
   Column(1, 0, 20, {10, 20, 40});
-  sections.cells.cellInterfaceDepths(1, 1) = 1;
-  sections.cells.cellInterfaceDepths(1, 2) = 2;
-  sections.cells.cellInterfaceDepths(1, 3) = 4;
+  sharedDrawData.sections.cells.cellInterfaceDepths(1, 1) = 1;
+  sharedDrawData.sections.cells.cellInterfaceDepths(1, 2) = 2;
+  sharedDrawData.sections.cells.cellInterfaceDepths(1, 3) = 4;
   const CellPart part = SubdivideCellVertically(PlotFrameOf(1), 1, 3, 5, 1, 100, 1);
   EXPECT_NEAR(part.value, 29.3333, 1e-3);  // (40 x 0.7 + 20 x 0.8) / 1.5
   EXPECT_FLOAT_EQ(part.top, 98.0f);
@@ -111,9 +117,9 @@ TEST_F(SectionCellsTest, FiveFoldVerticalPartBlendsTowardsTheCellAbove) {
 
 TEST_F(SectionCellsTest, CellsOfNoThicknessKeepTheirOwnValue) {
   Column(1, 0, 20, {10, 20, 40});
-  sections.cells.cellInterfaceDepths(1, 1) = 2;
-  sections.cells.cellInterfaceDepths(1, 2) = 2;
-  sections.cells.cellInterfaceDepths(1, 3) = 2;
+  sharedDrawData.sections.cells.cellInterfaceDepths(1, 1) = 2;
+  sharedDrawData.sections.cells.cellInterfaceDepths(1, 2) = 2;
+  sharedDrawData.sections.cells.cellInterfaceDepths(1, 3) = 2;
   const CellPart part = SubdivideCellVertically(PlotFrameOf(1), 1, 2, 3, 1, 100, 1);
   EXPECT_FALSE(std::isnan(part.value));
   EXPECT_EQ(part.value, 20);
@@ -155,7 +161,7 @@ TEST_F(SectionCellsTest, BoxesOfEqualPartsKeepEachColumnsOwnRows) {
   portfolio.window[1].horizontalSmoothing = 1;
   portfolio.window[1].verticalSmoothing = 3;
   Column(1, 0, 20, {30, 30, 30});
-  sections.cells.cellInterfaceDepths(1, 3) = 15;
+  sharedDrawData.sections.cells.cellInterfaceDepths(1, 3) = 15;
   DrawSectionCells(PlotFrameOf(1), *window, 1, 1, 1, 0, 254, 1, 7);
   for (const double y : {99.0, 90.0, 80.5, 80.0}) EXPECT_NE(window->Point(10, y), white) << y;
 }
@@ -190,8 +196,8 @@ TEST_F(SectionCellsTest, AFallingSurfaceErasesOnlyTheLostWater) {
   window->Box(0, 0, 200, 100, red, true);
   portfolio.window[1].horizontalSmoothing = 1;
   for (int i = 1; i <= 40; ++i) Column(i, 5.0f * float(i - 1), 5.0f * float(i), {}, 80);
-  sections.frame.windowLastSegment[1] = 40;
-  sections.frame.windowSurfaceElevation(1, 37) = 70;
+  sharedDrawData.sections.frame.windowLastSegment[1] = 40;
+  sharedDrawData.sections.frame.windowSurfaceElevation(1, 37) = 70;
   DrawSectionCells(PlotFrameOf(1), *window, 1, 1, 37, 0, 254, 1, 7);
   auto at = [&](double x, double y) { return window->Point(x, y); };
   for (double x : {187.5, 192.5, 197.5}) {
@@ -202,8 +208,8 @@ TEST_F(SectionCellsTest, AFallingSurfaceErasesOnlyTheLostWater) {
   EXPECT_EQ(at(182.5, 75), graphics::kWhite) << "the band lost by column 37";
   EXPECT_EQ(at(182.5, 65), red);
   EXPECT_EQ(at(177.5, 75), red) << "column 36 did not fall";
-  EXPECT_EQ(sections.frame.windowLastSegment[1], 37);
-  EXPECT_EQ(sections.frame.prevWindowSurfaceElevation(1, 37), 70);
+  EXPECT_EQ(sharedDrawData.sections.frame.windowLastSegment[1], 37);
+  EXPECT_EQ(sharedDrawData.sections.frame.prevWindowSurfaceElevation(1, 37), 70);
 }
 
 TEST_F(SectionCellsTest, SmoothedSectionsAsPictures) {
@@ -228,7 +234,7 @@ TEST_F(SectionCellsTest, SmoothedSectionsAsPictures) {
   s.bandColor[kBandColors] = 12;
   for (int c = 0; c < kCategoryColorCells; ++c) programSettings.categoryColors[static_cast<size_t>(c)] = graphics::PaletteColor(c);
   window->Cls();
-  for (int i = 1; i <= 20; ++i) sections.frame.prevWindowSurfaceElevation(1, static_cast<size_t>(i)) = 100;
+  for (int i = 1; i <= 20; ++i) sharedDrawData.sections.frame.prevWindowSurfaceElevation(1, static_cast<size_t>(i)) = 100;
   DrawSectionCells(PlotFrameOf(1), *window, 1, 1, 20, 0, 254, 1, 7);
   EXPECT_TRUE(window->SavePng("section_banded_smoothed.png"));
   std::set<graphics::Color> colours;

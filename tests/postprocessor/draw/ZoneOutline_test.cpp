@@ -8,6 +8,7 @@
 #include "platform/base/Prompt.h"
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/state.h"
+#include "tests/support/NullPlotWindow.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SectionRun.h"
 
@@ -23,6 +24,7 @@ class ZoneOutlineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetProgramState();
+    plotDevices.currentPlotForm = &plotWindow;
     programFlags.currentWindow = 1;
     testsupport::WritePlotFile(folder.File("run.w2p"), testsupport::SectionRun());
     portfolio.itemCount = 1;
@@ -43,9 +45,9 @@ class ZoneOutlineTest : public ::testing::Test {
     s.cellMarkingFlag = 1;
     s.criteriaConstituent1 = 12;
     s.criteriaLowerBound1 = 1, s.criteriaUpperBound1 = 1;
-    auto& scale = driverState.scales.windowScale[1];
+    auto& scale = plotWindow.DrawCache().windowScale;
     scale[1] = left - (right - left) / 10, scale[2] = right + (right - left) / 10, scale[3] = 30, scale[4] = 105;
-    driverState.hitBoxes[1].xAxisBox.MinY = 32;
+    plotWindow.DrawCache().hitBoxes.xAxisBox.MinY = 32;
     window = graphics::Surface::ForScreen(600, 300);
     window->SetScale(scale[1], scale[4], scale[2], scale[3]);
     window->Box(scale[1], scale[3], scale[2], scale[4], kRed, true);
@@ -58,13 +60,15 @@ class ZoneOutlineTest : public ::testing::Test {
     const auto py = static_cast<double>(std::lround(s.ToPixelY(y)) + dy);
     s.SetScaleMode(graphics::ScaleMode::Pixels);
     const graphics::Color c = s.Point(px, py);
-    const auto& scale = driverState.scales.windowScale[1];
+    const auto& scale = plotWindow.DrawCache().windowScale;
     s.SetScale(scale[1], scale[4], scale[2], scale[3]);
     return c;
   }
 
   testsupport::ScratchFolder folder;
   std::unique_ptr<graphics::Surface> window;
+  // The plot window drawn, whose draw cache the frames lend.
+  testsupport::NullPlotWindow plotWindow{600, 300};
   base::ScriptedPrompter prompter;
   float left = 0, right = 0;
 };
@@ -107,7 +111,7 @@ TEST_F(ZoneOutlineTest, AConstituentTheRunLacksTestsZero) {
 
 TEST_F(ZoneOutlineTest, ThePrinterGetsTheOutlineAndTheFrameOnly) {
   auto printer = graphics::Surface::ForScreen(600, 300);
-  const auto& scale = driverState.scales.windowScale[1];
+  const auto& scale = plotWindow.DrawCache().windowScale;
   printer->SetScale(scale[1], scale[4], scale[2], scale[3]);
   printer->Box(scale[1], scale[3], scale[2], scale[4], kRed, true);
   DrawZoneOutline(PlotFrameOf(1), *window, printer.get(), 1);

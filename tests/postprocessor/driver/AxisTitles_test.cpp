@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/Numbers.h"
+#include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/draw/OverlayList.h"
 #include "postprocessor/state.h"
 #include "tests/postprocessor/driver/DriverFixture.h"
@@ -19,7 +20,7 @@ namespace {
 class TitlesTest : public DriverTest {
  protected:
   PlotWindowSettings& Settings() { return portfolio.window[1]; }
-  OverlayList& Overlay() { return drawState.windowOverlays[1]; }
+  OverlayList& Overlay() { return CurrentDrawCache().overlays; }
   graphics::Surface& Canvas() { return window->Canvas(); }
   // A laid-out window of the given type whose overlay list is empty again.
   void LayOut(int16_t type) {
@@ -143,7 +144,7 @@ TEST_F(TitlesTest, CriteriaLabelOfAZonePlotCarriesTheZonesRange) {
     EXPECT_EQ(Last().text, c.text) << c.ds << ".." << c.us;
   }
   EXPECT_EQ(s.cellMarkingFlag, 1);
-  EXPECT_EQ(driverState.windowMainItem[1], 1);
+  EXPECT_EQ(CurrentDrawCache().mainItem, 1);
   // Under yMin by two and a half heights of "X".
   EXPECT_NEAR(Last().y1, -2.5 * std::fabs(Canvas().TextHeight("X")), 1e-9);
 }
@@ -157,7 +158,7 @@ TEST_F(TitlesTest, XTitleMovesDownUnderTwoRowsOfDates) {
   driverState.values.dateAxisTwoRows = 1;
   DrawXAxisTitle(1, 0);
   EXPECT_NEAR(oneRow - Last().y1, 1.5 * std::fabs(Canvas().TextHeight("x")), 1e-9);
-  EXPECT_NEAR(driverState.hitBoxes[1].xTitleBox.MaxY, Last().y1, 1e-12);
+  EXPECT_NEAR(CurrentDrawCache().hitBoxes.xTitleBox.MaxY, Last().y1, 1e-12);
   // A multi-plot window shows no X title.
   Settings().multiplotFlag = 1;
   const int count = Overlay().windowOverlayCount;
@@ -198,7 +199,7 @@ TEST_F(TitlesTest, RotatedYTitleReadsUpwardsFromTheMiddleOfTheAxis) {
   canvas.SetScale(v.plotLeft, v.plotTop, v.plotRight, v.plotBottom);
   DrawRotatedYTitle(1, 0, -5);
 
-  const HitBox& box = driverState.hitBoxes[1].yTitleBox;
+  const HitBox& box = CurrentDrawCache().hitBoxes.yTitleBox;
   EXPECT_NEAR(box.MinX, -5 - canvas.TextWidth("xxx"), 1e-9);
   const double x0 = canvas.ToPixelX(box.MinX), y0 = canvas.ToPixelY(box.MinY);
   EXPECT_NEAR(y0, canvas.ToPixelY(5) + PixelWidth(canvas, "Elevation (Feet)") / 2, 0.51);  // centred on 0..10
@@ -217,7 +218,7 @@ TEST_F(TitlesTest, RotatedYTitleOfAnyLengthStaysInItsBuffer) {
   Settings().yTitle = "";
   DrawRotatedYTitle(1, 0, -5);
   EXPECT_EQ(Overlay().windowOverlayCount, 0);
-  EXPECT_EQ(driverState.hitBoxes[1].yTitleBox.MaxY, driverState.hitBoxes[1].yTitleBox.MinY);
+  EXPECT_EQ(CurrentDrawCache().hitBoxes.yTitleBox.MaxY, CurrentDrawCache().hitBoxes.yTitleBox.MinY);
   // Far wider than 251 pixels: the buffer grows, and the overlay list keeps its 1500 elements.
   Settings().yTitle = std::string(80, 'W');
   DrawRotatedYTitle(1, 0, -5);

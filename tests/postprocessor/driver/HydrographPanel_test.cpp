@@ -1,6 +1,7 @@
 // The hydrograph panel of Animation windows and the trace-set dates of Traces windows, drawn
 // through the plot driver on the window (a PNG beside the test) and checked by their pixels, scales
 // and clickable boxes.
+#include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/driver/HydrographPanel.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ class HydrographPanelTest : public DriverTest {
   // Black pixels strictly inside the panel's frame, in panel units.
   int InkInsideFrame() {
     graphics::Surface& c = Canvas();
-    const auto& p = driverState.scales.hydrographScale[1];
+    const auto& p = CurrentDrawCache().hydrographScale;
     c.SetScale(p[1], p[4], p[2], p[3]);
     const int left = static_cast<int>(c.ToPixelX(S().hgXMin)) + 2, right = static_cast<int>(c.ToPixelX(S().hgXMax)) - 2;
     const int top = static_cast<int>(c.ToPixelY(S().hgYMax)) + 2, bottom = static_cast<int>(c.ToPixelY(S().hgYMin)) - 2;
@@ -51,7 +52,7 @@ class HydrographPanelTest : public DriverTest {
     int ink = 0;
     for (int x = left; x <= right; ++x)
       for (int y = top; y <= bottom; ++y) ink += c.Point(x, y) == graphics::kBlack ? 1 : 0;
-    const auto& ws = driverState.scales.windowScale[1];
+    const auto& ws = CurrentDrawCache().windowScale;
     c.SetScale(ws[1], ws[4], ws[2], ws[3]);
     return ink;
   }
@@ -137,11 +138,11 @@ TEST_F(HydrographPanelTest, RealInflowFileGivesScalesTitlesCurveAndBoxes) {
 
   // The boxes are in window units: the frame's middle falls in hgPlotBox, and the turned Y title's
   // box holds its ink, left of the frame.
-  const WindowHitBoxes& boxes = driverState.hitBoxes[1];
+  const WindowHitBoxes& boxes = CurrentDrawCache().hitBoxes;
   graphics::Surface& c = Canvas();
-  const auto& ws = driverState.scales.windowScale[1];
+  const auto& ws = CurrentDrawCache().windowScale;
   EXPECT_DOUBLE_EQ(c.ScaleLeft(), ws[1]) << "the window's scale is back";
-  const auto& p = driverState.scales.hydrographScale[1];
+  const auto& p = CurrentDrawCache().hydrographScale;
   const double midX = ws[1] + (ws[2] - ws[1]) * (((s.hgXMin + s.hgXMax) / 2 - p[1]) / (p[2] - p[1]));
   const double midY = ws[3] + (ws[4] - ws[3]) * (((s.hgYMin + s.hgYMax) / 2 - p[3]) / (p[4] - p[3]));
   EXPECT_TRUE(Inside(boxes.hgPlotBox, midX, midY));
@@ -165,7 +166,7 @@ TEST_F(HydrographPanelTest, YAxisTicksFromMinimumToMaximum) {
   S().hgYMin = 0, S().hgYMax = 1000, S().hgYStep = 200;
   Draw(0);
   graphics::Surface& c = Canvas();
-  const auto& p = driverState.scales.hydrographScale[1];
+  const auto& p = CurrentDrawCache().hydrographScale;
   c.SetScale(p[1], p[4], p[2], p[3]);
   const double tickX = S().hgXMin - c.TextWidth("x") / 4;
   for (double y : {0.0, 200.0, 400.0, 600.0, 800.0, 1000.0}) EXPECT_EQ(c.Point(tickX, y), graphics::kBlack) << y;
@@ -175,13 +176,13 @@ TEST_F(HydrographPanelTest, YAxisTicksFromMinimumToMaximum) {
 TEST_F(HydrographPanelTest, XTitleMovesDownUnderTwoRowsOfDates) {
   UsePanel(kTinBr1);
   Draw(0);
-  const double oneRow = driverState.hitBoxes[1].hgXTitleBox.MaxY;
+  const double oneRow = CurrentDrawCache().hitBoxes.hgXTitleBox.MaxY;
   ASSERT_EQ(driverState.values.dateAxisTwoRows, 0);
   S().timeSeriesXDates = 1;  // a year of dates: months under the year, two rows
   Draw(0);
   ASSERT_EQ(driverState.values.dateAxisTwoRows, 1);
   EXPECT_EQ(S().hgXTitle, "Date");
-  const double lowered = oneRow - driverState.hitBoxes[1].hgXTitleBox.MaxY;
+  const double lowered = oneRow - CurrentDrawCache().hitBoxes.hgXTitleBox.MaxY;
   EXPECT_NEAR(lowered, std::fabs(Canvas().TextHeight("X")), 1e-6 * std::fabs(Canvas().TextHeight("X")));
 }
 
@@ -219,7 +220,7 @@ TEST_F(HydrographPanelTest, EmptyListKeepsTheStoredScalesAndDrawsNoCurve) {
   EXPECT_EQ(S().hgXMax, 200);
   EXPECT_EQ(S().hgYMax, 10);
   EXPECT_EQ(InkInsideFrame(), 0);
-  EXPECT_NE(driverState.scales.hydrographScale[1][2], 0) << "the frame is drawn on the stored scales";
+  EXPECT_NE(CurrentDrawCache().hydrographScale[2], 0) << "the frame is drawn on the stored scales";
 }
 
 class TraceSetDriverTest : public HydrographPanelTest {

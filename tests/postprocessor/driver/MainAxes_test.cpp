@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/draw/AxisSteps.h"
 #include "postprocessor/draw/OverlayList.h"
 #include "postprocessor/state.h"
@@ -27,7 +28,7 @@ class AxesTest : public DriverTest {
     EmptyOverlayList(Overlay());
   }
   PlotWindowSettings& Settings() { return portfolio.window[1]; }
-  OverlayList& Overlay() { return drawState.windowOverlays[1]; }
+  OverlayList& Overlay() { return CurrentDrawCache().overlays; }
   graphics::Surface& Canvas() { return window->Canvas(); }
   std::vector<const OverlayElement*> Elements(const std::string& kind) {
     std::vector<const OverlayElement*> found;
@@ -59,7 +60,7 @@ TEST_F(AxesTest, NumericXAxisRecordsATickAndALabelPerStep) {
   EXPECT_EQ(Overlay().windowOverlayCount, 12);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"0", "2", "4", "6", "8", "10"}));
   const double h = std::fabs(Canvas().TextHeight("x"));
-  const HitBox& box = driverState.hitBoxes[1].xAxisBox;
+  const HitBox& box = CurrentDrawCache().hitBoxes.xAxisBox;
   EXPECT_NEAR(box.MaxY, -h / 4, 1e-9);
   EXPECT_NEAR(box.MinY, -h / 4 - std::fabs(Canvas().TextHeight("10")), 1e-9);
   // Printing draws the same axis and records nothing.
@@ -119,7 +120,7 @@ TEST_F(AxesTest, YAxisLeavesOutLabelsThatCrowdThePreviousOne) {
   }
   EXPECT_EQ(Texts(), everySecond);
   // The box spans the axis; its left edge is the widest label position, printed or not.
-  const HitBox& box = driverState.hitBoxes[1].yAxisBox;
+  const HitBox& box = CurrentDrawCache().hitBoxes.yAxisBox;
   EXPECT_EQ(box.MinY, 0);
   EXPECT_FLOAT_EQ(box.MaxY, Settings().yMax);
   EXPECT_LT(box.MinX, -Canvas().TextWidth("x") / 2);
@@ -149,7 +150,7 @@ TEST_F(AxesTest, VelocityAxisOverThreeFifthsEndsWithItsUnit) {
     const double end = c.lastTick - Canvas().TextWidth(c.lastNumber) / 2 + Canvas().TextWidth(c.lastNumber + c.unit);
     EXPECT_NEAR(Canvas().CurrentX(), end, 1e-4) << c.lastNumber << c.unit;  // single-precision ticks
   }
-  EXPECT_EQ(driverState.hitBoxes[1].vAxisBox.MaxX, 100);
+  EXPECT_EQ(CurrentDrawCache().hitBoxes.vAxisBox.MaxX, 100);
   EXPECT_EQ(Overlay().windowOverlayCount, 0);
   // An empty velocity range gets its box and nothing else.
   Settings().vAxisMax = Settings().vAxisMin;

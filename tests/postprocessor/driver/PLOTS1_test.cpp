@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "platform/base/Prompt.h"
+#include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/driver/ColorDepthWarning.h"
 #include "postprocessor/state.h"
 #include "postprocessor/state/draw.h"
@@ -49,7 +50,7 @@ TEST_F(DriverTest, PhasesRunInTheirFixedOrderAndTheRendererGetsThePlotArea) {
   EXPECT_GE(s.xMax, 300);
   ASSERT_EQ(renderers->seen.size(), 1u);
   const RecordingRenderers::Seen& seen = renderers->seen[0];
-  const auto& scale = driverState.scales.windowScale[1];
+  const auto& scale = CurrentDrawCache().windowScale;
   EXPECT_EQ(seen.window, 1);
   EXPECT_DOUBLE_EQ(seen.plotLeft, scale[1]);
   EXPECT_DOUBLE_EQ(seen.plotRight, scale[2]);
@@ -186,14 +187,14 @@ TEST_F(DriverTest, AnimationDispatchRiverMenusAndSameFrame) {
   UseWindow(kAnimation, 1);
   portfolio.item[1].itemFileVariant = kVariantRiverine;
   plotCommand.redrawSameFrame = 1;
-  driverState.hgTimeMarkerX[1] = 120;
+  CurrentDrawCache().hgTimeMarkerX = 120;
   Draw(0);
   for (const char* menu : {"cmdsuper", "doubling", "Smoothing", "cmdvel"}) {
     EXPECT_FALSE(window->menus[menu].visible) << menu;
   }
   EXPECT_EQ(Count(log, "DrawAnimationFrame(0)"), 1);
   EXPECT_EQ(Count(log, "DrawAnimationPlot(0)"), 0);
-  EXPECT_EQ(driverState.hgTimeMarkerX[1], -999);
+  EXPECT_EQ(CurrentDrawCache().hgTimeMarkerX, -999);
 }
 
 TEST_F(DriverTest, AnimationOverlaysFollowTheFrameOnTheWindowOnly) {
@@ -254,14 +255,14 @@ TEST_F(DriverTest, WhatTheRendererRecordedIsKeptForTheScreenOnly) {
   Draw(0);
   EXPECT_EQ(runList.currentRunDirectory, "/runs/") << "the run drawn is the one the item editor starts from";
   EXPECT_EQ(runList.currentRunName, "lake");
-  const WindowHitBoxes& boxes = driverState.hitBoxes[1];
+  const WindowHitBoxes& boxes = CurrentDrawCache().hitBoxes;
   EXPECT_EQ(driverState.values.legendRows, 3);
   EXPECT_EQ(driverState.windowAnimationDrawn[1], 1);
   EXPECT_EQ(boxes.colorLegendBox.MaxX, 108);
   EXPECT_EQ(boxes.dayLabelBox.MinY, 10.5);
   EXPECT_EQ(boxes.legendItemBox[2].MaxY, 4);
   // The renderer's decorations follow those of the axes and titles.
-  const OverlayList& overlay = drawState.windowOverlays[1];
+  const OverlayList& overlay = CurrentDrawCache().overlays;
   const int32_t count = overlay.windowOverlayCount;
   ASSERT_GE(count, 2);
   EXPECT_EQ(overlay.windowOverlayElements[count].text, "5");
@@ -339,8 +340,8 @@ TEST_F(DriverTest, MirroredAnimationDrawsGridLinesInTheMirroredScale) {
   // Mirrored: the window's left edge is the right limit, xMax + dx * marginLeft; afterwards the
   // normal rectangle is the Scale again.
   EXPECT_DOUBLE_EQ(canvas.ScaleLeft(), -25);
-  EXPECT_DOUBLE_EQ(driverState.scales.windowScale[1][1], -25);
-  EXPECT_DOUBLE_EQ(driverState.scales.windowAltScale[1][1], -10);
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().windowScale[1], -25);
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().windowAltScale[1], -10);
   EXPECT_DOUBLE_EQ(driverState.values.plotLeft, -25);
 
   s.orientation = 0;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/draw/OverlayList.h"
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/state/draw.h"
@@ -16,28 +17,28 @@
 namespace vesk {
 namespace {
 
-const base::Array1<double>& WindowScale() { return driverState.scales.windowScale[1]; }
+const base::Array1<double>& WindowScale() { return CurrentDrawCache().windowScale; }
 
 TEST_F(DriverTest, DefaultMarginsGiveTheScaleAroundTheAxes) {
   UseWindow(kTimeSeries, 1);
-  AppendOverlayLine(drawState.windowOverlays[1], -12345, 2, 3, 4);
+  AppendOverlayLine(CurrentDrawCache().overlays, -12345, 2, 3, 4);
   Draw(0);
   EXPECT_DOUBLE_EQ(WindowScale()[1], -25);
   EXPECT_DOUBLE_EQ(WindowScale()[2], 110);
   EXPECT_DOUBLE_EQ(WindowScale()[3], -3.5);
   EXPECT_DOUBLE_EQ(WindowScale()[4], 12);
-  EXPECT_DOUBLE_EQ(driverState.scales.windowAltScale[1][1], -10);
-  EXPECT_DOUBLE_EQ(driverState.scales.windowAltScale[1][2], 125);
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().windowAltScale[1], -10);
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().windowAltScale[2], 125);
   graphics::Surface& canvas = window->Canvas();
   EXPECT_DOUBLE_EQ(canvas.ScaleLeft(), -25);
   EXPECT_DOUBLE_EQ(canvas.ScaleTop(), 12);
   EXPECT_DOUBLE_EQ(canvas.ScaleHeight(), -15.5);
   EXPECT_EQ(canvas.Point(0, 5), graphics::kBlack);  // the frame
   EXPECT_EQ(canvas.Point(50, 5), graphics::kWhite);
-  EXPECT_EQ(driverState.hitBoxes[1].xAxisBox.MinX, 0);
-  EXPECT_EQ(driverState.hitBoxes[1].xAxisBox.MaxX, 100);
+  EXPECT_EQ(CurrentDrawCache().hitBoxes.xAxisBox.MinX, 0);
+  EXPECT_EQ(CurrentDrawCache().hitBoxes.xAxisBox.MaxX, 100);
   // The list was emptied: what the axes and titles recorded since stands alone.
-  const OverlayList& overlay = drawState.windowOverlays[1];
+  const OverlayList& overlay = CurrentDrawCache().overlays;
   for (int32_t i = 1; i <= overlay.windowOverlayCount; ++i) EXPECT_NE(overlay.windowOverlayElements[i].x1, -12345);
   EXPECT_EQ(driverState.values.dateAxisTitle, "Date");
 }
@@ -104,15 +105,15 @@ TEST_F(DriverTest, PrintedWindowHasFivePercentMoreRoomOnEachSide) {
   printer->SetOrientation(graphics::kLandscape);
   plotDevices.printer = printer.get();
   UseWindow(kTimeSeries, 1);
-  AppendOverlayLine(drawState.windowOverlays[1], -12345, 2, 3, 4);
+  AppendOverlayLine(CurrentDrawCache().overlays, -12345, 2, 3, 4);
   Draw(1);
   EXPECT_DOUBLE_EQ(WindowScale()[1], -25 - 0.05 * 135);
   EXPECT_DOUBLE_EQ(WindowScale()[2], 110 + 0.05 * 135);
   EXPECT_DOUBLE_EQ(WindowScale()[3], -3.5 - 0.05 * 15.5);
   EXPECT_DOUBLE_EQ(WindowScale()[4], 12 + 0.05 * 15.5);
-  EXPECT_DOUBLE_EQ(driverState.scales.windowAltScale[1][1], -10 - 0.05 * 135);
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().windowAltScale[1], -10 - 0.05 * 135);
   EXPECT_DOUBLE_EQ(printer->ScaleLeft(), WindowScale()[1]);
-  EXPECT_EQ(drawState.windowOverlays[1].windowOverlayCount, 1);  // printing keeps the overlay list
+  EXPECT_EQ(CurrentDrawCache().overlays.windowOverlayCount, 1);  // printing keeps the overlay list
   plotDevices.printer = nullptr;
 }
 

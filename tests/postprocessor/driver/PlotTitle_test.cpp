@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/state.h"
 #include "tests/postprocessor/driver/DriverFixture.h"
 
@@ -51,10 +52,10 @@ TEST_F(PlotTitleTest, TitleStandsAboveTheLegendRows) {
   Draw(0);
   ASSERT_EQ(driverState.values.legendRows, 3);
   const double h = std::fabs(window->Canvas().TextHeight("X"));
-  EXPECT_NEAR(driverState.hitBoxes[1].plotTitleBox.MaxY, 10 + 5.5 * h, 1e-9);
+  EXPECT_NEAR(CurrentDrawCache().hitBoxes.plotTitleBox.MaxY, 10 + 5.5 * h, 1e-9);
   Settings().showLegend = 0;
   Draw(0);
-  EXPECT_NEAR(driverState.hitBoxes[1].plotTitleBox.MaxY, 10 + 1.25 * std::fabs(window->Canvas().TextHeight("X")), 1e-9);
+  EXPECT_NEAR(CurrentDrawCache().hitBoxes.plotTitleBox.MaxY, 10 + 1.25 * std::fabs(window->Canvas().TextHeight("X")), 1e-9);
 }
 
 TEST_F(PlotTitleTest, ColourLegendByRunKindAndConstituent) {

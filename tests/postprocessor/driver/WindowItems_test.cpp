@@ -1,5 +1,6 @@
 #include "postprocessor/driver/WindowItems.h"
 
+#include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/state/driver.h"
 #include "postprocessor/state/portfolio_model.h"
 #include "postprocessor/state/run_header.h"
@@ -64,7 +65,7 @@ TEST_F(DifferenceRunTest, DifferenceRunEndingEarlierLimitsTheAnimation) {
   EXPECT_EQ(runs.runHeader[kEditSlot].runDisplayName, "other");
   EXPECT_EQ(runs.runHeader[1].runTimes[kEndDayColumn], 3);
   EXPECT_EQ(portfolio.item[1].itemPlotOptions[1].Number(), 1);
-  EXPECT_EQ(driverState.windowMainItem[1], 1);
+  EXPECT_EQ(CurrentDrawCache().mainItem, 1);
   EXPECT_EQ(driverState.values.dataLastDay, 3);
   EXPECT_EQ(portfolio.window[1].differenceFlag, 1);
   // While drawing, warnings are listed but not shown.

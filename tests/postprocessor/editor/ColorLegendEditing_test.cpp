@@ -1,6 +1,7 @@
 // The colour legend and the velocity key of the two-dimensional windows: which legends can be
 // edited, the blended legend in the scale dialog, the band dialog copied to like windows, and the
 // key.
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/editor/ColorLegendEditing.h"
 
 #include "platform/base/Numbers.h"
@@ -37,7 +38,7 @@ class ColorLegendClick : public PlotWindowTest {
 
 TEST_F(ColorLegendClick, TheLegendOfAPlotFileRunOrOfAnEarlyCommandRunConstituentIsEditable) {
   EXPECT_TRUE(vesk::ClickContextOf(1).colorLegendEditable);
-  vesk::PortfolioItem& item = portfolio.item[vesk::driverState.windowMainItem[1]];
+  vesk::PortfolioItem& item = portfolio.item[vesk::DrawCacheOf(1).mainItem];
   item.itemModelType = vesk::kCommandFileRun;
   item.itemConstituent = 17;
   EXPECT_TRUE(vesk::ClickContextOf(1).colorLegendEditable);
@@ -114,7 +115,7 @@ TEST_F(ColorLegendClick, ALegendOfAnotherColourTypeLeavesTheClickToTheVelocityKe
   s.colorType = 2;
   s.showLegend = 1;
   s.arrowOption = 1;
-  vesk::WindowHitBoxes& boxes = vesk::driverState.hitBoxes[1];
+  vesk::WindowHitBoxes& boxes = vesk::DrawCacheOf(1).hitBoxes;
   boxes = vesk::WindowHitBoxes{};
   boxes.colorLegendBox = {10, 20, 10, 20};
   boxes.velKeyBox = {10, 20, 10, 20};

@@ -83,7 +83,7 @@ TEST_F(ColorLegendOnScreen, AClickedBandedLegendGetsANewBreakInAColourOfThePalet
     forms->frmcscale.Lblcolor[3]->Click();
     forms->frmcscale.Command1.Press();
   });
-  const vesk::HitBox legend = vesk::driverState.hitBoxes[1].colorLegendBox;
+  const vesk::HitBox legend = vesk::DrawCacheOf(1).hitBoxes.colorLegendBox;
   graphics::Surface& canvas = Plot(1).Canvas();
   const QPoint at = Plot(1).ClientHandle().widget->mapToGlobal(
       QPoint(static_cast<int>(canvas.ToPixelX((legend.MinX + legend.MaxX) / 2)),

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "postprocessor/driver/DrawData.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/dialogs/frmcriteria.h"
 #include "postprocessor/dialogs/frmlocate.h"
 #include "postprocessor/dialogs/frmscale.h"
@@ -170,13 +172,13 @@ TEST_F(ElementEditor, TheBoxesTheRenderersStoreLeadToTheirElements) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const HitBox b = vesk::driverState.hitBoxes[static_cast<size_t>(c.w)].*c.box;
+    const HitBox b = vesk::DrawCacheOf(c.w).hitBoxes.*c.box;
     ASSERT_LT(b.MinX, b.MaxX);
     ASSERT_LT(b.MinY, b.MaxY);
     EXPECT_EQ(HitAt(c.w, (b.MinX + b.MaxX) / 2, (b.MinY + b.MaxY) / 2).element, c.element);
     EXPECT_EQ(HitAt(c.w, b.MinX, b.MaxY).element, c.element) << "a corner";
   }
-  const HitBox row = vesk::driverState.hitBoxes[3].legendItemBox[1];
+  const HitBox row = vesk::DrawCacheOf(3).hitBoxes.legendItemBox[1];
   const vesk::ClickedElement legend = HitAt(3, (row.MinX + row.MaxX) / 2, (row.MinY + row.MaxY) / 2);
   EXPECT_EQ(legend.element, PlotElement::CurveLegendRow);
   EXPECT_EQ(legend.legendRow, 1);
@@ -185,7 +187,7 @@ TEST_F(ElementEditor, TheBoxesTheRenderersStoreLeadToTheirElements) {
 TEST_F(ElementEditor, AxisTitleAndCriteriaClicksOpenTheirDialogsAndRedrawTheWindow) {
   auto centre = [](const HitBox& b) { return std::pair{(b.MinX + b.MaxX) / 2, (b.MinY + b.MaxY) / 2}; };
   vesk::PlotWindowSettings& s = vesk::portfolio.window[3];
-  const auto [ax, ay] = centre(vesk::driverState.hitBoxes[3].xAxisBox);
+  const auto [ax, ay] = centre(vesk::DrawCacheOf(3).hitBoxes.xAxisBox);
   forms->frmscale.chkall.SetValue(1);
   modal->Then([](forms::Form& f) {
     auto& d = static_cast<vesk::dialogs::frmscale&>(f);
@@ -203,7 +205,7 @@ TEST_F(ElementEditor, AxisTitleAndCriteriaClicksOpenTheirDialogsAndRedrawTheWind
   EXPECT_EQ(s.xScaleDefault, 0);
   EXPECT_EQ(vesk::driverState.windowPlotted[3], 1) << "the branch redrew the window";
 
-  const auto [tx, ty] = centre(vesk::driverState.hitBoxes[3].yTitleBox);
+  const auto [tx, ty] = centre(vesk::DrawCacheOf(3).hitBoxes.yTitleBox);
   s.yTitleDefault = 1;
   s.yTitle = "Tracer";
   modal->Then([](forms::Form& f) {
@@ -224,7 +226,7 @@ TEST_F(ElementEditor, AxisTitleAndCriteriaClicksOpenTheirDialogsAndRedrawTheWind
 
   // A criteria label where nothing else lies: zone marking goes on whichever button closes it.
   const double cx = s.xMax + 0.02 * (s.xMax - s.xMin), cy = s.yMax + 0.02 * (s.yMax - s.yMin);
-  vesk::driverState.hitBoxes[3].criteriaBox = {cx - 0.001, cx + 0.001, cy - 0.001, cy + 0.001};
+  vesk::DrawCacheOf(3).hitBoxes.criteriaBox = {cx - 0.001, cx + 0.001, cy - 0.001, cy + 0.001};
   modal->Then([](forms::Form& f) {
     auto& d = static_cast<vesk::dialogs::frmcriteria&>(f);
     EXPECT_FALSE(d.lblus.Visible()) << "no zone limits from a plot window";
@@ -283,7 +285,7 @@ TEST_F(ElementEditor, AltOpensNothingAndAStoredPictureIsRedrawnByTheCaller) {
   EXPECT_EQ(vesk::pointer.pointerMoved, 1);
   EXPECT_EQ(vesk::driverState.windowPlotted[2], 0);
 
-  const int item = vesk::sections.windows.timeDepthItem[4];
+  const int item = vesk::sharedDrawData.sections.windows.timeDepthItem[4];
   ASSERT_GT(item, 0);
   vesk::portfolio.item[static_cast<size_t>(item)].itemPlotOptions[2] = 1;
   const vesk::PlotWindowSettings& t = vesk::portfolio.window[4];

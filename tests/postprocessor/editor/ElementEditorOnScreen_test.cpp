@@ -13,6 +13,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/forms/FormsImpl.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/dialogs/frmlocate.h"
 #include "postprocessor/dialogs/frmscale.h"
 #include "tests/postprocessor/windows/PlotWindowFixture.h"
@@ -64,7 +65,7 @@ TEST_F(ElementEditorOnScreen, AClickOnTheXAxisLabelsRescalesTheAnimationWindow) 
   LetEventsRun(500);
   vesk::window1& plot = Plot(1);
   const vesk::PlotWindowSettings& s = vesk::portfolio.window[1];
-  const vesk::HitBox axis = vesk::driverState.hitBoxes[1].xAxisBox;
+  const vesk::HitBox axis = vesk::DrawCacheOf(1).hitBoxes.xAxisBox;
   ASSERT_LT(axis.MinX, axis.MaxX);
   const float oldMin = s.xMin, oldMax = s.xMax;
   const float newMax = oldMin + (oldMax - oldMin) / 2;

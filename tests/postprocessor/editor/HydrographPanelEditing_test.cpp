@@ -1,5 +1,7 @@
 // A click in the plot area of an Animation window's hydrograph panel moves the animation to the
 // output day nearest the clicked day.
+#include "postprocessor/windows/FormsOfPlotWindows.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/editor/HydrographPanelEditing.h"
 
 #include "tests/postprocessor/windows/PlotWindowFixture.h"
@@ -8,7 +10,7 @@ namespace vesktest {
 namespace {
 
 using vesk::portfolio;
-using vesk::sections;
+using vesk::sharedDrawData;
 
 class HydrographPanelClick : public PlotWindowTest {
  protected:
@@ -28,8 +30,8 @@ class HydrographPanelClick : public PlotWindowTest {
     s.hydrographFlag = 1;
     s.hgXMin = first;
     s.hgXMax = first + 10 * interval;
-    vesk::driverState.hitBoxes[1].hgPlotBox = {0, 100, 0, 50};
-    sections.windows.windowRecord[1] = sections.windows.windowRecord[3] = 1;
+    vesk::DrawCacheOf(1).hitBoxes.hgPlotBox = {0, 100, 0, 50};
+    sharedDrawData.sections.windows.windowRecord[1] = sharedDrawData.sections.windows.windowRecord[3] = 1;
     vesk::plotClick.clickHandled = 0;
   }
   // A click at x across the panel of window 1.
@@ -39,7 +41,10 @@ class HydrographPanelClick : public PlotWindowTest {
     vesk::pointer.leftButtonDown = button == 1 ? 1 : 0;
     vesk::EditHydrographPlotArea(1);
   }
-  std::pair<int32_t, int32_t> Records() const { return {sections.windows.windowRecord[1], sections.windows.windowRecord[3]}; }
+  std::pair<int32_t, int32_t> Records() const {
+    const auto& record = sharedDrawData.sections.windows.windowRecord;
+    return {record[1], record[3]};
+  }
 
   double first = 0, interval = 0;
 };
@@ -49,7 +54,7 @@ TEST_F(HydrographPanelClick, ALeftClickMovesEveryAnimationWindowARightClickOnlyT
   Click(25, 1);
   EXPECT_EQ(Records(), std::make_pair(4, 4));
   EXPECT_EQ(vesk::plotClick.clickHandled, 1);
-  EXPECT_FLOAT_EQ(sections.windows.windowRecordDay[1], static_cast<float>(first + 3 * interval));
+  EXPECT_FLOAT_EQ(sharedDrawData.sections.windows.windowRecordDay[1], static_cast<float>(first + 3 * interval));
   EXPECT_EQ(vesk::plotCommand.redrawSameFrame, 0);
 
   Click(100, 2);
@@ -63,7 +68,7 @@ TEST_F(HydrographPanelClick, ALeftClickMovesEveryAnimationWindowARightClickOnlyT
 
 TEST_F(HydrographPanelClick, ADayBeforeTheFirstOutputMovesNothing) {
   portfolio.window[1].hgXMin = first - 10 * interval;
-  sections.windows.windowRecord[1] = sections.windows.windowRecord[3] = 5;
+  sharedDrawData.sections.windows.windowRecord[1] = sharedDrawData.sections.windows.windowRecord[3] = 5;
   Click(10, 1);
   EXPECT_EQ(Records(), std::make_pair(5, 5));
   EXPECT_EQ(vesk::plotClick.clickHandled, 1);
@@ -75,7 +80,7 @@ TEST_F(HydrographPanelClick, AWindowOfSeveralAnimationItemsMovesByItsMainItem) {
   vesk::CopyPortfolioItem(4, 5);
   vesk::runs.runHeader[5].runTimes[vesk::kIntervalDaysColumn] *= 2;
   vesk::runs.runHeader[5].runTimes[vesk::kIntervalHoursColumn] *= 2;
-  ASSERT_EQ(vesk::driverState.windowMainItem[3], 4);
+  ASSERT_EQ(vesk::DrawCacheOf(3).mainItem, 4);
   Click(60, 1);
   EXPECT_EQ(Records(), std::make_pair(7, 7));
 }

@@ -1,5 +1,7 @@
 #include "postprocessor/editor/PlotCommand.h"
 
+#include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/app/ProgramForms.h"
 #include "tests/postprocessor/editor/EditorFixture.h"
 
@@ -122,8 +124,8 @@ TEST_F(PlotCommandTest, AcceptedPortfolioIsPlottedAndMixedConstituentsMarked) {
   Items({{1, kAnimation, 1}, {2, kProfile, 5}, {2, kProfile, 5}, {2, kProfile, 7}, {3, kProfile, 5}});
   portfolio.portfolioPath = "/runs/Lake.fol";
   plotCommand.windowResizePending[4] = 1;
-  plotCommand.profileStatSums[2][1] = 3;
-  plotCommand.profileStatCount[2] = 4;
+  DrawCacheOf(2).profileStatSums[1] = 3;
+  DrawCacheOf(2).profileStatCount = 4;
   PlotClick(f().EditorWindow());
   EXPECT_TRUE(NothingRefused());
   EXPECT_TRUE(Plotted());
@@ -134,8 +136,8 @@ TEST_F(PlotCommandTest, AcceptedPortfolioIsPlottedAndMixedConstituentsMarked) {
   EXPECT_EQ(plotCommand.windowMixedConstituents[2], 1);
   EXPECT_EQ(plotCommand.windowMixedConstituents[3], 0);
   EXPECT_EQ(plotCommand.windowResizePending[4], 0);
-  EXPECT_EQ(plotCommand.profileStatSums[2][1], 0);
-  EXPECT_EQ(plotCommand.profileStatCount[2], 0);
+  EXPECT_EQ(DrawCacheOf(2).profileStatSums[1], 0);
+  EXPECT_EQ(DrawCacheOf(2).profileStatCount, 0);
   EXPECT_EQ(portfolio.portfolioChanged, 0);
 }
 

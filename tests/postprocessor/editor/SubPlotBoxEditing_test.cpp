@@ -1,6 +1,7 @@
 // Clicks in the sub-plot boxes of a separated profile window: one sub-plot's title or all
 // fifteen, the window's scales with Change all windows kept from the dialog's last use, and the
 // window's place.
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/editor/SubPlotBoxEditing.h"
 
 #include "postprocessor/dialogs/SubPlotTitle.h"
@@ -58,7 +59,7 @@ TEST_F(SubPlotBoxClick, TheTitleOfTheSecondBoxIsSubPlotTwosAlone) {
     d.txtplottitle.SetText("North arm");
     d.cmdexittitle.Press();
   });
-  ClickAt(vesk::driverState.hitBoxes[2].plotTitleBox, 1);
+  ClickAt(vesk::DrawCacheOf(2).hitBoxes.plotTitleBox, 1);
   const vesk::PlotWindowSettings& s = portfolio.window[2];
   EXPECT_EQ(s.profileTitle[2], "North arm");
   EXPECT_EQ(s.defaultProfileTitle[2], 0);
@@ -72,7 +73,7 @@ TEST_F(SubPlotBoxClick, TheTitleOfTheSecondBoxIsSubPlotTwosAlone) {
 
 TEST_F(SubPlotBoxClick, TheTitleOfBoxFifteenHasNoSlotAndOpensNothing) {
   vesk::portfolio.portfolioChanged = 0;
-  ClickAt(vesk::driverState.hitBoxes[2].plotTitleBox, 15);
+  ClickAt(vesk::DrawCacheOf(2).hitBoxes.plotTitleBox, 15);
   EXPECT_TRUE(modal->shownNames.empty()) << modal->shownNames.front();
   EXPECT_EQ(vesk::portfolio.portfolioChanged, 0);
 }
@@ -89,7 +90,7 @@ TEST_F(SubPlotBoxClick, TheXAxisOpensTheWindowsScaleWithChangeAllKeptFromItsLast
     d.chkall.SetValue(0);
     d.cmdscaledone.Press();
   });
-  ClickAt(vesk::driverState.hitBoxes[2].xAxisBox, 0);
+  ClickAt(vesk::DrawCacheOf(2).hitBoxes.xAxisBox, 0);
   const vesk::PlotWindowSettings& s = portfolio.window[2];
   EXPECT_EQ(s.xScaleDefault, 0) << "OK at once fixes the scale shown";
   EXPECT_FLOAT_EQ(s.xMin, before.xMin);
@@ -102,7 +103,7 @@ TEST_F(SubPlotBoxClick, TheXAxisOpensTheWindowsScaleWithChangeAllKeptFromItsLast
     d.cmdscaledone.Press();
   });
   prompter->AnswerMessage(base::MsgResult::OK);
-  ClickAt(vesk::driverState.hitBoxes[2].xAxisBox, 0);
+  ClickAt(vesk::DrawCacheOf(2).hitBoxes.xAxisBox, 0);
   EXPECT_EQ(s.xScaleDefault, 1);
   ASSERT_FALSE(prompter->messages.empty());
   EXPECT_EQ(prompter->messages.back().prompt, "Scale step must be > 0.\rDefaults will be used.");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/portfolio/LineSplitters.h"
 #include "postprocessor/state.h"
 
@@ -115,15 +116,15 @@ TEST(FieldData, AnItemsUnreadableFileClearsItsFlag) {
   item.itemFieldDataFile = dir.Write("obs.txt", "1 2 3 4\n5 6 7 8\n");
   item.itemPlotFieldData = 0;
   ReadFieldDataFile(4);
-  EXPECT_EQ(fieldObservations.fieldCount, 0) << "an item without field data reads nothing";
+  EXPECT_EQ(sharedDrawData.fieldObservations.fieldCount, 0) << "an item without field data reads nothing";
   item.itemPlotFieldData = 1;
   ReadFieldDataFile(4);
-  EXPECT_EQ(fieldObservations.fieldCount, 2);
+  EXPECT_EQ(sharedDrawData.fieldObservations.fieldCount, 2);
   EXPECT_EQ(item.itemPlotFieldData, 1);
   item.itemFieldDataFile = dir.Path("gone.txt");
   ReadFieldDataFile(4);
   EXPECT_EQ(item.itemPlotFieldData, 0);
-  EXPECT_EQ(fieldObservations.fieldCount, 2) << "the previous file's count stays";
+  EXPECT_EQ(sharedDrawData.fieldObservations.fieldCount, 2) << "the previous file's count stays";
 }
 
 TEST(FieldData, ReadsTheModelInputFiles) {

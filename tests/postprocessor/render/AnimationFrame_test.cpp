@@ -14,6 +14,8 @@
 #include "platform/base/TextFile.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Timer.h"
+#include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/draw/ColorMapping.h"
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/driver/PlotFrames.h"
@@ -66,7 +68,7 @@ class AnimationFrameTest : public ::testing::Test {
 
   // An Animation window showing run `name` on a scale of 254 levels, with its date.
   void AddWindow(int w, const std::string& name) {
-    testsupport::AddAnimationItem(w, folder.Path(), name);
+    testsupport::AddAnimationItem(w, window.DrawCache(), folder.Path(), name);
     PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
     s.colorLegendMin = 0, s.colorLegendMax = 254;
     s.dateOption = 1;
@@ -114,8 +116,8 @@ TEST_F(AnimationFrameTest, ThreeConsecutiveFramesPaintTheValuesOfTheirDays) {
     if (n > 1) {
       ASSERT_EQ(Step(), FrameOutcome::Drawn);
     }
-    EXPECT_EQ(sections.windows.windowRecord[1], n);
-    EXPECT_FLOAT_EQ(sections.windows.windowRecordDay[1], float(n));
+    EXPECT_EQ(sharedDrawData.sections.windows.windowRecord[1], n);
+    EXPECT_FLOAT_EQ(sharedDrawData.sections.windows.windowRecordDay[1], float(n));
     EXPECT_TRUE(window.Canvas().SavePng("animation_frame_" + std::to_string(n) + ".png"));
     // Layers 2..10 of segments 2..9, each 5 units from 100 down; the water stands at 95.
     for (int s = 2; s <= 9; ++s) {
@@ -138,7 +140,7 @@ TEST_F(AnimationFrameTest, AStartDayBetweenTheOutputsStartsAtTheFirstOutputDay) 
   portfolio.item[1].itemPlotOptions[1] = 12.0;
   EXPECT_TRUE(FullDraw().reloadRequested);
   EXPECT_DOUBLE_EQ(portfolio.item[1].itemPlotOptions[1].Number(), 0.5);
-  EXPECT_EQ(sections.windows.windowRecord[1], 1);
+  EXPECT_EQ(sharedDrawData.sections.windows.windowRecord[1], 1);
 }
 
 TEST_F(AnimationFrameTest, ALookupWithoutStepsEndsAtOnce) {
@@ -175,11 +177,11 @@ TEST_F(AnimationFrameTest, ALookupWithoutStepsEndsAtOnce) {
 TEST_F(AnimationFrameTest, SteppingBackBySixFromThreeStopsAtTheFirstOutput) {
   Write(MovingRun());
   FullDraw();
-  sections.windows.windowRecord[1] = 3;
+  sharedDrawData.sections.windows.windowRecord[1] = 3;
   startup.frameSkip = 6;
   animation.animationDirection = -1;
   EXPECT_EQ(Step(), FrameOutcome::Drawn);
-  EXPECT_EQ(sections.windows.windowRecord[1], 1);
+  EXPECT_EQ(sharedDrawData.sections.windows.windowRecord[1], 1);
   EXPECT_EQ(startup.animationRunning, 1) << "the start of the run does not stop the animation";
   EXPECT_EQ(At(5, 80), Level(ColorIndexForValue(ValueOf(5, 1), 0, 254, colorScale)));
 }
@@ -208,14 +210,14 @@ TEST_F(AnimationFrameTest, BothEndingsStopTheTimerAndWriteTheTracesOfEveryAnimat
     std::filesystem::remove(folder.File("window3.dat"));
     FullDraw(3);
     FullDraw(1);
-    sections.windows.windowRecord[1] = c.from;
-    sections.windows.windowRecordDay[1] = float(c.from);
+    sharedDrawData.sections.windows.windowRecord[1] = c.from;
+    sharedDrawData.sections.windows.windowRecordDay[1] = float(c.from);
     timer.SetEnabled(true);
     startup.animationRunning = 1;
     EXPECT_EQ(Step(), FrameOutcome::Ended);
     EXPECT_FALSE(timer.Enabled());
     EXPECT_EQ(startup.animationRunning, 0);
-    EXPECT_EQ(sections.windows.windowRecord[1], c.from) << "the last frame drawn stays";
+    EXPECT_EQ(sharedDrawData.sections.windows.windowRecord[1], c.from) << "the last frame drawn stays";
     for (int w : {1, 3}) {
       const std::vector<std::string> lines = TraceFile(w);
       ASSERT_EQ(lines.size(), 9u) << "window " << w << ": the header and segments 2..9";
@@ -237,11 +239,11 @@ TEST_F(AnimationFrameTest, RecordsBeyondFourGibibytesAreReadAtTheirOffsets) {
   ASSERT_GT(testsupport::TimeRecordOffset(layout, far), int64_t(4) << 30);
   Write(layout);
   FullDraw();
-  sections.windows.windowRecord[1] = static_cast<int32_t>(far - 1);
-  sections.windows.windowRecordDay[1] = 1;
+  sharedDrawData.sections.windows.windowRecord[1] = static_cast<int32_t>(far - 1);
+  sharedDrawData.sections.windows.windowRecordDay[1] = 1;
   ASSERT_EQ(Step(), FrameOutcome::Drawn);
-  EXPECT_FLOAT_EQ(sections.windows.windowRecordDay[1], float(far));
-  EXPECT_EQ(runs.currentRecord.dayOfMonth, 9);
+  EXPECT_FLOAT_EQ(sharedDrawData.sections.windows.windowRecordDay[1], float(far));
+  EXPECT_EQ(sharedDrawData.currentRecord.dayOfMonth, 9);
   EXPECT_EQ(At(5, 80), Level(ColorIndexForValue(ValueOf(5, 2), 0, 254, colorScale)));
 }
 
@@ -250,8 +252,8 @@ TEST_F(AnimationFrameTest, ACorruptRecordEndsTheAnimationWithOneMessage) {
   layout.outputs[4].time.values[0] = std::bit_cast<float>(int32_t(99));  // the branch's last segment
   Write(layout);
   FullDraw();
-  sections.windows.windowRecord[1] = 4;
-  sections.windows.windowRecordDay[1] = 4;
+  sharedDrawData.sections.windows.windowRecord[1] = 4;
+  sharedDrawData.sections.windows.windowRecordDay[1] = 4;
   const graphics::Color before = At(5, 80);
   EXPECT_EQ(Step(), FrameOutcome::Corrupt);
   ASSERT_EQ(prompter.messages.size(), 1u);
@@ -260,10 +262,10 @@ TEST_F(AnimationFrameTest, ACorruptRecordEndsTheAnimationWithOneMessage) {
   EXPECT_FALSE(timer.Enabled());
   EXPECT_EQ(startup.animationRunning, 0);
   EXPECT_EQ(TraceFile(1).size(), 9u) << "the traces are written";
-  EXPECT_EQ(sections.windows.windowRecord[1], 4);
+  EXPECT_EQ(sharedDrawData.sections.windows.windowRecord[1], 4);
   EXPECT_EQ(At(5, 80), before) << "the frame shown is not wiped";
 
-  sections.windows.windowRecord[1] = 1;
+  sharedDrawData.sections.windows.windowRecord[1] = 1;
   portfolio.item[1].itemPlotOptions[1] = 5;
   window.Canvas().Cls();
   EXPECT_THROW(FullDraw(), PlotDrawError) << "a full draw of the record draws only the frame";
@@ -273,11 +275,11 @@ TEST_F(AnimationFrameTest, ACorruptRecordEndsTheAnimationWithOneMessage) {
 
 TEST_F(AnimationFrameTest, ThePrinterGetsNothingFromTheFullDraw) {
   Write(MovingRun());
-  sections.windows.windowRecord[1] = 7;
-  driverState.hgTimeMarkerX[1] = 3;
+  sharedDrawData.sections.windows.windowRecord[1] = 7;
+  CurrentDrawCache().hgTimeMarkerX = 3;
   FullDraw(1, 1);
-  EXPECT_EQ(sections.windows.windowRecord[1], 7);
-  EXPECT_EQ(driverState.hgTimeMarkerX[1], 3);
+  EXPECT_EQ(sharedDrawData.sections.windows.windowRecord[1], 7);
+  EXPECT_EQ(CurrentDrawCache().hgTimeMarkerX, 3);
 }
 
 TEST_F(AnimationFrameTest, ADifferenceRunIsSubtractedAndItsShorterRunEndsTheAnimation) {
@@ -295,12 +297,12 @@ TEST_F(AnimationFrameTest, ADifferenceRunIsSubtractedAndItsShorterRunEndsTheAnim
   FullDraw();
   EXPECT_DOUBLE_EQ(runs.runHeader[1].runTimes[kEndDayColumn], 20) << "the shorter run's last day";
   EXPECT_EQ(At(5, 80), Level(ColorIndexForValue(ValueOf(5, 1) - 1, 0, 254, colorScale)));
-  sections.windows.windowRecord[1] = 19;
-  sections.windows.windowRecordDay[1] = 19;
+  sharedDrawData.sections.windows.windowRecord[1] = 19;
+  sharedDrawData.sections.windows.windowRecordDay[1] = 19;
   EXPECT_EQ(Step(), FrameOutcome::Drawn);
   EXPECT_EQ(At(5, 80), Level(ColorIndexForValue(ValueOf(5, 20) - 1, 0, 254, colorScale)));
   EXPECT_EQ(Step(), FrameOutcome::Ended) << "the difference file ends first";
-  EXPECT_EQ(sections.windows.windowRecord[1], 20);
+  EXPECT_EQ(sharedDrawData.sections.windows.windowRecord[1], 20);
 }
 
 TEST_F(AnimationFrameTest, AnUnreadableRunIsReportedByTheFullDrawWhichShowsNothing) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/driver/DefaultColorBands.h"
 #include "postprocessor/render/LimitingFactorLegend.h"
@@ -33,7 +35,7 @@ class LegendTest : public ::testing::Test {
     s.xMin = 0, s.xMax = 100, s.yMin = 0, s.yMax = 100;
     s.colorLegendDefault = 1;
     s.windowWidth = 9000;
-    auto& scale = driverState.scales.windowScale[1];
+    auto& scale = CurrentDrawCache().windowScale;
     scale[1] = -10, scale[2] = 140, scale[3] = -10, scale[4] = 110;
     window.Canvas().SetScale(-10, 110, 140, -10);
     portfolio.itemCount = 1;
@@ -145,8 +147,8 @@ TEST_F(LegendTest, BandedBodyLabelsEachBandByItsBreaksWithEndMarksByTheTablesDir
     const LegendPicture picture = LayOut(LayOutColorLegend);
     EXPECT_EQ(BodyTexts(picture), rising) << step;
     EXPECT_EQ(picture.Texts().back(), "Title 1");
-    EXPECT_EQ(sections.frame.colorScaleStart, 0);
-    EXPECT_EQ(sections.frame.colorScaleEnd, 5) << "four breaks in use";
+    EXPECT_EQ(sharedDrawData.sections.frame.colorScaleStart, 0);
+    EXPECT_EQ(sharedDrawData.sections.frame.colorScaleEnd, 5) << "four breaks in use";
   }
   // A user's falling table under a rising constituent step.
   builtInTables.constituents.cmdRunConstLegendStep[3] = 5;
@@ -210,8 +212,8 @@ TEST_F(LegendTest, ContinuousBodyTicksEveryStepFromTopToBottom) {
     ASSERT_EQ(ticks.size(), c.labels.size());
     EXPECT_DOUBLE_EQ(ticks.front()->y1, 90 - 3 * H()) << "the first value stands at the legend top";
     EXPECT_NEAR(ticks.back()->y1, 0, 1e-4) << "the last at its bottom";
-    EXPECT_EQ(sections.frame.colorScaleStart, c.min);
-    EXPECT_EQ(sections.frame.colorScaleEnd, c.max);
+    EXPECT_EQ(sharedDrawData.sections.frame.colorScaleStart, c.min);
+    EXPECT_EQ(sharedDrawData.sections.frame.colorScaleEnd, c.max);
     EXPECT_FALSE(result.legendScale.has_value()) << "the window keeps its own scale";
   }
   // The bar is one strip per colour level, level 1 at the top.
@@ -230,7 +232,7 @@ TEST_F(LegendTest, ContinuousBodyTakesTheConstituentDefaultsAndWidensItsBoxToThe
   EXPECT_EQ(result.legendScale->max, 30);
   EXPECT_EQ(result.legendScale->step, 5);
   EXPECT_EQ(BodyTexts(picture).front(), "0") << "the ticks run on the defaults, not on the window's old scale";
-  EXPECT_EQ(sections.frame.colorScaleEnd, 30);
+  EXPECT_EQ(sharedDrawData.sections.frame.colorScaleEnd, 30);
   const HitBox* box = Box(RenderedBox::ColorLegend);
   ASSERT_NE(box, nullptr);
   EXPECT_DOUBLE_EQ(box->MaxX, 125);
@@ -294,7 +296,7 @@ TEST_F(LegendTest, PlotFileLegendOfADifferenceWindowDefaultsToMinusTenToTenByTwo
   EXPECT_EQ(BodyTexts(picture).front(), "-10");
   EXPECT_EQ(BodyTexts(picture).back(), "10");
   EXPECT_EQ(picture.Texts().back(), "Run title 1");
-  EXPECT_EQ(sections.frame.colorScaleStart, -10);
+  EXPECT_EQ(sharedDrawData.sections.frame.colorScaleStart, -10);
   // Without the difference the plot-file defaults apply.
   Settings().differenceFlag = 0;
   LayOut(LayOutColorVectorLegend);
@@ -355,7 +357,7 @@ TEST_F(LegendTest, KeyArrowsOfAMirroredWindowKeepTheirHeadsOnTheirShafts) {
   PlotWindowSettings& s = Settings();
   s.arrowOption = 1;
   s.orientation = 1;
-  auto& alt = driverState.scales.windowAltScale[1];
+  auto& alt = CurrentDrawCache().windowAltScale;
   alt[1] = -10, alt[2] = 140;
   DrawColorVectorLegend(Area());
   graphics::Surface& c = window.Canvas();

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/base/Prompt.h"
+#include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/Renderer.h"
 #include "postprocessor/state.h"
@@ -104,7 +106,7 @@ class CurveTest {
     PlotWindowSettings& s = portfolio.window[1];
     s.xMin = 0, s.xMax = 50, s.yMin = -20, s.yMax = 120;
     const double scale[] = {-1, 52, -20, 140};  // left, right, bottom, top
-    for (size_t e = 1; e <= 4; ++e) driverState.scales.windowScale[1][e] = scale[e - 1];
+    for (size_t e = 1; e <= 4; ++e) CurrentDrawCache().windowScale[e] = scale[e - 1];
   }
 
   PortfolioItem& AddItem(int16_t type, int16_t constituent, int16_t position, int window = 1) {
@@ -124,9 +126,9 @@ class CurveTest {
   // Points 1..count of curve k.
   std::vector<std::pair<float, float>> Curve(int k) const {
     std::vector<std::pair<float, float>> points;
-    for (int32_t p = 1; p <= curveStore.curvePointCount[size_t(k)]; ++p) {
+    for (int32_t p = 1; p <= sharedDrawData.curves.curvePointCount[size_t(k)]; ++p) {
       float x = 0, y = 0;
-      GetCurvePoint(curveStore, k, p, x, y);
+      GetCurvePoint(sharedDrawData.curves, k, p, x, y);
       points.emplace_back(x, y);
     }
     return points;

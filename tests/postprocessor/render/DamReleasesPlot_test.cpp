@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/driver/PLOTS1.h"
 #include "tests/postprocessor/render/CurveFixture.h"
 
@@ -34,7 +35,7 @@ TEST_F(DamReleasesPlotTest, TemperatureAndConstituentsComeFromTheirPositionsAfte
     EXPECT_EQ(temperature[size_t(n - 1)], std::make_pair(float(n), 20.0f + float(n)));
     EXPECT_EQ(constituent[size_t(n - 1)].second, 100.0f + float(n));
   }
-  EXPECT_EQ(curveStore.curveSourceKey[1][1], folder.File("run.w2p"));
+  EXPECT_EQ(sharedDrawData.curves.curveSourceKey[1][1], folder.File("run.w2p"));
 }
 
 TEST_F(DamReleasesPlotTest, NoReleaseIsAGapThatNothingBridgesAndALoneValueIsADot) {
@@ -92,7 +93,7 @@ TEST_F(DamReleasesPlotTest, AConstituentBeyondTheRecordEndsItsCurve) {
 TEST_F(DamReleasesPlotTest, AMissingRunIsReportedAndKeepsItsLegendRowWithoutACurve) {
   Write(CurveRun(3));
   AddItem(kDamReleases, 22, 0).itemRunName = "gone";
-  curveStore.curvePointCount[1] = 5;
+  sharedDrawData.curves.curvePointCount[1] = 5;
   AddItem(kDamReleases, 22, 0);
   AddItem(kDamReleases, 22, 0).itemRunName = "lost";
   const RenderResult result = DrawDamReleasesPlot(Area());
@@ -122,7 +123,7 @@ TEST_F(DamReleasesPlotTest, EscKeepsTheKeyAndTheCaptionReturns) {
   EXPECT_EQ(Curve(1).size(), 100u);
   EXPECT_EQ(Curve(2).size(), 30u);
   EXPECT_TRUE(Curve(3).empty());
-  EXPECT_EQ(curveStore.curveSourceKey[1][2], folder.File("run.w2p")) << "the key stays after Esc";
+  EXPECT_EQ(sharedDrawData.curves.curveSourceKey[1][2], folder.File("run.w2p")) << "the key stays after Esc";
   ASSERT_FALSE(window.captions.empty());
   EXPECT_EQ(window.captions.front(), "sample-3 working... 30");
   EXPECT_EQ(window.caption, "sample-3");

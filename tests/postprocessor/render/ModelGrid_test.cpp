@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/base/Prompt.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/state.h"
 #include "tests/postprocessor/render/OverlayFixture.h"
@@ -45,7 +46,7 @@ TEST_F(GridTest, EveryWetCellOfTheBranchIsOutlined) {
     }
   EXPECT_TRUE(At(CentreX(5), 95) == graphics::kBlack) << "the first cell reaches up to the surface";
   EXPECT_FALSE(At(CentreX(5), 45) == graphics::kBlack) << "nothing below the bottom layer";
-  EXPECT_FLOAT_EQ(sections.cells.cellValues(5, 1), 2.0f) << "the item's constituent: layer numbers";
+  EXPECT_FLOAT_EQ(sharedDrawData.sections.cells.cellValues(5, 1), 2.0f) << "the item's constituent: layer numbers";
   EXPECT_TRUE(prompter.messages.empty());
 }
 
@@ -78,7 +79,7 @@ TEST_F(GridTest, ADryColumnHasNoOutline) {
   SetSegmentLayer(6, 0, 1);
   WriteRun();
   Draw();
-  EXPECT_EQ(sections.frame.segmentCellCount[6], 1);
+  EXPECT_EQ(sharedDrawData.sections.frame.segmentCellCount[6], 1);
   for (int n = 1; n <= 9; ++n) EXPECT_FALSE(LowerEdge(6, n)) << n;
   EXPECT_TRUE(LowerEdge(7, 1));
 }

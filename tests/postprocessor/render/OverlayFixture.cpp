@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/state.h"
 #include "tests/support/PlotItems.h"
@@ -19,7 +21,7 @@ OverlayFixture::OverlayFixture() {
   s.windowWidth = 13500;
   s.yMin = 40, s.yMax = 100;
   s.xScalingFactor = 0.1f, s.yScalingFactor = 0.001f;
-  sections.windows.windowRecord[1] = 1;
+  sharedDrawData.sections.windows.windowRecord[1] = 1;
 }
 
 void OverlayFixture::WriteRun() {
@@ -44,12 +46,12 @@ void OverlayFixture::WriteRun() {
   s.xMin = static_cast<float>(E(2));
   s.xMax = static_cast<float>(E(10));
   const double margin = (E(10) - E(2)) / 10;
-  auto& scale = driverState.scales.windowScale[1];
+  auto& scale = CurrentDrawCache().windowScale;
   scale[1] = E(2) - margin, scale[2] = E(10) + margin, scale[3] = 35, scale[4] = 105;
-  auto& alt = driverState.scales.windowAltScale[1];
+  auto& alt = CurrentDrawCache().windowAltScale;
   alt[1] = scale[1], alt[2] = scale[2];
   window.Canvas().SetScale(scale[1], scale[4], scale[2], scale[3]);
-  WindowHitBoxes& boxes = driverState.hitBoxes[1];
+  WindowHitBoxes& boxes = CurrentDrawCache().hitBoxes;
   boxes.dayLabelBox.MinY = 99, boxes.dayLabelBox.MaxY = 103;
   boxes.yTitleBox.MaxX = scale[1] + margin / 4;
   boxes.xAxisBox.MinY = 37;
@@ -58,7 +60,7 @@ void OverlayFixture::WriteRun() {
 RenderArea OverlayFixture::Area(int device) { return AreaOn(window.Canvas(), device); }
 
 RenderArea OverlayFixture::AreaOn(graphics::Surface& surface, int device) {
-  const auto& scale = driverState.scales.windowScale[1];
+  const auto& scale = CurrentDrawCache().windowScale;
   frame.emplace(PlotFrameOf(1));
   return RenderArea{.window = 1, .device = device, .surface = surface, .frame = *frame, .plotLeft = scale[1],
                     .plotRight = scale[2], .plotBottom = scale[3], .plotTop = scale[4], .mainItem = 1, .printerText = {}};

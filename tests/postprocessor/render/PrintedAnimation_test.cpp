@@ -1,6 +1,7 @@
 // The printed Animation window: its section drawn first on the window, as the print command finds
 // it, then printed on a page image (pixels checked) or on a PDF page (its text read back and a PNG
 // of it kept for a reviewer).
+#include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/render/PrintedAnimation.h"
 
 #include <gtest/gtest.h>
@@ -70,12 +71,12 @@ class PrintedAnimationTest : public ::testing::Test {
     colorScale.exactGreyLevels = 256;
     testsupport::UseTestColourMap();
     programSettings.dataFolder = folder.Path();
-    testsupport::AddAnimationItem(1, folder.Path(), "run");
+    testsupport::AddAnimationItem(1, window.DrawCache(), folder.Path(), "run");
     PlotWindowSettings& s = S();
     s.xMin = 0, s.xMax = 15, s.yMin = 40, s.yMax = 100;
-    auto& scale = driverState.scales.windowScale[1];
+    auto& scale = CurrentDrawCache().windowScale;
     scale[1] = -1, scale[2] = 16, scale[3] = 20, scale[4] = 105;
-    auto& alt = driverState.scales.windowAltScale[1];
+    auto& alt = CurrentDrawCache().windowAltScale;
     alt[1] = -1, alt[2] = 16, alt[3] = 20, alt[4] = 105;
     s.colorLegendMin = 0, s.colorLegendMax = 100;
     s.dateOption = 1;
@@ -180,7 +181,7 @@ TEST_F(PrintedAnimationTest, BandedStepsTakeTheirBandColours) {
 TEST_F(PrintedAnimationTest, TimeMarkerOnlyStrictlyInsideThePanel) {
   S().hydrographFlag = 1;
   S().hgYMin = 0, S().hgYMax = 10;
-  auto& panel = driverState.scales.hydrographScale[1];
+  auto& panel = CurrentDrawCache().hydrographScale;
   panel[1] = -10, panel[2] = 100, panel[3] = -20, panel[4] = 60;
   DrawOnWindow();
   const graphics::Color lightRed = graphics::PaletteColor(12);
@@ -188,12 +189,12 @@ TEST_F(PrintedAnimationTest, TimeMarkerOnlyStrictlyInsideThePanel) {
   for (const auto& [low, high, drawn] : {std::tuple{0.0, 20.0, true}, std::tuple{day, 20.0, false},
                                          std::tuple{0.0, day, false}}) {
     S().hgXMin = low, S().hgXMax = high;
-    driverState.hgTimeMarkerX[1] = -999;
+    CurrentDrawCache().hgTimeMarkerX = -999;
     auto page = Page();
     ASSERT_TRUE(Print(*page));
     page->SetScale(panel[1], panel[4], panel[2], panel[3]);
     EXPECT_EQ(page->Point(day, 5) == lightRed, drawn) << low << ".." << high;
-    EXPECT_EQ(driverState.hgTimeMarkerX[1] != -999, drawn);
+    EXPECT_EQ(CurrentDrawCache().hgTimeMarkerX != -999, drawn);
   }
 }
 
@@ -202,7 +203,7 @@ TEST_F(PrintedAnimationTest, MirroredWindowLeavesThePrinterMirrored) {
   DrawOnWindow();
   auto page = Page();
   ASSERT_TRUE(Print(*page));
-  const auto& alt = driverState.scales.windowAltScale[1];
+  const auto& alt = CurrentDrawCache().windowAltScale;
   EXPECT_DOUBLE_EQ(page->ScaleLeft(), alt[2]);
   EXPECT_LT(page->ScaleWidth(), 0);
 }

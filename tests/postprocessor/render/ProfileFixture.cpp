@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/base/TextFile.h"
+#include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/draw/PrintedText.h"
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/driver/PlotFrames.h"
@@ -25,7 +26,7 @@ void ProfileTest::SetUp() {
   s.windowType = kProfile;
   s.xMin = 0, s.xMax = 12, s.xStep = 2, s.yMin = 40, s.yMax = 100, s.yStep = 10;
   // Room above the plot for the legend rows and beside it for the statistics.
-  base::Array1<double>& scale = driverState.scales.windowScale[1];
+  base::Array1<double>& scale = CurrentDrawCache().windowScale;
   scale[1] = -1, scale[2] = 16, scale[3] = 30, scale[4] = 140;
   Canvas().SetScale(scale[1], scale[4], scale[2], scale[3]);
   Canvas().SetFontName("Arial");
@@ -52,7 +53,7 @@ void ProfileTest::GiveFieldData(int item, const std::string& lines) {
 
 RenderResult ProfileTest::Draw(const Renderer& renderer, int device) {
   const PlotFrame frame = PlotFrameOf(1);
-  const base::Array1<double>& scale = driverState.scales.windowScale[1];
+  const base::Array1<double>& scale = CurrentDrawCache().windowScale;
   const int rows = (static_cast<int>(frame.items.size()) - 1) / 2 + 1;
   if (device == 0) {
     const RenderResult result = renderer(RenderArea{.window = 1, .device = 0, .surface = Canvas(), .frame = frame,

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/portfolio/PlotSideFileWriter.h"
 #include "postprocessor/state.h"
 #include "tests/postprocessor/render/ProfileFixture.h"
@@ -39,10 +41,10 @@ TEST_F(OverlaidTest, EachProfileWritesItsLegendAndPointsToTheSideFile) {
   EXPECT_NE(SideFile().find("\r\n"), std::string::npos);
   EXPECT_TRUE(result.sideFileOpened);
   ASSERT_EQ(result.hitBoxes.size(), 3u);
-  EXPECT_EQ(profilePoints.profilePointCount, 11);
-  EXPECT_FLOAT_EQ(profilePoints.profilePointElevation[11], 50);
+  EXPECT_EQ(sharedDrawData.profilePoints.profilePointCount, 11);
+  EXPECT_FLOAT_EQ(sharedDrawData.profilePoints.profilePointElevation[11], 50);
   EXPECT_TRUE(prompter.messages.empty());
-  EXPECT_EQ(driverState.windowMainItem[1], 1);
+  EXPECT_EQ(CurrentDrawCache().mainItem, 1);
   EXPECT_TRUE(Canvas().SavePng("profiles_overlaid.png"));
 }
 
@@ -93,16 +95,16 @@ TEST_F(OverlaidTest, AHiddenLegendOrThePrinterWritesPointLinesOnly) {
   RenderResult result = Draw(DrawProfilesOverlaid);
   EXPECT_EQ(SideFileLines(), expected);
   EXPECT_TRUE(result.hitBoxes.empty());
-  ASSERT_EQ(plotCommand.profileStatCount[1], 1);
-  EXPECT_EQ(profileStatistics.profileStatLabel[1][1], "") << "no legend row, no label";
+  ASSERT_EQ(CurrentDrawCache().profileStatCount, 1);
+  EXPECT_EQ(CurrentDrawCache().profileStatistics.profileStatLabel[1], "") << "no legend row, no label";
 
   portfolio.window[1].showLegend = 1;
   result = Draw(DrawProfilesOverlaid, 1);
   EXPECT_EQ(SideFileLines(), expected);
   EXPECT_TRUE(result.hitBoxes.empty());
-  EXPECT_EQ(plotCommand.profileStatCount[1], 0) << "printing stores no statistics";
-  EXPECT_DOUBLE_EQ(plotCommand.profileStatSums[1][1], 1) << "but sums them";
-  EXPECT_DOUBLE_EQ(plotCommand.profileStatSums[1][3], 1);
+  EXPECT_EQ(CurrentDrawCache().profileStatCount, 0) << "printing stores no statistics";
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatSums[1], 1) << "but sums them";
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatSums[3], 1);
 }
 
 // Observations against the profile of day 1 at segment 4 (2 to 3 km), on a Y axis of 40 to 100.
@@ -125,15 +127,15 @@ TEST_F(OverlaidTest, MatchedObservationsAreComparedWithTheProfileAtTheirElevatio
   EXPECT_EQ(field, (std::vector<std::string>{kSideFileFieldDataHeader, " 3.5           90 ", " 4             100 ",
                                              " 13            40 "}));
   // |3.5 - 2.5| + |4 - 2| + |13 - 10| = 6; 1 + 4 + 9 = 14.
-  EXPECT_DOUBLE_EQ(plotCommand.profileStatSums[1][1], 6);
-  EXPECT_DOUBLE_EQ(plotCommand.profileStatSums[1][2], 14);
-  EXPECT_DOUBLE_EQ(plotCommand.profileStatSums[1][3], 3);
-  ASSERT_EQ(plotCommand.profileStatCount[1], 1);
-  EXPECT_DOUBLE_EQ(profileStatistics.profileStats[1][1][1], 2);
-  EXPECT_NEAR(profileStatistics.profileStats[1][1][2], std::sqrt(14.0 / 3), 1e-12);
-  EXPECT_EQ(profileStatistics.profileStatLabel[1][1], " run KM: 12.5  Day:1.");
-  EXPECT_DOUBLE_EQ(profileStatistics.profileStatDay[1][1], 1);
-  EXPECT_DOUBLE_EQ(profileStatistics.profileStatLocation[1][1], 12.5);
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatSums[1], 6);
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatSums[2], 14);
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatSums[3], 3);
+  ASSERT_EQ(CurrentDrawCache().profileStatCount, 1);
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatistics.profileStats[1][1], 2);
+  EXPECT_NEAR(CurrentDrawCache().profileStatistics.profileStats[1][2], std::sqrt(14.0 / 3), 1e-12);
+  EXPECT_EQ(CurrentDrawCache().profileStatistics.profileStatLabel[1], " run KM: 12.5  Day:1.");
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatistics.profileStatDay[1], 1);
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatistics.profileStatLocation[1], 12.5);
 }
 
 TEST_F(OverlaidTest, APrintedWindowShowsTheLegendAndTheStatisticsRows) {
@@ -156,16 +158,16 @@ TEST_F(OverlaidTest, ADayBetweenOutputsWarnsAndComparesNothing) {
   const RenderResult result = Draw(DrawProfilesOverlaid);
   EXPECT_TRUE(prompter.messages.empty()) << "the driver shows the renderer's warnings";
   EXPECT_EQ(result.messages, std::vector<std::string>{"irec1 error, iday, i,ii 1.5  2  2"});
-  EXPECT_EQ(profilePoints.profilePointCount, 0) << "the first item's points are not compared";
+  EXPECT_EQ(sharedDrawData.profilePoints.profilePointCount, 0) << "the first item's points are not compared";
   // The legend row stays; the observation is drawn and written but not counted.
   EXPECT_EQ(result.hitBoxes.size(), 2u);
   std::vector<std::string> tail = SideFileLines();
   tail.erase(tail.begin(), tail.end() - 4);
   EXPECT_EQ(tail, (std::vector<std::string>{kSideFileCurveHeader, " run KM: 12.5  Day:1.5", kSideFileFieldDataHeader,
                                             " 3.5           90 "}));
-  EXPECT_DOUBLE_EQ(plotCommand.profileStatSums[1][3], 0);
-  ASSERT_EQ(plotCommand.profileStatCount[1], 1);
-  EXPECT_DOUBLE_EQ(profileStatistics.profileStats[1][1][1], 0);
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatSums[3], 0);
+  ASSERT_EQ(CurrentDrawCache().profileStatCount, 1);
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatistics.profileStats[1][1], 0);
 }
 
 TEST_F(OverlaidTest, AModelInputFileAsFieldDataMatchesNoProfile) {
@@ -175,10 +177,10 @@ TEST_F(OverlaidTest, AModelInputFileAsFieldDataMatchesNoProfile) {
   portfolio.item[1].itemFieldDataFile = SOURCE_ROOT "/tests/postprocessor/portfolio/data/ce-qual-w2/tin_br1.npt";
   portfolio.window[1].statisticsFlag = 1;
   Draw(DrawProfilesOverlaid);
-  EXPECT_GT(fieldObservations.fieldCount, 100);
+  EXPECT_GT(sharedDrawData.fieldObservations.fieldCount, 100);
   EXPECT_EQ(SideFileLines().back(), kSideFileFieldDataHeader);
-  EXPECT_EQ(profileStatistics.profileStats[1][static_cast<size_t>(i)][1], 0);
-  EXPECT_DOUBLE_EQ(plotCommand.profileStatSums[1][3], 0);
+  EXPECT_EQ(CurrentDrawCache().profileStatistics.profileStats[static_cast<size_t>(i)][1], 0);
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatSums[3], 0);
 }
 
 TEST_F(OverlaidTest, TheProfileDayIsMovedIntoTheRunAndStoredBack) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/portfolio/PlotSideFileWriter.h"
 #include "postprocessor/state.h"
 #include "tests/postprocessor/render/ProfileFixture.h"
@@ -104,10 +106,10 @@ TEST_F(SeparatedTest, TheSideFileHoldsTheSecondTitleLineThePointsAndTheField) {
   EXPECT_EQ(lines.back(), kSideFileFieldDataHeader);
   EXPECT_EQ(portfolio.window[1].profileTitle[1], "run KM: 12.5");
   // 3.5 against 2.5 and 4 against the surface value 2.
-  ASSERT_EQ(plotCommand.profileStatCount[1], 2);
-  EXPECT_DOUBLE_EQ(profileStatistics.profileStats[1][1][1], 1.5);
-  EXPECT_EQ(profileStatistics.profileStatLabel[1][1], "run KM: 12.5");
-  EXPECT_DOUBLE_EQ(profileStatistics.profileStats[1][2][1], 0);
+  ASSERT_EQ(CurrentDrawCache().profileStatCount, 2);
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatistics.profileStats[1][1], 1.5);
+  EXPECT_EQ(CurrentDrawCache().profileStatistics.profileStatLabel[1], "run KM: 12.5");
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatistics.profileStats[2][1], 0);
   EXPECT_TRUE(window.SubPlotBox(0)->SavePng("profiles_separated.png"));
 
   // With dates in the legend the box shows the date, and the side file still the day.
@@ -150,8 +152,8 @@ TEST_F(SeparatedTest, APrintedWindowLaysTheBoxesOutOnThePage) {
   Draw(DrawProfilesSeparated, 1);
   const std::vector<std::string> lines = SideFileLines();
   EXPECT_EQ(lines[0], " 2             95 ") << "no curve headers on paper";
-  EXPECT_EQ(plotCommand.profileStatCount[1], 0);
-  EXPECT_DOUBLE_EQ(plotCommand.profileStatSums[1][1], 3);
+  EXPECT_EQ(CurrentDrawCache().profileStatCount, 0);
+  EXPECT_DOUBLE_EQ(CurrentDrawCache().profileStatSums[1], 3);
   const std::string text = PdfText();
   // The text layer of the page may join a run of hyphens into fewer.
   for (const char* shown : {"run KM: 12.5", "DAY:10.", "DAY:20.", "A:1.50", "R:1.58", "A:------", "R:------"}) {

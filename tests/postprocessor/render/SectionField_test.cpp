@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/NullPlotWindow.h"
+
 #include <bit>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/draw/ColorMapping.h"
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/state.h"
@@ -49,6 +52,7 @@ class SectionFieldTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetProgramState();
+    plotDevices.currentPlotForm = &plotWindow;
     programFlags.currentWindow = 1;
     RunHeader& run = runs.runHeader[1];
     run.segmentCount = kSegments, run.layerCount = kLayers, run.branchCount = 1, run.recordLeadingValues = kLeading;
@@ -59,7 +63,7 @@ class SectionFieldTest : public ::testing::Test {
     PlotWindowSettings& s = portfolio.window[1];
     s.xMin = 0, s.xMax = 10, s.yMin = 40, s.yMax = 100;
     s.colorLegendMin = 0, s.colorLegendMax = 254;
-    sections.frame.colorScaleStart = 0, sections.frame.colorScaleEnd = 254;
+    sharedDrawData.sections.frame.colorScaleStart = 0, sharedDrawData.sections.frame.colorScaleEnd = 254;
     colorScale.scaleColorCount = 255;
     for (int i = 1; i <= 255; ++i) colorScale.scaleColor[static_cast<size_t>(i)] = Level(i);
     // Value of (segment, layer): 10 * layer + segment.
@@ -71,18 +75,20 @@ class SectionFieldTest : public ::testing::Test {
   }
 
   base::Result<SectionRange, SectionError> Build(const Record& rec, const Record* difference = nullptr) {
-    runs.currentRecord = rec.r;
-    if (difference != nullptr) runs.differenceRecord = difference->r;
+    sharedDrawData.currentRecord = rec.r;
+    if (difference != nullptr) sharedDrawData.differenceRecord = difference->r;
     return BuildSectionField(PlotFrameOf(1), 1, values, true, difference != nullptr);
   }
   void Paint(const SectionRange& range) {
-    PaintSectionCells(PlotFrameOf(1), *window, range, runs.currentRecord.topLayer, runs.currentRecord.day);
+    PaintSectionCells(PlotFrameOf(1), *window, range, sharedDrawData.currentRecord.topLayer, sharedDrawData.currentRecord.day);
   }
   // The colour at the middle of segment s at elevation y.
   graphics::Color At(int s, double y) const { return window->Point(s - 0.5, y); }
 
   base::CellArray1<float> values;
   std::unique_ptr<graphics::Surface> window;
+  // The plot window drawn, whose draw cache the frames lend.
+  testsupport::NullPlotWindow plotWindow{500, 700};
 };
 
 TEST_F(SectionFieldTest, CellsRunFromTheRecordsTopLayerToEachSegmentsBottom) {
@@ -94,15 +100,15 @@ TEST_F(SectionFieldTest, CellsRunFromTheRecordsTopLayerToEachSegmentsBottom) {
   ASSERT_TRUE(built.ok());
   EXPECT_EQ(built->first, 2);
   EXPECT_EQ(built->last, 9);
-  const SectionFrameState& f = sections.frame;
+  const SectionFrameState& f = sharedDrawData.sections.frame;
   EXPECT_EQ(f.segmentTopLayer[4], 2);
   EXPECT_EQ(f.segmentTopLayer[5], 4);
   EXPECT_EQ(f.segmentCellCount[3], 9);
   EXPECT_EQ(f.segmentCellCount[6], 6) << "layers 2..7";
-  EXPECT_EQ(sections.cells.cellValues(3, 1), 23) << "cell 1 is layer KT";
-  EXPECT_EQ(sections.cells.cellValues(5, 1), 25) << "filled although above the segment's own top";
+  EXPECT_EQ(sharedDrawData.sections.cells.cellValues(3, 1), 23) << "cell 1 is layer KT";
+  EXPECT_EQ(sharedDrawData.sections.cells.cellValues(5, 1), 25) << "filled although above the segment's own top";
   EXPECT_FLOAT_EQ(f.windowBottomElevation(1, 6), 65) << "the bottom of layer 7";
-  EXPECT_FLOAT_EQ(sections.cells.cellInterfaceDepths(3, 2), 10) << "95 down to the bottom of layer 3 at 85";
+  EXPECT_FLOAT_EQ(sharedDrawData.sections.cells.cellInterfaceDepths(3, 2), 10) << "95 down to the bottom of layer 3 at 85";
   EXPECT_EQ(f.windowLastSegment[1], 9);
   EXPECT_FLOAT_EQ(f.segmentEdgeDistance[1], 0) << "one before the first segment's edge";
   EXPECT_FLOAT_EQ(f.segmentEdgeDistance[10], 9);
@@ -122,7 +128,7 @@ TEST_F(SectionFieldTest, ADifferenceDrawsTheCommonSegmentsTheLowerSurfaceAndTheD
   const auto built = Build(run, &difference);
   ASSERT_TRUE(built.ok());
   EXPECT_EQ(built->last, 7);
-  const SectionFrameState& f = sections.frame;
+  const SectionFrameState& f = sharedDrawData.sections.frame;
   EXPECT_FLOAT_EQ(f.segmentSurfaceElevation[3], 93);
   EXPECT_FLOAT_EQ(f.runSurfaceElevation[3], 95);
   EXPECT_FLOAT_EQ(f.diffSurfaceElevation[3], 93);
@@ -176,14 +182,14 @@ TEST_F(SectionFieldTest, ColourTypesPaintByScaleOrBandAndOtherTypesOnlyKeepTheTr
   for (const Case& c : cases) {
     SCOPED_TRACE(c.colorType);
     window->Cls();
-    sections.trace = AnimationTrace{};
+    sharedDrawData.sections.trace = AnimationTrace{};
     s.colorType = c.colorType;
     const auto built = Build(Standing());
     ASSERT_TRUE(built.ok());
     Paint(built.value());
     EXPECT_EQ(At(3, 93), c.expected(23));
     EXPECT_EQ(At(3, 62), c.expected(83));
-    EXPECT_EQ(sections.trace.animationTraceValue(3, 1), 103) << "layer 10 of segment 3, painted or not";
+    EXPECT_EQ(sharedDrawData.sections.trace.animationTraceValue(3, 1), 103) << "layer 10 of segment 3, painted or not";
   }
   EXPECT_NE(cases[0].expected(23), cases[1].expected(23));
 }
@@ -194,24 +200,24 @@ TEST_F(SectionFieldTest, TheTraceKeepsTheFirstOfTwoEqualMagnitudes) {
   const auto built = Build(Standing());
   ASSERT_TRUE(built.ok());
   Paint(built.value());
-  runs.currentRecord.day = 8;
+  sharedDrawData.currentRecord.day = 8;
   Paint(built.value());
-  EXPECT_EQ(sections.trace.animationTraceValue(3, 1), 60);
-  EXPECT_EQ(sections.trace.animationTraceTime(3, 1), 7) << "an equal magnitude later keeps the first day";
-  EXPECT_FLOAT_EQ(sections.trace.animationTraceLocation(3, 1), 2);
-  EXPECT_EQ(sections.trace.animationTraceFirst[1], 2);
-  EXPECT_EQ(sections.trace.animationTraceLast[1], 9);
+  EXPECT_EQ(sharedDrawData.sections.trace.animationTraceValue(3, 1), 60);
+  EXPECT_EQ(sharedDrawData.sections.trace.animationTraceTime(3, 1), 7) << "an equal magnitude later keeps the first day";
+  EXPECT_FLOAT_EQ(sharedDrawData.sections.trace.animationTraceLocation(3, 1), 2);
+  EXPECT_EQ(sharedDrawData.sections.trace.animationTraceFirst[1], 2);
+  EXPECT_EQ(sharedDrawData.sections.trace.animationTraceLast[1], 9);
 }
 
 TEST_F(SectionFieldTest, ADryColumnCountsOneCellButPaintsNothing) {
   Record rec = Standing();
   rec.BottomLayer(4, 1);  // above KT
   // A value left from an earlier frame in the dry column's first cell.
-  sections.cells.cellValues(4, 1) = 200;
+  sharedDrawData.sections.cells.cellValues(4, 1) = 200;
   const auto built = Build(rec);
   ASSERT_TRUE(built.ok());
-  EXPECT_EQ(sections.frame.segmentCellCount[4], 1);
-  EXPECT_EQ(sections.frame.segmentWetCells[4], 0);
+  EXPECT_EQ(sharedDrawData.sections.frame.segmentCellCount[4], 1);
+  EXPECT_EQ(sharedDrawData.sections.frame.segmentWetCells[4], 0);
   Paint(built.value());
   for (double y : {94.0, 91.0, 80.0}) EXPECT_EQ(At(4, y), window->BackColor()) << y;
   EXPECT_NE(At(5, 94), window->BackColor());
@@ -232,13 +238,13 @@ TEST_F(SectionFieldTest, NumbersOutsideTheRunsGridAreRefusedAsCorrupt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    sections.frame.windowLastSegment[1] = 77;
+    sharedDrawData.sections.frame.windowLastSegment[1] = 77;
     Record rec = Standing();
     c.change(rec);
     const auto built = Build(rec);
     ASSERT_FALSE(built.ok());
     EXPECT_NE(built.error().message.find("File may be corrupt."), std::string::npos) << built.error().message;
-    EXPECT_EQ(sections.frame.windowLastSegment[1], 77) << "nothing changed";
+    EXPECT_EQ(sharedDrawData.sections.frame.windowLastSegment[1], 77) << "nothing changed";
     Record difference = Standing();
     c.change(difference);
     EXPECT_FALSE(Build(Standing(), &difference).ok()) << "the difference record is checked too";

@@ -14,6 +14,7 @@
 
 #include "platform/base/Prompt.h"
 #include "platform/system/Process.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/TimeDepthIsoLine.h"
@@ -132,7 +133,7 @@ TEST_F(TimeDepthPlotTest, EveryOutputTimeIsAStripCutAtTheXAxis) {
   // Cell 4 of the column (layer 5, from 80 to 75) in 11 parts, each blended to its own level.
   EXPECT_EQ(RunsDown(10, 79.85, 75.15), 11u);
   EXPECT_TRUE(prompter.messages.empty());
-  EXPECT_EQ(sections.windows.timeDepthItem[1], 1);
+  EXPECT_EQ(sharedDrawData.sections.windows.timeDepthItem[1], 1);
   EXPECT_TRUE(window.Canvas().SavePng("time_depth.png"));
 }
 
@@ -315,7 +316,7 @@ TEST(IsoCrossingsTest, CrossingsFromTheSurfaceDown) {
 }
 
 TEST_F(TimeDepthPlotTest, TheIsoLineGoesToAWorkbookThatAnotherReaderReads) {
-  sections.windows.isoLineValue = 5.5f;
+  sharedDrawData.sections.windows.isoLineValue = 5.5f;
   portfolio.window[1].xMin = 0, portfolio.window[1].xMax = 3.2f;
   Draw();
   ASSERT_EQ(opened.size(), 1u);
@@ -338,7 +339,7 @@ TEST_F(TimeDepthPlotTest, TheIsoLineGoesToAWorkbookThatAnotherReaderReads) {
 }
 
 TEST_F(TimeDepthPlotTest, AWorkbookNobodyOpensIsNamedInAMessage) {
-  sections.windows.isoLineValue = 5.5f;
+  sharedDrawData.sections.windows.isoLineValue = 5.5f;
   opens = false;
   Draw();
   ASSERT_EQ(prompter.messages.size(), 1u);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/render/CurveFieldMarkers.h"
 #include "postprocessor/render/TimeSeriesExtraction.h"
@@ -176,7 +177,7 @@ TEST_F(TimeSeriesPlotTest, KeyPartsThatChangeForceARead) {
   Write(CurveRun(10));
   AddSeries(1, 1, 1, -2.5);
   Draw();
-  const std::string key = curveStore.curveSourceKey[1][1];
+  const std::string key = sharedDrawData.curves.curveSourceKey[1][1];
   struct Case {
     const char* name;
     void (*change)();
@@ -200,7 +201,7 @@ TEST_F(TimeSeriesPlotTest, EscLeavesAPartialCurveWithoutKeyAndLaterReadsEmpty) {
   EXPECT_EQ(Curve(1).size(), 1u) << "the point being handled is kept";
   EXPECT_TRUE(Curve(2).empty()) << "read again for want of a key, and cancelled at once";
   EXPECT_TRUE(Curve(3).empty());
-  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(curveStore.curveSourceKey[1][size_t(n)].empty()) << n;
+  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(sharedDrawData.curves.curveSourceKey[1][size_t(n)].empty()) << n;
   window.escAtRefresh = 0;
   Draw();
   EXPECT_EQ(Curve(1).size(), 50u) << "read again, not replayed";
@@ -228,8 +229,8 @@ TEST_F(TimeSeriesPlotTest, LegendTexts) {
 TEST_F(TimeSeriesPlotTest, AMissingRunKeepsItsLegendRowAndTheNextItemIsDrawn) {
   Write(CurveRun(10));
   AddSeries(1, 1, 1, -2.5).itemRunName = "gone";
-  curveStore.curveSourceKey[1][1] = "stale";
-  curveStore.curvePointCount[1] = 7;
+  sharedDrawData.curves.curveSourceKey[1][1] = "stale";
+  sharedDrawData.curves.curvePointCount[1] = 7;
   AddSeries(1, 1, 1, -2.5);
   const RenderResult result = DrawTimeSeriesPlot(Area());
   EXPECT_TRUE(prompter.messages.empty()) << "the driver shows the message once the draw is done";
@@ -237,8 +238,8 @@ TEST_F(TimeSeriesPlotTest, AMissingRunKeepsItsLegendRowAndTheNextItemIsDrawn) {
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_NE(prompter.messages[0].prompt.find("Fatal Error reading geometry in file: "), std::string::npos);
   EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);
-  EXPECT_EQ(curveStore.curvePointCount[1], 0);
-  EXPECT_TRUE(curveStore.curveSourceKey[1][1].empty());
+  EXPECT_EQ(sharedDrawData.curves.curvePointCount[1], 0);
+  EXPECT_TRUE(sharedDrawData.curves.curveSourceKey[1][1].empty());
   EXPECT_EQ(Curve(2).size(), 10u);
   const std::vector<std::string> lines = SideFileLines();
   EXPECT_EQ(lines[1], " gone 12.345 Depth: 2.5") << "no units: the file's kind is unknown";

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/NullPlotWindow.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "platform/forms/Screen.h"
+#include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/state.h"
 
@@ -34,15 +37,16 @@ class ArrowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetProgramState();
+    plotDevices.currentPlotForm = &plotWindow;
     programFlags.currentWindow = 1;
     PlotWindowSettings& s = portfolio.window[1];
     s.yMin = 10;
     s.windowWidth = 6000;
-    auto& scale = driverState.scales.windowScale[1];
+    auto& scale = plotWindow.DrawCache().windowScale;
     scale[1] = 0, scale[2] = 100, scale[3] = 0, scale[4] = 100;
-    auto& alt = driverState.scales.windowAltScale[1];
+    auto& alt = plotWindow.DrawCache().windowAltScale;
     alt[1] = 0, alt[2] = 100;
-    HitBox& label = driverState.hitBoxes[1].dayLabelBox;
+    HitBox& label = plotWindow.DrawCache().hitBoxes.dayLabelBox;
     label.MinY = 80, label.MaxY = 90;
     Fresh();
   }
@@ -75,6 +79,8 @@ class ArrowTest : public ::testing::Test {
   }
 
   std::unique_ptr<graphics::Surface> surface;
+  // The plot window drawn, whose draw cache the frames lend.
+  testsupport::NullPlotWindow plotWindow{400, 300};
 };
 
 TEST_F(ArrowTest, OnTheWindowArrowsLeavingTheWaterAreCutWithoutAHead) {
@@ -186,8 +192,8 @@ TEST_F(ArrowTest, TheAlternateRoutineTurnsTheHeadAlongAMirroredShaftAndStaysMirr
 // The head as the surface itself builds it: switched to twips at the tip, back to the restored
 // scale, the pen put on the tail and read in twips again.
 void HeadBySwitchingScales(graphics::Surface& d, double x1, double y1, double x2, double y2, double head, bool mirrored) {
-  const auto& main = driverState.scales.windowScale[1];
-  const auto& alt = driverState.scales.windowAltScale[1];
+  const auto& main = CurrentDrawCache().windowScale;
+  const auto& alt = CurrentDrawCache().windowAltScale;
   const auto restore = [&] {
     if (mirrored) d.SetScale(alt[2], main[4], alt[1], main[3]);
     else d.SetScale(main[1], main[4], main[2], main[3]);
@@ -221,7 +227,7 @@ TEST_F(ArrowTest, HeadsArePixelForPixelThoseOfSwitchingTheScales) {
   const Case cases[] = {{"main scale", false, 0, 100, 100, 0},
                         {"mirrored", true, 100, 100, 0, 0},
                         {"shaft in another scale", false, -7.3, 130, 91.1, -3.7}};
-  driverState.scales.windowAltScale[1][1] = -3.1, driverState.scales.windowAltScale[1][2] = 97.9;
+  plotWindow.DrawCache().windowAltScale[1] = -3.1, plotWindow.DrawCache().windowAltScale[2] = 97.9;
   for (const Case& c : cases) {
     portfolio.window[1].orientation = c.mirrored ? 1 : 0;
     unsigned seed = 11;
@@ -271,7 +277,7 @@ TEST_F(ArrowTest, HeadsArePixelForPixelThoseOfSwitchingTheScales) {
 }
 
 TEST_F(ArrowTest, BeforeTheFirstDayLabelArrowsAreNotCutAtItsEmptyBox) {
-  driverState.hitBoxes[1].dayLabelBox = HitBox();
+  plotWindow.DrawCache().hitBoxes.dayLabelBox = HitBox();
   DrawVectorArrow(*surface, 20, 50, 40, 90, graphics::kBlack, 0);
   EXPECT_TRUE(Black(39, 88));
 }

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "platform/forms/Screen.h"
+#include "postprocessor/driver/PlotDevices.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/draw/OverlayList.h"
 #include "postprocessor/render/AnimationPlot.h"
 #include "postprocessor/render/ColorLegend.h"
@@ -51,8 +53,8 @@ TEST_F(VectorsTest, EachWetCellGetsAnArrowFromItsCentreOfATwentiethOfTheAxisPerS
       EXPECT_EQ(At(xc + length / 2, yc), graphics::kWhite) << "nothing beyond the tail";
       EXPECT_EQ(At(xc, yc), graphics::kWhite) << "the centre keeps the colour it had";
     }
-  EXPECT_EQ(sections.frame.segmentCellCount[5], 9);
-  EXPECT_FLOAT_EQ(sections.cells.cellValues(5, 1), 0.1f);
+  EXPECT_EQ(sharedDrawData.sections.frame.segmentCellCount[5], 9);
+  EXPECT_FLOAT_EQ(sharedDrawData.sections.cells.cellValues(5, 1), 0.1f);
 
   // A positive vertical velocity points down.
   horizontal = [](int, int) { return 0.0f; };
@@ -63,7 +65,7 @@ TEST_F(VectorsTest, EachWetCellGetsAnArrowFromItsCentreOfATwentiethOfTheAxisPerS
   const double xc = CentreX(4), yc = CentreY(3), drop = 60.0 / 20;
   EXPECT_EQ(At(xc, yc - drop / 2), graphics::kBlack);
   EXPECT_EQ(At(xc, yc + drop / 2), graphics::kWhite);
-  EXPECT_FLOAT_EQ(sections.cells.cellValuesAux(4, 3), 0.001f);
+  EXPECT_FLOAT_EQ(sharedDrawData.sections.cells.cellValuesAux(4, 3), 0.001f);
 }
 
 TEST_F(VectorsTest, ArrowsOverTheDarkestTenthOfTheScaleAreLightGreyOnTheWindowOnly) {
@@ -79,7 +81,7 @@ TEST_F(VectorsTest, ArrowsOverTheDarkestTenthOfTheScaleAreLightGreyOnTheWindowOn
                             {7, graphics::Rgb(255, 0, 255), graphics::kBlack}};  // matches no level
   for (const Column& c : columns) PaintColumn(c.s, c.paint);
   auto printer = graphics::Surface::ForScreen(900, 600);
-  printer->SetScale(driverState.scales.windowScale[1][1], 105, driverState.scales.windowScale[1][2], 35);
+  printer->SetScale(CurrentDrawCache().windowScale[1], 105, CurrentDrawCache().windowScale[2], 35);
   const double shaft = (E(10) - E(2)) / 40;
   Draw();
   DrawVelocityVectors(AreaOn(*printer, 1));
@@ -148,7 +150,7 @@ TEST_F(VectorsTest, ADryColumnGetsNoArrow) {
   };
   WriteRun();
   Draw();
-  EXPECT_EQ(sections.frame.segmentCellCount[6], 1) << "it still counts one cell";
+  EXPECT_EQ(sharedDrawData.sections.frame.segmentCellCount[6], 1) << "it still counts one cell";
   for (double y = 52; y < 95; y += 2.5) EXPECT_NE(At(CentreX(6) - Segment() / 4, y), graphics::kBlack) << y;
   EXPECT_EQ(At(CentreX(7) + Segment() / 4, CentreY(2)), graphics::kBlack) << "its neighbour has arrows";
 }
@@ -156,11 +158,11 @@ TEST_F(VectorsTest, ADryColumnGetsNoArrow) {
 TEST_F(VectorsTest, MarginsAndGroundAreWipedThenTheFrameAndAnnotationsDrawnAgain) {
   WriteRun();
   graphics::Surface& c = window.Canvas();
-  const double left = driverState.scales.windowScale[1][1];
+  const double left = CurrentDrawCache().windowScale[1];
   // What an earlier frame's arrows left in the left margin and on the ground under the columns.
   c.Box(left + Segment() * 0.3, 45, E(2) - Segment() * 0.1, 90, graphics::kBlack, true);
   c.Box(CentreX(4) - 0.1, 42, CentreX(4) + 0.1, 48, graphics::kBlack, true);
-  OverlayList& list = drawState.windowOverlays[1];
+  OverlayList& list = CurrentDrawCache().overlays;
   AppendOverlayLine(list, E(2) - Segment() * 0.5, 60, E(2) - Segment() * 0.2, 60);
   AppendOverlayPixel(list, 5, 7);
   AppendOverlayText(list, E(2) - Segment() * 0.8, 85, "Hi");
@@ -170,7 +172,7 @@ TEST_F(VectorsTest, MarginsAndGroundAreWipedThenTheFrameAndAnnotationsDrawnAgain
   EXPECT_EQ(At(E(2) - Segment() * 0.35, 60), graphics::kBlack) << "LINE";
   c.SetScaleMode(graphics::ScaleMode::Pixels);
   EXPECT_EQ(c.Point(5, 7), graphics::kBlack) << "PIXEL";
-  c.SetScale(driverState.scales.windowScale[1][1], 105, driverState.scales.windowScale[1][2], 35);
+  c.SetScale(CurrentDrawCache().windowScale[1], 105, CurrentDrawCache().windowScale[2], 35);
   int ink = 0;
   for (double x = E(2) - Segment() * 0.8; x < E(2) - Segment() * 0.6; x += Segment() / 100)
     for (double y = 85; y > 85 - std::fabs(c.TextHeight("H")); y -= 0.1) ink += At(x, y) == graphics::kBlack ? 1 : 0;
@@ -201,7 +203,7 @@ TEST_F(VectorsTest, AFrameWithArrowsOnScreenAndOnPaper) {
   EXPECT_TRUE(window.Canvas().SavePng("velocity_vectors.png"));
   const std::string pdf = ::testing::TempDir() + "velocity_vectors.pdf";
   auto printer = graphics::Surface::ForPrinter({pdf, "", ""});
-  const auto& scale = driverState.scales.windowScale[1];
+  const auto& scale = CurrentDrawCache().windowScale;
   printer->SetScale(scale[1], scale[4], scale[2], scale[3]);
   DrawVelocityVectors(AreaOn(*printer, 1));
   ASSERT_TRUE(printer->EndDoc());
@@ -215,7 +217,7 @@ TEST_F(VectorsTest, AnAnimationFrameWithItsLegendVectorsAndGrid) {
   UseLevels();
   // Room on the right for the legend and its key.
   PlotWindowSettings& s = portfolio.window[1];
-  auto& scale = driverState.scales.windowScale[1];
+  auto& scale = CurrentDrawCache().windowScale;
   scale[2] = s.xMax + 0.4 * (s.xMax - s.xMin);
   window.Canvas().SetScale(scale[1], scale[4], scale[2], scale[3]);
   s.arrowOption = 1;

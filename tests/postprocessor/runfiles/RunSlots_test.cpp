@@ -2,6 +2,7 @@
 // while another slot holds a run laid out differently.
 #include <gtest/gtest.h>
 
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/state.h"
 #include "tests/support/PlotFileWriter.h"
 #include "tests/support/ScratchFolder.h"
@@ -44,10 +45,10 @@ TEST_F(RunSlotsTest, DifferenceRunInTheEditSlotIsReadAtItsOwnOffsets) {
   base::CellArray1<float> cells(10, 10), differenceCells(10, 10);
   for (int64_t n = 1; n <= 3; ++n) {
     SCOPED_TRACE(n);
-    ASSERT_TRUE(ReadOutputRecord(runs.runHandle[1], n, mainFile.file, runs.recordBits).ok());
-    ASSERT_TRUE(ReadOutputRecord(runs.runHandle[kEditSlot], n, differenceFile.file, runs.differenceRecordBits).ok());
-    EXPECT_EQ(runs.recordBits.surfaceElevation, 100.f + float(n));
-    EXPECT_EQ(runs.differenceRecordBits.surfaceElevation, 200.f + float(n));
+    ASSERT_TRUE(ReadOutputRecord(runs.runHandle[1], n, mainFile.file, sharedDrawData.recordBits).ok());
+    ASSERT_TRUE(ReadOutputRecord(runs.runHandle[kEditSlot], n, differenceFile.file, sharedDrawData.differenceRecordBits).ok());
+    EXPECT_EQ(sharedDrawData.recordBits.surfaceElevation, 100.f + float(n));
+    EXPECT_EQ(sharedDrawData.differenceRecordBits.surfaceElevation, 200.f + float(n));
     ASSERT_TRUE(ReadArrayRecord(runs.runHandle[1], n, 1, mainFile.file, cells).ok());
     ASSERT_TRUE(ReadArrayRecord(runs.runHandle[kEditSlot], n, 1, differenceFile.file, differenceCells).ok());
     EXPECT_EQ(cells(10, 10), 100.f + 0.5f * float(n));

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/base/Numbers.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/dialogs/picktype.h"
 #include "postprocessor/runfiles/RecordColumns.h"
 #include "postprocessor/windows/AddItemAtClick.h"
@@ -28,11 +30,11 @@ class AddItemAtClick : public PlotWindowTest {
     runFolder = scratch->Path() + "/runs";
     std::filesystem::create_directories(runFolder);
     testsupport::WritePlotFile(runFolder + "/lake.w2p", testsupport::SectionRun());
-    animation = testsupport::AddAnimationItem(1, runFolder, "lake");
+    animation = testsupport::AddAnimationItem(1, vesk::DrawCacheOf(1), runFolder, "lake");
     ASSERT_TRUE(vesk::ReadPlotFileHeader(runFolder + "/lake.w2p", animation));
     portfolio.item[animation].itemConstituent = 1;
-    vesk::sections.windows.windowRecord[1] = 3;
-    vesk::sections.windows.windowRecordDay[1] = 3;
+    vesk::sharedDrawData.sections.windows.windowRecord[1] = 3;
+    vesk::sharedDrawData.sections.windows.windowRecordDay[1] = 3;
     vesk::programFlags.currentWindow = 1;
     vesk::pointer.mouseScreenX = 3000;
     vesk::pointer.mouseScreenY = 1500;

@@ -12,6 +12,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Timer.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/driver/PlotFrames.h"
 #include "postprocessor/render/AnimationPlot.h"
 #include "postprocessor/state.h"
@@ -65,15 +66,16 @@ class AnimationTimerTest : public ::testing::Test {
   void TearDown() override { animation.animationTimer = nullptr; }
 
   void AddAnimation(int w) {
-    testsupport::AddAnimationItem(w, folder.Path(), "run");
+    CountingWindow& window = windows[static_cast<size_t>(w - 1)];
+    testsupport::AddAnimationItem(w, window.DrawCache(), folder.Path(), "run");
     PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
     s.xStep = 4, s.yStep = 100;
     s.showGrid = 1;
     s.colorLegendMin = 0, s.colorLegendMax = 12;
-    auto& alt = driverState.scales.windowAltScale[static_cast<size_t>(w)];
+    auto& alt = window.DrawCache().windowAltScale;
     alt[1] = -1.5, alt[2] = 20;
     programFlags.currentWindow = static_cast<int16_t>(w);
-    plotDevices.currentPlotForm = &windows[static_cast<size_t>(w - 1)];
+    plotDevices.currentPlotForm = &window;
     graphics::Surface& canvas = plotDevices.currentPlotForm->Canvas();
     canvas.SetScale(-1.5, 105, 11.5, 35);
     const PlotFrame frame = PlotFrameOf(w);
@@ -117,7 +119,7 @@ TEST_F(AnimationTimerTest, ANestedTickOnlyLetsEventsRun) {
   Tick();
   EXPECT_EQ(eventRuns, 1);
   EXPECT_EQ(Refreshes(), 0);
-  EXPECT_EQ(sections.windows.windowRecord[1], 1);
+  EXPECT_EQ(sharedDrawData.sections.windows.windowRecord[1], 1);
   EXPECT_EQ(plotCommand.animationTickBusy, 1);
 }
 
@@ -127,24 +129,24 @@ TEST_F(AnimationTimerTest, WhileAnotherWindowDrawsTheTickSkipsItsStep) {
   driverState.windowBusy[4] = 1;
   programFlags.currentWindow = 4;
   Tick();
-  EXPECT_EQ(sections.windows.windowRecord[1], 1);
+  EXPECT_EQ(sharedDrawData.sections.windows.windowRecord[1], 1);
   EXPECT_EQ(Refreshes(), 0);
   EXPECT_EQ(programFlags.currentWindow, 4) << "the drawing window stays current";
   driverState.windowBusy[4] = 0;
   Tick();
-  EXPECT_EQ(sections.windows.windowRecord[1], 2) << "the next tick takes the step";
+  EXPECT_EQ(sharedDrawData.sections.windows.windowRecord[1], 2) << "the next tick takes the step";
 }
 
 TEST_F(AnimationTimerTest, WhenTheFirstWindowEndsTheSecondIsStillSteppedAndAllAreShown) {
   AddAnimation(2);
   AddAnimation(5);
   Start();
-  sections.windows.windowRecord[2] = testsupport::kSectionOutputs;
+  sharedDrawData.sections.windows.windowRecord[2] = testsupport::kSectionOutputs;
   Tick();
   EXPECT_FALSE(timer.Enabled());
   EXPECT_EQ(startup.animationRunning, 0);
-  EXPECT_EQ(sections.windows.windowRecord[2], testsupport::kSectionOutputs);
-  EXPECT_EQ(sections.windows.windowRecord[5], 2) << "stepped in the same tick";
+  EXPECT_EQ(sharedDrawData.sections.windows.windowRecord[2], testsupport::kSectionOutputs);
+  EXPECT_EQ(sharedDrawData.sections.windows.windowRecord[5], 2) << "stepped in the same tick";
   for (const CountingWindow& w : windows) EXPECT_EQ(w.refreshes, 1) << "every window, of any type";
   EXPECT_EQ(plotCommand.animationTickBusy, 0);
 }
@@ -172,7 +174,7 @@ TEST_F(AnimationTimerTest, OverlaysFollowTheWindowsPanelAndOrientation) {
     windows[0].Canvas().Cls();
     Start();
     Tick();
-    EXPECT_EQ(sections.windows.windowRecord[1], 2);
+    EXPECT_EQ(sharedDrawData.sections.windows.windowRecord[1], 2);
     EXPECT_EQ(GridDots(1, 3) > 0, c.gridAtThree);
     EXPECT_EQ(GridDots(1, 8.79) > 0, c.gridMirrored);
     graphics::Surface& canvas = windows[0].Canvas();
@@ -200,7 +202,7 @@ TEST_F(AnimationTimerTest, EveryTickWhileRecordingHandsTheRecorderOneFrame) {
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].prompt, "Reelspan failure");
   EXPECT_TRUE(timer.Enabled()) << "the animation goes on";
-  EXPECT_EQ(sections.windows.windowRecord[1], 5);
+  EXPECT_EQ(sharedDrawData.sections.windows.windowRecord[1], 5);
 }
 
 // A recorder that lets a tick in while it takes the frame, as pending events do while the frame
@@ -209,9 +211,9 @@ class ReenteringRecorder : public RecorderClient {
  public:
   explicit ReenteringRecorder(const std::function<void()>& tick) : m_tick(tick) {}
   bool CaptureSingleFrame() override {
-    const int32_t before = sections.windows.windowRecord[1];
+    const int32_t before = sharedDrawData.sections.windows.windowRecord[1];
     m_tick();
-    frames.push_back(before == sections.windows.windowRecord[1]);
+    frames.push_back(before == sharedDrawData.sections.windows.windowRecord[1]);
     return true;
   }
   int16_t StopRec() override { return 1; }
@@ -231,7 +233,7 @@ TEST_F(AnimationTimerTest, ATickArrivingWhileAFrameIsTakenStepsNothing) {
   Tick();
   Tick();
   EXPECT_EQ(frames.frames, (std::vector<bool>{true, true})) << "one frame per step, none lost";
-  EXPECT_EQ(sections.windows.windowRecord[1], 3);
+  EXPECT_EQ(sharedDrawData.sections.windows.windowRecord[1], 3);
   EXPECT_EQ(plotCommand.animationTickBusy, 0);
 }
 

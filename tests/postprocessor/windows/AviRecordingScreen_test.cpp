@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "platform/forms/FormsImpl.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/driver/AnimationControl.h"
 #include "tests/postprocessor/windows/PlotWindowFixture.h"
 
@@ -79,7 +80,7 @@ TEST_F(AviRecordingScreen, FiveTicksGiveAnAviOfConsecutiveDaysAtTheChosenRate) {
   ASSERT_FALSE(second.isNull());
   const QPoint picture = Plot(1).ClientHandle().widget->mapToGlobal(QPoint(0, 0)) -
                          QPoint(vesk::aviRecording.recStartX, vesk::aviRecording.recStartY);
-  const vesk::HitBox& day = vesk::driverState.hitBoxes[1].dayLabelBox;
+  const vesk::HitBox& day = vesk::DrawCacheOf(1).hitBoxes.dayLabelBox;
   graphics::Surface& canvas = Plot(1).Canvas();
   const QRect label = QRect(QPoint(static_cast<int>(canvas.ToPixelX(day.MinX)), static_cast<int>(canvas.ToPixelY(day.MaxY))),
                             QPoint(static_cast<int>(canvas.ToPixelX(day.MaxX)), static_cast<int>(canvas.ToPixelY(day.MinY))))

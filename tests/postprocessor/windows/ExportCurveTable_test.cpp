@@ -2,6 +2,7 @@
 // users open the output in: the exact table bytes, the editor's argument list through a stand-in
 // opener on PATH, the workbook read back by openpyxl and converted by the spreadsheet program, and
 // a clear message for each thing that can fail.
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/windows/ExportCurveTable.h"
 
 #include <gtest/gtest.h>
@@ -58,8 +59,8 @@ class ExportCurveTableTest : public ::testing::Test {
   }
   void TearDown() override { ExportOpener() = saved; }
   void AddCurve(int j, const std::vector<std::pair<float, float>>& points) {
-    for (const auto& [x, y] : points) AppendCurvePoint(curveStore, CurveNumber(3, j), x, y);
-    curveStore.curveSourceKey[3][static_cast<size_t>(j)] = "lake";
+    for (const auto& [x, y] : points) AppendCurvePoint(sharedDrawData.curves, CurveNumber(3, j), x, y);
+    sharedDrawData.curves.curveSourceKey[3][static_cast<size_t>(j)] = "lake";
   }
   void RecordOpening() {
     ExportOpener() = [this](const std::string& path) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "postprocessor/driver/DrawData.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/dialogs/frmchange.h"
 #include "postprocessor/windows/LegendEntries.h"
 #include "tests/postprocessor/windows/PlotWindowFixture.h"
@@ -38,7 +40,7 @@ class LegendEntries : public PlotWindowTest {
   }
   // The pointer on legend row r of window w, whose box is set here.
   static void PointAtRow(int w, int r, bool ctrl = false) {
-    vesk::HitBox& box = vesk::driverState.hitBoxes[w].legendItemBox[r];
+    vesk::HitBox& box = vesk::DrawCacheOf(w).hitBoxes.legendItemBox[r];
     box = {10.0 * r, 10.0 * r + 5, 1, 2};
     vesk::pointer.mouseX = static_cast<float>(10.0 * r + 2);
     vesk::pointer.mouseY = 1.5f;
@@ -71,7 +73,7 @@ TEST_F(LegendEntries, CtrlClickOnATimeSeriesRowCopiesTheItemAndItsStoredCurve) {
   third.itemFieldSymbolSize = 5;
   third.itemShowTimeInLegend = 0;
   const int k = vesk::CurveNumber(3, 3), copied = vesk::CurveNumber(3, 5);
-  ASSERT_GT(vesk::curveStore.curvePointCount[k], 0);
+  ASSERT_GT(vesk::sharedDrawData.curves.curvePointCount[k], 0);
   PointAtRow(3, 3, true);
   ASSERT_TRUE(vesk::EditProfileTimeSeriesLegendEntry(3));
   EXPECT_TRUE(modal->shownNames.empty());
@@ -84,8 +86,8 @@ TEST_F(LegendEntries, CtrlClickOnATimeSeriesRowCopiesTheItemAndItsStoredCurve) {
   EXPECT_EQ(copy.itemPlotFieldData, 0);
   EXPECT_EQ(copy.itemFieldSymbolSize, 3);
   EXPECT_EQ(copy.itemShowTimeInLegend, 1);
-  EXPECT_EQ(vesk::curveStore.curvePointCount[copied], vesk::curveStore.curvePointCount[k]);
-  EXPECT_EQ(vesk::curveStore.curvePoints[copied].y, vesk::curveStore.curvePoints[k].y);
+  EXPECT_EQ(vesk::sharedDrawData.curves.curvePointCount[copied], vesk::sharedDrawData.curves.curvePointCount[k]);
+  EXPECT_EQ(vesk::sharedDrawData.curves.curvePoints[copied].y, vesk::sharedDrawData.curves.curvePoints[k].y);
   EXPECT_EQ(vesk::programFlags.reloadData, 1);
   EXPECT_EQ(portfolio.portfolioChanged, 1);
 }
@@ -258,7 +260,7 @@ TEST_F(LegendEntries, OnlyTheFirstRowOfATracesWindowOpensItsDialogAndCtrlDoesNot
 TEST_F(LegendEntries, RowsBeyondTheTenthAndHiddenLegendsDoNotRespond) {
   AddItems(3, vesk::kTimeSeries, 11);
   PointAtRow(3, 10);
-  vesk::driverState.hitBoxes[3].legendItemBox[10] = {};  // only the pointer's row 10 box is gone
+  vesk::DrawCacheOf(3).hitBoxes.legendItemBox[10] = {};  // only the pointer's row 10 box is gone
   EXPECT_FALSE(vesk::EditProfileTimeSeriesLegendEntry(3));
   PointAtRow(3, 1);
   portfolio.window[3].showLegend = 0;

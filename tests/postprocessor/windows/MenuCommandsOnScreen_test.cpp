@@ -67,7 +67,7 @@ void ScaleCells(const std::string& from, const std::string& to, int64_t headerBl
 TEST_F(MenuCommandsOnScreen, ProfileWithFieldDataShowsTheStatisticsOfItsProfiles) {
   ASSERT_TRUE(Plotted());
   ASSERT_EQ(vesk::portfolio.window[2].statisticsFlag, 1);
-  EXPECT_GT(vesk::plotCommand.profileStatSums[2][3], 0);
+  EXPECT_GT(vesk::DrawCacheOf(2).profileStatSums[3], 0);
   EXPECT_FALSE(Shot(2, "profile_statistics.png").isNull());
   EXPECT_TRUE(prompter->messages.empty());
 }

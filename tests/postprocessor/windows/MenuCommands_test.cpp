@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "platform/base/Path.h"
+#include "postprocessor/driver/DrawData.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/app/getfile.h"
 #include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/dialogs/frmcriteria.h"
@@ -119,7 +121,7 @@ TEST_F(MenuCommands, DuringAnAnimationOnlySmoothingAndFontsActAndNothingActsInsi
   // Supersmooth is one redraw's: nothing is kept.
   vesk::portfolio.portfolioChanged = 0;
   w.cmdsuper.Choose();
-  EXPECT_EQ(vesk::sections.windows.superSmooth, 0);
+  EXPECT_EQ(vesk::sharedDrawData.sections.windows.superSmooth, 0);
   EXPECT_EQ(vesk::portfolio.portfolioChanged, 0);
 }
 
@@ -173,7 +175,7 @@ TEST_F(MenuCommands, SurferSwitchesThePictureModeWithoutMarkingThePortfolioChang
   ASSERT_TRUE(Plot(4).cmdsurf.Visible());
   EXPECT_EQ(Plot(4).cmdsurf.Caption(), "&Surfer");
   vesk::portfolio.portfolioChanged = 0;
-  const int item = vesk::sections.windows.timeDepthItem[4];
+  const int item = vesk::sharedDrawData.sections.windows.timeDepthItem[4];
   Plot(4).cmdsurf.Choose();
   EXPECT_EQ(vesk::portfolio.item[item].itemPlotOptions[2].Number(), 1);
   EXPECT_EQ(Plot(4).cmdsurf.Caption(), "&Preview");
@@ -296,7 +298,7 @@ TEST_F(MenuCommands, IsoLineDrawsOnceForTheNumberTypedAndNotAtOrBelowTheNoneValu
   Plot(4).cmdiso.Choose();
   ASSERT_EQ(prompter->inputs.size(), 1u);
   EXPECT_EQ(prompter->inputs[0].prompt, "Enter constituent value:");
-  EXPECT_EQ(vesk::sections.windows.isoLineValue, -999) << "the line belongs to one draw";
+  EXPECT_EQ(vesk::sharedDrawData.sections.windows.isoLineValue, -999) << "the line belongs to one draw";
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(ReadBack("import sys, openpyxl\nb = openpyxl.load_workbook(sys.argv[1])\nprint(b.sheetnames, "
                      "b['ISO Value']['A1'].value)\n",
@@ -433,7 +435,6 @@ TEST_F(MenuCommands, DifferenceWithAnotherGridListsTheErrorsAndStaysOff) {
 
 TEST_F(MenuCommands, OverallStatisticsPoolsEveryComparedValue) {
   ASSERT_TRUE(Plotted());
-  auto& sums = vesk::plotCommand.profileStatSums;
   struct Case {
     const char* name;
     std::vector<std::array<double, 4>> windows;  // window, sums
@@ -451,12 +452,12 @@ TEST_F(MenuCommands, OverallStatisticsPoolsEveryComparedValue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (int w = 1; w <= vesk::kPlotWindows; ++w) sums[w].Fill(0);
+    for (int w = 1; w <= vesk::kPlotWindows; ++w) vesk::DrawCacheOf(w).profileStatSums.Fill(0);
     for (const auto& s : c.windows) {
-      const int w = static_cast<int>(s[0]);
-      sums[w][1] = s[1];
-      sums[w][2] = s[2];
-      sums[w][3] = s[3];
+      base::Array1<double>& sums = vesk::DrawCacheOf(static_cast<int>(s[0])).profileStatSums;
+      sums[1] = s[1];
+      sums[2] = s[2];
+      sums[3] = s[3];
     }
     modal->Then([&c](forms::Form& form) {
       auto& box = dynamic_cast<vesk::dialogs::frmstat&>(form);
@@ -480,15 +481,15 @@ TEST_F(MenuCommands, StatisticsTableIsWrittenSortedByDayAndLocationEvenWithoutAS
   // Locations compare as numbers: 9 before 10.
   const Row rows[] = {{2, 1, 120, 0.5, 0.6, "km 10 day 120", 10}, {2, 2, 100, 0.1, 0.2, "km 3 day 100", 3},
                       {3, 1, 120, 0.3, 0.4, "km 9 day 120", 9}, {3, 2, 100, 0, 0, "no values compared", 1}};
-  auto& stats = vesk::profileStatistics;
-  for (int w = 1; w <= vesk::kPlotWindows; ++w) vesk::plotCommand.profileStatCount[w] = 0;
+  for (int w = 1; w <= vesk::kPlotWindows; ++w) vesk::DrawCacheOf(w).profileStatCount = 0;
   for (const Row& r : rows) {
-    vesk::plotCommand.profileStatCount[r.window] = r.profile;
-    stats.profileStatDay[r.window][r.profile] = r.day;
-    stats.profileStats[r.window][r.profile][1] = r.abs;
-    stats.profileStats[r.window][r.profile][2] = r.rms;
-    stats.profileStatLabel[r.window][r.profile] = r.label;
-    stats.profileStatLocation[r.window][r.profile] = r.location;
+    vesk::DrawCacheOf(r.window).profileStatCount = r.profile;
+    vesk::ProfileStatistics& stats = vesk::DrawCacheOf(r.window).profileStatistics;
+    stats.profileStatDay[r.profile] = r.day;
+    stats.profileStats[r.profile][1] = r.abs;
+    stats.profileStats[r.profile][2] = r.rms;
+    stats.profileStatLabel[r.profile] = r.label;
+    stats.profileStatLocation[r.profile] = r.location;
   }
   const auto saved = vesk::ExportOpener();
   std::vector<std::string> opened;
@@ -518,7 +519,7 @@ TEST_F(MenuCommands, StatisticsSwitchPerWindowAndForAllProfileWindowsThatOfferTh
   // The sample's Profile window shows its statistics.
   ASSERT_EQ(Settings(2).statisticsFlag, 1);
   ASSERT_TRUE(Plot(2).cmdstat1.Checked());
-  EXPECT_GT(vesk::plotCommand.profileStatSums[2][3], 0) << "the draw compared the field data";
+  EXPECT_GT(vesk::DrawCacheOf(2).profileStatSums[3], 0) << "the draw compared the field data";
   Plot(2).cmdstat1.Choose();
   EXPECT_EQ(Settings(2).statisticsFlag, 0);
   EXPECT_FALSE(Plot(2).cmdoverall.Visible());

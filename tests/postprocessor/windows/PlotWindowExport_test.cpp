@@ -9,6 +9,7 @@
 #include "platform/base/Prompt.h"
 #include "platform/base/TextFile.h"
 #include "platform/spreadsheet/Workbook.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/windows/ExportCurveBlocks.h"
 #include "tests/postprocessor/windows/PlotWindowFixture.h"
 
@@ -47,10 +48,10 @@ TEST_F(PlotWindowExport, TimeSeriesGoesOutAsATableAndProfilesAsTheirSideFile) {
   const auto table = base::ReadLines(DataFile(3, ".dat"));
   ASSERT_TRUE(table.ok());
   const int curve = vesk::CurveNumber(3, 1);
-  ASSERT_EQ(static_cast<int32_t>(table->size()), vesk::curveStore.curvePointCount[curve]);
+  ASSERT_EQ(static_cast<int32_t>(table->size()), vesk::sharedDrawData.curves.curvePointCount[curve]);
   ASSERT_GT(table->size(), 10u);
   float x = 0, y = 0;
-  vesk::GetCurvePoint(vesk::curveStore, curve, 5, x, y);
+  vesk::GetCurvePoint(vesk::sharedDrawData.curves, curve, 5, x, y);
   EXPECT_EQ(table.value()[4], " " + base::NumberTextSingle(x) + " " + base::NumberTextSingle(y) + " ");
   ASSERT_EQ(prompter->messages.size(), 1u);
   EXPECT_EQ(prompter->messages[0].prompt, "Data saved in file: " + DataFile(3, ".dat") + "\nOpen file in Notepad?");

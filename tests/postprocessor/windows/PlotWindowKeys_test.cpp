@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/state/RecorderClient.h"
 #include "tests/postprocessor/windows/PlotWindowFixture.h"
 
@@ -116,15 +117,16 @@ TEST_F(PlotWindowKeys, StepKeysMoveEveryAnimationWindowByTheFrameSkipWhicheverWi
   vesk::portfolio.item[4].itemWindow = 3;
   Window().cmdgoplot_Click();
   vesk::startup.frameSkip = 2;
-  const int32_t start1 = vesk::sections.windows.windowRecord[1], start3 = vesk::sections.windows.windowRecord[3];
+  const auto& record = vesk::sharedDrawData.sections.windows.windowRecord;
+  const int32_t start1 = record[1], start3 = record[3];
   const std::pair<int, int> keys[] = {{39, 2}, {40, 4}, {34, 6}, {37, 4}, {38, 2}, {33, 0}, {36, 0}, {35, 0}};
   for (const auto& [key, offset] : keys) {
     SCOPED_TRACE("key " + std::to_string(key));
     int code = key;
     vesk::programFlags.currentWindow = 2;
     Plot(2).Form_KeyDown(code, 0);
-    EXPECT_EQ(vesk::sections.windows.windowRecord[1], start1 + offset);
-    EXPECT_EQ(vesk::sections.windows.windowRecord[3], start3 + offset);
+    EXPECT_EQ(vesk::sharedDrawData.sections.windows.windowRecord[1], start1 + offset);
+    EXPECT_EQ(vesk::sharedDrawData.sections.windows.windowRecord[3], start3 + offset);
     EXPECT_EQ(vesk::programFlags.currentWindow, key == 35 || key == 36 ? 2 : 6);
   }
   EXPECT_TRUE(prompter->messages.empty());

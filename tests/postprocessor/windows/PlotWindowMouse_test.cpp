@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/windows/PointerReadout.h"
 #include "postprocessor/windows/RubberBandZoom.h"
 #include "tests/postprocessor/windows/PlotWindowFixture.h"
@@ -59,14 +60,14 @@ class PlotWindowMouse : public PlotWindowTest {
     vesk::PlotWindowSettings& s = vesk::portfolio.window[w];
     s.windowType = type;
     s.xMin = 0, s.xMax = 100, s.yMin = 0, s.yMax = 50;
-    vesk::driverState.scales.windowScale[w][1] = -10;
-    vesk::driverState.scales.windowScale[w][2] = 110;
-    vesk::driverState.scales.windowScale[w][3] = -10;
-    vesk::driverState.scales.windowScale[w][4] = 60;
+    vesk::DrawCacheOf(w).windowScale[1] = -10;
+    vesk::DrawCacheOf(w).windowScale[2] = 110;
+    vesk::DrawCacheOf(w).windowScale[3] = -10;
+    vesk::DrawCacheOf(w).windowScale[4] = 60;
     graphics::Surface& canvas = Plot(w).Canvas();
     canvas.Cls();
     canvas.SetScale(-10, 60, 110, -10);
-    vesk::driverState.windowMainItem[w] = 1;
+    vesk::DrawCacheOf(w).mainItem = 1;
     vesk::portfolio.item[1].itemModelType = vesk::kPlotFileRun;
   }
   // Three levels whose middle one is green.
@@ -102,8 +103,8 @@ TEST_F(PlotWindowMouse, TheCaptionReadsOutThePositionAndTheValueOfTheColourUnder
     s.colorType = c.colorType;
     s.orientation = c.orientation;
     s.colorLegendMin = 10, s.colorLegendMax = 20;
-    vesk::driverState.scales.windowAltScale[1][1] = 1000;
-    vesk::driverState.scales.windowAltScale[1][2] = 0;
+    vesk::DrawCacheOf(1).windowAltScale[1] = 1000;
+    vesk::DrawCacheOf(1).windowAltScale[2] = 0;
     ThreeLevels(c.levels);
     Plot(1).Canvas().Box(5, 20, 40, 45, kGreen, true);
     Plot(1).Form_MouseMove(0, 0, c.x, c.y);
@@ -224,7 +225,7 @@ TEST_F(PlotWindowMouse, ASubPlotBoxClickReachesTheBoxEditorAtThePointerInTheBoxs
   Window().cmdgoplot_Click();
   std::vector<std::pair<int, int>> clicks;
   forms->plotEditors.EditSubPlotBox = [&](int w, int box) { clicks.emplace_back(w, box); };
-  const vesk::HitBox title = vesk::driverState.hitBoxes[2].plotTitleBox;
+  const vesk::HitBox title = vesk::DrawCacheOf(2).hitBoxes.plotTitleBox;
   const double x = (title.MinX + title.MaxX) / 2, y = (title.MinY + title.MaxY) / 2;
   // The pointer over the title of the second box, before and after all windows were composed
   // (the composition copies the boxes' pictures and leaves their scales as they were).
@@ -272,7 +273,7 @@ TEST_F(PlotWindowMouse, ClicksGoToTheEditorOnlyOutsideThePlotAreaOrWithAlt) {
   EXPECT_EQ(edited, (std::vector<int>{2, 2})) << "a click beside the axis";
 
   // The DAY label of the Animation window: the editor's while stopped, nothing while running.
-  const vesk::HitBox day = vesk::driverState.hitBoxes[1].dayLabelBox;
+  const vesk::HitBox day = vesk::DrawCacheOf(1).hitBoxes.dayLabelBox;
   ASSERT_LT(day.MinX, day.MaxX);
   const double dayX = (day.MinX + day.MaxX) / 2, dayY = (day.MinY + day.MaxY) / 2;
   vesk::startup.animationRunning = 1;

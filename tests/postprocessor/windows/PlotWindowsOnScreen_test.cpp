@@ -15,6 +15,7 @@
 
 #include "platform/forms/DisplaySync.h"
 #include "platform/forms/FormsImpl.h"
+#include "postprocessor/driver/DrawData.h"
 #include "postprocessor/dialogs/picktype.h"
 #include "postprocessor/editor/ItemEditing.h"
 #include "platform/graphics/Surface.h"
@@ -72,8 +73,8 @@ TEST_F(PlotWindowsOnScreen, ArrowKeysTypedIntoTheProfileWindowStepTheAnimationOn
   Window().cmdgoplot_Click();
   LetEventsRun(500);
   const QImage before = WindowOnScreen(Plot(1));
-  const float firstDay = vesk::sections.windows.windowRecordDay[1];
-  const int32_t firstRecord = vesk::sections.windows.windowRecord[1];
+  const float firstDay = vesk::sharedDrawData.sections.windows.windowRecordDay[1];
+  const int32_t firstRecord = vesk::sharedDrawData.sections.windows.windowRecord[1];
   QWidget* profile = Plot(2).WindowHandle().widget;
   for (int n = 0; n < 2; ++n) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
@@ -82,8 +83,8 @@ TEST_F(PlotWindowsOnScreen, ArrowKeysTypedIntoTheProfileWindowStepTheAnimationOn
     QApplication::sendEvent(profile, &release);
   }
   LetEventsRun(300);
-  EXPECT_GT(vesk::sections.windows.windowRecordDay[1], firstDay);
-  EXPECT_EQ(vesk::sections.windows.windowRecord[1], firstRecord + 2 * vesk::startup.frameSkip);
+  EXPECT_GT(vesk::sharedDrawData.sections.windows.windowRecordDay[1], firstDay);
+  EXPECT_EQ(vesk::sharedDrawData.sections.windows.windowRecord[1], firstRecord + 2 * vesk::startup.frameSkip);
   EXPECT_NE(WindowOnScreen(Plot(1)), before) << "the new frame, DAY label and all, is on the screen";
   EXPECT_EQ(vesk::programFlags.currentWindow, 6);
 }
@@ -137,7 +138,7 @@ TEST_F(PlotWindowsOnScreen, ARightClickOnTheAnimationsFieldAddsAProfileWhoseWind
   const int b = static_cast<int>(vesk::portfolio.item[1].itemBranch);
   const int j = (run.branchUpstreamSegment[b] + run.branchDownstreamSegment[b]) / 2;
   const double x = (run.segmentBoundaryDistance[j] + run.segmentBoundaryDistance[j + 1]) / 2;
-  const int top = vesk::runs.currentRecord.topLayer;
+  const int top = vesk::sharedDrawData.currentRecord.topLayer;
   const double y = (run.layerDepth[top + 1] + run.layerDepth[top + 2]) / 2;
   bool chooserShown = false;
   modal->Then([&](forms::Form& form) {

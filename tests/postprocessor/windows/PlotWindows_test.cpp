@@ -8,6 +8,7 @@
 #include "platform/base/TextFile.h"
 
 #include "platform/graphics/Color.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/state.h"
 #include "tests/postprocessor/windows/PlotWindowFixture.h"
@@ -48,7 +49,7 @@ TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
     EXPECT_NE(s.yMin, s.yMax) << "automatic Y scale";
     graphics::Surface& canvas = plot.Canvas();
     EXPECT_EQ(canvas.PixelWidth(), plot.ToPixelsX(plot.ScaleWidth())) << "the picture fills the window";
-    EXPECT_DOUBLE_EQ(canvas.ScaleLeft(), vesk::driverState.scales.windowScale[w][1]);
+    EXPECT_DOUBLE_EQ(canvas.ScaleLeft(), vesk::DrawCacheOf(w).windowScale[1]);
     const graphics::Color black = graphics::kBlack;
     const double midX = (s.xMin + s.xMax) / 2, midY = (s.yMin + s.yMax) / 2;
     EXPECT_EQ(canvas.Point(s.xMin, midY), black) << "left edge of the frame";
@@ -60,14 +61,14 @@ TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
     }
     EXPECT_TRUE(canvas.SavePng("sample_window" + std::to_string(w) + ".png"));
     // Around the frame: the axes' labels, the titles and their boxes.
-    const vesk::OverlayList& overlay = vesk::drawState.windowOverlays[w];
+    const vesk::OverlayList& overlay = vesk::DrawCacheOf(w).overlays;
     int texts = 0;
     for (int i = 1; i <= overlay.windowOverlayCount; ++i) texts += overlay.windowOverlayElements[i].kind == "TEXT";
     EXPECT_GE(texts, 5) << "axis labels and the X title";
     EXPECT_FALSE(s.xTitle.empty());
     EXPECT_FALSE(s.yTitle.empty());
     EXPECT_FALSE(s.plotTitle.empty());
-    const vesk::WindowHitBoxes& boxes = vesk::driverState.hitBoxes[w];
+    const vesk::WindowHitBoxes& boxes = vesk::DrawCacheOf(w).hitBoxes;
     EXPECT_LT(boxes.xAxisBox.MaxY, s.yMin) << "the X labels hang below the axis";
     EXPECT_LT(boxes.yAxisBox.MinX, s.xMin) << "the Y labels stand left of the axis " << s.yMin << " " << s.yMax << " " << s.yStep;
     EXPECT_LT(boxes.plotTitleBox.MinX, boxes.plotTitleBox.MaxX);
@@ -78,8 +79,8 @@ TEST_F(PlotWindows, PlotShowsAndDrawsEachUsedWindowOfTheSample) {
   ASSERT_TRUE(lines) << side;
   EXPECT_EQ(std::count(lines->begin(), lines->end(), "----New Line"), 2);
   EXPECT_EQ(std::count(lines->begin(), lines->end(), "---Field data:"), 1);
-  EXPECT_EQ(vesk::plotCommand.profileStatCount[2], 1);
-  EXPECT_GE(vesk::plotCommand.profileStatSums[2][3], 10) << "observations compared";
+  EXPECT_EQ(vesk::DrawCacheOf(2).profileStatCount, 1);
+  EXPECT_GE(vesk::DrawCacheOf(2).profileStatSums[3], 10) << "observations compared";
   // The time series reads its days as dates.
   EXPECT_EQ(vesk::portfolio.window[3].xTitle, "Date");
   EXPECT_EQ(vesk::portfolio.window[6].yTitle, "Volume (m\xB3)") << "the Zone Volume window";
@@ -95,8 +96,8 @@ using PlotGrid = PlotWindowTest;
 int GridDotsAt(graphics::Surface& canvas, const vesk::PlotWindowSettings& s, double y) {
   const graphics::Color grey = graphics::PaletteColor(8);
   int dots = 0;
-  const int py = canvas.ToPixelY(y);
-  for (int px = canvas.ToPixelX(s.xMin + s.xStep / 4); px < canvas.ToPixelX(s.xMin + s.xStep * 3 / 4); ++px)
+  const int py = static_cast<int>(canvas.ToPixelY(y));
+  for (int px = static_cast<int>(canvas.ToPixelX(s.xMin + s.xStep / 4)); px < canvas.ToPixelX(s.xMin + s.xStep * 3 / 4); ++px)
     for (int dy = -1; dy <= 1; ++dy) dots += canvas.PointInPixels(px, py + dy) == grey ? 1 : 0;
   return dots;
 }

@@ -1,6 +1,8 @@
 // The bundled hydrograph sample: PLOT draws its Animation window with the hydrograph panel of the
 // real model inflow file, a frame step moves the panel's day marker, and the print command puts
 // the window on a landscape PDF page (its text read back, a PNG of it kept for a reviewer).
+#include "postprocessor/driver/DrawData.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/windows/PrintWindow.h"
 
 #include <QProcess>
@@ -48,10 +50,10 @@ class HydrographSample : public AppTest {
   // The colour at day x, value y of the panel on window 1.
   graphics::Color PanelPoint(double x, double y) {
     graphics::Surface& canvas = forms->PlotWindow(1).Canvas();
-    const auto& p = vesk::driverState.scales.hydrographScale[1];
+    const auto& p = vesk::DrawCacheOf(1).hydrographScale;
     canvas.SetScale(p[1], p[4], p[2], p[3]);
     const graphics::Color colour = canvas.Point(x, y);
-    const auto& w = vesk::driverState.scales.windowScale[1];
+    const auto& w = vesk::DrawCacheOf(1).windowScale;
     canvas.SetScale(w[1], w[4], w[2], w[3]);
     return colour;
   }
@@ -66,13 +68,13 @@ TEST_F(HydrographSample, PlotDrawsThePanelAndAFrameStepMovesItsDayMarker) {
   // (the file's highest value is 30.9) nothing else is drawn.
   const double above = (30.9 + S().hgYMax) / 2;
   const graphics::Color firstDayLine = graphics::PaletteColor(9);
-  EXPECT_EQ(vesk::driverState.hgTimeMarkerX[1], 92);
+  EXPECT_EQ(vesk::DrawCacheOf(1).hgTimeMarkerX, 92);
   EXPECT_NE(PanelPoint(92, above), graphics::kWhite);
   EXPECT_EQ(PanelPoint(93, above), graphics::kWhite);
   EXPECT_TRUE(forms->PlotWindow(1).Canvas().SavePng("hydrograph_sample_day92.png"));
 
   vesk::StepAnimationWindows(1);
-  EXPECT_EQ(vesk::driverState.hgTimeMarkerX[1], 93);
+  EXPECT_EQ(vesk::DrawCacheOf(1).hgTimeMarkerX, 93);
   EXPECT_EQ(PanelPoint(92, above), firstDayLine) << "the old marker is taken away, the first day's line stays";
   EXPECT_NE(PanelPoint(93, above), graphics::kWhite);
   EXPECT_NE(PanelPoint(93, above), firstDayLine);
@@ -140,7 +142,7 @@ TEST_F(PrintOnSample, APageThatCannotBeWrittenIsReportedAndTheWindowDrawnAgain) 
 }
 
 TEST_F(PrintOnSample, ATimeDepthWindowShowingItsMapPicturePrintsNothing) {
-  const int32_t mapItem = vesk::sections.windows.timeDepthItem[4];
+  const int32_t mapItem = vesk::sharedDrawData.sections.windows.timeDepthItem[4];
   ASSERT_GE(mapItem, 1);
   vesk::portfolio.item[mapItem].itemPlotOptions[2] = 1;
   const std::string pdf = programFolder + "/map.pdf";

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "postprocessor/driver/DrawData.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/dialogs/frmtime.h"
 #include "postprocessor/windows/StartingDay.h"
 #include "tests/postprocessor/windows/PlotWindowFixture.h"
@@ -31,9 +33,9 @@ class StartingDay : public PlotWindowTest {
     second.endDay = static_cast<float>(1 + 2 * (second.outputs.size() - 1));
     testsupport::WritePlotFile(folder + "/second.w2p", second);
     for (const auto& [w, run] : {std::pair{1, "daily"}, std::pair{3, "second"}}) {
-      const int item = testsupport::AddAnimationItem(w, folder, run);
+      const int item = testsupport::AddAnimationItem(w, vesk::DrawCacheOf(w), folder, run);
       ASSERT_TRUE(vesk::ReadPlotFileHeader(folder + "/" + run + ".w2p", item));
-      vesk::driverState.windowMainItem[w] = item;
+      vesk::DrawCacheOf(w).mainItem = item;
     }
   }
   // Types a day into the dialog, sets "Make Change on All Pages" and presses OK.
@@ -58,7 +60,7 @@ TEST_F(StartingDay, OnlyTheClickedWindowMovesUnlessAllPagesAreAsked) {
   EXPECT_EQ(vesk::driverState.windowPlotted[1], 1);
   EXPECT_EQ(vesk::driverState.windowPlotted[3], 0);
   EXPECT_EQ(portfolio.portfolioChanged, 1);
-  EXPECT_EQ(vesk::sections.windows.windowRecordDay[1], 10);
+  EXPECT_EQ(vesk::sharedDrawData.sections.windows.windowRecordDay[1], 10);
 }
 
 TEST_F(StartingDay, AllPagesMoveToTheNearestOutputDayOfTheirOwnRunAndTheClickedWindowComesLast) {
@@ -76,7 +78,7 @@ TEST_F(StartingDay, AllPagesMoveToTheNearestOutputDayOfTheirOwnRunAndTheClickedW
     EXPECT_EQ(StartDay(2), c.other);
     EXPECT_EQ(vesk::driverState.windowPlotted[3], 1);
     EXPECT_EQ(vesk::programFlags.currentWindow, 1);
-    EXPECT_EQ(vesk::sections.windows.windowRecordDay[3], c.other);
+    EXPECT_EQ(vesk::sharedDrawData.sections.windows.windowRecordDay[3], c.other);
   }
 }
 
@@ -89,7 +91,7 @@ TEST_F(StartingDay, NothingWhileTheAnimationRuns) {
 
 TEST_F(StartingDay, AClickOnTheDayLabelOpensTheTimeDialog) {
   Plot(1).DrawOnScreen();
-  const vesk::HitBox& label = vesk::driverState.hitBoxes[1].dayLabelBox;
+  const vesk::HitBox& label = vesk::DrawCacheOf(1).hitBoxes.dayLabelBox;
   ASSERT_LT(label.MinX, label.MaxX);
   vesk::pointer.mouseX = static_cast<float>((label.MinX + label.MaxX) / 2);
   vesk::pointer.mouseY = static_cast<float>((label.MinY + label.MaxY) / 2);

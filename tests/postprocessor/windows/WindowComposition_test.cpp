@@ -8,6 +8,8 @@
 #include "platform/forms/FormsImpl.h"
 #include "platform/forms/Screen.h"
 #include "platform/graphics/SurfaceImage.h"
+#include "postprocessor/driver/DrawData.h"
+#include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/windows/WindowComposition.h"
 #include "tests/postprocessor/windows/PlotWindowFixture.h"
 
@@ -26,7 +28,7 @@ class WindowCompositionTest : public PlotWindowTest {
   static int Py(double twips) { return static_cast<int>(std::nearbyint(twips / forms::Screen::TwipsPerPixelY())); }
   // Window 4's Time-Depth plot shown as its map picture, in a box of 2000 x 1500 twips.
   void ShowWindow4AsMap() {
-    const int32_t mapItem = vesk::sections.windows.timeDepthItem[4];
+    const int32_t mapItem = vesk::sharedDrawData.sections.windows.timeDepthItem[4];
     ASSERT_GE(mapItem, 1);
     vesk::portfolio.item[mapItem].itemPlotOptions[2] = 1;
     Plot(4).mapholder.Move(300, 200, 2000, 1500);
@@ -40,7 +42,7 @@ TEST_F(WindowCompositionTest, EachWindowLandsOnTheCompositeAsItsPlotTypeSays) {
   Plot(2).DrawOnScreen();
   ShowWindow4AsMap();
   vesk::portfolio.window[6].windowType = 0;
-  const auto scale1 = vesk::driverState.scales.windowScale[1];
+  const auto scale1 = vesk::DrawCacheOf(1).windowScale;
   Plot(1).Canvas().SetScaleMode(graphics::ScaleMode::Pixels);
   std::vector<double> subPlotScales;
   for (size_t j = 0; j < Plot(2).Picture1.size(); ++j)
