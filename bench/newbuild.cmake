@@ -1,4 +1,3 @@
 add_executable(bench_newbuild ${CMAKE_CURRENT_SOURCE_DIR}/newbuild.cpp)
-target_include_directories(bench_newbuild PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(bench_newbuild PRIVATE TEMPLATES_DIR="${PROJECT_SOURCE_DIR}/interface/newbuild/templates")
 target_link_libraries(bench_newbuild PRIVATE tez_newbuild platform_spreadsheet platform_forms benchmark::benchmark)

@@ -1,4 +1,3 @@
 add_executable(bench_recorder_automation ${CMAKE_CURRENT_SOURCE_DIR}/recorder_automation.cpp)
-target_include_directories(bench_recorder_automation PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(bench_recorder_automation PRIVATE platform_automation platform_forms platform_screen platform_base)
 add_dependencies(bench_recorder_automation Reelsp2)

@@ -1,3 +1,2 @@
 add_executable(bench_region_picker_cover ${CMAKE_CURRENT_SOURCE_DIR}/region_picker_cover.cpp)
-target_include_directories(bench_region_picker_cover PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(bench_region_picker_cover PRIVATE platform_screen platform_base)

@@ -1,4 +1,3 @@
 add_executable(bench_startup ${CMAKE_CURRENT_SOURCE_DIR}/startup.cpp)
-target_include_directories(bench_startup PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(bench_startup PRIVATE SAMPLES_DIR="${PROJECT_SOURCE_DIR}/samples")
 target_link_libraries(bench_startup PRIVATE vesk_app platform_forms benchmark::benchmark)
