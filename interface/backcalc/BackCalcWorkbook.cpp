@@ -19,6 +19,11 @@ constexpr double kSecondsPerDay = 86400;
 constexpr int kFirstDataRow = 4;
 // Day 0 of the 1904 system, 1 January 1904, as a serial from 30 December 1899.
 constexpr double k1904Offset = 1462;
+// What is read of each worksheet: columns A and B, down to a quarter of the rows an .xlsx sheet
+// holds (an hourly series of almost 30 years, a daily one of 700), so that a sheet that asks for
+// more is refused before it costs more. Cells of the columns beyond still mark the last used row.
+constexpr int64_t kMaxSheetRows = spreadsheet::kMaxRows / 4;
+constexpr spreadsheet::SheetBounds kBackCalcSheetBounds{kMaxSheetRows, 2, kMaxSheetRows * 2};
 
 enum class Units { SI, US, Unknown };
 
@@ -40,7 +45,7 @@ double SerialFromWorkbook(double number, bool date1904) {
 int DataRows(const Sheet& sheet) { return sheet.LastRow() - (kFirstDataRow - 1); }
 
 BackCalcResult<Sheet> SheetOf(const spreadsheet::Workbook& workbook, const std::string& name) {
-  base::Result<Sheet, spreadsheet::WorkbookError> sheet = workbook.ReadSheet(name);
+  base::Result<Sheet, spreadsheet::WorkbookError> sheet = workbook.ReadSheet(name, kBackCalcSheetBounds);
   if (sheet) return std::move(sheet.value());
   if (sheet.error().kind == spreadsheet::WorkbookError::NoSuchSheet) {
     return StopWith(ErrSubscript("no worksheet named " + name));

@@ -64,15 +64,17 @@ uint32_t Sheet::Builder::AddText(std::string text) {
 
 bool Sheet::Builder::Touch(int64_t row, int64_t column) {
   if (row < 1 || column < 1 || row > kMaxRows || column > kMaxColumns) return false;
-  if (row > m_bounds.rows || Skips(column)) return true;
+  // Below the rows read, a cell without a value loses nothing; a cell in a column passed over
+  // still uses its row, since a reader reads down to the last used row.
+  if (row > m_bounds.rows) return true;
   m_lastRow = std::max(m_lastRow, row);
-  m_lastColumn = std::max(m_lastColumn, column);
+  if (!Skips(column)) m_lastColumn = std::max(m_lastColumn, column);
   return true;
 }
 
 bool Sheet::Builder::Set(int64_t row, int64_t column, CellKind kind, double number, uint32_t text) {
   if (row < 1 || column < 1 || row > kMaxRows || column > kMaxColumns || m_texts.Exceeded() || BeyondBounds()) return false;
-  if (Skips(column)) return true;
+  if (Skips(column)) return Touch(row, column);
   const auto where = [&] { return "sheet '" + m_sheet.m_name + "' cannot be read: it "; };
   if (row > m_bounds.rows) {
     m_beyond = where() + "has a cell in row " + std::to_string(row) + ", beyond the " + std::to_string(m_bounds.rows) +

@@ -34,9 +34,10 @@ inline constexpr int64_t kMaxRows = 1'048'576;
 inline constexpr int64_t kMaxColumns = 16'384;
 
 // What a reader can use of a sheet, so that a sheet costs no more than that to read. A cell beyond
-// `columns` is passed over unread, since a reader names the columns it reads; a cell beyond `rows`,
-// or a used range of more than `cells`, refuses the sheet as soon as it is met, since a reader
-// reads down to the last row and a shorter sheet would lose data unseen.
+// `columns` is passed over unread, since a reader names the columns it reads, but its row counts
+// in the used range; a cell with a value beyond `rows`, or a used range of more than `cells`,
+// refuses the sheet as soon as it is met, since a reader reads down to the last used row and a
+// shorter sheet would lose data unseen.
 struct SheetBounds {
   int64_t rows = kMaxRows;
   int64_t columns = kMaxColumns;
@@ -76,7 +77,8 @@ enum class WorkbookError {
 class Sheet {
  public:
   const std::string& Name() const { return m_name; }
-  // The used range runs from row 1, column 1 to (LastRow, LastColumn); both 0 for an empty sheet.
+  // The used range runs from row 1, column 1 to (LastRow, LastColumn), its rows counting the
+  // columns passed over too; both 0 for an empty sheet.
   int LastRow() const { return m_lastRow; }
   int LastColumn() const { return m_lastColumn; }
   bool Contains(int64_t row, int64_t column) const {
@@ -112,13 +114,14 @@ class Sheet::Builder {
 
   // The text's index; past the bound on texts it is kept empty and Finish gives TooLarge.
   uint32_t AddText(std::string text);
-  // Extends the used range to (row, column) without a value: a cell that is formatted only, and
-  // passed over beyond the reader's bounds. False when the position lies beyond the format's.
+  // Extends the used range to (row, column) without a value: a cell that is formatted only, or one
+  // passed over (its row only). Below the reader's rows it is passed over. False when the position
+  // lies beyond the format's.
   bool Touch(int64_t row, int64_t column);
   // True when a cell at (row, column) would be passed over: the reader does not read its column.
   bool Skips(int64_t column) const { return column > m_bounds.columns; }
   // False beyond the bounds: the position, the reader's SheetBounds (BeyondBounds then says so) or
-  // the texts' bound. A cell that Skips is passed over.
+  // the texts' bound. A cell that Skips is passed over as Touch passes it.
   bool Set(int64_t row, int64_t column, CellKind kind, double number, uint32_t text = 0);
   // True once a cell went beyond the reader's SheetBounds; a reader stops there.
   bool BeyondBounds() const { return !m_beyond.empty(); }

@@ -3,20 +3,19 @@
 // the value last computed) or its inline string.
 #include <zip.h>
 
-#include <QByteArray>
-#include <QString>
-#include <QXmlStreamReader>
 #include <charconv>
 #include <map>
 #include <optional>
 
 #include "platform/base/Text.h"
 #include "platform/spreadsheet/WorkbookSource.h"
+#include "platform/spreadsheet/XmlScanner.h"
 
 namespace spreadsheet {
 namespace {
 
 constexpr int kXlsxMaxColumns = 16'384;
+using Token = XmlScanner::Token;
 
 struct ZipCloser {
   void operator()(zip_t* zip) const { zip_discard(zip); }
@@ -27,84 +26,16 @@ struct ZipFileCloser {
   void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
 
-std::string Text1252(QStringView text) { return base::Utf8ToWin1252(text.toUtf8().toStdString()); }
-
-// One XML part of the archive, parsed as it is inflated so that a large sheet is never held whole.
-class XmlPart {
+// One XML part of the archive, scanned as it is inflated so that a large sheet is never held whole.
+class XmlPart : public XmlScanner {
  public:
   XmlPart(zip_t* zip, const std::string& name)
-      : m_file(zip_fopen(zip, name.c_str(), ZIP_FL_NOCASE)) {}
+      : XmlScanner([this](char* into, size_t size) { return m_file ? zip_fread(m_file.get(), into, size) : 0; }),
+        m_file(zip_fopen(zip, name.c_str(), ZIP_FL_NOCASE)) {}
   bool IsOpen() const { return m_file != nullptr; }
 
-  // The next token; Invalid at the document's end or on an error (then Failed()). Elements nested
-  // beyond kMaxXmlDepth, or a token that the reader would have to gather from more than
-  // kMaxTokenBytes, are errors: the reader keeps both in memory.
-  QXmlStreamReader::TokenType Next() {
-    for (;;) {
-      const auto token = m_xml.readNext();
-      if (token == QXmlStreamReader::EndDocument) return QXmlStreamReader::Invalid;
-      if (token == QXmlStreamReader::StartElement && ++m_depth > kMaxXmlDepth) return Stop(kTooDeep);
-      if (token == QXmlStreamReader::EndElement) --m_depth;
-      if (token != QXmlStreamReader::Invalid) {
-        m_pending = 0;
-        return token;
-      }
-      if (m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError || !Refill()) return token;
-      if (m_pending > kMaxTokenBytes) return Stop(kTokenTooLarge);
-    }
-  }
-  // Reads to the end of the element just started, taking nothing from it.
-  bool SkipElement() {
-    for (int depth = 1; depth > 0;) {
-      const auto token = Next();
-      if (token == QXmlStreamReader::Invalid) return false;
-      if (token == QXmlStreamReader::StartElement) ++depth;
-      if (token == QXmlStreamReader::EndElement) --depth;
-    }
-    return true;
-  }
-  QXmlStreamReader& Xml() { return m_xml; }
-  bool Failed() const { return m_failure != nullptr || m_xml.hasError(); }
-  // A part that went past a bound, rather than one that is malformed.
-  bool TooLarge() const { return m_failure == kTooDeep || m_failure == kTokenTooLarge; }
-  std::string ErrorText() const { return m_failure != nullptr ? m_failure : m_xml.errorString().toStdString(); }
-  // The attribute's value by its local name, whatever its namespace.
-  QStringView Attribute(QStringView localName) const {
-    // Views into the reader's own attributes, valid until the next token; a copy would detach.
-    const QXmlStreamAttributes& attributes = m_attributes = m_xml.attributes();
-    for (const QXmlStreamAttribute& a : attributes) {
-      if (a.name() == localName) return a.value();
-    }
-    return {};
-  }
-
  private:
-  bool Refill() {
-    if (!m_file) return false;
-    char buffer[1 << 16];
-    const zip_int64_t n = zip_fread(m_file.get(), buffer, sizeof buffer);
-    if (n < 0) m_failure = kInflateFailed;
-    if (n <= 0) return false;
-    m_xml.addData(QByteArray(buffer, static_cast<qsizetype>(n)));
-    m_pending += n;
-    return true;
-  }
-  QXmlStreamReader::TokenType Stop(const char* failure) {
-    m_failure = failure;
-    return QXmlStreamReader::Invalid;
-  }
-
-  // A cell holds at most 32767 characters; nothing of a workbook comes near this in one token.
-  static constexpr int64_t kMaxTokenBytes = int64_t(1) << 20;
-  static constexpr const char* kInflateFailed = "the archive cannot be inflated";
-  static constexpr const char* kTooDeep = "its elements nest deeper than the 256 levels that can be read";
-  static constexpr const char* kTokenTooLarge = "one of its elements is longer than the 1 MB that can be read";
   std::unique_ptr<zip_file_t, ZipFileCloser> m_file;
-  QXmlStreamReader m_xml;
-  mutable QXmlStreamAttributes m_attributes;
-  const char* m_failure = nullptr;
-  int m_depth = 0;
-  int64_t m_pending = 0;  // bytes given to the reader since it last gave a token
 };
 
 // The relationships of a part: Id to the target's name in the archive.
@@ -126,6 +57,12 @@ std::string ResolveTarget(const std::string& folder, std::string target) {
   return std::string(base) + std::string(rest);
 }
 
+// The next token, false at the part's end or on an error (then the part's Failed()).
+bool Next(XmlPart& xml, Token& token) {
+  token = xml.Next();
+  return token != Token::Done && token != Token::Failed;
+}
+
 std::map<std::string, Relationship> ReadRelationships(zip_t* zip, const std::string& part) {
   const size_t slash = part.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "" : part.substr(0, slash + 1);
@@ -133,11 +70,10 @@ std::map<std::string, Relationship> ReadRelationships(zip_t* zip, const std::str
   std::map<std::string, Relationship> relationships;
   XmlPart xml(zip, folder + "_rels/" + name + ".rels");
   if (!xml.IsOpen()) return relationships;
-  while (xml.Next() != QXmlStreamReader::Invalid) {
-    if (xml.Xml().isStartElement() && xml.Xml().name() == u"Relationship") {
-      relationships[xml.Attribute(u"Id").toString().toStdString()] = {
-          xml.Attribute(u"Type").toString().toStdString(),
-          ResolveTarget(folder, xml.Attribute(u"Target").toString().toStdString())};
+  for (Token token; Next(xml, token);) {
+    if (token == Token::Start && xml.Name() == "Relationship") {
+      relationships[std::string(xml.Attribute("Id"))] = {std::string(xml.Attribute("Type")),
+                                                         ResolveTarget(folder, std::string(xml.Attribute("Target")))};
     }
   }
   return relationships;
@@ -147,42 +83,46 @@ bool EndsWith(const std::string& text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
 // The text of a string item (<si> or <is>): its <t>, or the <t> of its rich-text runs in order;
 // phonetic hints (<rPh>) are not part of the text. Reads up to the item's end; a text that grows
 // past limit bytes stops growing there, which the caller's budget then refuses.
 std::string ReadStringItem(XmlPart& xml, int64_t limit) {
-  QString text;
+  std::string text;
   int depth = 1, phonetic = 0;
   bool inText = false;
-  while (depth > 0) {
-    const auto token = xml.Next();
-    if (token == QXmlStreamReader::Invalid) break;
-    auto& x = xml.Xml();
-    if (x.isStartElement()) {
+  for (Token token; depth > 0 && Next(xml, token);) {
+    if (token == Token::Start) {
       ++depth;
-      if (x.name() == u"rPh") ++phonetic;
-      if (x.name() == u"t" && phonetic == 0) inText = true;
-    } else if (x.isEndElement()) {
+      if (xml.Name() == "rPh") ++phonetic;
+      if (xml.Name() == "t" && phonetic == 0) inText = true;
+    } else if (token == Token::End) {
       --depth;
-      if (x.name() == u"rPh") --phonetic;
-      if (x.name() == u"t") inText = false;
-    } else if (x.isCharacters() && inText && text.size() <= limit) {
-      text += x.text();
+      if (xml.Name() == "rPh") --phonetic;
+      if (xml.Name() == "t") inText = false;
+    } else if (inText && static_cast<int64_t>(text.size()) <= limit) {
+      text += xml.Text();
     }
   }
-  return Text1252(text);
+  return base::Utf8ToWin1252(text);
 }
 
 // "AB12" as column 28, row 12; false when it is no cell reference.
-bool ParseReference(QStringView reference, int64_t& row, int64_t& column) {
+bool ParseReference(std::string_view reference, int64_t& row, int64_t& column) {
   int64_t c = 0, r = 0;
-  qsizetype i = 0;
-  for (; i < reference.size() && reference[i] >= u'A' && reference[i] <= u'Z' && c <= kXlsxMaxColumns; ++i) {
-    c = c * 26 + (reference[i].unicode() - u'A' + 1);
+  size_t i = 0;
+  for (; i < reference.size() && reference[i] >= 'A' && reference[i] <= 'Z' && c <= kXlsxMaxColumns; ++i) {
+    c = c * 26 + (reference[i] - 'A' + 1);
   }
-  const qsizetype digits = i;
-  for (; i < reference.size() && reference[i] >= u'0' && reference[i] <= u'9' && r <= 1'048'576; ++i) {
-    r = r * 10 + (reference[i].unicode() - u'0');
+  const size_t digits = i;
+  for (; i < reference.size() && reference[i] >= '0' && reference[i] <= '9' && r <= kMaxRows; ++i) {
+    r = r * 10 + (reference[i] - '0');
   }
   if (digits == 0 || i == digits || i != reference.size()) return false;
   row = r;
@@ -190,24 +130,33 @@ bool ParseReference(QStringView reference, int64_t& row, int64_t& column) {
   return true;
 }
 
-bool ParseNumber(QStringView text, double& value) {
-  text = text.trimmed();
-  char bytes[64];
-  if (text.isEmpty() || text.size() >= static_cast<qsizetype>(sizeof bytes)) return false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c > 0x7F) return false;
-    bytes[i] = static_cast<char>(c);
-  }
-  const char* end = bytes + text.size();
-  const auto result = std::from_chars(bytes, end, value);
-  return result.ec == std::errc() && result.ptr == end;
+bool ParseNumber(std::string_view text, double& value) {
+  text = Trimmed(text);
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
-bool ParseWhole(QStringView text, int64_t& value) {
-  bool ok = false;
-  value = text.trimmed().toLongLong(&ok);
-  return ok;
+bool ParseWhole(std::string_view text, int64_t& value) {
+  text = Trimmed(text);
+  // A sign of either kind, as the writing programs may put it.
+  if (text.starts_with('+')) {
+    text.remove_prefix(1);
+    if (text.starts_with('-')) return false;
+  }
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// What a cell's t attribute says its value is.
+enum class CellType : uint8_t { Number, SharedText, InlineText, Error, Boolean, Text };
+
+CellType TypeOf(std::string_view t) {
+  if (t == "s") return CellType::SharedText;
+  if (t == "inlineStr") return CellType::InlineText;
+  if (t == "e") return CellType::Error;
+  if (t == "b") return CellType::Boolean;
+  if (t == "str" || t == "d") return CellType::Text;
+  return CellType::Number;
 }
 
 class XlsxSource final : public Workbook::Source {
@@ -239,45 +188,53 @@ class XlsxSource final : public Workbook::Source {
     };
     bool inData = false;
     int64_t row = 0, column = 0;
-    QString value;
-    while (xml.Next() != QXmlStreamReader::Invalid) {
-      auto& x = xml.Xml();
-      if (x.isEndElement() && x.name() == u"sheetData") inData = false;
-      if (!x.isStartElement()) continue;
-      if (x.name() == u"dimension") {
-        // "A1:L17": the used range as the writing program saw it, a hint only.
-        const QStringView ref = xml.Attribute(u"ref");
-        const qsizetype colon = ref.indexOf(u':');
-        int64_t lastRow = 0, lastColumn = 0;
-        if (colon > 0 && ParseReference(ref.mid(colon + 1), lastRow, lastColumn)) sheet.Expect(lastRow * lastColumn);
-      } else if (x.name() == u"sheetData") {
-        inData = true;
-      } else if (inData && x.name() == u"row") {
+    std::string value;
+    for (Token token; Next(xml, token);) {
+      if (token == Token::End && xml.Name() == "sheetData") inData = false;
+      if (token != Token::Start) continue;
+      const std::string_view element = xml.Name();
+      if (inData && element == "c") {
         // Rows and cells without a reference follow the one before.
-        const QStringView r = xml.Attribute(u"r");
-        if (r.isEmpty()) {
-          ++row;
-        } else if (!ParseWhole(r, row)) {
-          return corrupt("row number " + r.toString().toStdString());
-        }
-        column = 0;
-      } else if (inData && x.name() == u"c") {
-        const QStringView r = xml.Attribute(u"r");
-        if (r.isEmpty()) {
+        const std::string_view r = xml.Attribute("r");
+        if (r.empty()) {
           ++column;
         } else if (!ParseReference(r, row, column)) {
-          return corrupt("cell reference " + r.toString().toStdString());
+          return corrupt("cell reference " + std::string(r));
         }
+        const auto cellFailure = [&] {
+          return corrupt("the cell in row " + std::to_string(row) + ", column " + std::to_string(column));
+        };
         if (sheet.Skips(column)) {
+          // Passed over without a look at its value; its row is used all the same.
+          if (!sheet.Touch(row, column)) return cellFailure();
           if (!xml.SkipElement()) break;  // the part's failure is told below
           continue;
         }
-        const QString type = xml.Attribute(u"t").toString();
-        if (!ReadCell(xml, type, row, column, sheet, value)) {
+        if (!ReadCell(xml, TypeOf(xml.Attribute("t")), row, column, sheet, value)) {
           if (sheet.TextsExceeded()) return tooLarge(TextBoundMessage());
           if (sheet.BeyondBounds()) return std::move(sheet).Finish();
           if (xml.TooLarge()) return tooLarge(xml.ErrorText());
-          return corrupt("the cell in row " + std::to_string(row) + ", column " + std::to_string(column));
+          if (xml.Failed()) return corrupt(xml.ErrorText());
+          return cellFailure();
+        }
+      } else if (inData && element == "row") {
+        const std::string_view r = xml.Attribute("r");
+        if (r.empty()) {
+          ++row;
+        } else if (!ParseWhole(r, row)) {
+          return corrupt("row number " + std::string(r));
+        }
+        column = 0;
+      } else if (element == "sheetData") {
+        inData = true;
+      } else if (element == "dimension") {
+        // "A1:L17": the used range as the writing program saw it, a hint only.
+        const std::string_view ref = xml.Attribute("ref");
+        const size_t colon = ref.find(':');
+        int64_t lastRow = 0, lastColumn = 0;
+        if (colon != std::string_view::npos && colon > 0 &&
+            ParseReference(ref.substr(colon + 1), lastRow, lastColumn)) {
+          sheet.Expect(lastRow * lastColumn);
         }
       }
     }
@@ -290,40 +247,47 @@ class XlsxSource final : public Workbook::Source {
   explicit XlsxSource(ZipHandle zip) : m_zip(std::move(zip)) {}
 
   // Reads one <c> to its end into the builder; value is the caller's buffer, reused from cell to cell.
-  static bool ReadCell(XmlPart& xml, const QString& type, int64_t row, int64_t column, Sheet::Builder& sheet,
-                       QString& value) {
-    value.resize(0);
-    bool hasValue = false;
+  static bool ReadCell(XmlPart& xml, CellType type, int64_t row, int64_t column, Sheet::Builder& sheet,
+                       std::string& value) {
+    value.clear();
+    bool hasValue = false, inValue = false;
     std::optional<std::string> inlineText;
-    bool inValue = false;
     for (int depth = 1; depth > 0;) {
-      if (xml.Next() == QXmlStreamReader::Invalid) return false;
-      auto& x = xml.Xml();
-      if (x.isStartElement()) {
-        if (x.name() == u"is") {
+      Token token = Token::Done;
+      if (!Next(xml, token)) return false;
+      if (token == Token::Start) {
+        if (xml.Name() == "is") {
           inlineText = ReadStringItem(xml, kMaxWorkbookTexts);
           continue;
         }
         ++depth;
-        inValue = x.name() == u"v";
+        inValue = xml.Name() == "v";
         hasValue = hasValue || inValue;
-      } else if (x.isEndElement()) {
+      } else if (token == Token::End) {
         --depth;
         inValue = false;
-      } else if (x.isCharacters() && inValue && value.size() <= kMaxWorkbookTexts) {
-        value += x.text();
+      } else if (inValue && static_cast<int64_t>(value.size()) <= kMaxWorkbookTexts) {
+        value += xml.Text();
       }
     }
-    if (type == u"inlineStr") return sheet.Set(row, column, CellKind::Text, 0, sheet.AddText(inlineText.value_or("")));
-    if (!hasValue && !inlineText) return sheet.Touch(row, column);  // formatted only, or a formula never computed
-    if (type == u"s") {
-      int64_t index = 0;
-      if (!ParseWhole(value, index) || index < 0 || static_cast<size_t>(index) >= sheet.TextCount()) return false;
-      return sheet.Set(row, column, CellKind::Text, 0, static_cast<uint32_t>(index));
+    if (type == CellType::InlineText) {
+      return sheet.Set(row, column, CellKind::Text, 0, sheet.AddText(inlineText.value_or("")));
     }
-    if (type == u"e") return sheet.Set(row, column, CellKind::Error, 0, sheet.AddText(Text1252(value)));
-    if (type == u"b") return sheet.Set(row, column, CellKind::Text, 0, sheet.AddText(value.trimmed() == u"1" ? "TRUE" : "FALSE"));
-    if (type == u"str" || type == u"d") return sheet.Set(row, column, CellKind::Text, 0, sheet.AddText(Text1252(value)));
+    if (!hasValue && !inlineText) return sheet.Touch(row, column);  // formatted only, or a formula never computed
+    switch (type) {
+      case CellType::SharedText: {
+        int64_t index = 0;
+        if (!ParseWhole(value, index) || index < 0 || static_cast<size_t>(index) >= sheet.TextCount()) return false;
+        return sheet.Set(row, column, CellKind::Text, 0, static_cast<uint32_t>(index));
+      }
+      case CellType::Error:
+        return sheet.Set(row, column, CellKind::Error, 0, sheet.AddText(base::Utf8ToWin1252(value)));
+      case CellType::Boolean:
+        return sheet.Set(row, column, CellKind::Text, 0, sheet.AddText(Trimmed(value) == "1" ? "TRUE" : "FALSE"));
+      case CellType::Text: return sheet.Set(row, column, CellKind::Text, 0, sheet.AddText(base::Utf8ToWin1252(value)));
+      case CellType::InlineText:
+      case CellType::Number: break;
+    }
     double number = 0;
     return ParseNumber(value, number) && sheet.Set(row, column, CellKind::Number, number);
   }
@@ -342,16 +306,17 @@ class XlsxSource final : public Workbook::Source {
       error = {WorkbookError::Corrupt, "the .xlsx archive has no workbook part", ""};
       return false;
     }
-    while (xml.Next() != QXmlStreamReader::Invalid) {
-      if (xml.Xml().isStartElement() && xml.Xml().name() == u"workbookPr") {
-        const QStringView date1904 = xml.Attribute(u"date1904");
-        m_date1904 = date1904 == u"1" || date1904 == u"true";
+    for (Token token; Next(xml, token);) {
+      if (token != Token::Start) continue;
+      if (xml.Name() == "workbookPr") {
+        const std::string_view date1904 = xml.Attribute("date1904");
+        m_date1904 = date1904 == "1" || date1904 == "true";
       }
-      if (!xml.Xml().isStartElement() || xml.Xml().name() != u"sheet") continue;
+      if (xml.Name() != "sheet") continue;
       // Chart sheets and the like are not worksheets, and have no cells to read.
-      const auto rel = relationships.find(xml.Attribute(u"id").toString().toStdString());
+      const auto rel = relationships.find(std::string(xml.Attribute("id")));
       if (rel == relationships.end() || !EndsWith(rel->second.type, "/worksheet")) continue;
-      m_sheetNames.push_back(Text1252(xml.Attribute(u"name")));
+      m_sheetNames.push_back(base::Utf8ToWin1252(xml.Attribute("name")));
       m_sheetParts.push_back(rel->second.target);
     }
     if (xml.Failed()) {
@@ -366,8 +331,8 @@ class XlsxSource final : public Workbook::Source {
     if (!xml.IsOpen()) return true;  // a workbook without texts has no such part
     auto texts = std::make_shared<std::vector<std::string>>();
     TextBudget budget;
-    while (xml.Next() != QXmlStreamReader::Invalid) {
-      if (xml.Xml().isStartElement() && xml.Xml().name() == u"si") {
+    for (Token token; Next(xml, token);) {
+      if (token == Token::Start && xml.Name() == "si") {
         texts->push_back(ReadStringItem(xml, budget.Left()));
         if (!budget.Add(texts->back().size())) {
           error = {WorkbookError::TooLarge, TextBoundMessage(), ""};

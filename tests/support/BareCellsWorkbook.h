@@ -1,10 +1,9 @@
 #pragma once
 // A workbook of one sheet of rows x columns cells with neither row nor cell
-// references, each the number 1 or the one shared text "a", made with libzip at run time: it
+// references, each the number 1 or the one shared text "a", made at run time: it
 // compresses to well under a megabyte for a million rows of ten cells, the shape of a small file
 // that asks a reader for far more cells than it needs. The test links libzip.
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <filesystem>
 #include <functional>
@@ -12,49 +11,20 @@
 
 #include "tests/support/CostOf.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/SheetPartsWorkbook.h"
 
 namespace testsupport {
 
 inline bool WriteBareCellsWorkbook(const std::string& path, const std::string& sheetName, int rows, int columns,
                                    bool sharedText) {
-  const std::string ns = R"(xmlns="http://schemas.openxmlformats.org/)";
-  const std::string relType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-  const std::string parts[][2] = {
-      {"_rels/.rels", "<Relationships " + ns + R"(package/2006/relationships"><Relationship Id="rId1" Type=")" +
-                          relType + R"(officeDocument" Target="xl/workbook.xml"/></Relationships>)"},
-      {"xl/workbook.xml", "<workbook " + ns + R"(spreadsheetml/2006/main" xmlns:r=")" + relType.substr(0, relType.size() - 1) +
-                              R"("><sheets><sheet name=")" + sheetName +
-                              R"(" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
-      {"xl/_rels/workbook.xml.rels",
-       "<Relationships " + ns + R"(package/2006/relationships"><Relationship Id="rId1" Type=")" + relType +
-           R"(worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type=")" + relType +
-           R"(sharedStrings" Target="sharedStrings.xml"/></Relationships>)"},
-      {"xl/sharedStrings.xml", "<sst " + ns + R"(spreadsheetml/2006/main"><si><t>a</t></si></sst>)"},
-  };
   std::string row = "<row>";
   for (int c = 0; c < columns; ++c) row += sharedText ? R"(<c t="s"><v>0</v></c>)" : "<c><v>1</v></c>";
   row += "</row>";
-  std::string sheet = "<worksheet " + ns + R"(spreadsheetml/2006/main"><sheetData>)";
+  std::string sheet = R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
   sheet.reserve(sheet.size() + row.size() * size_t(rows) + 64);
   for (int r = 0; r < rows; ++r) sheet += row;
   sheet += "</sheetData></worksheet>";
-
-  int code = 0;
-  zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-  if (zip == nullptr) return false;
-  bool added = true;
-  auto add = [&](const std::string& name, const std::string& body) {
-    zip_source_t* source = zip_source_buffer(zip, body.data(), body.size(), 0);
-    added = added && source != nullptr && zip_file_add(zip, name.c_str(), source, ZIP_FL_OVERWRITE) >= 0;
-  };
-  for (const auto& [name, body] : parts) add(name, body);
-  add("xl/worksheets/sheet1.xml", sheet);
-  if (added) zip_set_file_compression(zip, zip_name_locate(zip, "xl/worksheets/sheet1.xml", 0), ZIP_CM_DEFLATE, 9);
-  if (zip_close(zip) != 0) {
-    zip_discard(zip);
-    return false;
-  }
-  return added;
+  return WriteSheetPartsWorkbook(path, {{sheetName, sheet}}, true);
 }
 
 // Expects `read` (true when it gave what the workbook at the path should give) to cost no more for

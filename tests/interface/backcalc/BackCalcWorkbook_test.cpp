@@ -10,6 +10,7 @@
 #include "platform/base/Text.h"
 #include "platform/base/TextFile.h"
 #include "platform/system/Process.h"
+#include "tests/support/BareCellsWorkbook.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace tez {
@@ -124,6 +125,23 @@ TEST_F(BackCalcWorkbookTest, AYearOfHourlyDataInUsUnitsMatchesAnIndependentCompu
   EXPECT_EQ(lines->at(2).substr(0, 10), "01/01/2001");
   EXPECT_EQ(lines->at(366).substr(0, 10), "12/31/2001");
   EXPECT_EQ(lines->at(366).substr(56, 10), "01/01/2002");
+}
+
+// The reader needs columns A and B of a long hourly series and no more, and refuses the rest at
+// the cost of a workbook of only the rows it reads.
+TEST(BackCalcLinesTest, ASmallWorkbookOfAMillionRowsCostsNoMoreThanTheRowsItNeeds) {
+  constexpr int kRows = 262'144;
+  testsupport::ExpectAMillionBareRowsCostWhatIsNeeded("Vol(H)", kRows, 10, [](const std::string& path, int rows, int) {
+    auto workbook = spreadsheet::Workbook::Open(path);
+    if (!workbook) return false;
+    std::string step;
+    const BackCalcResult<std::vector<std::string>> lines = BackCalcLines(workbook.value(), step);
+    if (lines || step != "reading Vol(H)") return false;
+    // Of the rows it can read, the heading in A3 names no column; beyond them the sheet is refused.
+    const bool refused = lines.error().message.find("has a cell in row 262145, beyond the 262144 rows") !=
+                         std::string::npos;
+    return refused == (rows > kRows);
+  });
 }
 
 TEST(TimeOfCellTest, SerialsOfBothDateSystemsAndTheirTexts) {

@@ -142,16 +142,20 @@ TEST(Workbook, RefusesWhatItCannotRead) {
   }
 }
 
-TEST(SheetBuilder, PassesOverColumnsBeyondTheReadersBoundsAndRefusesRowsAndCellsBeyond) {
+// A cell of a column passed over still uses its row: the readers read down to the last used row.
+TEST(SheetBuilder, PassesOverColumnsBeyondTheReadersBoundsKeepingTheirRowsAndRefusesRowsAndCellsBeyond) {
   const SheetBounds bounds{10, 3, 12};
   Sheet::Builder skips("s", {}, bounds);
   ASSERT_TRUE(skips.Set(1, 1, CellKind::Number, 1));
   ASSERT_TRUE(skips.Set(2, 4, CellKind::Number, 9));  // a note beside what the reader reads
-  ASSERT_TRUE(skips.Touch(11, 1));                     // formatted only, below it
+  ASSERT_TRUE(skips.Touch(3, 5));                      // formatted only, beside and below
+  ASSERT_TRUE(skips.Set(11, 4, CellKind::Number, 9));  // a note below the rows read
+  ASSERT_TRUE(skips.Touch(11, 1));                     // formatted only, below them
   auto skipped = std::move(skips).Finish();
   ASSERT_TRUE(skipped.ok());
-  EXPECT_EQ(skipped->LastRow(), 1);
+  EXPECT_EQ(skipped->LastRow(), 3);
   EXPECT_EQ(skipped->LastColumn(), 1);
+  EXPECT_EQ(skipped->Cell(2, 4).kind, CellKind::Empty);
 
   struct Case {
     const char* what;
