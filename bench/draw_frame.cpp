@@ -2,6 +2,7 @@
 // Scale, frame) with the dotted grid over the axes, and the replay of a full overlay list.
 #include <benchmark/benchmark.h>
 
+#include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/draw/OverlayList.h"
@@ -50,7 +51,7 @@ void BM_WindowFrame(benchmark::State& state) {
   const auto& scale = CurrentDrawCache().windowScale;
   int device = 0;
   for (auto _ : state) {
-    DrawPlotWindow(device, report);
+    base::ShowMessages(DrawPlotWindow(device, report));
     FillOverlayList(CurrentDrawCache().overlays);
     ReplayOverlayList(CurrentDrawCache().overlays, window.Canvas(), scale[1], scale[2], scale[3], scale[4]);
     benchmark::DoNotOptimize(window.Canvas().Point(50, 5));

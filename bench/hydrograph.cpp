@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "postprocessor/driver/HydrographData.h"
 #include "postprocessor/driver/HydrographPanel.h"
@@ -67,8 +68,8 @@ void BM_HydrographPanel(benchmark::State& state) {
   for (auto _ : state) {
     window.Canvas().SetScale(v.plotLeft, v.plotTop, v.plotRight, v.plotBottom);
     window.Canvas().Cls();
-    ReadHydrographData(1);
-    DrawHydrographPanel(1, 0);
+    base::ShowMessages(ReadHydrographData(1));
+    base::ShowMessages(DrawHydrographPanel(1, 0));
     benchmark::DoNotOptimize(window.Canvas().Point(15, -100));
   }
   state.counters["records"] = static_cast<double>(kRecords);

@@ -28,7 +28,6 @@
 #include "postprocessor/state/constituent_list.h"
 #include "postprocessor/state/editor.h"
 #include "postprocessor/state/plot_command.h"
-#include "postprocessor/state/criteria_dialog.h"
 #include "postprocessor/state/time_selection.h"
 #include "postprocessor/state/compatibility.h"
 #include "postprocessor/state/plot_devices.h"
@@ -37,5 +36,3 @@
 #include "postprocessor/state/plot_windows.h"
 #include "postprocessor/state/side_file.h"
 #include "postprocessor/state/autoprofile.h"
-#include "postprocessor/state/legend_editing.h"
-#include "postprocessor/state/element_editor.h"

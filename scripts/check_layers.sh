@@ -10,8 +10,9 @@
 #    and returns results, its caller shows the messages, and it reports progress and asks whether
 #    to stop through the window it draws on;
 #  - the program state or the logic below the forms includes a form (a class made on forms::Form);
-#  - a folder that returns its messages (the format and algorithm folders, the program state, the
-#    draw path and the like) includes the prompt layer or a prompter that implements it;
+#  - a folder that returns its messages (every folder without forms: the format and algorithm
+#    folders, the program state, the draw path, the driver, the editor and the like) includes the
+#    prompt layer or a prompter that implements it;
 #  - the draw path declares a variable with extern: what it draws it takes from its caller;
 #  - a program includes a toolkit header (<Q...>): platform/ hides the toolkit;
 #  - a source file lies in no ranked folder, so that no folder goes unchecked.
@@ -79,9 +80,12 @@ FORMLESS=(postprocessor/runfiles postprocessor/portfolio postprocessor/state pos
           recorder/engine recorder/capture recorder/settings recorder/install)
 
 # Folders that return their messages to a caller that shows them: they include neither the prompt
-# layer nor a prompter. The driver and the editor are such callers.
-SILENT=(platform/base "${CHECKED[@]%%|*}" "${DRAW_PATH[@]}" "${PROGRAM_STATE[@]}"
-        interface/model.h interface/ProgramSettings.h recorder/capture recorder/settings)
+# layer nor a prompter. Every folder without forms is one, the forms' folders show the messages;
+# but the recorder's self-install still asks its own questions and chooses its folder itself.
+SILENT=(platform/base "${CHECKED[@]%%|*}")
+for folder in "${FORMLESS[@]}"; do
+  [ "$folder" = recorder/install ] || SILENT+=("$folder")
+done
 
 # The prompt layer; the headers of the prompters that implement it are found below.
 PROMPT=(platform/base/Prompt.h)

@@ -71,6 +71,14 @@ MsgResult MsgBox(const std::string& prompt, MsgButtons buttons, MsgIcon icon, co
   return CurrentPrompter().Message({prompt, title, buttons, icon, defaultButton});
 }
 
+void ShowMessages(const Messages& messages) {
+  for (const MessageRequest& message : messages) CurrentPrompter().Message(message);
+}
+
+void ShowMessage(const std::optional<MessageRequest>& message) {
+  if (message) CurrentPrompter().Message(*message);
+}
+
 std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                     const std::string& defaultText) {
   return CurrentPrompter().Input({prompt, title, defaultText});

@@ -7,19 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Message.h"
+
 namespace base {
-
-enum class MsgButtons { OK, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
-enum class MsgIcon { None, Critical, Question, Exclamation, Information };
-enum class MsgResult { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
-
-struct MessageRequest {
-  std::string prompt;  // Windows-1252, line breaks as the caller built them (CR, LF or both)
-  std::string title;
-  MsgButtons buttons = MsgButtons::OK;
-  MsgIcon icon = MsgIcon::None;
-  int defaultButton = 1;  // 1, 2 or 3
-};
 
 struct InputRequest {
   std::string prompt, title, defaultText;
@@ -58,6 +48,10 @@ Prompter* SetPrompter(Prompter* prompter);
 
 MsgResult MsgBox(const std::string& prompt, MsgButtons buttons = MsgButtons::OK,
                  MsgIcon icon = MsgIcon::None, const std::string& title = "", int defaultButton = 1);
+// Shows each message in turn, or the one message when there is one; the caller does not ask for
+// an answer.
+void ShowMessages(const Messages& messages);
+void ShowMessage(const std::optional<MessageRequest>& message);
 std::optional<std::string> InputBox(const std::string& prompt, const std::string& title = "",
                                     const std::string& defaultText = "");
 std::optional<std::string> ChooseFile(const FileDialogRequest& request);

@@ -35,9 +35,6 @@ ProgramForms::ProgramForms() : m_previous(g_forms) {
                                   const std::string& filesLabel) {
     getfile.ChooseListed(caption, extension, folder, filesLabel, "");
   };
-  frmcriteria.uncheckMarkZones = [] {
-    if (plotDevices.currentPlotForm != nullptr) plotDevices.currentPlotForm->SetMenuChecked("cmdselect", false);
-  };
   frmlocate.plotWindows = this;
   plotEditors.EditClickedPlotElement = [this](int w) { EditClickedPlotElement(w, *this); };
   plotEditors.EditSubPlotBox = [this](int w, int box) { EditSubPlotBox(w, box, *this); };

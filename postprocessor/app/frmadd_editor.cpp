@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/Prompt.h"
 #include "postprocessor/app/frmadd.h"
 #include "postprocessor/app/ProgramForms.h"
 #include "postprocessor/editor/ItemEditing.h"
@@ -138,19 +139,19 @@ void frmadd::WireEditorEvents() {
   combranch.Click = [this] { combranch_Click(); };
 }
 
-void frmadd::Optanimation_Click() { PlotTypeClick(EditorWindow(), kAnimation); }
-void frmadd::optprofile_Click() { PlotTypeClick(EditorWindow(), kProfile); }
-void frmadd::Opttimeseries_Click() { PlotTypeClick(EditorWindow(), kTimeSeries); }
-void frmadd::Optdam_Click() { PlotTypeClick(EditorWindow(), kDamReleases); }
-void frmadd::Opttd_Click() { PlotTypeClick(EditorWindow(), kTimeDepth); }
-void frmadd::optvol_Click() { PlotTypeClick(EditorWindow(), kZoneVolume); }
-void frmadd::optavg_Click() { PlotTypeClick(EditorWindow(), kAvgConst); }
+void frmadd::Optanimation_Click() { base::ShowMessage(PlotTypeClick(EditorWindow(), kAnimation)); }
+void frmadd::optprofile_Click() { base::ShowMessage(PlotTypeClick(EditorWindow(), kProfile)); }
+void frmadd::Opttimeseries_Click() { base::ShowMessage(PlotTypeClick(EditorWindow(), kTimeSeries)); }
+void frmadd::Optdam_Click() { base::ShowMessage(PlotTypeClick(EditorWindow(), kDamReleases)); }
+void frmadd::Opttd_Click() { base::ShowMessage(PlotTypeClick(EditorWindow(), kTimeDepth)); }
+void frmadd::optvol_Click() { base::ShowMessage(PlotTypeClick(EditorWindow(), kZoneVolume)); }
+void frmadd::optavg_Click() { base::ShowMessage(PlotTypeClick(EditorWindow(), kAvgConst)); }
 void frmadd::Optwindow_Click(int index) { WindowOptionClick(EditorWindow(), index + 1); }
-void frmadd::tlstitems_Click() { ItemListClick(EditorWindow(), tlstitems.ListIndex()); }
-void frmadd::cmdexitadd_Click() { AddItemClick(EditorWindow()); }
+void frmadd::tlstitems_Click() { base::ShowMessage(ItemListClick(EditorWindow(), tlstitems.ListIndex())); }
+void frmadd::cmdexitadd_Click() { base::ShowMessage(AddItemClick(EditorWindow())); }
 void frmadd::cmdup_Click() { MoveUpClick(EditorWindow(), tlstitems.ListIndex()); }
 void frmadd::cmddown_Click() { MoveDownClick(EditorWindow(), tlstitems.ListIndex()); }
-void frmadd::cmdgoplot_Click() { PlotClick(EditorWindow()); }
+void frmadd::cmdgoplot_Click() { base::ShowMessage(PlotClick(EditorWindow())); }
 void frmadd::cmdcrit_Click() { ZoneCriteriaClick(EditorWindow()); }
 void frmadd::TTEXT_Click() { DayBoxClick(EditorWindow()); }
 void frmadd::TTEXT_Change() { DayBoxChange(EditorWindow()); }

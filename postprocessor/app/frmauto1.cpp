@@ -114,7 +114,7 @@ std::vector<std::string> frmauto1::Files() const {
 }
 
 void frmauto1::Rebuild(const SetOrder& order) {
-  ReadFieldDataSets(Files(), order);
+  base::ShowMessage(ReadFieldDataSets(Files(), order));
   FillGrid(false);
 }
 

@@ -1,5 +1,6 @@
 #include "postprocessor/dialogs/ColorScaleDialog.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/base/Numbers.h"
@@ -117,21 +118,16 @@ void BandDeleteClick(frmcscale& form) {
 
 void BandSwatchClick(frmcscale& form, int slot) {
   portfolio.portfolioChanged = 1;
-  legendEditing.legendColorChoice = form.slotBand[static_cast<size_t>(slot) + 1];
+  const int band = form.slotBand[static_cast<size_t>(slot) + 1];
   frmcolors& palette = form.Palette();
   for (int j = 0; j < kCategoryColorCells; ++j) {
     // The first fifteen cells are the 16-colour palette's whenever the palette opens.
     if (j < kBasicPaletteCells) programSettings.categoryColors[static_cast<size_t>(j)] = graphics::PaletteColor(j);
     palette.lblcolor[static_cast<size_t>(j)]->SetBackColor(static_cast<uint32_t>(PaletteCell(j)));
   }
-  palette.ShowModal();
-  form.Lblcolor[static_cast<size_t>(slot)]->SetBackColor(
-      static_cast<uint32_t>(PaletteCell(CurrentTable().bandColor[legendEditing.legendColorChoice])));
-}
-
-void PaletteCellClick(frmcolors& palette, int cell) {
-  CurrentTable().bandColor[legendEditing.legendColorChoice] = static_cast<int16_t>(cell);
-  palette.Hide();
+  if (const std::optional<int> cell = palette.PickColor()) CurrentTable().bandColor[band] = static_cast<int16_t>(*cell);
+  const int32_t shown = PaletteCell(CurrentTable().bandColor[band]);
+  form.Lblcolor[static_cast<size_t>(slot)]->SetBackColor(static_cast<uint32_t>(shown));
 }
 
 }  // namespace vesk::dialogs

@@ -1,9 +1,9 @@
 #pragma once
-// The band dialog "Continuous Color Scale" and the category palette "Pick Category Color": they
-// edit the band table of currentWindow in place, each edit marking the portfolio changed.
+// The band dialog "Continuous Color Scale": it edits the band table of currentWindow in place, each
+// edit marking the portfolio changed; a band's swatch recolours it from the category palette "Pick
+// Category Color".
 namespace vesk::dialogs {
 
-class frmcolors;
 class frmcscale;
 
 // Fills the dialog for window w through its "Use Default?" box, so that the box's handler builds
@@ -17,6 +17,5 @@ void BandDefaultClick(frmcscale& form);
 void BandAddClick(frmcscale& form);
 void BandDeleteClick(frmcscale& form);
 void BandSwatchClick(frmcscale& form, int slot);
-void PaletteCellClick(frmcolors& palette, int cell);
 
 }  // namespace vesk::dialogs

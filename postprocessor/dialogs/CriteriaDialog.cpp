@@ -44,11 +44,10 @@ std::string CriterionText(const Criterion& c) {
 }
 
 void AddCriteriaEntry(dialogs::frmcriteria& form, int16_t code) {
-  auto& state = criteriaDialog;
-  if (state.criteriaEntryCount >= kCriteriaListCapacity) return;
+  if (form.criteriaEntryCount >= kCriteriaListCapacity) return;
   const auto& texts = builtInTables.constituents.w2ConstListText;
   form.AddConstituentEntry(texts.InRange(code) ? texts[code] : std::string());
-  state.criteriaConstituentCodes[++state.criteriaEntryCount] = code;
+  form.criteriaConstituentCodes[++form.criteriaEntryCount] = code;
 }
 
 // Steps shared by OK and the legend rebuild: the chosen constituents and the typed bounds.
@@ -58,8 +57,8 @@ void StoreCriteria(dialogs::frmcriteria& form) {
   for (int n = 1; n <= kCriteria; ++n) {
     Criterion c = CriterionOf(s, n);
     const int p = form.ListIndex(n);
-    c.code = (p >= 0 && p + 1 <= criteriaDialog.criteriaEntryCount)
-                 ? criteriaDialog.criteriaConstituentCodes[p + 1]
+    c.code = (p >= 0 && p + 1 <= form.criteriaEntryCount)
+                 ? form.criteriaConstituentCodes[p + 1]
                  : int16_t{0};
     anyOn = anyOn || c.code != 0;
   }
@@ -75,7 +74,7 @@ void StoreCriteria(dialogs::frmcriteria& form) {
 
 void FillCriteriaLists(dialogs::frmcriteria& form, int slot) {
   form.ClearConstituentLists();
-  criteriaDialog.criteriaEntryCount = 0;
+  form.criteriaEntryCount = 0;
   for (int16_t code : BlockQuantityCodes(runs.runHeader[slot], portfolio.item[slot].itemFileVariant)) {
     AddCriteriaEntry(form, code);
   }
@@ -94,8 +93,8 @@ void FillCriteriaControls(dialogs::frmcriteria& form, int w, bool rebuildLegend)
     form.SetCriterionChecked(n, false);
     if (c.code == 0) continue;
     int found = 0;
-    for (int i = 1; i <= criteriaDialog.criteriaEntryCount && found == 0; ++i) {
-      if (criteriaDialog.criteriaConstituentCodes[i] == c.code) found = i;
+    for (int i = 1; i <= form.criteriaEntryCount && found == 0; ++i) {
+      if (form.criteriaConstituentCodes[i] == c.code) found = i;
     }
     if (found == 0) {
       c.code = 0;  // the run does not offer it any more
@@ -188,16 +187,10 @@ void CriteriaLegendChange(dialogs::frmcriteria& form) {
 
 void CriteriaOkClick(dialogs::frmcriteria& form) {
   StoreCriteria(form);
-  form.Hide();
+  form.Close(CriteriaClose::OK);
 }
 
-void CriteriaCancelClick(dialogs::frmcriteria& form) {
-  if (criteriaDialog.criteriaFromPlotWindow == 1) {
-    form.UncheckMarkZones();
-    CurrentWindow().cellMarkingFlag = 0;
-  }
-  form.Hide();
-}
+void CriteriaCancelClick(dialogs::frmcriteria& form) { form.Close(CriteriaClose::Cancel); }
 
 void ShowZoneCriteriaDialog(dialogs::frmcriteria& dialog, int w, int branch) {
   FillCriteriaLists(dialog, kEditSlot);

@@ -5,16 +5,22 @@
 #include <string>
 
 #include "postprocessor/runfiles/PlotWindowSettings.h"
-#include "postprocessor/state/criteria_dialog.h"
 
 namespace vesk {
+
+inline constexpr int kCriteria = 3;
+inline constexpr int kCriteriaListCapacity = 250;
+
+// The button that closed the dialog.
+enum class CriteriaClose { OK, Cancel };
 
 namespace dialogs {
 class frmcriteria;
 }
 
-// The three lists and criteriaConstituentCodes for the run held in slot: its constituents, then
-// the derived codes 22, 23 and 24 (22 alone for a file of variant 2). Selects nothing.
+// The three lists and the form's criteriaConstituentCodes for the run held in slot: its
+// constituents, then the derived codes 22, 23 and 24 (22 alone for a file of variant 2). Selects
+// nothing.
 void FillCriteriaLists(dialogs::frmcriteria& form, int slot);
 
 // Fills the criteria, bounds and legend controls from window w's settings. A stored criterion
@@ -40,9 +46,9 @@ std::string DefaultCriteriaLegend(PlotWindowSettings& s);
 void ShowZoneCriteriaDialog(dialogs::frmcriteria& dialog, int w, int branch);
 
 // The dialog opened by a click on window w's criteria label: zone marking switched on and the
-// portfolio marked changed whichever button closes it, the criteria offered from the run of the
-// window's main item (slot mainItem), without the zone's segment limits. The caller redraws the
-// window.
+// portfolio marked changed whichever button closes it (the label is drawn only while marking is
+// on, so Cancel leaves it on), the criteria offered from the run of the window's main item (slot
+// mainItem), without the zone's segment limits. The caller redraws the window.
 void ShowPlotCriteriaDialog(dialogs::frmcriteria& dialog, int w, int mainItem);
 
 // Event handlers of frmcriteria.

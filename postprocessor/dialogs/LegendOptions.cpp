@@ -56,12 +56,17 @@ LegendOptionsForm::LegendOptionsForm(const std::string& name, int32_t height, fr
   cmdexitchange.Click = [this] { cmdexitchange_Click(); };
 }
 
+void LegendOptionsForm::ShowModal(const LegendEditRequest& request) {
+  m_edit = request;
+  Form::ShowModal();
+}
+
 void LegendOptionsForm::lstrmichange_Click() {
   if (Muted()) return;
   PortfolioItem& item = EditedItem();
   item.itemPlotOptions[1] = PlotOption::FromText(lstrmichange.Text());
   item.itemPlotOptions[3] = lstrmichange.ListIndex() + 1;
-  if (legendEditing.legendEditPlotType == kTimeSeries) programFlags.reloadData = 1;
+  if (m_edit.legendEditPlotType == kTimeSeries) programFlags.reloadData = 1;
   const forms::ScopedFlag muted(programFlags.ignoreEvents);
   chklocation.SetValue(1);
   txtlocation.SetText(item.itemPlotOptions[1].Text());
@@ -103,7 +108,7 @@ void LegendOptionsForm::txtelevation_Change() {
 }
 
 void LegendOptionsForm::txttime_Click() {
-  const int item = legendEditing.legendEditItem;
+  const int item = m_edit.legendEditItem;
   if (item < 1 || item > kEditSlot) return;
   SetupTimeDialogLegend(m_timeDialog, item);
   txttime.SetText(base::FormatPattern(portfolio.item[static_cast<size_t>(item)].itemPlotOptions[2].Number(), "###0.#####"));

@@ -2,7 +2,7 @@
 // "Legend Options": the controls that both variants of the dialog have (the location along the
 // branch, the legend's description, the time or the depth or elevation) and their handlers, which
 // act on the item currentItemIndex. frmchange adds the field data and the colour swatches.
-#include <functional>
+#include <cstdint>
 #include <string>
 
 #include "platform/forms/CheckBox.h"
@@ -16,10 +16,21 @@ namespace vesk::dialogs {
 
 class frmtime;
 
+// The legend row the dialog is opened on.
+struct LegendEditRequest {
+  int16_t legendEditPlotType = 0;  // plot type of the window whose row was clicked: 2, 3, 4 or 8
+  int32_t legendEditItem = 0;      // the item whose time the time box shows (Profile, Time Series)
+  // frmchange: the item's own colour, -1 while it uses the default colour.
+  int16_t legendColorChoice = -1;
+};
+
 class LegendOptionsForm : public forms::Form {
  public:
   // timeDialog is the "Select Time" form that a click on the time box opens.
   LegendOptionsForm(const std::string& name, int32_t height, frmtime& timeDialog);
+
+  // Shown modal on the row of request; the opener has filled the controls.
+  void ShowModal(const LegendEditRequest& request);
 
   void lstrmichange_Click();
   void chklocation_Click();
@@ -42,6 +53,10 @@ class LegendOptionsForm : public forms::Form {
   forms::TextBox txtlocation;
   forms::CheckBox chklocation;
   forms::CommandButton cmdexitchange;
+
+ protected:
+  // The row being edited; frmchange keeps the swatch in effect in it while the dialog is up.
+  LegendEditRequest m_edit;
 
  private:
   frmtime& m_timeDialog;

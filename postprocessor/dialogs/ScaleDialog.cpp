@@ -8,7 +8,6 @@
 #include "platform/forms/ScopedFlag.h"
 #include "postprocessor/dialogs/frmscale.h"
 #include "postprocessor/state/driver.h"
-#include "postprocessor/state/element_editor.h"
 #include "postprocessor/state/plot_command.h"
 #include "postprocessor/state/portfolio_model.h"
 #include "postprocessor/state/program_flags.h"
@@ -102,8 +101,9 @@ void ScaleWarning(const std::string& reason) {
   base::MsgBox(reason + "\r" + kDefaultsUsed, base::MsgButtons::OK, base::MsgIcon::Exclamation);
 }
 
-ScaleMember MainXScale() {
+ScaleMember MainXScale(const base::CivilDate& dateEntryStart) {
   ScaleMember m;
+  m.dateEntryStart = dateEntryStart;
   m.caption = "X-Axis";
   m.dateLabels = DateLabelChoice::ShownOnTimePlots;
   m.datesTyped = true;
@@ -165,8 +165,9 @@ ScaleMember VelocityScale() {
   return m;
 }
 
-ScaleMember HydrographXScale() {
+ScaleMember HydrographXScale(const base::CivilDate& dateEntryStart) {
   ScaleMember m;
+  m.dateEntryStart = dateEntryStart;
   m.caption = "X-Axis";
   m.singlePrecision = false;
   m.dateLabels = DateLabelChoice::Shown;
@@ -213,13 +214,8 @@ void EditScale(frmscale& dialog, const ScaleMember& m, int w, const std::functio
     dialog.lblmax.SetCaption(m.maxCaption);
     if (m.setDefaultFlag) m.setDefaultFlag(w, 0);
     const ScaleValues now = m.read(w);
-    scaleDialogRequest = {ValueText(now.min, m.singlePrecision), ValueText(now.max, m.singlePrecision),
-                          ValueText(now.step, m.singlePrecision)};
-    dialog.chkscale.SetValue(0);
-    dialog.txtmin.SetText(scaleDialogRequest.scaleDialogMin);
-    dialog.txtmax.SetText(scaleDialogRequest.scaleDialogMax);
-    dialog.txtstep.SetText(scaleDialogRequest.scaleDialogStep);
-    for (forms::TextBox* box : {&dialog.txtmin, &dialog.txtmax, &dialog.txtstep}) box->SetEnabled(true);
+    dialog.Open({ValueText(now.min, m.singlePrecision), ValueText(now.max, m.singlePrecision),
+                 ValueText(now.step, m.singlePrecision)});
     if (m.dateLabels != DateLabelChoice::Hidden) {
       dialog.chkdate.SetValue(0);
       if (s.timeSeriesXDates == 1) dialog.chkdate.SetValue(1);
@@ -260,7 +256,7 @@ void EditScale(frmscale& dialog, const ScaleMember& m, int w, const std::functio
     for (forms::TextBox* box : {&dialog.txtmin, &dialog.txtmax}) {
       std::string text = box->Text();
       int converted = 0;
-      DateTextToModelDay(text, driverState.dateAxisStartDay, elementEditor.dateEntryStartDate, converted);
+      DateTextToModelDay(text, driverState.dateAxisStartDay, m.dateEntryStart, converted);
       if (converted == 1) box->SetText(text);
     }
   }

@@ -43,6 +43,8 @@ struct ScaleMember {
   bool singlePrecision = true;  // the boxes show 7 significant digits
   DateLabelChoice dateLabels = DateLabelChoice::Hidden;
   bool datesTyped = false;          // the minimum and maximum texts may be dates
+  // With datesTyped: the calendar date of the window's first record, which typed dates count from.
+  base::CivilDate dateEntryStart;
   bool datesFollowUseDefault = false;  // "Use Default" also takes the date-label choice
   bool reloadsTimePlotsOnAccept = false;  // accepted values reread a Time Series or Dam Releases window
   bool reloadsInChangeAll = true;   // Change all windows rereads before every draw
@@ -61,10 +63,11 @@ struct ScaleMember {
   std::function<bool(int k)> changesWith;
 };
 
-ScaleMember MainXScale();
+// dateEntryStart: the calendar date of the first record of the window's first item.
+ScaleMember MainXScale(const base::CivilDate& dateEntryStart);
 ScaleMember MainYScale();
 ScaleMember VelocityScale();
-ScaleMember HydrographXScale();
+ScaleMember HydrographXScale(const base::CivilDate& dateEntryStart);
 ScaleMember HydrographYScale();
 
 // The whole edit of one scale of window w: fill, show, then the default scale, the checked values

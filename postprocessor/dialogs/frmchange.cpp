@@ -88,7 +88,7 @@ void frmchange::chkfielddata_Click() {
 void frmchange::lblfielddata_Click() { ChooseFieldDataFile(true); }
 
 void frmchange::color_Click(int k) {
-  legendEditing.legendColorChoice = static_cast<int16_t>(k);
+  m_edit.legendColorChoice = static_cast<int16_t>(k);
   lblcolor.SetForeColor(ShownColor(k));
   const forms::ScopedFlag muted(programFlags.ignoreEvents);
   chkdefaultcolor.SetValue(0);
@@ -100,8 +100,8 @@ void frmchange::chkdefaultcolor_Click() {
     lblcolor.SetForeColor(ShownColor(0));
     return;
   }
-  if (legendEditing.legendColorChoice == -1) legendEditing.legendColorChoice = 0;
-  lblcolor.SetForeColor(ShownColor(legendEditing.legendColorChoice));
+  if (m_edit.legendColorChoice == -1) m_edit.legendColorChoice = 0;
+  lblcolor.SetForeColor(ShownColor(m_edit.legendColorChoice));
 }
 
 }  // namespace vesk::dialogs

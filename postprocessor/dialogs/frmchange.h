@@ -25,6 +25,10 @@ class frmchange : public LegendOptionsForm {
   void color_Click(int k);
   void chkdefaultcolor_Click();
 
+  // The swatch in effect when the dialog closed: the item's own colour or the swatch last clicked;
+  // -1 while the item uses the default colour and no swatch was clicked.
+  int16_t ColorChoice() const { return m_edit.legendColorChoice; }
+
   // The picture swatch k shows.
   graphics::Surface& Swatch(int k) { return *m_swatchPictures[static_cast<size_t>(k)]; }
   // Shows the swatches' pictures as they are now drawn.

@@ -1,7 +1,5 @@
 #include "postprocessor/dialogs/frmcolors.h"
 
-#include "postprocessor/dialogs/ColorScaleDialog.h"
-
 namespace vesk::dialogs {
 
 namespace {
@@ -23,10 +21,19 @@ frmcolors::frmcolors() : Form("frmcolors"), cmdcancel(*this, "Cancel") {
     const double top = (basic ? 600 : 2400) + kCellPitch * row;
     lblcolor[static_cast<size_t>(j)] = std::make_unique<forms::Label>(*this, "");
     lblcolor[static_cast<size_t>(j)]->Move(kColumnLeft[column], top, kCellWidth, kCellHeight);
-    lblcolor[static_cast<size_t>(j)]->Click = [this, j] { PaletteCellClick(*this, j); };
+    lblcolor[static_cast<size_t>(j)]->Click = [this, j] {
+      m_picked = j;
+      Hide();
+    };
   }
   cmdcancel.Move(3120, 4920, 975, 375);
   cmdcancel.Click = [this] { Hide(); };
+}
+
+std::optional<int> frmcolors::PickColor() {
+  m_picked.reset();
+  ShowModal();
+  return m_picked;
 }
 
 }  // namespace vesk::dialogs

@@ -3,6 +3,7 @@
 // recoloured that cell's number.
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
@@ -14,11 +15,14 @@ class frmcolors : public forms::Form {
  public:
   frmcolors();
 
-  void ShowModal() { Form::ShowModal(); }
-  void Hide() { Form::Hide(); }
+  // Shown modal; the cell clicked, nullopt after Cancel.
+  std::optional<int> PickColor();
 
   std::array<std::unique_ptr<forms::Label>, 39> lblcolor;
   forms::CommandButton cmdcancel;
+
+ private:
+  std::optional<int> m_picked;
 };
 
 }  // namespace vesk::dialogs

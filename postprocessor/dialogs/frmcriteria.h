@@ -3,9 +3,10 @@
 // editor, the zone's limits along the branch.
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <cstdint>
 #include <memory>
 
+#include "platform/base/Array1.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -48,14 +49,20 @@ class frmcriteria : public forms::Form {
   void SetDownstreamIndex(int index);
   int UpstreamIndex() const { return lstrmi2.ListIndex(); }
   void SetUpstreamIndex(int index);
-  void UncheckMarkZones() {
-    if (uncheckMarkZones) uncheckMarkZones();
+  // Shown modal; the button that closed it.
+  CriteriaClose ShowModal() {
+    m_closedBy = CriteriaClose::Cancel;
+    Form::ShowModal();
+    return m_closedBy;
   }
-  void ShowModal() { Form::ShowModal(); }
-  void Hide() { Form::Hide(); }
+  void Close(CriteriaClose by) {
+    m_closedBy = by;
+    Form::Hide();
+  }
 
-  // The plot windows supply how their "&Mark Zones..." entry loses its check mark.
-  std::function<void()> uncheckMarkZones;
+  // The constituent code behind each entry (from 1) of the three lists, which hold the same entries.
+  base::Array1<int16_t> criteriaConstituentCodes{kCriteriaListCapacity};
+  int criteriaEntryCount = 0;
 
   std::array<std::unique_ptr<forms::CheckBox>, 3> Check1;
   forms::ListBox lstconst, lstconst2, lstconst3;
@@ -72,6 +79,8 @@ class frmcriteria : public forms::Form {
   static size_t Index(int criterion) { return static_cast<size_t>(std::clamp(criterion, 1, 3) - 1); }
   forms::ListBox& List(int criterion);
   const forms::ListBox& List(int criterion) const;
+
+  CriteriaClose m_closedBy = CriteriaClose::Cancel;
 };
 
 }  // namespace vesk::dialogs

@@ -1,6 +1,5 @@
 #include "postprocessor/dialogs/frmscale.h"
 
-#include "postprocessor/state/element_editor.h"
 #include "postprocessor/state/program_flags.h"
 
 namespace vesk::dialogs {
@@ -42,13 +41,22 @@ frmscale::frmscale()
   }
 }
 
+void frmscale::Open(const ScaleDialogRequest& request) {
+  m_request = request;
+  chkscale.SetValue(0);
+  FillBoxes(false);
+}
+
+void frmscale::FillBoxes(bool useDefault) {
+  txtmin.SetText(useDefault ? "" : m_request.scaleDialogMin);
+  txtmax.SetText(useDefault ? "" : m_request.scaleDialogMax);
+  txtstep.SetText(useDefault ? "" : m_request.scaleDialogStep);
+  for (forms::TextBox* box : {&txtmin, &txtmax, &txtstep}) box->SetEnabled(!useDefault);
+}
+
 void frmscale::chkscale_Click() {
   if (programFlags.ignoreEvents == 1) return;
-  const bool useDefault = chkscale.Value() == 1;
-  txtmin.SetText(useDefault ? "" : scaleDialogRequest.scaleDialogMin);
-  txtmax.SetText(useDefault ? "" : scaleDialogRequest.scaleDialogMax);
-  txtstep.SetText(useDefault ? "" : scaleDialogRequest.scaleDialogStep);
-  for (forms::TextBox* box : {&txtmin, &txtmax, &txtstep}) box->SetEnabled(!useDefault);
+  FillBoxes(chkscale.Value() == 1);
 }
 
 void frmscale::cmdscaledone_Click() { Hide(); }

@@ -2,6 +2,8 @@
 // "Modify Scale": the minimum, maximum and step of one scale of a plot window, or its automatic
 // scale, optionally with date labels and for every window of the same plot type. It checks
 // nothing; its opener fills it, shows it and reads it back.
+#include <string>
+
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
@@ -10,9 +12,18 @@
 
 namespace vesk::dialogs {
 
+// The scale the dialog opened with, as the text its boxes show.
+struct ScaleDialogRequest {
+  std::string scaleDialogMin, scaleDialogMax, scaleDialogStep;
+};
+
 class frmscale : public forms::Form {
  public:
   frmscale();
+
+  // "Use Default" cleared and the boxes enabled and filled from request, which they show again
+  // whenever the user clears "Use Default".
+  void Open(const ScaleDialogRequest& request);
 
   void chkscale_Click();
   void cmdscaledone_Click();
@@ -29,6 +40,11 @@ class frmscale : public forms::Form {
   forms::CheckBox chkall;
   forms::Label Label1;
   forms::CommandButton cmdscaledone;
+
+ private:
+  void FillBoxes(bool useDefault);
+
+  ScaleDialogRequest m_request;
 };
 
 }  // namespace vesk::dialogs

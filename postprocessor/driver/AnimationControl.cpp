@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/base/Path.h"
-#include "platform/base/Prompt.h"
 #include "platform/forms/Timer.h"
 #include "postprocessor/driver/DrawData.h"
 #include "postprocessor/portfolio/AnimationTraces.h"
@@ -16,7 +15,8 @@ std::string WindowDataFile(int w) {
   return base::JoinPath(programSettings.dataFolder, "window" + std::to_string(w) + ".dat");
 }
 
-void WriteAnimationTraces() {
+base::Messages WriteAnimationTraces() {
+  base::Messages messages;
   const AnimationTrace& trace = sharedDrawData.sections.trace;
   for (int w = 1; w <= kPlotWindows; ++w) {
     const size_t sw = static_cast<size_t>(w);
@@ -30,9 +30,10 @@ void WriteAnimationTraces() {
                          trace.animationTraceTime(sc, sw)});
     }
     if (auto written = WriteAnimationTraceFile(WindowDataFile(w), columns); !written) {
-      base::MsgBox(written.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+      messages.push_back(base::Warning(written.error().message));
     }
   }
+  return messages;
 }
 
 void StartAnimation() {
@@ -41,10 +42,11 @@ void StartAnimation() {
   startup.animationRunning = 1;
 }
 
-void StopAnimation() {
+base::Messages StopAnimation() {
   if (animation.animationTimer != nullptr) animation.animationTimer->SetEnabled(false);
-  WriteAnimationTraces();
+  base::Messages unwritten = WriteAnimationTraces();
   startup.animationRunning = 0;
+  return unwritten;
 }
 
 }  // namespace vesk

@@ -1,6 +1,8 @@
 #pragma once
 // The warning that the display shows too few colours for the plots.
-#include "platform/base/Prompt.h"
+#include <optional>
+
+#include "platform/base/Message.h"
 #include "postprocessor/state/settings.h"
 
 namespace vesk {
@@ -11,11 +13,11 @@ inline constexpr const char* kColorDepthWarning =
 
 // Shown at most once while the program runs, and only on a display that reproduces fewer than 30
 // grey levels exactly: when an Animation or Time-Depth plot is chosen, and before one is drawn.
-inline void ColorDepthWarning() {
-  if (colorScale.exactGreyLevels < 30 && colorScale.colorDepthWarned == 0) {
-    base::MsgBox(kColorDepthWarning, base::MsgButtons::OK, base::MsgIcon::Exclamation);  // the program's title
-    colorScale.colorDepthWarned = 1;
-  }
+// Returns the warning when it is due, and counts it as shown.
+[[nodiscard]] inline std::optional<base::MessageRequest> ColorDepthWarning() {
+  if (colorScale.exactGreyLevels >= 30 || colorScale.colorDepthWarned != 0) return std::nullopt;
+  colorScale.colorDepthWarned = 1;
+  return base::Warning(kColorDepthWarning);  // the program's title
 }
 
 }  // namespace vesk

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/base/Path.h"
-#include "platform/base/Prompt.h"
+#include "platform/base/Message.h"
 #include "postprocessor/draw/AxisSteps.h"
 #include "postprocessor/driver/WindowItems.h"
 #include "postprocessor/portfolio/HydrographFile.h"
@@ -20,9 +20,8 @@ constexpr int kPanelXSteps = 10;
 constexpr int kPanelYSteps = 5;
 
 template <class Kind>
-void ReportUnread(const base::Error<Kind>& error, const std::string& what) {
-  base::MsgBox("Error reading file " + error.where + "\r" + error.message + "\r" + what, base::MsgButtons::OK,
-               base::MsgIcon::Exclamation);
+base::MessageRequest Unread(const base::Error<Kind>& error, const std::string& what) {
+  return base::Warning("Error reading file " + error.where + "\r" + error.message + "\r" + what);
 }
 
 std::string EmptyPanel(int window) { return "The hydrograph panel of window " + std::to_string(window) + " is drawn empty."; }
@@ -45,11 +44,11 @@ void TakeRanges(PlotWindowSettings& s, const std::optional<HydrographRanges>& ra
   }
 }
 
-bool ReadFilePanel(int window, PlotWindowSettings& s) {
+bool ReadFilePanel(int window, PlotWindowSettings& s, base::Messages& messages) {
   const auto read = ReadHydrographFile(base::ResolvePath(s.hydrographFile), driverState.dateAxisStartDate,
                                        driverState.dateAxisStartDay);
   if (!read) {
-    ReportUnread(read.error(), EmptyPanel(window));
+    messages.push_back(Unread(read.error(), EmptyPanel(window)));
     return false;
   }
   if (read->tokenForm) {
@@ -60,21 +59,21 @@ bool ReadFilePanel(int window, PlotWindowSettings& s) {
   return true;
 }
 
-bool ReadTracePanel(int window, PlotWindowSettings& s) {
+bool ReadTracePanel(int window, PlotWindowSettings& s, base::Messages& messages) {
   DriverValues& v = driverState.values;
   const auto run = FindTraceSetRun(MainItem().itemFolder);
   if (!run) {
-    ReportUnread(run.error(), EmptyPanel(window));
+    messages.push_back(Unread(run.error(), EmptyPanel(window)));
     return false;
   }
   const auto dates = ReadRunLogDates(run->runLog, false);
   if (!dates) {
-    ReportUnread(dates.error(), EmptyPanel(window));
+    messages.push_back(Unread(dates.error(), EmptyPanel(window)));
     return false;
   }
   const auto trace = ReadTraceHydrograph(base::ResolvePath(s.hydrographFile), run->traceNumber);
   if (!trace) {
-    ReportUnread(trace.error(), EmptyPanel(window));
+    messages.push_back(Unread(trace.error(), EmptyPanel(window)));
     return false;
   }
   s.hgTitle = trace->title;
@@ -88,31 +87,27 @@ bool ReadTracePanel(int window, PlotWindowSettings& s) {
 
 }  // namespace
 
-void ReadHydrographData(int window) {
+base::Messages ReadHydrographData(int window) {
   PlotWindowSettings& s = portfolio.window[static_cast<size_t>(window)];
   DriverValues& v = driverState.values;
   v.hydrographUnread = false;
   v.traceDayList.clear();
   v.traceValueList.clear();
-  if (MainItem().itemPlotType != kAnimation || s.hydrographFlag == 0) return;
-  if (s.hydrographType == 1) v.hydrographUnread = !ReadFilePanel(window, s);
-  if (s.hydrographType == 2) v.hydrographUnread = !ReadTracePanel(window, s);
+  base::Messages messages;
+  if (MainItem().itemPlotType != kAnimation || s.hydrographFlag == 0) return messages;
+  if (s.hydrographType == 1) v.hydrographUnread = !ReadFilePanel(window, s, messages);
+  if (s.hydrographType == 2) v.hydrographUnread = !ReadTracePanel(window, s, messages);
+  return messages;
 }
 
-void TakeTraceSetDates(int window) {
+std::optional<base::MessageRequest> TakeTraceSetDates(int window) {
   const PortfolioItem& item = MainItem();
-  if (item.itemPlotType != kTraces) return;
+  if (item.itemPlotType != kTraces) return std::nullopt;
   const std::string keeps = "Window " + std::to_string(window) + " shows the days of its run.";
   const auto run = FindTraceSetRun(item.itemFolder);
-  if (!run) {
-    ReportUnread(run.error(), keeps);
-    return;
-  }
+  if (!run) return Unread(run.error(), keeps);
   const auto dates = ReadRunLogDates(run->runLog, true);
-  if (!dates) {
-    ReportUnread(dates.error(), keeps);
-    return;
-  }
+  if (!dates) return Unread(dates.error(), keeps);
   const base::CivilDate& start = dates->start;
   const base::CivilDate& end = dates->end;
   DriverValues& v = driverState.values;
@@ -123,6 +118,7 @@ void TakeTraceSetDates(int window) {
                   1;
   driverState.dateAxisStartDate = start;
   driverState.dateAxisStartDay = 1;
+  return std::nullopt;
 }
 
 }  // namespace vesk

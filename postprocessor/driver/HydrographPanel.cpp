@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/base/Path.h"
-#include "platform/base/Prompt.h"
+#include "platform/base/Message.h"
 #include "platform/base/Text.h"
 #include "postprocessor/draw/AxisSteps.h"
 #include "postprocessor/draw/AxisWalk.h"
@@ -56,17 +56,17 @@ double DrawPanelYAxis(DevicePen& pen, const PlotWindowSettings& s, WindowHitBoxe
 }
 
 // The points of the window's hydrograph; a fixed-column file's first line becomes the default
-// panel title. A file that cannot be read now is reported and gives no curve.
-std::vector<HydrographPoint> CurvePoints(int window, PlotWindowSettings& s) {
+// panel title. A file that cannot be read now adds its message and gives no curve.
+std::vector<HydrographPoint> CurvePoints(int window, PlotWindowSettings& s, base::Messages& messages) {
   const DriverValues& v = driverState.values;
   if (s.hydrographType == 2) return TracePoints(v.traceDayList, v.traceValueList, v.traceStartDate);
   if (s.hydrographType != 1) return {};
   const auto read = ReadHydrographFile(base::ResolvePath(s.hydrographFile), driverState.dateAxisStartDate,
                                        driverState.dateAxisStartDay);
   if (!read) {
-    base::MsgBox("Error reading file " + read.error().where + "\r" + read.error().message +
-                     "\rThe hydrograph panel of window " + std::to_string(window) + " is drawn empty.",
-                 base::MsgButtons::OK, base::MsgIcon::Exclamation);
+    messages.push_back(base::Warning("Error reading file " + read.error().where + "\r" + read.error().message +
+                                     "\rThe hydrograph panel of window " + std::to_string(window) +
+                                     " is drawn empty."));
     return {};
   }
   if (!read->tokenForm && s.hgTitleDefault == 1) s.hgTitle = read->firstLine;
@@ -188,16 +188,17 @@ std::string DefaultHydrographXTitle(const PlotWindowSettings& s) {
   return s.hgXMax - s.hgXMin >= kLargeYearAxisDays ? "Year" : "Date";
 }
 
-void DrawHydrographPanel(int window, int device) {
+base::Messages DrawHydrographPanel(int window, int device) {
   const size_t w = static_cast<size_t>(window);
   PlotWindowSettings& s = portfolio.window[w];
-  if (s.windowType != kAnimation || s.hydrographFlag == 0) return;
+  base::Messages messages;
+  if (s.windowType != kAnimation || s.hydrographFlag == 0) return messages;
   graphics::Surface* surface = DeviceSurface(device);
-  if (surface == nullptr) return;
+  if (surface == nullptr) return messages;
   DriverValues& v = driverState.values;
   // A range of no width has no scale to draw in: no frame, ticks or curve, and nothing divided by it.
   const std::optional<PanelScale> panel = HydrographPanelScale(s, v);
-  if (!panel) return;
+  if (!panel) return messages;
   base::Array1<double>& stored = CurrentDrawCache().hydrographScale;
   stored[1] = panel->left;
   stored[2] = panel->right;
@@ -218,12 +219,13 @@ void DrawHydrographPanel(int window, int device) {
   DrawTimeAxis(v.dateAxisTwoRows, driverState.dateAxisStartDate, driverState.dateAxisStartDay, pen, s,
                boxes != nullptr ? &boxes->hgXAxisBox : nullptr);
   const double leftmostLabelX = DrawPanelYAxis(pen, s, boxes);
-  if (!v.hydrographUnread) DrawHydrographCurve(*surface, s, CurvePoints(window, s));
+  if (!v.hydrographUnread) DrawHydrographCurve(*surface, s, CurvePoints(window, s, messages));
   DrawPanelTitles(pen, *panel, s, boxes, leftmostLabelX);
 
   surface->SetScale(v.plotLeft, v.plotTop, v.plotRight, v.plotBottom);
   surface->SetForeColor(graphics::PaletteColor(0));
   if (boxes != nullptr) ConvertBoxes(*boxes, *panel, s, v);
+  return messages;
 }
 
 }  // namespace vesk

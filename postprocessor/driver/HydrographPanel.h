@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/Message.h"
 #include "platform/graphics/Surface.h"
 #include "postprocessor/portfolio/HydrographFile.h"
 #include "postprocessor/runfiles/PlotWindowSettings.h"
@@ -31,7 +32,8 @@ void DrawHydrographCurve(graphics::Surface& surface, const PlotWindowSettings& s
 std::string DefaultHydrographXTitle(const PlotWindowSettings& s);
 
 // Step 21 of the plot driver for window `window` on the device (0 the window, any other value the
-// printer); nothing for other windows. Ends in the window's own scale.
-void DrawHydrographPanel(int window, int device);
+// printer); nothing for other windows. Ends in the window's own scale. Returns the message of a
+// hydrograph file it cannot read.
+[[nodiscard]] base::Messages DrawHydrographPanel(int window, int device);
 
 }  // namespace vesk

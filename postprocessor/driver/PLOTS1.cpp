@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/base/Prompt.h"
+#include "platform/base/Message.h"
 #include "postprocessor/draw/GridLines.h"
 #include "postprocessor/draw/OverlayList.h"
 #include "postprocessor/driver/AnimationControl.h"
@@ -27,14 +27,10 @@ namespace vesk {
 
 namespace {
 
-void ReportDrawFailure(const std::string& message) {
-  base::MsgBox(message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
-}
-
-void ReportUnreadFile(int w, const PlotDrawError& e) {
+void ReportUnreadFile(int w, const PlotDrawError& e, base::Messages& messages) {
   KeepDrawChanges(w, e.before());
-  for (const std::string& message : e.earlier()) ReportDrawFailure(message);
-  ReportDrawFailure(UnreadFileMessage(e));
+  for (const std::string& message : e.earlier()) messages.push_back(base::Warning(message));
+  messages.push_back(base::Warning(UnreadFileMessage(e)));
 }
 
 // Marks a window busy for the length of a long draw, so that its handlers ignore the user meanwhile
@@ -61,6 +57,10 @@ class BusyFlagGuard {
  private:
   size_t m_window;
 };
+
+void WarnColorDepth(base::Messages& messages) {
+  if (auto warning = ColorDepthWarning()) messages.push_back(*warning);
+}
 
 // The date origin of the window's first item.
 void TakeDateOrigin(int w) {
@@ -96,10 +96,10 @@ RenderArea AreaOf(int w, int device, const PlotFrame& frame) {
 
 // What a renderer recorded goes where the window's handlers and its next frames look for it; its
 // boxes and decorations belong to the window on the screen only.
-void Keep(int w, int device, const RenderResult& result) {
+void Keep(int w, int device, const RenderResult& result, base::Messages& messages) {
   const size_t sw = static_cast<size_t>(w);
   KeepDrawChanges(w, result);
-  ShowRenderReports(result);
+  base::Append(messages, RenderReports(result));
   if (result.legendRows) driverState.values.legendRows = *result.legendRows;
   if (result.animationDrawn) driverState.windowAnimationDrawn[sw] = 1;
   if (result.sideFileOpened) sideFile.tmpFileOpen = 1;
@@ -126,15 +126,15 @@ void Keep(int w, int device, const RenderResult& result) {
 
 // Runs a renderer the program has; a file it cannot read is reported and the draw goes on without
 // its picture. Returns its request to repeat the pass.
-int16_t Render(const Renderer& renderer, int w, int device) {
+int16_t Render(const Renderer& renderer, int w, int device, base::Messages& messages) {
   if (!renderer) return 0;
   try {
     const PlotFrame frame = PlotFrameOf(w);
     const RenderResult result = renderer(AreaOf(w, device, frame));
-    Keep(w, device, result);
+    Keep(w, device, result, messages);
     return result.redrawRequested;
   } catch (const PlotDrawError& e) {
-    ReportUnreadFile(w, e);
+    ReportUnreadFile(w, e, messages);
     return 0;
   }
 }
@@ -145,7 +145,7 @@ void RedrawFrame(int device, const PlotWindowSettings& settings) {
   DeviceSurface(0)->Box(settings.xMin, settings.yMin, settings.xMax, settings.yMax, graphics::PaletteColor(0), false);
 }
 
-void Dispatch(int w, int device, const Renderers& renderers) {
+void Dispatch(int w, int device, const Renderers& renderers, base::Messages& messages) {
   PlotWindowSettings& settings = portfolio.window[static_cast<size_t>(w)];
   DriverValues& v = driverState.values;
   const int16_t type = settings.windowType;
@@ -160,7 +160,7 @@ void Dispatch(int w, int device, const Renderers& renderers) {
     {
       const WindowBusy busy(sw);
       driverState.cancelDrawing = 0;
-      Render(renderer, w, device);
+      Render(renderer, w, device, messages);
     }
     RedrawFrame(device, settings);
   };
@@ -174,22 +174,22 @@ void Dispatch(int w, int device, const Renderers& renderers) {
     // The cells and the legend of a banded window agree with the constituent's defaults.
     SetDefaultBands(v.mainItem);
     if (plotCommand.redrawSameFrame == 0) {
-      if (device == 0) ColorDepthWarning();
-      Render(renderers.animation, w, device);
+      if (device == 0) WarnColorDepth(messages);
+      Render(renderers.animation, w, device, messages);
     } else {
       CurrentDrawCache().hgTimeMarkerX = -999;
-      Render(renderers.animationFrame, w, device);
+      Render(renderers.animationFrame, w, device, messages);
     }
     // The overlays of the picture on the window; a printed window gets its vectors from the
     // print command, after the picture.
     if (device == 0 && settings.hydrographFlag != 2) {
       SetWindowScale(form.Canvas(), form.DrawCache(), settings.orientation == 1);
-      if (settings.arrowOption == 1) Render(renderers.velocityVectorOverlay, w, device);
-      if (settings.gridFlag == 1) Render(renderers.modelGridOverlay, w, device);
+      if (settings.arrowOption == 1) Render(renderers.velocityVectorOverlay, w, device, messages);
+      if (settings.gridFlag == 1) Render(renderers.modelGridOverlay, w, device, messages);
     }
   }
   if (type == kTimeDepth) {
-    if (!resizePending) ColorDepthWarning();
+    if (!resizePending) WarnColorDepth(messages);
     curves(renderers.timeDepth);
   }
   // The grid lines of a mirrored Animation window run in the mirrored rectangle; the Scale calls
@@ -212,7 +212,7 @@ void Dispatch(int w, int device, const Renderers& renderers) {
 }
 
 // The axes, titles and legends around the plot area, before the renderer draws inside it.
-void DrawFurniture(int w, int device, const Renderers& renderers) {
+void DrawFurniture(int w, int device, const Renderers& renderers, base::Messages& messages) {
   DrawXAxis(w, device);
   DrawVelocityAxis(w, device);
   const double leftmostLabelX = DrawYAxis(w, device);
@@ -225,14 +225,15 @@ void DrawFurniture(int w, int device, const Renderers& renderers) {
   if (const Renderer* legend = ChooseColorLegend(w, renderers)) {
     // A banded legend shows the constituent's default bands when the window uses them.
     SetDefaultBands(driverState.values.mainItem);
-    Render(*legend, w, device);
+    Render(*legend, w, device, messages);
   }
   DrawStatisticsHeads(w, device);
 }
 
 // One call from entry to done; returns early at the two early ends and when no plot area can be
 // laid out.
-void DrawWindowPhases(int w, int device, dialogs::frmcheck& compatibilityReport, const Renderers& renderers) {
+void DrawWindowPhases(int w, int device, dialogs::frmcheck& compatibilityReport, const Renderers& renderers,
+                      base::Messages& messages) {
   PlotWindowTarget& form = *plotDevices.currentPlotForm;
   PlotWindowSettings& settings = portfolio.window[static_cast<size_t>(w)];
   DriverValues& v = driverState.values;
@@ -250,33 +251,33 @@ void DrawWindowPhases(int w, int device, dialogs::frmcheck& compatibilityReport,
       form.Canvas().Cls();
       form.Canvas().SetDrawStyle(graphics::kDrawSolid);
       if (programFlags.startingUp == 1) return;
-      ConfigureWindowMenus(w, form);
+      if (auto dropped = ConfigureWindowMenus(w, form)) messages.push_back(*dropped);
       RestrictMultiplotMenus(w, form);
     }
     ApplyWindowFont(w, form.Canvas());
     SetDefaultCriteriaLegend(w);
     if (device != 0) SetUpPrinter(*plotDevices.printer, WorkCanvas(), drawState.printing);
     CountWindowItems(w);
-    if (!TakeFirstItem(w, compatibilityReport)) return;
+    if (!TakeFirstItem(w, compatibilityReport, messages)) return;
     SetPlotMargins(w, device);
-    ReadHydrographData(w);
+    base::Append(messages, ReadHydrographData(w));
     // The headroom of an Animation axis is measured on the window even while printing.
     SetAutomaticScales(w, form.Canvas());
     if (!SetPlotArea(w, device)) return;
-    DrawFurniture(w, device, renderers);
-    DrawHydrographPanel(w, device);
+    DrawFurniture(w, device, renderers, messages);
+    base::Append(messages, DrawHydrographPanel(w, device));
     if (settings.windowType != kProfile) break;
     form.SetMenuVisible("cmddata", true);
     // A renderer that fails before it answers must not leave an earlier request to repeat.
     v.redrawRequested = 0;
     if (settings.multiplotFlag == 0) {
-      v.redrawRequested = Render(renderers.profilesOverlaid, w, device);
+      v.redrawRequested = Render(renderers.profilesOverlaid, w, device, messages);
     } else if (settings.multiplotFlag == 1) {
-      v.redrawRequested = Render(renderers.profilesSeparated, w, device);
+      v.redrawRequested = Render(renderers.profilesSeparated, w, device, messages);
     }
     if (v.redrawRequested != 1) break;
   }
-  Dispatch(w, device, renderers);
+  Dispatch(w, device, renderers, messages);
   programFlags.reloadData = 0;
 }
 
@@ -298,27 +299,33 @@ void KeepDrawChanges(int w, const RenderResult& result) {
   }
 }
 
-void ShowRenderReports(const RenderResult& result) {
-  if (result.animationEnds) StopAnimation();
-  for (const std::string& message : result.messages) ReportDrawFailure(message);
-  for (const std::string& note : result.notes) base::MsgBox(note, base::MsgButtons::OK, base::MsgIcon::Information);
+base::Messages RenderReports(const RenderResult& result) {
+  base::Messages messages;
+  if (result.animationEnds) messages = StopAnimation();
+  for (const std::string& message : result.messages) messages.push_back(base::Warning(message));
+  for (const std::string& note : result.notes) {
+    messages.push_back({note, "", base::MsgButtons::OK, base::MsgIcon::Information});
+  }
+  return messages;
 }
 
-void DrawPlotWindow(int& device, dialogs::frmcheck& compatibilityReport, const Renderers& renderers) {
+base::Messages DrawPlotWindow(int& device, dialogs::frmcheck& compatibilityReport, const Renderers& renderers) {
+  base::Messages messages;
   const int w = programFlags.currentWindow;
-  if (w < 1 || w > kPlotWindows || plotDevices.currentPlotForm == nullptr) return;
+  if (w < 1 || w > kPlotWindows || plotDevices.currentPlotForm == nullptr) return messages;
   BusyFlagGuard busy(static_cast<size_t>(w));
   if (device != 0 && plotDevices.printer == nullptr) {
-    ReportDrawFailure("There is no printer to print on.");
-    return;
+    messages.push_back(base::Warning("There is no printer to print on."));
+    return messages;
   }
   try {
-    DrawWindowPhases(w, device, compatibilityReport, renderers);
+    DrawWindowPhases(w, device, compatibilityReport, renderers, messages);
   } catch (const PlotDrawError& e) {
-    ReportUnreadFile(w, e);
+    ReportUnreadFile(w, e, messages);
   } catch (const std::exception& e) {
-    ReportDrawFailure(std::string("Error drawing plot window ") + std::to_string(w) + "\r" + e.what());
+    messages.push_back(base::Warning(std::string("Error drawing plot window ") + std::to_string(w) + "\r" + e.what()));
   }
+  return messages;
 }
 
 }  // namespace vesk

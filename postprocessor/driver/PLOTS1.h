@@ -1,5 +1,6 @@
 #pragma once
 // The plot driver: the one procedure that (re)draws a plot window, on its window or the printer.
+#include "platform/base/Message.h"
 #include "postprocessor/render/Renderer.h"
 
 namespace vesk {
@@ -15,13 +16,15 @@ Renderers ProgramRenderers();
 // menus, placement, fonts, the first item's data ranges and difference run, scales, plot area,
 // axes, titles and legends, the renderer of the window's plot type and the grid lines, in that
 // order. The check of a difference run reports on compatibilityReport. The window's busy flag is
-// cleared on every way out; a failing phase is reported and the program goes on.
-void DrawPlotWindow(int& device, dialogs::frmcheck& compatibilityReport,
-                    const Renderers& renderers = ProgramRenderers());
+// cleared on every way out; a failing phase adds its message and the draw goes on or ends. Returns
+// the messages of the draw, in their order, for the caller to show.
+[[nodiscard]] base::Messages DrawPlotWindow(int& device, dialogs::frmcheck& compatibilityReport,
+                                            const Renderers& renderers = ProgramRenderers());
 
-// What a renderer reported, shown as the driver shows it: the animation ended first when the
-// result asks, so that no tick steps a frame while a message waits, then its warnings and notes.
-void ShowRenderReports(const RenderResult& result);
+// What a renderer reported, as the messages to show: the animation is ended first when the result
+// asks, so that no tick steps a frame while a message waits; then the traces' messages of that
+// ending, the renderer's warnings and its notes.
+[[nodiscard]] base::Messages RenderReports(const RenderResult& result);
 
 // What a draw of window w decided for later draws and the item editor, kept in the program's state:
 // the run it showed, a request to read the items' data again and the window's settings it changed.

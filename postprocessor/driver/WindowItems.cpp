@@ -75,7 +75,7 @@ void CountWindowItems(int window) {
   if (v.itemsInWindow < 4) v.itemsInWindow = 4;
 }
 
-bool TakeFirstItem(int window, dialogs::frmcheck& compatibilityReport) {
+bool TakeFirstItem(int window, dialogs::frmcheck& compatibilityReport, base::Messages& messages) {
   PlotWindowSettings& settings = portfolio.window[static_cast<size_t>(window)];
   for (int i = 1; i <= portfolio.itemCount && i <= kMaxItems; ++i) {
     PortfolioItem& item = portfolio.item[static_cast<size_t>(i)];
@@ -101,7 +101,7 @@ bool TakeFirstItem(int window, dialogs::frmcheck& compatibilityReport) {
       settings.differenceFlag = 0;
     }
     SetDataRanges(i);
-    TakeTraceSetDates(window);
+    if (auto unread = TakeTraceSetDates(window)) messages.push_back(*unread);
     return true;
   }
   return false;

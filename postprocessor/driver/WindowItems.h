@@ -4,6 +4,8 @@
 
 #include "postprocessor/runfiles/PortfolioItem.h"
 
+#include "platform/base/Message.h"
+
 namespace vesk {
 
 namespace dialogs {
@@ -18,8 +20,8 @@ void CountWindowItems(int window);
 // on, checks the difference run (read into slot 61, reported on compatibilityReport for errors
 // only) and keeps the animation within the days both runs have. Clears zone marking and
 // differences of riverine runs, and sets the depth, time and distance ranges. False when the
-// window has no item.
-bool TakeFirstItem(int window, dialogs::frmcheck& compatibilityReport);
+// window has no item. A trace set it cannot read adds its message to messages.
+bool TakeFirstItem(int window, dialogs::frmcheck& compatibilityReport, base::Messages& messages);
 
 // The first item of the window being drawn (mainItem); a blank item when there is none.
 const PortfolioItem& MainItem();

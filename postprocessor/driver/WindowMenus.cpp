@@ -1,9 +1,10 @@
 #include "postprocessor/driver/WindowMenus.h"
 
+#include <optional>
 #include <string>
 
+#include "platform/base/Message.h"
 #include "platform/base/Path.h"
-#include "platform/base/Prompt.h"
 #include "postprocessor/driver/DrawData.h"
 #include "postprocessor/runfiles/PlotFileHeader.h"
 #include "postprocessor/state/portfolio_model.h"
@@ -109,17 +110,16 @@ void TimeDepthMenus(const PlotWindowSettings& s, PlotWindowTarget& form) {
 
 // A hydrograph file moved or deleted since the portfolio was saved turns the panel off; the
 // user is told which file, since the next save keeps the panel off.
-void DropMissingHydrograph(int window, PlotWindowSettings& s) {
-  if (s.hydrographFlag == 0 || base::FileExists(base::ResolvePath(s.hydrographFile))) return;
+std::optional<base::MessageRequest> DropMissingHydrograph(int window, PlotWindowSettings& s) {
+  if (s.hydrographFlag == 0 || base::FileExists(base::ResolvePath(s.hydrographFile))) return std::nullopt;
   const std::string file = s.hydrographFile;
   s.hydrographFile.clear();
   s.hydrographFlag = 0;
-  base::MsgBox("Hydrograph file not found: " + file + "\rWindow " + std::to_string(window) +
-                   " is drawn without its hydrograph panel.",
-               base::MsgButtons::OK, base::MsgIcon::Exclamation);
+  return base::Warning("Hydrograph file not found: " + file + "\rWindow " + std::to_string(window) +
+                       " is drawn without its hydrograph panel.");
 }
 
-void AnimationMenus(int window, PlotWindowSettings& s, PlotWindowTarget& form) {
+std::optional<base::MessageRequest> AnimationMenus(int window, PlotWindowSettings& s, PlotWindowTarget& form) {
   const PortfolioItem* first = FirstItemOf(window);
   if (first != nullptr && first->itemModelType == kPlotFileRun && first->itemFileVariant != kVariantRiverine) {
     form.SetMenuVisible("cmdselect", true);
@@ -138,8 +138,9 @@ void AnimationMenus(int window, PlotWindowSettings& s, PlotWindowTarget& form) {
   form.SetMenuVisible("cmdcont", true);
   form.SetMenuVisible("cmddiscrete", true);
   ColorChoiceByType(form, s.colorType);
-  DropMissingHydrograph(window, s);
+  std::optional<base::MessageRequest> dropped = DropMissingHydrograph(window, s);
   form.SetMenuVisible("cmdprofile", s.hydrographFlag != 0);
+  return dropped;
 }
 
 }  // namespace
@@ -183,7 +184,7 @@ void RestrictMultiplotMenus(int window, PlotWindowTarget& form) {
   form.SetMenuEnabled("optcolor", false);
 }
 
-void ConfigureWindowMenus(int window, PlotWindowTarget& form) {
+std::optional<base::MessageRequest> ConfigureWindowMenus(int window, PlotWindowTarget& form) {
   PlotWindowSettings& s = portfolio.window[static_cast<size_t>(window)];
   const int16_t type = s.windowType;
   form.SetMenuVisible("options", type != kZoneVolume && type != kAvgConst);
@@ -201,11 +202,13 @@ void ConfigureWindowMenus(int window, PlotWindowTarget& form) {
     form.SetMenuVisible("cmdsurf", true);
     form.SetMenuVisible("withdraw", true);
   }
-  if (type == kAnimation) AnimationMenus(window, s, form);
+  std::optional<base::MessageRequest> dropped;
+  if (type == kAnimation) dropped = AnimationMenus(window, s, form);
   if (type == kProfile) {
     form.SetMenuVisible("withdraw", true);
     form.SetMenuVisible("dash3", true);
   }
+  return dropped;
 }
 
 }  // namespace vesk

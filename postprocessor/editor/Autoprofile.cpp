@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/base/Prompt.h"
 #include "postprocessor/driver/DrawData.h"
 #include "postprocessor/editor/ItemEditing.h"
 #include "postprocessor/editor/PortfolioWindow.h"
@@ -15,8 +14,6 @@ namespace {
 
 constexpr int kTemplateSlot = 1;
 
-void Warn(const std::string& text) { base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::Exclamation); }
-
 }  // namespace
 
 int WindowWithoutConstituent(const SetItemChoices& choices) {
@@ -27,14 +24,12 @@ int WindowWithoutConstituent(const SetItemChoices& choices) {
   return 0;
 }
 
-void ReadFieldDataSets(const std::vector<std::string>& files, const SetOrder& order) {
+std::optional<base::MessageRequest> ReadFieldDataSets(const std::vector<std::string>& files, const SetOrder& order) {
   autoprofile.fieldDataSetCount = 0;
   PortfolioItem& reader = portfolio.item[kEditSlot];
   const auto matching = MatchingFor(runs.runHeader[kTemplateSlot], static_cast<int>(reader.itemBranch));
-  if (!matching) {
-    Warn(matching.error().message);
-    return;
-  }
+  if (!matching) return base::Warning(matching.error().message);
+  std::optional<base::MessageRequest> full;
   FieldDataSetBuilder builder(autoprofile, matching.value());
   for (size_t f = 0; f < files.size(); ++f) {
     reader.itemFieldDataFile = files[f];
@@ -43,11 +38,12 @@ void ReadFieldDataSets(const std::vector<std::string>& files, const SetOrder& or
     ReadFieldDataFile(kEditSlot);
     if (reader.itemPlotFieldData == 0) continue;
     if (const auto added = builder.AddFile(static_cast<int16_t>(f + 1), sharedDrawData.fieldObservations); !added) {
-      Warn(added.error().message);
+      full = base::Warning(added.error().message);
       break;
     }
   }
   SortFieldDataSets(autoprofile, order);
+  return full;
 }
 
 void ResetPortfolioForSets() {

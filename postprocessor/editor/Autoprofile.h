@@ -3,9 +3,11 @@
 // that has a plot window; the form "Create Portfolio from Field Data" and the Express commands
 // drive them.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/base/Message.h"
 #include "postprocessor/portfolio/FieldDataSets.h"
 #include "postprocessor/runfiles/RunLimits.h"
 
@@ -23,8 +25,10 @@ enum class ExpressCommand { Overlaid, DatesPerStation, StationsPerDate };
 
 // Rebuilds the table of sets from the files against the run of the template (slot 1) and the
 // branch of the edited item (slot 61), reading each file into slot 61, and puts it in order. A run
-// without output times leaves no sets, a full table keeps the sets found; both are shown.
-void ReadFieldDataSets(const std::vector<std::string>& files, const SetOrder& order);
+// without output times leaves no sets, a full table keeps the sets found; both return the message
+// to show.
+[[nodiscard]] std::optional<base::MessageRequest> ReadFieldDataSets(const std::vector<std::string>& files,
+                                                                    const SetOrder& order);
 
 // The first window that holds a set but has no constituent chosen; 0 when each has one.
 int WindowWithoutConstituent(const SetItemChoices& choices);

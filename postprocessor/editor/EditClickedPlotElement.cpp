@@ -49,11 +49,12 @@ void EditClickedTitle(int w, dialogs::TitleRow row, PlotElementForms& forms) {
 
 // Runs the branch of the element hit; false when the branch declines the click and the editor goes
 // on with the next test.
-bool RunBranch(const ClickedElement& hit, int w, PlotElementForms& forms) {
+// dateEntryStart: the date typed dates count from.
+bool RunBranch(const ClickedElement& hit, int w, const base::CivilDate& dateEntryStart, PlotElementForms& forms) {
   const auto redraw = [&forms](int k) { forms.RedrawPlotWindow(k); };
   switch (hit.element) {
     case PlotElement::XAxis:
-      dialogs::EditScale(forms.ScaleDialog(), dialogs::MainXScale(), w, redraw);
+      dialogs::EditScale(forms.ScaleDialog(), dialogs::MainXScale(dateEntryStart), w, redraw);
       return true;
     case PlotElement::YAxis:
       dialogs::EditScale(forms.ScaleDialog(), dialogs::MainYScale(), w, redraw);
@@ -92,7 +93,7 @@ bool RunBranch(const ClickedElement& hit, int w, PlotElementForms& forms) {
     case PlotElement::HydrographTitle:
     case PlotElement::HydrographXAxis:
     case PlotElement::HydrographYAxis:
-      EditHydrographPanel(hit.element, w, forms);
+      EditHydrographPanel(hit.element, w, dateEntryStart, forms);
       return true;
     case PlotElement::ColorLegend:
       return EditColorLegend(w, forms);
@@ -191,9 +192,10 @@ ClickContext ClickContextOf(int w) {
 
 void EditClickedPlotElement(int& w, PlotElementForms& forms) {
   // 1. The first item's run start, for dates typed into a scale.
+  base::CivilDate dateEntryStart;
   if (const int first = FirstItemOfWindow(w)) {
     driverState.dateAxisStartDay = runs.runHeader[static_cast<size_t>(first)].runTimes[1];
-    elementEditor.dateEntryStartDate = portfolio.item[static_cast<size_t>(first)].itemStartDate;
+    dateEntryStart = portfolio.item[static_cast<size_t>(first)].itemStartDate;
   }
   dialogs::HideDateLabelChoice(forms.ScaleDialog());
   programFlags.currentWindow = static_cast<int16_t>(w);
@@ -209,8 +211,7 @@ void EditClickedPlotElement(int& w, PlotElementForms& forms) {
   dialogs::FillTitlesDialog(forms.TitlesDialog(), dialogs::WindowTitles(w));
   dialogs::ClearChangeAllWindows(forms.ScaleDialog());
   while (true) {
-    if (hit.step >= 8) legendEditing.legendEditPlotType = 0;
-    if (hit.element == PlotElement::Nothing || RunBranch(hit, w, forms)) return;
+    if (hit.element == PlotElement::Nothing || RunBranch(hit, w, dateEntryStart, forms)) return;
     hit = FindClickedElement(click, hit.step + 1);
   }
 }

@@ -39,7 +39,7 @@ void EditHydrographTitle(int w, dialogs::TitleRow row, PlotElementForms& forms) 
 
 }  // namespace
 
-void EditHydrographPanel(PlotElement element, int w, PlotElementForms& forms) {
+void EditHydrographPanel(PlotElement element, int w, const base::CivilDate& dateEntryStart, PlotElementForms& forms) {
   const auto redraw = [&forms](int k) { forms.RedrawPlotWindow(k); };
   switch (element) {
     case PlotElement::HydrographPlot:
@@ -51,7 +51,7 @@ void EditHydrographPanel(PlotElement element, int w, PlotElementForms& forms) {
     case PlotElement::HydrographTitle:
       return EditHydrographTitle(w, dialogs::TitleRow::Plot, forms);
     case PlotElement::HydrographXAxis:
-      return dialogs::EditScale(forms.ScaleDialog(), dialogs::HydrographXScale(), w, redraw);
+      return dialogs::EditScale(forms.ScaleDialog(), dialogs::HydrographXScale(dateEntryStart), w, redraw);
     case PlotElement::HydrographYAxis:
       return dialogs::EditScale(forms.ScaleDialog(), dialogs::HydrographYScale(), w, redraw);
     default:

@@ -1,7 +1,6 @@
 #include "postprocessor/editor/ItemEditing.h"
 
 #include "platform/base/Numbers.h"
-#include "platform/base/Prompt.h"
 #include "platform/forms/ScopedFlag.h"
 #include "postprocessor/editor/ItemSelection.h"
 #include "postprocessor/editor/PortfolioWindow.h"
@@ -19,9 +18,8 @@ constexpr int16_t kZoneVolumeCode = 135;
 // The two lines of an Add Item message are parted by LF CR LF CR.
 constexpr const char* kMessageBreak = "\n\r\n\r";
 
-void Warn(const std::string& first, const std::string& second) {
-  base::MsgBox(first + kMessageBreak + second, base::MsgButtons::OK, base::MsgIcon::Exclamation,
-               "");  // an empty title is the program's
+base::MessageRequest Warn(const std::string& first, const std::string& second) {
+  return base::Warning(first + kMessageBreak + second);  // an empty title is the program's
 }
 
 // The fields of the edited item that come from the editor's controls rather than its slot.
@@ -98,16 +96,14 @@ void SwapItems(PortfolioWindow& f, int k, int m) {
 
 }  // namespace
 
-void AddItemClick(PortfolioWindow& f) {
+std::optional<base::MessageRequest> AddItemClick(PortfolioWindow& f) {
   const std::string runName = runList.currentRunName;
   if (runName.empty()) {
-    Warn("You must select a data source.", "You must either provide a data source, or cancel this operation");
-    return;
+    return Warn("You must select a data source.", "You must either provide a data source, or cancel this operation");
   }
   // The 61st item would overwrite the editor's own slot.
   if (editorState.editorNewItem == 1 && portfolio.itemCount >= kMaxItems) {
-    Warn("The portfolio already holds 60 items.", "Delete an item before adding another one.");
-    return;
+    return Warn("The portfolio already holds 60 items.", "Delete an item before adding another one.");
   }
   f.cmdgoplot().SetEnabled(true);
   portfolio.portfolioChanged = 1;
@@ -115,16 +111,15 @@ void AddItemClick(PortfolioWindow& f) {
   item.itemRunName = runName;
   const int window = f.SelectedWindow();
   if (window == 0) {
-    Warn("You cannot exit without selecting a plot window.",
-         "You must either provide complete specifications for the portfolio item or hit the CANCEL button.");
-    return;
+    return Warn("You cannot exit without selecting a plot window.",
+                "You must either provide complete specifications for the portfolio item or hit the CANCEL button.");
   }
   item.itemWindow = static_cast<int16_t>(window);
   item.itemPlotType = f.SelectedPlotType();
   CompleteEditedItem(f);
 
   const int slot = editorState.currentItemIndex;
-  if (slot < 1 || slot > kMaxItems) return;
+  if (slot < 1 || slot > kMaxItems) return std::nullopt;
   CopyPortfolioItem(kEditSlot, slot);
   const bool added = editorState.editorNewItem == 1;
   if (added) {
@@ -135,6 +130,7 @@ void AddItemClick(PortfolioWindow& f) {
   if (added) SetNewItemDefaults(portfolio.Edited(), slot);
   else SetStoredItemWindowDefaults(portfolio.Edited(), slot);
   f.RefreshItemList();
+  return std::nullopt;
 }
 
 void MoveUpClick(PortfolioWindow& f, int position) {

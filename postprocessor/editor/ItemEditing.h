@@ -1,14 +1,18 @@
 #pragma once
 // Storing the edited item, moving and deleting items, and the editor's Depth and Elevation boxes
 // and branch combo.
+#include <optional>
+
+#include "platform/base/Message.h"
+
 namespace vesk {
 
 class PortfolioWindow;
 
 inline constexpr int kDeleteKey = 46;
 
-// Click of cmdexitadd ("Add Item" / "Replace Item").
-void AddItemClick(PortfolioWindow& f);
+// Click of cmdexitadd ("Add Item" / "Replace Item"); returns the refusal to show.
+[[nodiscard]] std::optional<base::MessageRequest> AddItemClick(PortfolioWindow& f);
 // Clicks of cmdup and cmddown; position is the selected line's 0-based index (-1: none).
 void MoveUpClick(PortfolioWindow& f, int position);
 void MoveDownClick(PortfolioWindow& f, int position);

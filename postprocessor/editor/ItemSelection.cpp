@@ -4,7 +4,6 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/forms/ScopedFlag.h"
 #include "postprocessor/dialogs/TimeSelection.h"
@@ -223,8 +222,8 @@ void FillLocationList(PortfolioWindow& f, int slot, double branch) {
   }
 }
 
-void ItemListClick(PortfolioWindow& f, int position) {
-  if (position < 0 || position > portfolio.itemCount) return;  // no such line
+std::optional<base::MessageRequest> ItemListClick(PortfolioWindow& f, int position) {
+  if (position < 0 || position > portfolio.itemCount) return std::nullopt;  // no such line
   editorState.currentItemIndex = position + 1;
   f.cmdgoplot().SetEnabled(true);
   editorState.selectedItem = editorState.currentItemIndex;
@@ -242,18 +241,19 @@ void ItemListClick(PortfolioWindow& f, int position) {
     f.cmdexitadd().SetCaption("Add Item");
     muted.Restore();
     FirstItemRoad(f);
-    return;
+    return std::nullopt;
   }
   PortfolioItem& item = portfolio.item[k];
   SetRunFolder(f, item.itemFolder);
   RebuildWindowTypes();
 
+  std::optional<base::MessageRequest> unread;
   if (SelectListedRun(f, item.itemRunName) && item.itemModelType == kPlotFileRun) {
     f.Optdam().SetEnabled(true);
     const std::string path = base::ResolvePath(base::ToNativePath(item.itemFolder + item.itemRunName + ".w2p"));
     if (base::FileExists(path)) {
       // A failed read keeps the stored header.
-      if (auto read = ReadPlotFileHeader(path, k); !read) base::MsgBox(read.error().message, base::MsgButtons::OK, base::MsgIcon::Exclamation);
+      if (auto read = ReadPlotFileHeader(path, k); !read) unread = base::Warning(read.error().message);
     }
   }
   editorState.editorPlotType = item.itemPlotType;
@@ -279,6 +279,7 @@ void ItemListClick(PortfolioWindow& f, int position) {
   muted.Restore();
   CopyPortfolioItem(k, kEditSlot);
   f.cmdgoplot().SetEnabled(true);
+  return unread;
 }
 
 void DayBoxKeyDown(PortfolioWindow& f, int& keyCode) {

@@ -1,7 +1,6 @@
 #include "postprocessor/editor/PlotCommand.h"
 
 #include "platform/base/Numbers.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "postprocessor/editor/PortfolioWindow.h"
 #include "postprocessor/editor/WindowTypes.h"
@@ -25,12 +24,8 @@ std::string WindowLine(int w) {
          TypeName(portfolio.window[w].windowType) + kQuote + kCR;
 }
 
-void Warn(const std::string& text) {
-  base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::Exclamation);  // the program's title
-}
-
-// The first window whose items break its type's limit, reported; false when all fit.
-bool CountsFit() {
+// The refusal of the first window whose items break its type's limit; nullopt when all fit.
+std::optional<base::MessageRequest> CountsRefused() {
   for (int w = 1; w <= kPlotWindows; ++w) {
     PlotWindowSettings& s = portfolio.window[w];
     plotCommand.windowMixedConstituents[w] = 0;
@@ -55,11 +50,10 @@ bool CountsFit() {
       if (s.multiplotFlag == 1 && count > 15) limit = "There can be only 15 items plotted on this page";
     }
     if (!limit.empty()) {
-      Warn(WindowLine(w) + limit + kCR + kCR + "You must resolve this problem before proceeding");
-      return false;
+      return base::Warning(WindowLine(w) + limit + kCR + kCR + "You must resolve this problem before proceeding");
     }
   }
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -76,7 +70,7 @@ std::string WindowCaptionPrefix(const std::string& portfolioPath) {
   return collected + "-";
 }
 
-void PlotClick(PortfolioWindow& f) {
+std::optional<base::MessageRequest> PlotClick(PortfolioWindow& f) {
   plotCommand.windowCaptionPrefix = WindowCaptionPrefix(portfolio.portfolioPath);
   plotCommand.animationTickBusy = 0;
   plotCommand.redrawSameFrame = 0;
@@ -84,7 +78,7 @@ void PlotClick(PortfolioWindow& f) {
     f.SetPlotWindowCaption(n, plotCommand.windowCaptionPrefix + std::to_string(n));
   }
   f.StopSplashTimer();
-  if (portfolio.itemCount == 0) return;
+  if (portfolio.itemCount == 0) return std::nullopt;
   for (int w = 1; w <= kPlotWindows; ++w) {
     plotCommand.windowResizePending[w] = 0;
     DrawCacheOf(w).profileStatSums.Fill(0);
@@ -95,23 +89,22 @@ void PlotClick(PortfolioWindow& f) {
     const PortfolioItem& item = portfolio.item[i];
     const int w = item.itemWindow;
     if (w < 1 || w > kPlotWindows || portfolio.window[w].windowType == item.itemPlotType) continue;
-    Warn(WindowLine(w) + "Item number   " + base::NumberTextTrimmed(i) + " is type " + kQuote +
-         TypeName(item.itemPlotType) + kQuote + kCR + kCR +
-         "You must resolve this conflict before proceeding");
-    return;
+    return base::Warning(WindowLine(w) + "Item number   " + base::NumberTextTrimmed(i) + " is type " + kQuote +
+                         TypeName(item.itemPlotType) + kQuote + kCR + kCR +
+                         "You must resolve this conflict before proceeding");
   }
-  if (!CountsFit()) return;
+  if (auto refused = CountsRefused()) return refused;
   // No reader exists for the data of command-file runs: say so rather than draw nothing.
   for (int i = 1; i <= portfolio.itemCount; ++i) {
     const PortfolioItem& item = portfolio.item[i];
     if (item.itemModelType != kCommandFileRun) continue;
-    Warn("Item number " + base::NumberTextTrimmed(i) + " uses the run " + kQuote + item.itemRunName +
-         kQuote + ", which is described by a command file (.cmd)." + kCR +
-         "Runs of this kind cannot be plotted.");
-    return;
+    return base::Warning("Item number " + base::NumberTextTrimmed(i) + " uses the run " + kQuote + item.itemRunName +
+                         kQuote + ", which is described by a command file (.cmd)." + kCR +
+                         "Runs of this kind cannot be plotted.");
   }
   f.Hide();
   ReplotAllWindows();
+  return std::nullopt;
 }
 
 }  // namespace vesk

@@ -1,7 +1,10 @@
 #pragma once
 // PLOT: names the plot windows after the portfolio file, checks that the items fit the windows and
 // has every used window drawn.
+#include <optional>
 #include <string>
+
+#include "platform/base/Message.h"
 
 namespace vesk {
 
@@ -11,7 +14,7 @@ class PortfolioWindow;
 // "(new)-" for an unsaved portfolio.
 std::string WindowCaptionPrefix(const std::string& portfolioPath);
 
-// Click of cmdgoplot.
-void PlotClick(PortfolioWindow& f);
+// Click of cmdgoplot; returns the refusal to show when the items do not fit their windows.
+[[nodiscard]] std::optional<base::MessageRequest> PlotClick(PortfolioWindow& f);
 
 }  // namespace vesk

@@ -1,7 +1,6 @@
 #include "postprocessor/editor/PlotTypeSelection.h"
 
 #include "platform/base/Numbers.h"
-#include "platform/base/Prompt.h"
 #include "platform/forms/ScopedFlag.h"
 #include "postprocessor/editor/ItemSelection.h"
 #include "postprocessor/editor/PortfolioWindow.h"
@@ -186,9 +185,9 @@ void RefillConstituentList(PortfolioWindow& f, int16_t type) {
 
 }  // namespace
 
-void PlotTypeClick(PortfolioWindow& f, int16_t type) {
+std::optional<base::MessageRequest> PlotTypeClick(PortfolioWindow& f, int16_t type) {
   RestoreRunChoiceControls(f);
-  if (programFlags.ignoreEvents == 1) return;
+  if (programFlags.ignoreEvents == 1) return std::nullopt;
   if (type == kDamReleases) {
     f.cmdauto1().SetEnabled(false);
   } else if (portfolio.itemCount == 0) {
@@ -200,13 +199,15 @@ void PlotTypeClick(PortfolioWindow& f, int16_t type) {
   SetEditedItemOptions(f, type);
   const int target = IsExclusiveType(type) ? ExclusiveTarget(f, type) : SharedTarget(f);
   if (target != 0) ResetWindowForType(portfolio.window[target], type);
+  std::optional<base::MessageRequest> warning;
   if (type != kZoneVolume && type != kAvgConst) {
-    // Muted while refilling, and while the colour-depth warning that only these types show is up.
     forms::ScopedFlag muted(programFlags.ignoreEvents);
     RefillConstituentList(f, type);
-    if (type == kAnimation || type == kTimeDepth) ColorDepthWarning();
+    // Only these types show the colour-depth warning.
+    if (type == kAnimation || type == kTimeDepth) warning = ColorDepthWarning();
   }
   f.cmdexitadd().SetFocus();
+  return warning;
 }
 
 void WindowOptionClick(PortfolioWindow& f, int n) {

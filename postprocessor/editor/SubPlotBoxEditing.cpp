@@ -35,7 +35,7 @@ void EditSubPlotBox(int w, int box, PlotElementForms& forms) {
     if (subPlot > kProfileSubPlots) return;
     return dialogs::EditSubPlotTitle(forms.TitlesDialog(), w, subPlot, [&forms, w] { forms.RedrawPlotWindow(w); });
   }
-  if (InHitBox(b.xAxisBox, x, y)) return EditBoxScale(dialogs::MainXScale(), w, forms);
+  if (InHitBox(b.xAxisBox, x, y)) return EditBoxScale(dialogs::MainXScale({}), w, forms);
   if (InHitBox(b.yAxisBox, x, y)) return EditBoxScale(dialogs::MainYScale(), w, forms);
   {
     const forms::ScopedFlag muted(programFlags.ignoreEvents);

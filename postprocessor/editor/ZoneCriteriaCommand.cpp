@@ -11,7 +11,6 @@ void ZoneCriteriaClick(PortfolioWindow& f) {
   if (f.SelectedWindow() != 0) item.itemWindow = static_cast<int16_t>(f.SelectedWindow());
   const int w = item.itemWindow;
   programFlags.currentWindow = static_cast<int16_t>(w);
-  criteriaDialog.criteriaFromPlotWindow = 0;
   portfolio.portfolioChanged = 1;
   ShowZoneCriteriaDialog(f.CriteriaDialog(), w, f.combranch().ListIndex() + 1);
 }

@@ -19,7 +19,7 @@ void DrawAnimationWindowFrame(int w) {
   form.MakeCurrent();
   const FrameStep step = DrawAnimationFrame(AnimationFrameOf(w));
   KeepDrawChanges(w, step.reports);
-  ShowRenderReports(step.reports);
+  base::ShowMessages(RenderReports(step.reports));
   if (step.unreadRun) {
     base::MsgBox(UnreadFileMessage(*step.unreadRun), base::MsgButtons::OK, base::MsgIcon::Exclamation);
     return;
@@ -38,7 +38,7 @@ void StepAnimationWindows(int16_t direction) {
 }
 
 void ResetAnimation() {
-  StopAnimation();
+  base::ShowMessages(StopAnimation());
   SaveWindowPlacement();
   ReplotAllWindows();
 }

@@ -59,10 +59,10 @@ void AnimationTick(const std::function<PlotWindowTarget&(int)>& plotWindow, cons
     if (s.windowType != kAnimation) continue;
     const FrameStep step = DrawAnimationFrame(AnimationFrameOf(w));
     KeepDrawChanges(w, step.reports);
-    ShowRenderReports(step.reports);
+    base::ShowMessages(RenderReports(step.reports));
     stepped = step.outcome == FrameOutcome::Drawn || stepped;
     if (step.unreadRun) {
-      StopAnimation();
+      base::ShowMessages(StopAnimation());
       base::MsgBox(UnreadFileMessage(*step.unreadRun), base::MsgButtons::OK, base::MsgIcon::Exclamation);
     }
     if (s.hydrographFlag == 2) continue;

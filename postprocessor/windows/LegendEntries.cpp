@@ -118,16 +118,16 @@ void ShowDescription(dialogs::LegendOptionsForm& form, int i) {
   else form.txtlocation.SetText(it.itemPlotType == kDamReleases ? "Dam releases" : it.itemPlotOptions[1].Text());
 }
 
-void ShowColour(dialogs::frmchange& form, int i) {
+// The colour controls of item i; returns the swatch in effect as the dialog opens, -1 for none.
+int16_t ShowColour(dialogs::frmchange& form, int i) {
   const PortfolioItem& it = portfolio.item[static_cast<size_t>(i)];
-  legendEditing.legendColorChoice = -1;
   if (it.itemUseDefaultColor == 1) {
     form.chkdefaultcolor.SetValue(1);
-    return;
+    return -1;
   }
   form.chkdefaultcolor.SetValue(0);
-  legendEditing.legendColorChoice = it.itemPlotColor;
   form.lblcolor.SetForeColor(static_cast<uint32_t>(graphics::PaletteColor(it.itemPlotColor)));
+  return it.itemPlotColor;
 }
 
 void ShowFieldData(dialogs::frmchange& form, int i) {
@@ -159,7 +159,7 @@ void ApplyColour(const dialogs::frmchange& form, PortfolioItem& it) {
     it.itemUseDefaultColor = 1;
     return;
   }
-  it.itemPlotColor = legendEditing.legendColorChoice;
+  it.itemPlotColor = form.ColorChoice();
   it.itemUseDefaultColor = 0;
 }
 
@@ -235,7 +235,7 @@ void CopyLegendItem(int w, int i, int r) {
   copy.itemShowTimeInLegend = 1;
   copy.itemPlotFieldData = 0;
   copy.itemFieldSymbolSize = 3;
-  if (legendEditing.legendEditPlotType == kTimeSeries) {
+  if (portfolio.window[static_cast<size_t>(w)].windowType == kTimeSeries) {
     // The redraw takes the new row's curve from the store instead of reading the run again.
     programFlags.reloadData = 0;
     auto& keys = sharedDrawData.curves.curveSourceKey[static_cast<size_t>(w)];
@@ -260,21 +260,22 @@ void CopyLegendItem(int w, int i, int r) {
   portfolio.portfolioChanged = 1;
 }
 
-// The Legend Options dialog over item i of window w: the item's colour, field data and description
-// with what showRows fills in, shown modal, then the description, colour, what applyRows reads and
-// the field data kept, and the window drawn again.
-void EditInLegendOptions(int w, int i, const std::function<void(dialogs::frmchange&)>& showRows,
+// The Legend Options dialog over the row of `row` in window w, its item i: the item's colour, field
+// data and description with what showRows fills in, shown modal, then the description, colour,
+// what applyRows reads and the field data kept, and the window drawn again.
+void EditInLegendOptions(int w, int i, dialogs::LegendEditRequest row,
+                         const std::function<void(dialogs::frmchange&)>& showRows,
                          const std::function<void(const dialogs::frmchange&)>& applyRows) {
   dialogs::frmchange& form = PlotWindowForms().LegendOptions();
   programFlags.ignoreEvents = 1;
-  ShowColour(form, i);
+  row.legendColorChoice = ShowColour(form, i);
   editorState.currentItemIndex = i;
   ShowFieldData(form, i);
   showRows(form);
   ShowDescription(form, i);
   dialogs::FillStyleSwatches(form, sharedDrawData.dashPen);
   programFlags.ignoreEvents = 0;
-  form.ShowModal();
+  form.ShowModal(row);
   PortfolioItem& it = portfolio.item[static_cast<size_t>(i)];
   ApplyDescription(form, it);
   ApplyColour(form, it);
@@ -289,7 +290,6 @@ bool EditProfileTimeSeriesLegendEntry(int w) {
   if (!IsPlotWindow(w)) return false;
   const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
   if ((s.windowType != kProfile && s.windowType != kTimeSeries) || s.multiplotFlag != 0 || s.showLegend != 1) return false;
-  legendEditing.legendEditPlotType = s.windowType;
   int r = 0;
   const int i = HitRow(w, kLegendRowBoxes, r);
   if (i == 0) return false;
@@ -297,10 +297,9 @@ bool EditProfileTimeSeriesLegendEntry(int w) {
     CopyLegendItem(w, i, r);
     return true;
   }
-  legendEditing.legendEditItem = i;
   const bool profile = s.windowType == kProfile;
   EditInLegendOptions(
-      w, i,
+      w, i, {.legendEditPlotType = s.windowType, .legendEditItem = i},
       [&](dialogs::frmchange& form) {
         FillLocationList(form, i, true);
         if (profile) ShowTimeLayout(form, i);
@@ -315,7 +314,6 @@ bool EditProfileTimeSeriesLegendEntry(int w) {
 
 bool EditTracesLegendEntry(int w) {
   if (!IsPlotWindow(w) || portfolio.window[static_cast<size_t>(w)].windowType != kTraces) return false;
-  legendEditing.legendEditPlotType = kTraces;
   int r = 0;
   const int i = HitRow(w, 1, r);
   if (i == 0) return false;
@@ -327,7 +325,7 @@ bool EditTracesLegendEntry(int w) {
   ShowDepthLayout(form, i, false);
   ShowDescription(form, i);
   programFlags.ignoreEvents = 0;
-  form.ShowModal();
+  form.ShowModal({.legendEditPlotType = kTraces});
   ApplyDescription(form, portfolio.item[static_cast<size_t>(i)]);
   ApplyDepthElevation(form, i);
   Redraw(w);
@@ -338,12 +336,11 @@ bool EditDamReleasesLegendEntry(int w) {
   if (!IsPlotWindow(w)) return false;
   const PlotWindowSettings& s = portfolio.window[static_cast<size_t>(w)];
   if (s.windowType != kDamReleases || s.showLegend != 1) return false;
-  legendEditing.legendEditPlotType = kDamReleases;
   int r = 0;
   const int i = HitRow(w, kLegendRowBoxes, r);
   if (i == 0) return false;
   EditInLegendOptions(
-      w, i,
+      w, i, {.legendEditPlotType = kDamReleases},
       [](dialogs::frmchange& form) {
         for (forms::Control* c : std::initializer_list<forms::Control*>{&form.lstrmichange, &form.chktime, &form.txttime,
                                                                         &form.lbldepth, &form.lblelevation, &form.txtdepth,

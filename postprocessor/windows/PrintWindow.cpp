@@ -75,7 +75,7 @@ bool PrintPlotWindow(window1& window, graphics::Surface& printer) {
   {
     PrinterInUse inUse(printer);
     int device = 1;
-    DrawPlotWindow(device, PlotWindowForms().CompatibilityReport());
+    base::ShowMessages(DrawPlotWindow(device, PlotWindowForms().CompatibilityReport()));
     if (portfolio.window[static_cast<size_t>(window.Number())].windowType == kAnimation) {
       CompleteAnimationPage(window, printer);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Numbers.h"
+#include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "postprocessor/state.h"
 #include "postprocessor/windows/FormsOfPlotWindows.h"
@@ -211,7 +212,7 @@ void window1::Form_QueryUnload(bool& cancel) {
 void window1::DrawOnScreen() {
   MakeCurrent();
   int device = 0;
-  DrawPlotWindow(device, PlotWindowForms().CompatibilityReport());
+  base::ShowMessages(DrawPlotWindow(device, PlotWindowForms().CompatibilityReport()));
   Refresh();
 }
 

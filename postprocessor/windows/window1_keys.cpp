@@ -1,5 +1,6 @@
 // The plot window's keys and its Animation menu: frame steps, start and stop, Esc during a long
 // draw, and the menu's check marks; Hide and the Edit menu's copies.
+#include "platform/base/Prompt.h"
 #include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/driver/AnimationControl.h"
 #include "postprocessor/state.h"
@@ -44,7 +45,7 @@ void window1::Form_KeyPress(int& keyAscii) {
     }
   }
   if (AnyWindowBusy()) return;
-  if (startup.animationRunning == 1) return StopAnimation();
+  if (startup.animationRunning == 1) return base::ShowMessages(StopAnimation());
   MakeCurrent();
   if (portfolio.window[m_number].windowType == kAnimation) StartAnimation();
 }
@@ -70,7 +71,9 @@ void window1::animation_Click() {
 
 void window1::ago_Click() { PlotWindowForms().WaitingCommands().RunOrDefer([] { StartAnimation(); }); }
 
-void window1::astop_Click() { PlotWindowForms().WaitingCommands().RunOrDefer([] { StopAnimation(); }); }
+void window1::astop_Click() {
+  PlotWindowForms().WaitingCommands().RunOrDefer([] { base::ShowMessages(StopAnimation()); });
+}
 
 void window1::areset_Click() { PlotWindowForms().WaitingCommands().RunOrDefer([] { ResetAnimation(); }); }
 

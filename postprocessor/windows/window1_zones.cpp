@@ -12,7 +12,8 @@ namespace vesk {
 namespace {
 
 // The procedure both entries share once the entry's mark is flipped and the window is current.
-void MarkZones(int w, bool on) {
+// Cancel in the dialog undoes switching the marking on.
+void MarkZones(window1& window, int w, bool on) {
   PlotWindowSettings& s = portfolio.window[w];
   s.cellMarkingFlag = 0;
   if (!on) {
@@ -28,31 +29,32 @@ void MarkZones(int w, bool on) {
   // The zone limits serve the portfolio editor's zone plots only.
   dialog.ShowZoneLimits(false);
   programFlags.ignoreEvents = 0;
-  dialog.ShowModal();
+  if (dialog.ShowModal() == CriteriaClose::Cancel) {
+    window.cmdselect.SetChecked(false);
+    s.cellMarkingFlag = 0;
+  }
 }
 
 }  // namespace
 
 void window1::cmdselect_Click() {
-  criteriaDialog.criteriaFromPlotWindow = 1;
   if (startup.animationRunning == 1) return;
   portfolio.portfolioChanged = 1;
   cmdselect.SetChecked(!cmdselect.Checked());
   MakeCurrent();
-  MarkZones(m_number, cmdselect.Checked());
+  MarkZones(*this, m_number, cmdselect.Checked());
   DrawOnScreen();
 }
 
 void window1::cmdmark_Click() {
   if (AnyWindowBusy()) return;
-  criteriaDialog.criteriaFromPlotWindow = 1;
   if (startup.animationRunning == 1) return;
   portfolio.portfolioChanged = 1;
   cmdmark.SetChecked(!cmdmark.Checked());
   MakeCurrent();
   const int main = DrawCache().mainItem;
   if (main < 1 || main > kMaxItems || portfolio.item[static_cast<size_t>(main)].itemModelType != kPlotFileRun) return;
-  MarkZones(m_number, cmdmark.Checked());
+  MarkZones(*this, m_number, cmdmark.Checked());
   DrawOnScreen();
 }
 

@@ -47,6 +47,7 @@ CASES=(
   'postprocessor/draw/Dialog.cpp|#include "platform/forms/DialogPrompter.h"|the draw path including a prompter'
   'postprocessor/render/Global.h|extern int plotCount;|a renderer declaring a variable with extern'
   'postprocessor/state/Slots.h|#include "platform/base/Prompt.h"|the program state showing a message'
+  'postprocessor/driver/Warn.cpp|#include "platform/base/Prompt.h"|the plot driver showing a message'
   'interface/unranked/New.cpp|#include <string>|a folder the rank table does not name'
 )
 

@@ -264,7 +264,6 @@ TEST_F(ColorScaleDialogTest, ASwatchRecoloursItsBandFromThePalette) {
   });
   EXPECT_EQ(Table().bandColor[2], 20);
   EXPECT_EQ(Table().bandColor[1], 9);
-  EXPECT_EQ(legendEditing.legendColorChoice, 1);
 }
 
 }  // namespace

@@ -40,12 +40,12 @@ TEST_F(CriteriaDialogTest, ListsHoldTheRunsConstituentsThenDerivedCodes) {
   EXPECT_EQ(form.lstconst.List(0), builtInTables.constituents.w2ConstListText[kTracer]);
   EXPECT_EQ(form.lstconst2.List(5), builtInTables.constituents.w2ConstListText[24]);
   const int16_t codes[] = {kTracer, kSuspendedSolids, kOxygen, 22, 23, 24};
-  for (int k = 1; k <= 6; ++k) EXPECT_EQ(criteriaDialog.criteriaConstituentCodes[k], codes[k - 1]);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(form.criteriaConstituentCodes[k], codes[k - 1]);
 
   portfolio.item[kEditSlot].itemFileVariant = 2;  // "DRV1": temperature alone
   FillCriteriaLists(form, kEditSlot);
   EXPECT_EQ(form.lstconst.ListCount(), 4);
-  EXPECT_EQ(criteriaDialog.criteriaEntryCount, 4);
+  EXPECT_EQ(form.criteriaEntryCount, 4);
 }
 
 TEST_F(CriteriaDialogTest, CriteriaTextsOfTheItemListAndTheDefaultLegend) {
@@ -152,21 +152,19 @@ TEST_F(CriteriaDialogTest, BlankLegendBecomesDots) {
   EXPECT_EQ(Window().criteriaLegend, "...");
 }
 
-TEST_F(CriteriaDialogTest, CancelFromAPlotWindowEndsCellMarking) {
+TEST_F(CriteriaDialogTest, TheOpenerLearnsWhichButtonClosedTheDialog) {
   Window().cellMarkingFlag = 1;
-  criteriaDialog.criteriaFromPlotWindow = 1;
-  bool markZonesUnchecked = false;
-  form.uncheckMarkZones = [&] { markZonesUnchecked = true; };
   forms::ModalScript script;
   bool hidden = false;
   script.Then([&](forms::Form&) {
     form.Command1.Press();
     hidden = !form.Visible();
   });
-  form.ShowModal();
-  EXPECT_TRUE(markZonesUnchecked);
-  EXPECT_EQ(Window().cellMarkingFlag, 0);
+  EXPECT_EQ(form.ShowModal(), CriteriaClose::Cancel);
   EXPECT_TRUE(hidden) << "Cancel closes the dialog";
+  EXPECT_EQ(Window().cellMarkingFlag, 1) << "what Cancel undoes is the opener's business";
+  script.Then([&](forms::Form&) { form.Command2.Press(); });
+  EXPECT_EQ(form.ShowModal(), CriteriaClose::OK);
 }
 
 }  // namespace

@@ -161,16 +161,16 @@ TEST_F(ScaleEditing, AnXAxisTakesDatesAndItsDateLabelsOnTimePlotsOnly) {
   s.windowType = kTimeSeries;
   s.xMin = 1, s.xMax = 30, s.xStep = 5;
   driverState.dateAxisStartDay = 1;
-  elementEditor.dateEntryStartDate = {2000, 1, 1};
+  const base::CivilDate runStart{2000, 1, 1};
   Answer("1/11/2000", "40", "5", false, false, true);
-  EditScale(dialog(), MainXScale(), 3, Redraw());
+  EditScale(dialog(), MainXScale(runStart), 3, Redraw());
   EXPECT_EQ(dialog().txtmin.Text(), "11") << "the converted text is shown";
   EXPECT_FLOAT_EQ(s.xMin, 11);
   EXPECT_EQ(s.timeSeriesXDates, 1);
   EXPECT_EQ(reloads.back(), 1) << "a Time Series window reads its data again";
   EXPECT_TRUE(dialog().chkdate.Visible());
   Answer("12/31/1999", "40", "5");
-  EditScale(dialog(), MainXScale(), 3, Redraw());
+  EditScale(dialog(), MainXScale(runStart), 3, Redraw());
   ASSERT_EQ(prompter.messages.size(), 1u) << "a date before the run";
 
   PlotWindowSettings& a = Window(1);
@@ -178,7 +178,7 @@ TEST_F(ScaleEditing, AnXAxisTakesDatesAndItsDateLabelsOnTimePlotsOnly) {
   a.timeSeriesXDates = 1;
   HideDateLabelChoice(dialog());
   Answer("0", "10", "1", false, false, true);
-  EditScale(dialog(), MainXScale(), 1, Redraw());
+  EditScale(dialog(), MainXScale({}), 1, Redraw());
   EXPECT_FALSE(dialog().chkdate.Visible());
   EXPECT_EQ(a.timeSeriesXDates, 0);
 }
@@ -203,7 +203,7 @@ TEST_F(ScaleEditing, OpeningShowsTheScaleInUseAndUseDefaultPutsItBack) {
     EXPECT_EQ(d.txtmax.Text(), " 12") << "the values the dialog opened with";
     d.txtstep.PressKey(13);  // Enter presses OK
   });
-  EditScale(dialog(), MainXScale(), 4, Redraw());
+  EditScale(dialog(), MainXScale({}), 4, Redraw());
   EXPECT_TRUE(modal.shownNames.size() == 1 && !dialog().Visible());
   EXPECT_EQ(s.xScaleDefault, 0) << "OK without changes fixes the scale last drawn";
   EXPECT_FLOAT_EQ(s.xMin, 0.25F);
@@ -228,7 +228,7 @@ class ChangeAllWindows : public ScaleEditing {
 
 TEST_F(ChangeAllWindows, OnlyWindowsOfTheSameTypeChangeAndTheClickedOneIsDrawnLast) {
   Answer("0", "20", "2", false, true, true);
-  EditScale(dialog(), MainXScale(), 3, Redraw());
+  EditScale(dialog(), MainXScale({}), 3, Redraw());
   EXPECT_EQ(redrawn, (std::vector<int>{1, 5, 3}));
   EXPECT_EQ(reloads, (std::vector<int16_t>{1, 1, 1})) << "the X axis reads every window again";
   for (int k : {1, 3, 5}) {
@@ -255,7 +255,7 @@ TEST_F(ChangeAllWindows, OnlyWindowsOfTheSameTypeChangeAndTheClickedOneIsDrawnLa
 TEST_F(ChangeAllWindows, RejectedValuesChangeOnlyTheClickedWindow) {
   Window(1).xScaleDefault = 0;
   Answer("5", "1", "1", false, true);
-  EditScale(dialog(), MainXScale(), 3, Redraw());
+  EditScale(dialog(), MainXScale({}), 3, Redraw());
   EXPECT_EQ(redrawn, std::vector<int>{3});
   EXPECT_EQ(Window(3).xScaleDefault, 1);
   EXPECT_EQ(Window(1).xScaleDefault, 0);

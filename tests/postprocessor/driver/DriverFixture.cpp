@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/base/Prompt.h"
 #include "platform/forms/Application.h"
 #include "postprocessor/draw/PrintedText.h"
 #include "postprocessor/state.h"
@@ -101,7 +102,7 @@ void DriverTest::TearDown() {
   ResetProgramState();
 }
 
-void DriverTest::Draw(int device) { DrawPlotWindow(device, *report, renderers->Table()); }
+void DriverTest::Draw(int device) { base::ShowMessages(DrawPlotWindow(device, *report, renderers->Table())); }
 
 void DriverTest::UseWindow(int16_t type, int items) {
   PlotWindowSettings& w = portfolio.window[1];

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Message.h"
 #include "platform/forms/ModalScript.h"
 #include "postprocessor/dialogs/frmcheck.h"
 #include "postprocessor/driver/PLOTS1.h"
@@ -92,6 +93,8 @@ class DriverTest : public ::testing::Test {
   std::unique_ptr<RecordingRenderers> renderers;
   std::unique_ptr<forms::ModalScript> modal;
   std::unique_ptr<dialogs::frmcheck> report;
+  // The messages of a phase called on its own.
+  base::Messages phaseMessages;
 };
 
 }  // namespace vesk

@@ -117,7 +117,7 @@ class FrameHashTest : public ::testing::Test {
     return s;
   }
   void Draw(int device = 0) {
-    DrawPlotWindow(device, *report);
+    base::ShowMessages(DrawPlotWindow(device, *report));
     for (const base::MessageRequest& shown : prompter.messages) ADD_FAILURE() << shown.prompt;
   }
   // The hash of the picture, or of the window's picture and its sub-plot boxes.

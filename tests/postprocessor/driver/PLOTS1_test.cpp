@@ -163,7 +163,7 @@ TEST_F(DriverTest, TheColourDepthWarningComesOnceBeforeTheFirstColourPlot) {
 TEST_F(DriverTest, PlotTypeWithoutARendererDrawsItsFrameOnly) {
   UseWindow(kTimeSeries, 1);
   int device = 0;
-  DrawPlotWindow(device, *report, Renderers{});
+  base::ShowMessages(DrawPlotWindow(device, *report, Renderers{}));
   EXPECT_EQ(log, Concat({{"HideSubPlotBoxes"}, kPlacement}));
   EXPECT_EQ(window->Canvas().Point(50, 0), graphics::kBlack);
   EXPECT_EQ(window->Canvas().Point(50, 5), graphics::kWhite);

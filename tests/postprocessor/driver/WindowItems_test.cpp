@@ -61,7 +61,7 @@ class DifferenceRunTest : public DriverTest {
 TEST_F(DifferenceRunTest, DifferenceRunEndingEarlierLimitsTheAnimation) {
   UseDifferenceRun(testsupport::SimpleRun(12, 6, 3), 4);  // starting day beyond the difference run's end
   compatibility.showCompatibilityReport = 1;  // as the Difference command leaves it
-  ASSERT_TRUE(TakeFirstItem(1, *report));
+  ASSERT_TRUE(TakeFirstItem(1, *report, phaseMessages));
   EXPECT_EQ(runs.runHeader[kEditSlot].runDisplayName, "other");
   EXPECT_EQ(runs.runHeader[1].runTimes[kEndDayColumn], 3);
   EXPECT_EQ(portfolio.item[1].itemPlotOptions[1].Number(), 1);
@@ -79,7 +79,7 @@ TEST_F(DifferenceRunTest, DifferenceRunEndingEarlierLimitsTheAnimation) {
 TEST_F(DifferenceRunTest, MismatchingRunIsReportedAndSwitchesTheDifferenceOff) {
   UseDifferenceRun(testsupport::SimpleRun(14, 6, 2), 4);
   modal->Then([](forms::Form& form) { dynamic_cast<dialogs::frmcheck&>(form).Command1_Click(); });
-  ASSERT_TRUE(TakeFirstItem(1, *report));
+  ASSERT_TRUE(TakeFirstItem(1, *report, phaseMessages));
   EXPECT_EQ(portfolio.window[1].differenceFlag, 0);
   EXPECT_EQ(compatibility.runMismatch, 1);
   ASSERT_EQ(modal->shownCaptions, std::vector<std::string>{"Compatibility Check"});
@@ -107,7 +107,7 @@ TEST_F(DifferenceRunTest, RiverineRunLosesZoneMarkingAndDifferences) {
   UseDifferenceRun(testsupport::SimpleRun(12, 6, 5), 1);
   portfolio.item[1].itemFileVariant = kVariantRiverine;
   portfolio.window[1].cellMarkingFlag = 1;
-  TakeFirstItem(1, *report);
+  TakeFirstItem(1, *report, phaseMessages);
   EXPECT_EQ(portfolio.window[1].cellMarkingFlag, 0);
   EXPECT_EQ(portfolio.window[1].differenceFlag, 0);
 }
@@ -122,7 +122,7 @@ TEST_F(DriverTest, DataRangesOfThePlotFileItem) {
   run.branchUpstreamSegment[1] = 2;
   run.branchDownstreamSegment[1] = 4;
   for (int s = 1; s <= 5; ++s) run.segmentBoundaryDistance[static_cast<size_t>(s)] = 1000.0f * float(s - 1);
-  ASSERT_TRUE(TakeFirstItem(1, *report));
+  ASSERT_TRUE(TakeFirstItem(1, *report, phaseMessages));
   const DriverValues& v = driverState.values;
   EXPECT_EQ(v.mainItem, 2);
   EXPECT_EQ(v.dataTop, 120);
@@ -133,12 +133,12 @@ TEST_F(DriverTest, DataRangesOfThePlotFileItem) {
   EXPECT_EQ(v.dataFar, 4000);
 
   run.segmentBoundaryDistance[1] = 5;  // a run whose distances do not start at 0
-  TakeFirstItem(1, *report);
+  TakeFirstItem(1, *report, phaseMessages);
   EXPECT_EQ(v.dataNear, 1000);
   EXPECT_EQ(v.dataFar, 4000);
 
   portfolio.item[2].itemModelType = kCommandFileRun;
-  TakeFirstItem(1, *report);
+  TakeFirstItem(1, *report, phaseMessages);
   EXPECT_EQ(v.dataNear, 1E10);
   EXPECT_EQ(v.dataFar, 0);
   EXPECT_EQ(v.dataBottom, 1E10);
@@ -148,10 +148,10 @@ TEST_F(DriverTest, DataRangesOfThePlotFileItem) {
 TEST_F(DriverTest, BranchOutsideTheRunKeepsADistanceRangeWithoutReadingPastTheTables) {
   UseWindow(kAnimation, 1);
   portfolio.item[1].itemBranch = 999;
-  ASSERT_TRUE(TakeFirstItem(1, *report));
+  ASSERT_TRUE(TakeFirstItem(1, *report, phaseMessages));
   EXPECT_EQ(driverState.values.dataNear, 0);
   EXPECT_EQ(driverState.values.dataFar, 0);
-  EXPECT_FALSE(TakeFirstItem(3, *report));
+  EXPECT_FALSE(TakeFirstItem(3, *report, phaseMessages));
 }
 
 }  // namespace

@@ -239,6 +239,28 @@ TEST_F(ElementEditor, AxisTitleAndCriteriaClicksOpenTheirDialogsAndRedrawTheWind
   EXPECT_EQ(vesk::driverState.windowPlotted[3], 1);
 }
 
+// The label is drawn only while the zone is marked: Cancel there keeps the marking, whatever opened
+// the dialog before.
+TEST_F(ElementEditor, CancelOnTheCriteriaLabelKeepsTheMarkingTheMenuSwitchedOn) {
+  vesk::window1& w = Plot(1);
+  const vesk::PlotWindowSettings& s = vesk::portfolio.window[1];
+  modal->Then([](forms::Form& f) {
+    auto& d = dynamic_cast<vesk::dialogs::frmcriteria&>(f);
+    d.SetListIndex(1, 0);
+    d.Command2.Press();
+  });
+  w.cmdselect.Choose();
+  ASSERT_EQ(s.cellMarkingFlag, 1);
+  const HitBox label = vesk::DrawCacheOf(1).hitBoxes.criteriaBox;
+  const double x = (label.MinX + label.MaxX) / 2, y = (label.MinY + label.MaxY) / 2;
+  ASSERT_EQ(HitAt(1, x, y).element, PlotElement::CriteriaLabel) << "the redraw drew the label";
+  modal->Then([](forms::Form& f) { dynamic_cast<vesk::dialogs::frmcriteria&>(f).Command1.Press(); });
+  Click(1, x, y);
+  EXPECT_EQ(modal->shownNames.back(), "frmcriteria");
+  EXPECT_EQ(s.cellMarkingFlag, 1);
+  EXPECT_TRUE(w.cmdselect.Checked());
+}
+
 TEST_F(ElementEditor, AClickOnNothingOpensThePlacementDialogWhoseCancelEndsTheClick) {
   const vesk::PlotWindowSettings& s = vesk::portfolio.window[3];
   const double x = s.xMax + 0.02 * (s.xMax - s.xMin), y = s.yMax + 0.02 * (s.yMax - s.yMin);

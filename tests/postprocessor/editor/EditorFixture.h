@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Prompt.h"
 #include "postprocessor/app/frmadd.h"
 #include "postprocessor/editor/ItemEditing.h"
 #include "postprocessor/editor/ItemSelection.h"
@@ -58,13 +59,13 @@ class EditorTest : public vesktest::AppTest {
   void Add(int16_t type, int window) {
     Choose(type);
     ClickWindow(window);
-    AddItemClick(f().EditorWindow());
+    base::ShowMessage(AddItemClick(f().EditorWindow()));
   }
 
   // The option's handler runs also when the option is on already, as after a run choice.
   void Choose(int16_t type) {
     if (f().PlotTypeOption(type).Value()) {
-      PlotTypeClick(f().EditorWindow(), type);
+      base::ShowMessage(PlotTypeClick(f().EditorWindow(), type));
     } else {
       f().PlotTypeOption(type).SetValue(true);
     }

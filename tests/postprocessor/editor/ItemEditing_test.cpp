@@ -1,5 +1,6 @@
 #include "postprocessor/editor/ItemEditing.h"
 
+#include "platform/base/Prompt.h"
 #include "tests/postprocessor/editor/EditorFixture.h"
 
 namespace vesk {
@@ -14,7 +15,7 @@ TEST_F(ItemEditingTest, AddItemFillsTheSlotFromTheControls) {
   Choose(kAnimation);
   ClickWindow(1);
   portfolio.window[1].xScalingFactor = 0;
-  AddItemClick(f().EditorWindow());
+  base::ShowMessage(AddItemClick(f().EditorWindow()));
   ASSERT_EQ(portfolio.itemCount, 1);
   const PortfolioItem& animation = portfolio.item[1];
   EXPECT_EQ(animation.itemPlotType, kAnimation);
@@ -26,7 +27,7 @@ TEST_F(ItemEditingTest, AddItemFillsTheSlotFromTheControls) {
   EXPECT_FLOAT_EQ(portfolio.window[1].yScalingFactor, 0.001f);
   // A window whose factors the plot-type choice set keeps them.
   Choose(kAnimation);
-  AddItemClick(f().EditorWindow());
+  base::ShowMessage(AddItemClick(f().EditorWindow()));
   EXPECT_EQ(portfolio.item[2].itemWindow, 2);  // the first window without items
   EXPECT_FLOAT_EQ(portfolio.window[2].xScalingFactor, 0.05f);
 
@@ -39,7 +40,7 @@ TEST_F(ItemEditingTest, AddItemFillsTheSlotFromTheControls) {
   programFlags.ignoreEvents = 1;
   f().TTEXT.SetText("-4");
   programFlags.ignoreEvents = 0;
-  AddItemClick(f().EditorWindow());
+  base::ShowMessage(AddItemClick(f().EditorWindow()));
   const PortfolioItem& profile = portfolio.item[3];
   EXPECT_EQ(profile.itemPlotOptions[1].Text(), "3.");
   EXPECT_EQ(profile.itemPlotOptions[2].Number(), 1);
@@ -56,7 +57,7 @@ TEST_F(ItemEditingTest, AddItemFillsTheSlotFromTheControls) {
     f().DTEXT.SetText(c.depth);
     f().ETEXT.SetText(c.elevation);
     programFlags.ignoreEvents = 0;
-    AddItemClick(f().EditorWindow());
+    base::ShowMessage(AddItemClick(f().EditorWindow()));
     EXPECT_EQ(portfolio.item[slot].itemPlotOptions[2].Number(), c.stored) << c.depth << c.elevation;
     ++slot;
   }
@@ -64,7 +65,7 @@ TEST_F(ItemEditingTest, AddItemFillsTheSlotFromTheControls) {
 
   Choose(kTimeDepth);
   ClickWindow(5);
-  AddItemClick(f().EditorWindow());
+  base::ShowMessage(AddItemClick(f().EditorWindow()));
   EXPECT_EQ(portfolio.item[7].itemPlotOptions[2].Number(), 0);
   EXPECT_EQ(portfolio.item[7].itemPlotOptions[3].Number(), 1);
 }
@@ -74,7 +75,7 @@ TEST_F(ItemEditingTest, ZoneItemsOfAVolumeRun) {
   Choose(kAvgConst);
   ClickWindow(2);
   f().lstconst.SetListIndex(1);  // dissolved oxygen
-  AddItemClick(f().EditorWindow());
+  base::ShowMessage(AddItemClick(f().EditorWindow()));
   EXPECT_EQ(portfolio.item[1].itemConstituent, 12);
   EXPECT_EQ(portfolio.item[1].itemConstituentPosition, 2);
 
@@ -82,7 +83,7 @@ TEST_F(ItemEditingTest, ZoneItemsOfAVolumeRun) {
   EXPECT_FALSE(Shown(EditorGroup::Constituent));
   EXPECT_TRUE(Shown(EditorGroup::ZoneCriteria));
   ClickWindow(3);
-  AddItemClick(f().EditorWindow());
+  base::ShowMessage(AddItemClick(f().EditorWindow()));
   EXPECT_EQ(portfolio.item[2].itemConstituent, 135);
   EXPECT_EQ(portfolio.item[2].itemConstituentPosition, 3);
   // Selecting the zone item enables the zone plot types for the run ending in cell volumes.
@@ -104,7 +105,7 @@ TEST_F(ItemEditingTest, OnlyItemOfAWindowGetsAutomaticScalesAndASharedOneKeepsIt
   EXPECT_EQ(portfolio.window[2].xTitleDefault, 0);
   SelectItemLine(2);  // the only item of window 3, replaced
   portfolio.item[kEditSlot].itemUseDefaultColor = 0;
-  AddItemClick(f().EditorWindow());
+  base::ShowMessage(AddItemClick(f().EditorWindow()));
   EXPECT_EQ(portfolio.window[3].xTitleDefault, 1);
   EXPECT_EQ(portfolio.window[3].showLegend, 1);
   EXPECT_EQ(portfolio.item[2].itemUseDefaultColor, 0);  // a replaced item keeps its own legend
@@ -114,11 +115,11 @@ TEST_F(ItemEditingTest, OnlyItemOfAWindowGetsAutomaticScalesAndASharedOneKeepsIt
 TEST_F(ItemEditingTest, AddItemMessages) {
   StartEditor();
   runList.currentRunName.clear();
-  AddItemClick(f().EditorWindow());
+  base::ShowMessage(AddItemClick(f().EditorWindow()));
   runList.currentRunName = "lake";
   f().WindowOption(f().SelectedWindow()).SetValue(false);
   ASSERT_EQ(f().SelectedWindow(), 0);
-  AddItemClick(f().EditorWindow());
+  base::ShowMessage(AddItemClick(f().EditorWindow()));
   ASSERT_EQ(prompter->messages.size(), 2u);
   EXPECT_EQ(prompter->messages[0].prompt,
             "You must select a data source.\n\r\n\rYou must either provide a data source, or cancel this operation");
@@ -145,7 +146,7 @@ TEST_F(ItemEditingTest, SixtyFirstItemIsRefused) {
   // Replacing an item still works with a full portfolio.
   SelectItemLine(5);
   Choose(kTimeSeries);
-  AddItemClick(f().EditorWindow());
+  base::ShowMessage(AddItemClick(f().EditorWindow()));
   EXPECT_EQ(portfolio.item[5].itemPlotType, kTimeSeries);
 }
 

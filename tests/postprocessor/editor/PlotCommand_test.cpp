@@ -1,5 +1,6 @@
 #include "postprocessor/editor/PlotCommand.h"
 
+#include "platform/base/Prompt.h"
 #include "postprocessor/driver/PlotDevices.h"
 #include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/app/ProgramForms.h"
@@ -52,7 +53,7 @@ TEST(WindowCaptionPrefix, TextBeforeFolAfterTheLastSeparator) {
 TEST_F(PlotCommandTest, EmptyPortfolioOnlyNamesTheWindows) {
   portfolio.portfolioPath = "C:\\Runs\\Lake.fol";
   plotCommand.redrawSameFrame = 1;
-  PlotClick(f().EditorWindow());
+  base::ShowMessage(PlotClick(f().EditorWindow()));
   for (int n = 1; n <= 6; ++n) EXPECT_EQ(forms->PlotWindow(n).Caption(), "Lake-" + std::to_string(n));
   EXPECT_FALSE(forms->frmabt.Timer1.Enabled());
   EXPECT_EQ(plotCommand.redrawSameFrame, 0);
@@ -68,7 +69,7 @@ TEST_F(PlotCommandTest, TypeConflictComesFirst) {
     item.itemWindow = 2;
     item.itemPlotType = kProfile;
   }
-  PlotClick(f().EditorWindow());
+  base::ShowMessage(PlotClick(f().EditorWindow()));
   EXPECT_EQ(Message(),
             "Window number 3 is type \"Time Series\"\rItem number   1 is type \"Profile\"\r\r"
             "You must resolve this conflict before proceeding");
@@ -93,7 +94,7 @@ TEST_F(PlotCommandTest, ItemLimitsPerWindow) {
       item.itemModelType = kPlotFileRun;
     }
     portfolio.window[2].multiplotFlag = c.multiplot;
-    PlotClick(f().EditorWindow());
+    base::ShowMessage(PlotClick(f().EditorWindow()));
     if (c.limit == nullptr) {
       EXPECT_TRUE(NothingRefused());
       EXPECT_TRUE(Plotted());
@@ -116,7 +117,7 @@ TEST_F(PlotCommandTest, OnlyTheFirstWindowOverItsLimitIsReported) {
       item.itemPlotType = kProfile;
     }
   }
-  PlotClick(f().EditorWindow());
+  base::ShowMessage(PlotClick(f().EditorWindow()));
   EXPECT_EQ(Message().substr(0, 16), "Window number 2 ");
 }
 
@@ -126,7 +127,7 @@ TEST_F(PlotCommandTest, AcceptedPortfolioIsPlottedAndMixedConstituentsMarked) {
   plotCommand.windowResizePending[4] = 1;
   DrawCacheOf(2).profileStatSums[1] = 3;
   DrawCacheOf(2).profileStatCount = 4;
-  PlotClick(f().EditorWindow());
+  base::ShowMessage(PlotClick(f().EditorWindow()));
   EXPECT_TRUE(NothingRefused());
   EXPECT_TRUE(Plotted());
   for (int w = 1; w <= 6; ++w) {
@@ -145,7 +146,7 @@ TEST_F(PlotCommandTest, CommandFileRunCannotBePlotted) {
   Items({{1, kAnimation, 1}, {2, kProfile, 5}});
   portfolio.item[2].itemModelType = kCommandFileRun;
   portfolio.item[2].itemRunName = "upper";
-  PlotClick(f().EditorWindow());
+  base::ShowMessage(PlotClick(f().EditorWindow()));
   EXPECT_EQ(Message(),
             "Item number 2 uses the run \"upper\", which is described by a command file (.cmd).\r"
             "Runs of this kind cannot be plotted.");

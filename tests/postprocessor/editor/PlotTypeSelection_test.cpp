@@ -1,5 +1,6 @@
 #include "postprocessor/editor/PlotTypeSelection.h"
 
+#include "platform/base/Prompt.h"
 #include "tests/postprocessor/editor/EditorFixture.h"
 
 namespace vesk {
@@ -114,7 +115,7 @@ TEST_F(PlotTypeSelectionTest, ControlsAndEditedItemByType) {
   for (forms::Control* control : std::initializer_list<forms::Control*>{&f().Drive1, &f().lstadd, &f().dirbox1})
     control->SetVisible(false);
   programFlags.ignoreEvents = 1;
-  PlotTypeClick(f().EditorWindow(), kAnimation);
+  base::ShowMessage(PlotTypeClick(f().EditorWindow(), kAnimation));
   programFlags.ignoreEvents = 0;
   EXPECT_TRUE(f().Drive1.Visible() && f().lstadd.Visible() && f().dirbox1.Visible());
   EXPECT_EQ(editorState.editorPlotType, kTimeDepth);

@@ -29,6 +29,8 @@ class ZoneCriteriaCommandTest : public EditorTest {
 TEST_F(ZoneCriteriaCommandTest, LimitListsOfTheChosenBranch) {
   Settings().zoneDownstreamSegment = 0;  // outside the branch: the whole branch is taken
   Settings().zoneUpstreamSegment = 0;
+  Settings().criteriaConstituent1 = 1;  // Tracer, which the run offers
+  Settings().cellMarkingFlag = 1;
   WhileShown([](dialogs::frmcriteria& dialog) {
     EXPECT_TRUE(dialog.lstrmi1.Visible() && dialog.lstrmi2.Visible());
     EXPECT_EQ(Entries(dialog.lstrmi1), (std::vector<std::string>{"0.", "1.", "2.", "3."}));
@@ -44,7 +46,7 @@ TEST_F(ZoneCriteriaCommandTest, LimitListsOfTheChosenBranch) {
   EXPECT_EQ(Settings().zoneDownstreamSegment, 3);
   EXPECT_EQ(Settings().zoneUpstreamSegment, 3);
   EXPECT_EQ(programFlags.currentWindow, 2);
-  EXPECT_EQ(criteriaDialog.criteriaFromPlotWindow, 0);
+  EXPECT_EQ(Settings().cellMarkingFlag, 1) << "Cancel from the editor leaves zone marking alone";
   EXPECT_EQ(portfolio.portfolioChanged, 1);
   EXPECT_EQ(programFlags.ignoreEvents, 0);
 }

@@ -87,7 +87,7 @@ class AnimationFrameTest : public ::testing::Test {
     // Reported as the timer's step reports it.
     const FrameStep step = DrawAnimationFrame(AnimationFrameOf(programFlags.currentWindow));
     KeepDrawChanges(w, step.reports);
-    ShowRenderReports(step.reports);
+    base::ShowMessages(RenderReports(step.reports));
     return step.outcome;
   }
   // The colour in the middle of segment s at elevation y.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Prompt.h"
 #include "postprocessor/driver/DrawData.h"
 #include "postprocessor/driver/PLOTS1.h"
 #include "tests/postprocessor/render/CurveFixture.h"
@@ -18,7 +19,7 @@ using curvetest::RecordValue;
 class DamReleasesPlotTest : public ::testing::Test, public curvetest::CurveTest {
  protected:
   void Draw(int device = 0) {
-    ShowRenderReports(DrawDamReleasesPlot(Area(1, device)));
+    base::ShowMessages(RenderReports(DrawDamReleasesPlot(Area(1, device))));
   }
   graphics::Color At(double day, double y) { return window.Canvas().Point(day, y); }
 };
@@ -98,7 +99,7 @@ TEST_F(DamReleasesPlotTest, AMissingRunIsReportedAndKeepsItsLegendRowWithoutACur
   AddItem(kDamReleases, 22, 0).itemRunName = "lost";
   const RenderResult result = DrawDamReleasesPlot(Area());
   EXPECT_TRUE(prompter.messages.empty()) << "the driver shows the messages once the draw is done";
-  ShowRenderReports(result);
+  base::ShowMessages(RenderReports(result));
   // One message per unreadable run, in the order of the items.
   ASSERT_EQ(prompter.messages.size(), 2u);
   const std::string files[] = {"gone.w2p", "lost.w2p"};

@@ -17,7 +17,7 @@ namespace {
 class GridTest : public ::testing::Test, public testsupport::OverlayFixture {
  protected:
   // Drawn and reported as the driver does.
-  void Draw() { ShowRenderReports(DrawModelGrid(Area())); }
+  void Draw() { base::ShowMessages(RenderReports(DrawModelGrid(Area()))); }
   // An outline runs along the lower edge of cell n of segment s, and along the column's
   // upstream face at the height of cell n.
   bool LowerEdge(int s, int n) { return At(CentreX(s), 95 - 5 * n) == graphics::kBlack; }

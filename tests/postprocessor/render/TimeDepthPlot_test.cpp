@@ -86,8 +86,8 @@ class TimeDepthPlotTest : public ::testing::Test {
     graphics::Surface& canvas = window.Canvas();
     const PlotFrame frame = PlotFrameOf(1);
     // Reported as the driver reports it.
-    ShowRenderReports(
-        DrawTimeDepthPlot(RenderArea{.window = 1, .device = device, .surface = canvas, .frame = frame, .printerText = {}}));
+    base::ShowMessages(RenderReports(
+        DrawTimeDepthPlot(RenderArea{.window = 1, .device = device, .surface = canvas, .frame = frame, .printerText = {}})));
   }
   graphics::Color At(double day, double elevation) { return window.Canvas().Point(day, elevation); }
   bool Painted(double day) { return At(day, 62) != graphics::kWhite; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Prompt.h"
 #include "postprocessor/driver/DrawData.h"
 #include "postprocessor/driver/PLOTS1.h"
 #include "postprocessor/render/CurveFieldMarkers.h"
@@ -72,7 +73,7 @@ class TimeSeriesPlotTest : public ::testing::Test, public curvetest::CurveTest {
   }
   void Draw(int w = 1, int device = 0) {
     driverState.cancelDrawing = 0;  // as the driver starts a curve plot
-    ShowRenderReports(DrawTimeSeriesPlot(Area(w, device)));
+    base::ShowMessages(RenderReports(DrawTimeSeriesPlot(Area(w, device))));
     programFlags.reloadData = 0;  // as the driver leaves it
   }
 };
@@ -234,7 +235,7 @@ TEST_F(TimeSeriesPlotTest, AMissingRunKeepsItsLegendRowAndTheNextItemIsDrawn) {
   AddSeries(1, 1, 1, -2.5);
   const RenderResult result = DrawTimeSeriesPlot(Area());
   EXPECT_TRUE(prompter.messages.empty()) << "the driver shows the message once the draw is done";
-  ShowRenderReports(result);
+  base::ShowMessages(RenderReports(result));
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_NE(prompter.messages[0].prompt.find("Fatal Error reading geometry in file: "), std::string::npos);
   EXPECT_EQ(prompter.messages[0].icon, base::MsgIcon::Exclamation);

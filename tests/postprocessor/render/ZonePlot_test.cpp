@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Prompt.h"
 #include "postprocessor/driver/PLOTS1.h"
 #include "tests/postprocessor/render/CurveFixture.h"
 
@@ -26,7 +27,7 @@ class ZonePlotTest : public ::testing::Test, public curvetest::CurveTest {
   }
   std::vector<std::string> Draw(ZonePlotMode mode) {
     // Reported as the driver reports it.
-    ShowRenderReports(DrawZonePlot(Area(), mode));
+    base::ShowMessages(RenderReports(DrawZonePlot(Area(), mode)));
     return SideFileLines();
   }
 };

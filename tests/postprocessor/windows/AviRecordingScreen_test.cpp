@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/base/Prompt.h"
 #include "platform/forms/FormsImpl.h"
 #include "postprocessor/windows/FormsOfPlotWindows.h"
 #include "postprocessor/driver/AnimationControl.h"
@@ -56,7 +57,7 @@ TEST_F(AviRecordingScreen, FiveTicksGiveAnAviOfConsecutiveDaysAtTheChosenRate) {
   vesk::animation.animationTimer->SetEnabled(false);
   for (int i = 0; i < 5; ++i) Window().animationtimer_Timer();
   ASSERT_EQ(vesk::startup.recordingOn, 1) << "every frame taken";
-  vesk::StopAnimation();
+  base::ShowMessages(vesk::StopAnimation());
   Plot(1).cmdavi_Click();
   const std::string avi = vesk::aviRecording.aviFileName;
   ASSERT_TRUE(std::filesystem::exists(avi));

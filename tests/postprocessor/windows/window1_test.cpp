@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 
+#include "platform/base/Prompt.h"
 #include "postprocessor/driver/WindowMenus.h"
 #include "postprocessor/state.h"
 #include "tests/support/vesk32/AppFixture.h"
@@ -71,7 +72,7 @@ TEST_F(PlotWindowMenus, EveryItemTheDriverSetsIsOnTheWindowWithItsDesignCaption)
       s.multiplotFlag = multiplot;
       s.statisticsFlag = 1;
       vesk::SetFirstMenuStates(1, recorder);
-      vesk::ConfigureWindowMenus(1, recorder);
+      base::ShowMessage(vesk::ConfigureWindowMenus(1, recorder));
       vesk::RestrictMultiplotMenus(1, recorder);
     }
   }

@@ -1,4 +1,3 @@
 #include "postprocessor/state.h"
 #include "postprocessor/render/Plot.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/DialogPrompter.h"

@@ -1,0 +1,2 @@
+#include "postprocessor/dialogs/frmtime.h"
+#include "platform/forms/DialogPrompter.h"
