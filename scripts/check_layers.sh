@@ -80,12 +80,8 @@ FORMLESS=(postprocessor/runfiles postprocessor/portfolio postprocessor/state pos
           recorder/engine recorder/capture recorder/settings recorder/install)
 
 # Folders that return their messages to a caller that shows them: they include neither the prompt
-# layer nor a prompter. Every folder without forms is one, the forms' folders show the messages;
-# but the recorder's self-install still asks its own questions and chooses its folder itself.
-SILENT=(platform/base "${CHECKED[@]%%|*}")
-for folder in "${FORMLESS[@]}"; do
-  [ "$folder" = recorder/install ] || SILENT+=("$folder")
-done
+# layer nor a prompter. Every folder without forms is one; the forms' folders show the messages.
+SILENT=(platform/base "${CHECKED[@]%%|*}" "${FORMLESS[@]}")
 
 # The prompt layer; the headers of the prompters that implement it are found below.
 PROMPT=(platform/base/Prompt.h)

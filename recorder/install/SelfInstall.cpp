@@ -10,7 +10,6 @@
 #include "platform/automation/Reelsp2Application.h"
 #include "platform/automation/ServiceFile.h"
 #include "platform/base/Path.h"
-#include "platform/base/Prompt.h"
 #include "platform/base/TextFile.h"
 #include "platform/system/InstallManifest.h"
 #include "recorder/install/DesktopEntries.h"
@@ -42,10 +41,6 @@ std::string WithValue(int id, const std::string& value) {
   std::string text = LoadResString(id);
   if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, value);
   return text;
-}
-
-void ShowError(const std::string& text) {
-  base::MsgBox(text, base::MsgButtons::OK, base::MsgIcon::Critical, applicationName);
 }
 
 bool MakeFolder(const std::string& folder) {
@@ -115,45 +110,6 @@ bool SameFolder(const std::string& a, const std::string& b) {
   return !error && realA == realB;
 }
 
-// The interactive road: the question, the agreement and the folder; nullopt when the user stops.
-std::optional<std::string> AskTarget(const std::string& source, const std::string& defaultTarget) {
-  const ProgramVersion version = CurrentVersion();
-  const bool same = GetFileVersionString(base::JoinPath(defaultTarget, "Reelsp2")) ==
-                    GetFileVersionString(base::JoinPath(source, "Reelsp2"));
-  char beta[32] = "";
-  if (version.build != 0) std::snprintf(beta, sizeof beta, " Beta %d", version.build);
-  char question[512];
-  std::snprintf(question, sizeof question, LoadResString(same ? 119 : 108).c_str(), version.major, version.minor,
-                version.fix, beta);
-  if (base::MsgBox(question, base::MsgButtons::YesNo, base::MsgIcon::Question, LoadResString(177)) !=
-      base::MsgResult::Yes) {
-    return std::nullopt;
-  }
-  if (auto agreement = base::ReadBytes(base::JoinPath(source, "agreement.txt")); agreement && !agreement->empty()) {
-    if (base::MsgBox(agreement.value(), base::MsgButtons::OKCancel, base::MsgIcon::None, LoadResString(177)) !=
-        base::MsgResult::OK) {
-      return std::nullopt;
-    }
-  }
-  std::string folder = defaultTarget;
-  for (;;) {
-    base::FileDialogRequest request;
-    request.mode = base::FileDialogMode::Folder;
-    request.title = LoadResString(177);
-    request.initialFolder = folder;
-    auto chosen = base::ChooseFile(request);
-    if (!chosen) return std::nullopt;
-    folder = *chosen;
-    if (!MakeFolder(folder)) {
-      ShowError(WithValue(163, folder));
-    } else if (!sys::CanWriteIn(folder, "RSP")) {
-      ShowError(WithValue(164, folder));
-    } else {
-      return folder;
-    }
-  }
-}
-
 void WriteInstallLocation(const std::string& target) {
   WriteRegString(kLocationKey, target, "");
   WriteRegString(kLocationKey, base::JoinPath(target, "Reelsp2"), "ExePath");
@@ -170,23 +126,25 @@ std::string DefaultTargetFolder() {
   return std::string(home) + "/.local/opt/Reelsp2";
 }
 
-bool SelfInstall(const std::string& source, const std::string* targetArgument) {
-  std::string target = DefaultTargetFolder();
-  if (targetArgument != nullptr) {
-    if (targetArgument->size() >= 3 && (*targetArgument)[0] != '-') target = *targetArgument;
-    if (target.empty() || !MakeFolder(target)) {
-      ShowError(WithValue(176, target));
-      return false;
-    }
-    if (!sys::CanWriteIn(target, "RSP")) {
-      ShowError(WithValue(164, target));
-      return false;
-    }
-  } else {
-    auto chosen = AskTarget(source, target);
-    if (!chosen) return true;
-    target = *chosen;
-  }
+std::string TargetFolderError(const std::string& folder, int cannotMakeMessage) {
+  if (folder.empty() || !MakeFolder(folder)) return WithValue(cannotMakeMessage, folder);
+  if (!sys::CanWriteIn(folder, "RSP")) return WithValue(164, folder);
+  return "";
+}
+
+std::string InstallQuestion(const std::string& source, const std::string& target) {
+  const ProgramVersion version = CurrentVersion();
+  const bool same = GetFileVersionString(base::JoinPath(target, "Reelsp2")) ==
+                    GetFileVersionString(base::JoinPath(source, "Reelsp2"));
+  char beta[32] = "";
+  if (version.build != 0) std::snprintf(beta, sizeof beta, " Beta %d", version.build);
+  char question[512];
+  std::snprintf(question, sizeof question, LoadResString(same ? 119 : 108).c_str(), version.major, version.minor,
+                version.fix, beta);
+  return question;
+}
+
+std::string InstallInto(const std::string& source, std::string target) {
   std::error_code error;
   target = fs::canonical(target, error).string();
 
@@ -206,22 +164,18 @@ bool SelfInstall(const std::string& source, const std::string* targetArgument) {
     }
     for (const std::string& sound : base::ListFiles(source, "*.wav")) CopyEntry(source, target, sound, installed);
     // A program that would not start must not be registered as installed.
-    if (essentialFailed) {
-      ShowError(LoadResString(165));
-      return false;
-    }
+    if (essentialFailed) return LoadResString(165);
   }
   if (!base::WriteBytes(base::JoinPath(target, sys::kInstallManifestName),
                         sys::InstallManifestText({target, installed}))) {
-    ShowError(WithValue(164, target));
-    return false;
+    return WithValue(164, target);
   }
   WriteInstallLocation(target);
   const std::string program = base::JoinPath(target, "Reelsp2");
   automation::RegisterServer(automation::Reelsp2Application(), program);
   const bool readmeCopied = !sameFolder && std::find(installed.begin(), installed.end(), "readme.txt") != installed.end();
   WriteDesktopEntries(target, readmeCopied);
-  return true;
+  return "";
 }
 
 }  // namespace reelsp2

@@ -5,7 +5,7 @@
 #include "recorder/app/CReelspanApp.h"
 #include "recorder/app/CommandLine.h"
 #include "recorder/app/ProcessSetup.h"
-#include "recorder/install/SelfInstall.h"
+#include "recorder/app/InstallSteps.h"
 #include "recorder/install/SelfUninstall.h"
 
 int main(int argc, char** argv) {
