@@ -16,32 +16,32 @@ constexpr const char* kValuePattern = "###0.000";
 constexpr const char* kTwoDecimals = "####0.00";
 constexpr const char* kOneDecimal = "#####0.0";
 
-struct FieldSpec {
+struct FieldColumn {
   const char* pattern;
   int width;
   // Every pattern of the met files is of the fixed form, which the fast formatter writes.
   constexpr int Decimals() const { return base::FixedPatternDecimals(pattern); }
 };
 // The columns of each data line, in the order of its values.
-constexpr FieldSpec kW2Fields[] = {{kDayPattern, 8},   {kValuePattern, 8}, {kValuePattern, 8}, {kValuePattern, 8},
+constexpr FieldColumn kW2Fields[] = {{kDayPattern, 8},   {kValuePattern, 8}, {kValuePattern, 8}, {kValuePattern, 8},
                                    {kValuePattern, 8}, {kValuePattern, 8}, {kTwoDecimals, 16}};
-constexpr FieldSpec kRqualIntermediateFields[] = {{kDayPattern, 8},   {kValuePattern, 8}, {kValuePattern, 8},
+constexpr FieldColumn kRqualIntermediateFields[] = {{kDayPattern, 8},   {kValuePattern, 8}, {kValuePattern, 8},
                                                   {kValuePattern, 8}, {kTwoDecimals, 8},  {kValuePattern, 8},
                                                   {kTwoDecimals, 8},  {kTwoDecimals, 16}};
-constexpr FieldSpec kLcdRqualIntermediateFields[] = {{kDayPattern, 8},   {kValuePattern, 8}, {kValuePattern, 8},
+constexpr FieldColumn kLcdRqualIntermediateFields[] = {{kDayPattern, 8},   {kValuePattern, 8}, {kValuePattern, 8},
                                                      {kValuePattern, 8}, {kOneDecimal, 8},   {kValuePattern, 8},
                                                      {kOneDecimal, 8},   {kTwoDecimals, 16}};
 // After the stamp: the values from the cloud cover on.
-constexpr FieldSpec kRqualDataFields[] = {{kValuePattern, 8}, {kValuePattern, 8}, {kValuePattern, 8},
+constexpr FieldColumn kRqualDataFields[] = {{kValuePattern, 8}, {kValuePattern, 8}, {kValuePattern, 8},
                                           {kOneDecimal, 8},   {kValuePattern, 8}, {kOneDecimal, 8},
                                           {kTwoDecimals, 16}};
 // The longest data line, for the room a line is built in.
 constexpr size_t kLongestLine = 72;
 
 template <size_t N>
-constexpr bool AllFixed(const FieldSpec (&specs)[N]) {
-  for (const FieldSpec& spec : specs)
-    if (spec.Decimals() < 0) return false;
+constexpr bool AllFixed(const FieldColumn (&columns)[N]) {
+  for (const FieldColumn& column : columns)
+    if (column.Decimals() < 0) return false;
   return true;
 }
 static_assert(AllFixed(kW2Fields) && AllFixed(kRqualIntermediateFields) && AllFixed(kLcdRqualIntermediateFields) &&
@@ -54,17 +54,17 @@ BuildError Refused(const base::Error<FieldError>& error) {
 // The values in their columns after prefix; the first value refused ends the line with its error.
 template <size_t N>
 base::Result<std::string, BuildErrorKind> Fields(std::string line, const std::array<double, N>& values,
-                                                 const FieldSpec (&specs)[N]) {
+                                                 const FieldColumn (&columns)[N]) {
   line.reserve(kLongestLine);
   for (size_t k = 0; k < N; ++k) {
-    const std::string text = base::FormatFixed(values[k], specs[k].Decimals());
-    const auto width = static_cast<size_t>(specs[k].width);
+    const std::string text = base::FormatFixed(values[k], columns[k].Decimals());
+    const auto width = static_cast<size_t>(columns[k].width);
     if (text.size() <= width) {  // a year's lines by the million: no copies of PadField's here
       line.append(width - text.size(), ' ');
       line += text;
       continue;
     }
-    auto field = PadField(specs[k].width, text);
+    auto field = PadField(columns[k].width, text);
     if (!field) return Refused(field.error());
     line += field.value();
   }

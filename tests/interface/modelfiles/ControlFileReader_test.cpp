@@ -10,7 +10,7 @@
 #include "platform/base/Text.h"
 #include "tests/interface/Shown.h"
 #include "tests/interface/TestFolder.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/RefusedPaths.h"
 
 namespace tez {
 namespace {
@@ -289,18 +289,18 @@ TEST(ReadW2Con, ReportsEachBrokenModelAndFails) {
 
 // A bathymetry file that is no file to read keeps the access error's report and says what it is.
 TEST(ReadW2Con, ABathymetryFileThatIsNoReadableFileIsNamedForWhatItIs) {
-  for (testsupport::SpecialKind kind : testsupport::kSpecialKinds) {
-    SCOPED_TRACE(testsupport::SpecialName(kind));
+  for (testsupport::RefusedKind kind : testsupport::kRefusedKinds) {
+    SCOPED_TRACE(testsupport::RefusedName(kind));
     testing::TestFolder folder;
     fs::copy_file(kData + "/one_wb/w2_con.npt", folder.File("w2_con.npt"));
     const std::string bth = folder.File("bth_wb1.npt");
-    testsupport::MakeSpecial(kind, bth, testing::TestFolder::ReadPath(kData + "/one_wb/bth_wb1.npt"));
+    testsupport::MakeRefused(kind, bth, testing::TestFolder::ReadPath(kData + "/one_wb/bth_wb1.npt"));
     const std::string said = testsupport::ReadAsUser(kind, [&] {
       W2ConRead read = ReadW2Con(Opened(folder.File("w2_con.npt")), "viewbath");
       const std::vector<Notice> shown = Shown(read.report);
       return read.report.ok() || shown.size() != 1 ? std::string("no single failure") : shown[0].text;
     });
-    EXPECT_EQ(said, "Error 75 Path/File access error: " + testsupport::SpecialWords(kind, bth) +
+    EXPECT_EQ(said, "Error 75 Path/File access error: " + testsupport::RefusedWords(kind, bth) +
                         "\r\rreading bathymetry file:\r\r" + bth +
                         "\r\rreading BTH file for waterbody 1\r\rInput past end of bathymetry file: \r\r" + bth +
                         kLongReportTail);

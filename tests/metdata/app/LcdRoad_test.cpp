@@ -17,7 +17,7 @@
 #include "tests/metdata/builder/MonthlyZip.h"
 #include "tests/metdata/finder/TempFolder.h"
 #include "tests/support/CostOf.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/RefusedPaths.h"
 
 namespace wendlor {
 namespace {
@@ -151,17 +151,17 @@ TEST_F(LcdRoadTest, AStationFileThatIsNoTextFileIsRefusedNamingIt) {
                                          "file may have\r\rin file " + oneLine);
   std::filesystem::remove(oneLine);
 
-  for (testsupport::SpecialKind kind : testsupport::kSpecialKinds) {
-    SCOPED_TRACE(testsupport::SpecialName(kind));
+  for (testsupport::RefusedKind kind : testsupport::kRefusedKinds) {
+    SCOPED_TRACE(testsupport::RefusedName(kind));
     const std::string path = data.File(std::string("special") + std::to_string(int(kind)) + ".lcd");
-    testsupport::MakeSpecial(kind, path);
+    testsupport::MakeRefused(kind, path);
     choice.file = path;
     const std::string said = testsupport::ReadAsUser(kind, [&] {
       prompter.messages.clear();
       ConvertLcdToMetFile(choice, folders.program.Path(), {});
       return prompter.messages.size() == 1 ? prompter.messages[0].prompt : "boxes: " + std::to_string(prompter.messages.size());
     });
-    EXPECT_EQ(said, testsupport::SpecialWords(kind, path));
+    EXPECT_EQ(said, testsupport::RefusedWords(kind, path));
   }
   EXPECT_TRUE(starter.started.empty());
 }

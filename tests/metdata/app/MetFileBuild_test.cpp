@@ -11,7 +11,7 @@
 #include "platform/base/TextFile.h"
 #include "platform/forms/Application.h"
 #include "tests/metdata/finder/TempFolder.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/RefusedPaths.h"
 
 namespace wendlor {
 namespace {
@@ -240,12 +240,12 @@ TEST_F(MetFileBuildTest, ADamagedSourceIsReportedUnderTheUsersFile) {
 // line far too long is refused at that line.
 TEST_F(MetFileBuildTest, ASourceThatIsNoReadableFileIsRefusedNamingIt) {
   const std::string archive = data.File("723140.1994-1996.zip"), gz = data.File("iswo/72314095.gz");
-  for (testsupport::SpecialKind kind : testsupport::kSpecialKinds) {
+  for (testsupport::RefusedKind kind : testsupport::kRefusedKinds) {
     for (bool iswo : {true, false}) {
       const std::string& source = iswo ? gz : archive;
-      SCOPED_TRACE(std::string(testsupport::SpecialName(kind)) + " " + source);
+      SCOPED_TRACE(std::string(testsupport::RefusedName(kind)) + " " + source);
       fs::remove(source);
-      testsupport::MakeSpecial(kind, source);
+      testsupport::MakeRefused(kind, source);
       // The gzip file's folder opened to every user, but not the folder above it: it is reached
       // below a folder the user may not search.
       if (iswo) fs::permissions(data.Path(), fs::perms::owner_all);
@@ -254,8 +254,8 @@ TEST_F(MetFileBuildTest, ASourceThatIsNoReadableFileIsRefusedNamingIt) {
         CreateMetFile(iswo ? Iswo() : Ishd(MetModel::W2), program.Path(), Hooks());
         return prompter.messages.empty() ? "" : prompter.messages.back().prompt;
       });
-      EXPECT_EQ(said, iswo ? "Error 75\r\rPath/File access error: " + testsupport::SpecialWords(kind, source)
-                           : "Cannot open " + source + ": " + testsupport::SpecialWords(kind, source));
+      EXPECT_EQ(said, iswo ? "Error 75\r\rPath/File access error: " + testsupport::RefusedWords(kind, source)
+                           : "Cannot open " + source + ": " + testsupport::RefusedWords(kind, source));
       fs::remove_all(source);
     }
   }

@@ -1,7 +1,7 @@
 #include "PortfolioTest.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/TextFile.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/RefusedPaths.h"
 
 namespace vesk {
 namespace {
@@ -340,15 +340,15 @@ TEST_F(LoaderTest, ABareNameIsOpenedInTheDataFolder) {
 }
 
 TEST_F(LoaderTest, APortfolioThatIsNoReadableFileIsToldForWhatItIs) {
-  for (testsupport::SpecialKind kind : testsupport::kSpecialKinds) {
-    SCOPED_TRACE(testsupport::SpecialName(kind));
+  for (testsupport::RefusedKind kind : testsupport::kRefusedKinds) {
+    SCOPED_TRACE(testsupport::RefusedName(kind));
     const std::string path = work.Path(std::string("special") + std::to_string(int(kind)) + ".fol");
-    testsupport::MakeSpecial(kind, path);
+    testsupport::MakeRefused(kind, path);
     const std::string said = testsupport::ReadAsUser(kind, [&] {
       const std::vector<std::string> shown = Shown(PortfolioTest::Load(path));
       return shown.size() == 1 ? shown[0] : "shown: " + std::to_string(shown.size());
     });
-    EXPECT_EQ(said, "Error reading portfolio file\r" + testsupport::SpecialWords(kind, path));
+    EXPECT_EQ(said, "Error reading portfolio file\r" + testsupport::RefusedWords(kind, path));
   }
 }
 

@@ -10,7 +10,7 @@
 #include "postprocessor/state.h"
 #include "tests/support/PlotFileWriter.h"
 #include "tests/support/ScratchFolder.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/RefusedPaths.h"
 
 namespace vesk {
 namespace {
@@ -472,16 +472,16 @@ TEST_F(PlotFileHeaderTest, FileThatCannotBeOpenedIsReportedAndNotCreated) {
 }
 
 TEST_F(PlotFileHeaderTest, APathThatIsNoReadableFileIsToldForWhatItIs) {
-  for (testsupport::SpecialKind kind : testsupport::kSpecialKinds) {
-    SCOPED_TRACE(testsupport::SpecialName(kind));
+  for (testsupport::RefusedKind kind : testsupport::kRefusedKinds) {
+    SCOPED_TRACE(testsupport::RefusedName(kind));
     path = folder.File(std::string("special") + std::to_string(int(kind)) + ".w2p");
-    testsupport::MakeSpecial(kind, path);
+    testsupport::MakeRefused(kind, path);
     const std::string said = testsupport::ReadAsUser(kind, [&] {
       const auto read = ReadPlotFileHeader(path, item, header, false);
       return read.ok() ? std::string("read") : read.error().message;
     });
     EXPECT_EQ(said, "Fatal Error reading geometry in file: " + path + "\rCould not open file\r" +
-                        testsupport::SpecialWords(kind, path));
+                        testsupport::RefusedWords(kind, path));
   }
 }
 

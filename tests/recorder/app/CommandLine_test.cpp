@@ -12,7 +12,7 @@
 #include "recorder/settings/RegistryHelpers.h"
 #include "recorder/settings/ResourceStrings.h"
 #include "tests/recorder/kit/AppFixture.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/RefusedPaths.h"
 
 namespace {
 
@@ -109,10 +109,10 @@ TEST_F(CommandLineTest, InitfromMakesTheFileTheStoreOfTheRunWhenItCanBeRead) {
 
 // The run falls back to the registry, and the user is told which file was not used and why.
 TEST_F(CommandLineTest, InitfromNamingNoReadableFileSaysSoNamingIt) {
-  for (testsupport::SpecialKind kind : testsupport::kSpecialKinds) {
-    SCOPED_TRACE(testsupport::SpecialName(kind));
+  for (testsupport::RefusedKind kind : testsupport::kRefusedKinds) {
+    SCOPED_TRACE(testsupport::RefusedName(kind));
     const std::string file = m_dir + "/special" + std::to_string(int(kind)) + ".ini";
-    testsupport::MakeSpecial(kind, file, "\"Width\"  800\r\n");
+    testsupport::MakeRefused(kind, file, "\"Width\"  800\r\n");
     const std::string said = testsupport::ReadAsUser(kind, [&] {
       base::ScriptedPrompter prompter;
       const bool goesOn = reelsp2::HandleOptionsFileSwitches({"Reelsp2", "-initfrom", file}) == std::nullopt;
@@ -120,7 +120,7 @@ TEST_F(CommandLineTest, InitfromNamingNoReadableFileSaysSoNamingIt) {
       const base::MessageRequest& box = prompter.messages[0];
       return box.icon == base::MsgIcon::Exclamation && box.title == "Reelspan 2" ? box.prompt : "another box";
     });
-    EXPECT_EQ(said, testsupport::SpecialWords(kind, file));
+    EXPECT_EQ(said, testsupport::RefusedWords(kind, file));
   }
   base::ScriptedPrompter prompter;
   EXPECT_EQ(reelsp2::HandleOptionsFileSwitches({"Reelsp2", "-initfrom", m_dir + "/none.ini"}), std::nullopt);

@@ -8,22 +8,22 @@
 
 namespace testsupport {
 
-enum class SpecialKind { Fifo, Device, Folder, Unreadable };
+enum class RefusedKind { Fifo, Device, Folder, Unreadable };
 
-inline constexpr SpecialKind kSpecialKinds[] = {SpecialKind::Fifo, SpecialKind::Device, SpecialKind::Folder,
-                                                SpecialKind::Unreadable};
+inline constexpr RefusedKind kRefusedKinds[] = {RefusedKind::Fifo, RefusedKind::Device, RefusedKind::Folder,
+                                                RefusedKind::Unreadable};
 
 // "a FIFO", "a device", "a folder", "unreadable": for a case's trace.
-const char* SpecialName(SpecialKind kind);
+const char* RefusedName(RefusedKind kind);
 // Makes path, which must not exist, into kind: a FIFO, a link to /dev/null, a folder, or a file
 // holding bytes that only its owner may write. For the last, the folder holding path is opened to
 // every user, so that "nobody" reaches the file and is refused only its reading.
-void MakeSpecial(SpecialKind kind, const std::string& path, const std::string& bytes = "x");
+void MakeRefused(RefusedKind kind, const std::string& path, const std::string& bytes = "x");
 // The path helper's words refusing path of kind: "Not a regular file (a FIFO): PATH".
-std::string SpecialWords(SpecialKind kind, const std::string& path);
+std::string RefusedWords(RefusedKind kind, const std::string& path);
 // What read returns, run as a user who may not read an Unreadable file: in a child as "nobody"
 // when this process is root and kind is Unreadable, else here. "child failed" when the child did
 // not run to its end.
-std::string ReadAsUser(SpecialKind kind, const std::function<std::string()>& read);
+std::string ReadAsUser(RefusedKind kind, const std::function<std::string()>& read);
 
 }  // namespace testsupport

@@ -1,4 +1,4 @@
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/RefusedPaths.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,24 +14,24 @@ namespace testsupport {
 
 namespace fs = std::filesystem;
 
-const char* SpecialName(SpecialKind kind) {
+const char* RefusedName(RefusedKind kind) {
   switch (kind) {
-    case SpecialKind::Fifo: return "a FIFO";
-    case SpecialKind::Device: return "a device";
-    case SpecialKind::Folder: return "a folder";
-    case SpecialKind::Unreadable: return "unreadable";
+    case RefusedKind::Fifo: return "a FIFO";
+    case RefusedKind::Device: return "a device";
+    case RefusedKind::Folder: return "a folder";
+    case RefusedKind::Unreadable: return "unreadable";
   }
   return "";
 }
 
-void MakeSpecial(SpecialKind kind, const std::string& path, const std::string& bytes) {
+void MakeRefused(RefusedKind kind, const std::string& path, const std::string& bytes) {
   switch (kind) {
-    case SpecialKind::Fifo:
+    case RefusedKind::Fifo:
       if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("cannot make a FIFO at " + path);
       return;
-    case SpecialKind::Device: fs::create_symlink("/dev/null", path); return;
-    case SpecialKind::Folder: fs::create_directory(path); return;
-    case SpecialKind::Unreadable:
+    case RefusedKind::Device: fs::create_symlink("/dev/null", path); return;
+    case RefusedKind::Folder: fs::create_directory(path); return;
+    case RefusedKind::Unreadable:
       std::ofstream(path, std::ios::binary) << bytes;
       fs::permissions(path, fs::perms::owner_write);
       fs::permissions(fs::path(path).parent_path(), fs::perms::all);
@@ -39,18 +39,18 @@ void MakeSpecial(SpecialKind kind, const std::string& path, const std::string& b
   }
 }
 
-std::string SpecialWords(SpecialKind kind, const std::string& path) {
+std::string RefusedWords(RefusedKind kind, const std::string& path) {
   switch (kind) {
-    case SpecialKind::Fifo: return base::PathKindMessage(base::PathKind::Fifo, path);
-    case SpecialKind::Device: return base::PathKindMessage(base::PathKind::Device, path);
-    case SpecialKind::Folder: return base::PathKindMessage(base::PathKind::Folder, path);
-    case SpecialKind::Unreadable: return base::PathKindMessage(base::PathKind::Unreadable, path);
+    case RefusedKind::Fifo: return base::PathKindMessage(base::PathKind::Fifo, path);
+    case RefusedKind::Device: return base::PathKindMessage(base::PathKind::Device, path);
+    case RefusedKind::Folder: return base::PathKindMessage(base::PathKind::Folder, path);
+    case RefusedKind::Unreadable: return base::PathKindMessage(base::PathKind::Unreadable, path);
   }
   return {};
 }
 
-std::string ReadAsUser(SpecialKind kind, const std::function<std::string()>& read) {
-  if (kind != SpecialKind::Unreadable || ::geteuid() != 0) return read();
+std::string ReadAsUser(RefusedKind kind, const std::function<std::string()>& read) {
+  if (kind != RefusedKind::Unreadable || ::geteuid() != 0) return read();
   int ends[2];
   if (::pipe(ends) != 0) return "child failed";
   const pid_t child = ::fork();
