@@ -7,7 +7,6 @@
 
 #include "platform/base/Array1.h"
 #include "platform/base/CellArray1.h"
-#include "platform/base/Calendar.h"
 #include "postprocessor/runfiles/RunLimits.h"
 
 namespace vesk {
@@ -60,9 +59,6 @@ struct AnimationWindows {
   base::Array1<int32_t> windowRecord{kPlotWindows, 1};
   // The model day of the output time each window shows (single precision, as stored).
   base::Array1<float> windowRecordDay{kPlotWindows};
-  base::Array1<int16_t> windowHasDates{kPlotWindows};
-  base::Array1<base::CivilDate> windowRunDates{kPlotWindows};
-  base::Array1<int32_t> windowDayOffset{kPlotWindows};
   base::Array1<int32_t> timeDepthItem{kPlotWindows};
   // 1 for the one redraw the window's "Supersmooth" command orders.
   int16_t superSmooth = 0;

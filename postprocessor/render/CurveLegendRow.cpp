@@ -87,15 +87,11 @@ bool ReadCurveItem(const RenderArea& area, int n, const FrameItem& fi, const std
   const PlotFrame& frame = area.frame;
   SharedDrawData& memory = frame.shared;
   const size_t sw = static_cast<size_t>(area.window);
-  const PortfolioItem& it = fi.item;
   bool readable = false;
-  if (it.itemModelType == kPlotFileRun) {
+  if (fi.item.itemModelType == kPlotFileRun) {
     const auto read = ReadSlotHeader(frame.itemSlots, path, fi.slot, frame.autoConvert);
     readable = read.ok();
-    if (readable) {
-      memory.sections.windows.windowHasDates[sw] = 1;
-      memory.sections.windows.windowRunDates[sw] = it.itemStartDate;
-    } else {
+    if (!readable) {
       result.messages.push_back(read.error().message);
       // A run that cannot be read shows no curve, not the one stored before.
       memory.curves.curveSourceKey[sw][static_cast<size_t>(n)].clear();

@@ -207,8 +207,6 @@ RenderResult DrawTimeDepthPlot(const RenderArea& area) {
     if (const auto read = ReadSlotHeader(frame.itemSlots, path, item, frame.autoConvert); !read) {
       result.messages.push_back(read.error().message);
     } else {
-      sections.windows.windowHasDates[sw] = 1;
-      sections.windows.windowRunDates[sw] = it.itemStartDate;
       form.SetMenuVisible("withdraw", false);
       form.SetMenuVisible("dash3", false);
       OpenedBigFile opened = OpenBigFile(path);

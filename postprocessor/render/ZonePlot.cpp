@@ -183,7 +183,6 @@ void DrawZoneItem(const RenderArea& area, const FrameItem& item, ZonePlotMode mo
 RenderResult DrawZonePlot(const RenderArea& area, ZonePlotMode mode) {
   const int w = area.window;
   if (w < 1 || w > kPlotWindows) return {};
-  const size_t sw = static_cast<size_t>(w);
   PlotSideFileWriter tmpFile;
   RenderResult result;
   OpenWindowSideFile(tmpFile, area.frame, result);
@@ -199,9 +198,6 @@ RenderResult DrawZonePlot(const RenderArea& area, ZonePlotMode mode) {
     result.messages.push_back(read.error().message);
     return result;
   }
-  AnimationWindows& windows = area.frame.shared.sections.windows;
-  windows.windowHasDates[sw] = 1;
-  windows.windowRunDates[sw] = it.itemStartDate;
   area.surface.SetForeColor(graphics::PaletteColor(0));
   DrawZoneItem(area, *first, mode, tmpFile);
   return result;
